@@ -4,6 +4,7 @@
 // creep data), one load case, one check and its results, with the section
 // core that does the numerical work. The calculation modules keep records
 // in static storage and drive them through the call protocol below.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ enum NachweisStatus {
     kNachweisRissNichtErfuellt = 4, // stresses in the slots; the crack check is not satisfied
     kNachweisRissNichtGeprueft = 5, // stresses in the slots; no crack check was possible
     kNachweisSchubGrenze = 6,       // shear results in the slots; a shear limit is exceeded
+    kNachweisRissOhneLage = 7,      // stresses in the slots; the tensioned edge has no layer to check
 };
 
 struct CSPANNBETONBEMESSUNG {
@@ -319,11 +321,51 @@ struct CSPANNBETONBEMESSUNG {
     // code of its last run.
     int m_ErgStatus{kNachweisNichtGerechnet};
     int m_ErgKern{};
+
+    // The state a design check (kind 3) reached at its required
+    // reinforcement, and the bounds a member in bending keeps there: the
+    // tension steel yields (beyond x/d = eps_cu / (eps_cu + eps_yd) the
+    // design tables call for compression reinforcement), and the
+    // reinforcement stays within the code's A_s,max. A member whose axial
+    // compression governs (a column) keeps its design as it is.
+    struct Bemessungszustand {
+        bool gerechnet = false;
+        bool stuetze = false;
+        double xd = 0.0;         // depth of the compression zone over the effective depth
+        double epsCu = 0.0;      // ultimate strain of the concrete (per mille, negative)
+        double epsS = 0.0;       // strain of the outermost tension bar (per mille)
+        double epsYd = 0.0;      // its yield strain (per mille, positive)
+        double asZug = 0.0;      // bars in tension, cm²
+        double asDruck = 0.0;    // bars in compression, cm²
+        double asMax = 0.0;      // the code's bound, cm²
+        double asMaxAnteil = 0.0;  // the bound as a share of A_c
+        bool asMaxSumme = false;   // the bound holds for the sum, else for each side
+        // The tension steel reaches its yield strain.
+        bool Fliesst() const { return stuetze || epsS >= epsYd; }
+        // The reinforcement the bound compares.
+        double AsGrenzwert() const { return asMaxSumme ? asZug + asDruck : std::max(asZug, asDruck); }
+        bool InAsMax() const { return stuetze || asMax <= 0.0 || AsGrenzwert() <= asMax + 0.005; }
+        bool Haelt() const { return !gerechnet || (Fliesst() && InAsMax()); }
+        // x / d where the tension steel yields as the concrete reaches its
+        // ultimate strain: eps_cu / (eps_cu + eps_yd), beyond which the
+        // design tables call for compression reinforcement.
+        double XdFliessgrenze() const { return -epsCu > 0.0 ? -epsCu / (-epsCu + epsYd) : 0.0; }
+    };
+    Bemessungszustand m_BemZustand;
     // Set by a section set-up that was refused; the check run then refuses.
     int m_QuerFehler{};
+    // The material table prints the steel's own design limit strain, the one
+    // the plate design at a node takes, instead of the section design's.
+    bool m_StahlGrenzeDerPlatte{};
 
 private:
     void LoescheErgebnisse();
+    // m_BemZustand from the core's design state.
+    void PruefeBemessungszustand();
+    // A shear check without N, My and Mz: a moment of 0.001 kNm in the sense
+    // of the shear force, so that its bending state has a direction; true
+    // when it set one (the check then takes the ultimate state along it).
+    bool OhneBiegungQuerkraftRichtung();
     void SetzeKernLagen();
     bool UmrissAusPunkten(const double* y, const double* z, int n);
 };

@@ -92,7 +92,10 @@ int CSPANNBETONBEMESSUNG::DruckeMaterialDefinition(CRtfOutput& out) const {
             blanks(out, 7);
             for (const char* unit : {"MN/m²", "‰", "‰"}) out.TextCell(unit);
             blanks(out, 7);
-            for (double value : {fyk, epsyd, epssu}) out.TextCell(twoDecimals(value));
+            // The limit strain the design takes: the section design's, or the
+            // steel's own where the plate design at a node takes it.
+            const double grenze = m_StahlGrenzeDerPlatte ? epssu : StahlGrenzdehnungBemessung(epssu);
+            for (double value : {fyk, epsyd, grenze}) out.TextCell(twoDecimals(value));
             blanks(out, 5);
         }
     }

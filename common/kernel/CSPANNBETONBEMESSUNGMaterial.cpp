@@ -72,6 +72,8 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
         for (int s = 0; s < anzStaehle; ++s) {
             if (m_Sb_Stsor[s] < 0) continue;
             double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
+            // The limit strain of the design law; the service law keeps 25.
+            double grenze = StahlGrenzdehnungBemessung(0.0);
             if (gebrauch) {
                 // Elastic with E_s up to f_yk, then the plateau at f_yk.
                 if (HoleStahlGebrauch(m_Norm, s, fyd, epsyd, es) != 0) refused = true;
@@ -81,8 +83,9 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
                 }
             } else {
                 HoleStahlKennlinie(m_Norm, s, fyd, epsyd, epssu, es, fyk, m_FaktorStahl, k.m_aussergew);
+                grenze = StahlGrenzdehnungBemessung(epssu);
             }
-            const double w[7] = {fyd, epsyd, 25.0, 0.0, -epsyd, 1.0, 0.0};
+            const double w[7] = {fyd, epsyd, grenze, 0.0, -epsyd, 1.0, 0.0};
             m_StahlMat[s] = material(w);
         }
     }

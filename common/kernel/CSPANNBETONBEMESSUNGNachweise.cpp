@@ -14,6 +14,7 @@ namespace {
 // Core mode of stbm3d by check kind 1 to 7: 3 safety of the forces,
 // 4 design of the reinforcement, 2 strain state under the forces.
 constexpr int kModus[7] = {3, 4, 4, 2, 2, 2, 2};
+constexpr int kModusSicherheit = 3;
 
 // Steps of the reinforcement increase and its limit (ratio to the main part).
 constexpr double kErhoehung = 1.02;
@@ -59,6 +60,87 @@ void CSPANNBETONBEMESSUNG::LoescheErgebnisse() {
     std::fill(std::begin(m_GrafikZ), std::end(m_GrafikZ), 0.0);
     m_ErgStatus = kNachweisNichtGerechnet;
     m_ErgKern = 0;
+    m_BemZustand = {};
+}
+
+bool CSPANNBETONBEMESSUNG::OhneBiegungQuerkraftRichtung() {
+    // The shear check takes its web width, lever arm and tension
+    // reinforcement from a bending state; forces without N, My and Mz have
+    // no direction a design could be found along (a circle finds none at
+    // all). A shear force bends the member beside the section: the state is
+    // the section's ultimate state under a moment in the sense of the shear.
+    if (m_Akt[0] != 0.0 || m_Akt[4] != 0.0 || m_Akt[5] != 0.0) return false;
+    const double v = std::hypot(m_Akt[1], m_Akt[2]);
+    if (!(v > 0.0)) return false;
+    constexpr double kMoment = 1e-3;  // kNm: only its direction counts
+    m_Akt[4] = kMoment * std::fabs(m_Akt[2]) / v;
+    m_Akt[5] = kMoment * std::fabs(m_Akt[1]) / v;
+    return true;
+}
+
+void CSPANNBETONBEMESSUNG::PruefeBemessungszustand() {
+    const CSTB3D& k = m_Kern;
+    Bemessungszustand z;
+    z.gerechnet = true;
+    // A column: axial compression with an eccentricity e_d = M / |N| of at
+    // most 3.5 h, h the depth across the moment (the bound between members in
+    // compression and members in bending of DIN 1045-1 and the German annex
+    // to EC2). Its design stays as it is.
+    const double n = m_Akt[0], my = m_Akt[4], mz = m_Akt[5];
+    const double m = std::hypot(my, mz);
+    if (n < 0.0) {
+        double uy = 0.0, uz = 1.0;
+        if (m > 0.0) uy = -mz / m, uz = my / m;
+        double lo = 1e30, hi = -1e30;
+        for (int g = 0; g < k.m_nqgr; ++g) {
+            const int mat = k.m_isdlgr[g];
+            if (k.m_flaech[g] != 1 || mat < 1 || mat > CSTB3D::kMaxMaterial || k.m_beton[mat - 1] != 1) continue;
+            for (int i = k.m_bindexr[g] - 1; i >= 0 && i < k.m_bindexr[g] - 1 + k.m_bnpgr[g]; ++i) {
+                const double t = uy * k.m_ypkt[i] + uz * k.m_zpkt[i];
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+        }
+        const double h = hi > lo ? hi - lo : 0.0;
+        z.stuetze = m <= 3.5 * h * -n;
+    }
+    // The design state: the outermost tension bar and the extreme concrete
+    // strain; x / d = -eps_c / (-eps_c + eps_s).
+    double epsS = -1e30, epsYd = 0.0;
+    for (int g = 0; g < k.m_nqgr; ++g) {
+        const int mat = k.m_isdlgr[g];
+        if (k.m_btypgr[g] != 1 || mat < 1 || mat > CSTB3D::kMaxMaterial || k.m_beton[mat - 1] == 1) continue;
+        for (int i = k.m_bindexr[g] - 1; i >= 0 && i < k.m_bindexr[g] - 1 + k.m_bnpgr[g]; ++i) {
+            const double as = k.m_pktas[i] * (k.m_bemgr[g] ? k.m_bwf : 1.0) * 1e4;
+            (k.m_epspkt[i] > 0.0 ? z.asZug : z.asDruck) += as;
+            if (k.m_epspkt[i] > epsS) {
+                epsS = k.m_epspkt[i];
+                epsYd = std::fabs(k.Mat(1, mat));
+            }
+        }
+    }
+    z.epsS = epsS > -1e29 ? epsS : 0.0;
+    z.epsYd = epsYd;
+    const double epsC = std::min(0.0, k.m_eps1b);
+    z.epsCu = k.m_epscu;
+    z.xd = z.epsS > 0.0 ? -epsC / (-epsC + z.epsS) : 1.0;
+    // A_s,max: EN 1992-1-1 9.2.1.1 (3) 0.04 A_c for the tension and for the
+    // compression reinforcement each (the French and British annexes keep
+    // it); the German annex and DIN 1045-1 13.2.1 0.08 A_c for both
+    // together; SIA 262 names none for beams, the design takes the 8 % of
+    // SIA 262 5.5.4.2 for both together.
+    const double ac = k.m_abeton * 1e4;
+    switch (m_Norm) {
+        case kBemEc2:
+        case kBemEc2F:
+        case kBemEc2Gb: z.asMaxAnteil = 0.04, z.asMaxSumme = false; break;
+        case kBemEc2De:
+        case kBemDin1045_1:
+        case kBemSia262: z.asMaxAnteil = 0.08, z.asMaxSumme = true; break;
+        default: break;
+    }
+    z.asMax = z.asMaxAnteil * ac;
+    m_BemZustand = z;
 }
 
 void CSPANNBETONBEMESSUNG::SetzeKernLagen() {
@@ -105,6 +187,9 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
         const int option[4] = {0, 0, 1, m_BetGuete[0]};
         for (;;) {
             for (int i = 0; i < 6; ++i) m_Akt[i] = (lf >= 1 && lf <= m_NLf) ? m_Lf[lf - 1][i] : 0.0;
+            // A shear check without bending forces takes the section's
+            // ultimate state in the sense of the shear, with its bars as laid.
+            const bool ohneBiegung = art == 2 && OhneBiegungQuerkraftRichtung();
             // Concrete tension only for the stresses in state I.
             if (SetzeMaterialGruppen(0, 1, -1, -1, art == 4 ? 0 : 1, GesetzDerArt(art)) != 0) {
                 m_ErgStatus = kNachweisEingabeFehler;
@@ -126,7 +211,15 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                     k.AsRissTabelleEC2NA13(&m_Akt[0]);
                 std::copy(&k.m_asriss[0][0], &k.m_asriss[0][0] + 20, &m_AsRiss[0][0]);
             }
-            r = k.stbm3d(kModus[art - 1], option, m_Akt);
+            // Without bars there is no tension chord whose ultimate state
+            // could carry the shear: nothing to raise, the check fails.
+            if (ohneBiegung && !(k.SummeAs() > 0.0)) {
+                r = 1;
+                m_ErgKern = r;
+                m_ErgStatus = kNachweisKernFehler;
+                break;
+            }
+            r = k.stbm3d(ohneBiegung ? kModusSicherheit : kModus[art - 1], option, m_Akt);
             m_ErgKern = r;
             if (r == 0) break;
             if (art == 7) {
@@ -147,6 +240,7 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                 double as[5];
                 k.AsBewehrung(bild, as);
             }
+            if (art == 3) PruefeBemessungszustand();
             if (art == 2) NachweisSchub(c);
             // The stresses in state II are those of the section as given:
             // only the crack check raises the bars for its reinforcement.
@@ -241,6 +335,9 @@ int CSPANNBETONBEMESSUNG::sucheErg(int tag, int c, int slot) {
         }
     }
     std::copy(std::begin(k.m_erg), std::end(k.m_erg), m_Erg);
+    // The smallest bar stress (MN/m²) beside the largest: the core keeps 0
+    // there for its crack checks, which take value 23 less value 24.
+    if (stahlMin < 1e9) m_Erg[24] = stahlMin;
     std::copy(std::begin(k.m_grmark), std::end(k.m_grmark), m_GrMark);
     m_Bwf = k.m_bwf;
     std::copy(nv, nv + 10, m_SigNV);
@@ -285,7 +382,7 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
     k.HoleSpannungen(sig1, sig2, act);
     const int option[4] = {0, 0, 1, m_BetGuete[0]};
 
-    enum { Erfuellt, NichtErfuellt, NichtGeprueft } riss = Erfuellt;
+    enum { Erfuellt, NichtErfuellt, NichtGeprueft, OhneLage } riss = Erfuellt;
     for (;;) {
         const double maxsig = m_SigMaxMin[0];
         const double minsig = m_SigMaxMin[1];
@@ -343,7 +440,8 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
             riss = NichtGeprueft;
             break;
         }
-        if (!erhoehen || riss == NichtGeprueft || ergebnis == 0) break;
+        if (ergebnis == CSTB3D::kRissOhneLage) riss = OhneLage;
+        if (!erhoehen || riss == NichtGeprueft || riss == OhneLage || ergebnis == 0) break;
 
         // Not satisfied: more reinforcement on the tension side until the
         // strain state is found again, then the check once more.
@@ -367,8 +465,8 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
         } while (r != 0);
     }
 
-    if (riss == NichtGeprueft) {
-        m_ErgStatus = kNachweisRissNichtGeprueft;
+    if (riss == NichtGeprueft || riss == OhneLage) {
+        m_ErgStatus = riss == OhneLage ? kNachweisRissOhneLage : kNachweisRissNichtGeprueft;
         zurueck();
         return 0;
     }

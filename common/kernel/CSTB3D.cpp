@@ -46,6 +46,7 @@ int SchneideNullinie(const double* y, const double* z, const double* wert, doubl
 }
 
 int CSTB3D::SetzeMaterial(int index, const double* wert) {
+    m_nettoGueltig = false;
     if (index == -1) {
         for (int g = 0; g < kMaxGruppen; ++g) {
             m_isdlgr[g] = m_bnpgr[g] = m_bindexr[g] = m_btypgr[g] = m_beton[g] = m_flaech[g] = 0;
@@ -113,6 +114,7 @@ int CSTB3D::SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm
         AfxMessageBox(text, MB_OK);
         return 1;
     }
+    m_nettoGueltig = false;
     const bool polygon = npkt > 0 && flaeche[0] < -1e8;
     double zmin = 1e30, zmax = -1e30;
     for (int i = 0; i < npkt; ++i) {
@@ -144,6 +146,53 @@ int CSTB3D::SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm
     m_exbemgr[g] = bemgr;
     m_isdlgr[g] = mat;
     return 0;
+}
+
+namespace {
+
+// Winding number of the closed polygon of n points about (py, pz): +1 inside
+// an anticlockwise outline, -1 inside a clockwise one (a hole), 0 outside.
+int Umlaufzahl(const double* y, const double* z, int n, double py, double pz) {
+    int w = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1 < n) ? i + 1 : 0;
+        const double seite = (y[j] - y[i]) * (pz - z[i]) - (py - y[i]) * (z[j] - z[i]);
+        if (z[i] <= pz) {
+            if (z[j] > pz && seite > 0.0) ++w;
+        } else if (z[j] <= pz && seite < 0.0) {
+            --w;
+        }
+    }
+    return w;
+}
+
+}  // namespace
+
+void CSTB3D::BestimmeNettoBeton() {
+    std::fill(std::begin(m_nettoMat), std::end(m_nettoMat), 0);
+    std::fill(std::begin(m_nettoGewicht), std::end(m_nettoGewicht), 0.0);
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (m_btypgr[g] != 1 || m_flaech[g] == 1 || mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+        for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g]; ++i) {
+            // The concrete materials in the order of their groups: the first
+            // whose polygons hold the point (their windings summed) is its.
+            for (int c = 0; c < m_nqgr && m_nettoMat[i] == 0; ++c) {
+                const int cm = m_isdlgr[c];
+                if (m_flaech[c] != 1 || cm < 1 || cm > kMaxMaterial || m_beton[cm - 1] != 1) continue;
+                int w = 0;
+                for (int h = 0; h < m_nqgr; ++h)
+                    if (m_flaech[h] == 1 && m_isdlgr[h] == cm && m_bindexr[h] >= 1)
+                        w += Umlaufzahl(m_ypkt + m_bindexr[h] - 1, m_zpkt + m_bindexr[h] - 1, m_bnpgr[h], m_ypkt[i],
+                                        m_zpkt[i]);
+                if (w != 0) {
+                    m_nettoMat[i] = cm;
+                    m_nettoGewicht[i] = w;
+                }
+            }
+        }
+    }
+    m_nettoGueltig = true;
 }
 
 int CSTB3D::SetzeKlasse(int ibeton, double bw_m) {

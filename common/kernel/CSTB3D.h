@@ -203,6 +203,10 @@ struct CSTB3D {
     // resultant of the tensioned bars (the tension chord); without tensioned
     // bars the width at the zero line. 0 when no zero line crosses the concrete.
     double KleinsteBreiteZugzone() const;
+    // Extent (m) of the concrete across the direction of the shear force
+    // (Vy, Vz) of the load record, across z when there is none: the widest
+    // web a shear check may take.
+    double BreiteQuerZurQuerkraft() const;
     // Crack check of DIN 1045 into m_brissErg: 0 done, 1 no tension, -1 steel
     // stress above 0.8 beta_S, -2 steel stress outside the table.
     int RissTabelle(double maxsig, double minsig, double act);
@@ -211,8 +215,11 @@ struct CSTB3D {
     // -1 for a crack class without a table (the rows are then 0).
     int RissMindestbewehrung(double n);
     // Crack checks by limit diameter and bar spacing, one per design code:
-    // 0 satisfied, -1 not (or a crack class without a table). maxsig is kept
-    // in m_brissErg, act is the tension-zone area (m²); minsig is not used.
+    // 0 satisfied, -1 not (or a crack class without a table), kRissOhneLage
+    // when a tensioned edge has no layer of bars (diameter and axis
+    // distance) to check. maxsig is kept in m_brissErg, act is the
+    // tension-zone area (m²); minsig is not used.
+    static constexpr int kRissOhneLage = -3;
     int RissFb102(double maxsig, double minsig, double act);
     int RissFb102FB(double maxsig, double minsig, double act);
     int RissEC2(double maxsig, double minsig, double act);
@@ -272,11 +279,18 @@ struct CSTB3D {
     // The width b_w the beam checks take (m_bw, m_bwArt): where a zero line
     // crosses the concrete, the web the caller gave or the smallest width
     // across the tension zone, whichever is smaller (EC2 6.2.1 (b_w), DIN
-    // 1045-1 10.3); else the width stored, or 0.65 h with the edge data
-    // cleared when none is stored.
+    // 1045-1 10.3), and never wider than the section across the shear
+    // force; else the width stored, or 0.65 h with the edge data cleared
+    // when none is stored.
     double SchubBreite();
     // What m_bwArt says of b_w.
-    enum SchubBreiteArt { kBreiteGespeichert = 0, kBreiteSteg = 1, kBreiteZugzone = 2, kBreiteGeschaetzt = 3 };
+    enum SchubBreiteArt {
+        kBreiteGespeichert = 0,
+        kBreiteSteg = 1,
+        kBreiteZugzone = 2,
+        kBreiteGeschaetzt = 3,
+        kBreiteQuer = 4,  // the section's width across the shear force
+    };
 
     // The record.
     int m_art{};
@@ -383,6 +397,10 @@ struct CSTB3D {
     bool m_referenceIterations{};
     // Integrations of a strain plane (spareq and its tangent) since set-up.
     long m_integrationen{};
+    // BestimmeNettoBeton's results and whether they hold for the groups set up.
+    int m_nettoMat[kMaxPunkte]{};
+    double m_nettoGewicht[kMaxPunkte]{};
+    bool m_nettoGueltig{};
 
     // The law of one material under the current plane: strength f, tensile
     // peak stress ft, guarded peak strains e1 and et, pre-strain ev, exponent n.
@@ -413,9 +431,17 @@ private:
     template <bool Tangente>
     [[gnu::always_inline]] inline void IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter,
                                                           int schalter, double* t);
-    template <bool Tangente>
+    // beton(mat) gives the law of a concrete material: a bar takes the place
+    // of the concrete around it, whose stress there is taken off again (net
+    // concrete area).
+    template <bool Tangente, typename Beton>
     [[gnu::always_inline]] inline void IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter,
-                                                         double faktor, double* t);
+                                                         double faktor, double* t, Beton&& beton);
+    // The concrete around each point of the bar groups (type 1): its
+    // material (0 none) and the winding number of that material's polygons
+    // about the point (a point in a hole has none), worked out once after
+    // each set-up.
+    void BestimmeNettoBeton();
     template <bool Tangente>
     void IntegriereSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
                            double ea, double ye, double ze, double ee, double faktor, double bezug, int schalter,

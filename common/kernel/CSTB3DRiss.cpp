@@ -136,6 +136,12 @@ int RissNachweis(CSTB3D& r, Variante v, double maxsig, double actArg) {
     const double s = r.m_sabst[e] * 10.0;
     const double dm = ((e == 0) ? r.m_dsu : r.m_dso) * 10.0;
     const double fct = Fcteff(r);
+    // The check reads the tensioned edge's layer: its bar diameter and the
+    // distance of its axis from the face (h - d). Bars that form no layer
+    // (basic reinforcement not designed) leave both 0, and the limit
+    // diameter would divide by h - d = 0: the check cannot be made.
+    auto ohneLage = [&r](int kante) { return !(((kante == 0) ? r.m_au : r.m_ao) > 0.0); };
+    if (ohneLage(e) || (rand == 2 && ohneLage(0))) return CSTB3D::kRissOhneLage;
 
     const double* grenz = GrenzZeile(v, klasse);
     const double* abst = kAbstand[klasse];

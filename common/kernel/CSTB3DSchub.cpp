@@ -25,6 +25,8 @@ const double kRhoMin1045N[15] = {5.1, 6.1, 7.0, 8.3, 9.3, 10.2, 11.2, 12.1, 13.1
 
 // SIA 262: default inclination of the compression field, 25 degrees.
 const double kCotSia = 2.1445069;
+// SIA 262 4.2.1.7: strength reduction k_c of a compression field in a web.
+const double kKcSia = 0.6;
 
 const char kTextOhneB0[] = "Schubnachweis nach DIN 1045 nicht möglich: Die Nullinie hat im Beton die Länge b0 = 0.";
 
@@ -54,17 +56,23 @@ double BreiteMitNullinie(const CSTB3D& r, double b0, int& art) {
     if (!(b0 > 0.0)) return 0.0;
     const double zone = r.KleinsteBreiteZugzone();
     const double steg = r.m_bwSteg;
+    double breite = b0;  // no tension zone could be measured: the zero line's length
+    art = CSTB3D::kBreiteZugzone;
     if (steg > 0.0 && (zone <= 0.0 || steg <= zone * (1.0 + 1e-9))) {
         art = CSTB3D::kBreiteSteg;
-        return steg;
+        breite = steg;
+    } else if (zone > 0.0) {
+        breite = zone;
     }
-    if (zone > 0.0) {
-        art = CSTB3D::kBreiteZugzone;
-        return zone;
+    // A width measured along a skew zero line (biaxial bending) is longer
+    // than the section is wide: b_w is the web across the shear force
+    // (EC2 6.2.1 (3), Fig. 6.3; DIN 1045-1 10.3.1), never more.
+    const double quer = r.BreiteQuerZurQuerkraft();
+    if (quer > 0.0 && breite > quer) {
+        art = CSTB3D::kBreiteQuer;
+        breite = quer;
     }
-    // No tension zone could be measured: the zero line's length.
-    art = CSTB3D::kBreiteZugzone;
-    return b0;
+    return breite;
 }
 
 struct Kern {
@@ -320,8 +328,12 @@ void Mindestbewehrung(const CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec
     as.aswmin = rhow * MindestBreite(r, q.bw, as.bk, e.ted) * 1e4;
     switch (r.m_ischub1) {
     case 1:
-        as.aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
-        as.aswTmin = rhow * kern.teff * 1e4;
+        // The minimum torsion reinforcement of the walls belongs to a torque
+        // (EC2 9.2.3): without one there is none.
+        if (e.ted > 0.0) {
+            as.aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
+            as.aswTmin = rhow * kern.teff * 1e4;
+        }
         break;
     case 2:
         as.aswmin = 0.0;
@@ -724,9 +736,14 @@ int CSTB3D::Schub1045N() {
     double aswTmin = rho * kern.teff;
     double aslTmin = rho * kern.teff * cot * cot /
                      (2.0 * e.ved / std::max(e.ted, 1e-6) * kern.teff * (bk - kern.teff) / bk + 1.0);
+    // Without a torque there is no torsion reinforcement, its minimum
+    // included (DIN 1045-1 13.2.4).
     if (m_ischub1 == 2) {
         aswmin = aswTmin = aslTmin = 0.0;
-    } else if (m_ischub1 == 0) {
+    } else if (e.ted == 0.0) {
+        aswTmin = aslTmin = 0.0;
+    }
+    if (m_ischub1 == 0) {
         aswT = aslT = aswTmin = aslTmin = 0.0;
         if (vrdctmin > e.ved) asw = aswmin = 0.0;
     }
@@ -890,16 +907,24 @@ int CSTB3D::SchubSIA() {
         s[7] = 0.0;
     } else {
         s[3] = ved / (z * fsd * cot) * 1e4;
-        s[7] = ved / (sc * 0.6 * z * fcd);
+        s[7] = ved / (sc * kKcSia * z * fcd);
     }
     double vedT = 0.0;
     s[11] = s[14] = 0.0;
     if (std::fabs(ted) > 0.001) {
         vedT = z * ted / (2.0 * kern.ak);
-        if (vrd < vedT) {
-            s[11] = vedT / (z * fsd * cot) * 1e4;
-            s[14] = vedT / (sc * 0.6 * z * fcd);
-        }
+        if (vrd < vedT) s[11] = vedT / (z * fsd * cot) * 1e4;
+        // SIA 262 4.3.5 with 4.3.3.4.6 and k_c = 0.6 (4.2.1.7): the torsion
+        // struts lie in the walls of the box, of thickness t_k, not in the
+        // web: T_Rd,c = 2 A_k t_k k_c f_cd sin a cos a; shear and torsion
+        // share the compression field, V_d / V_Rd,c + T_d / T_Rd,c <= 1
+        // with V_Rd,c = b_w z k_c f_cd sin a cos a.
+        const double vrdc = m_bw * z * kKcSia * fcd * sc;
+        const double trdc = 2.0 * kern.ak * kern.teff * kKcSia * fcd * sc;
+        s[14] = 100.0 * (ved / vrdc + ted / trdc);
+        s[16] = trdc * 1000.0;
+        s[17] = vrdc * 1000.0;
+        s[19] = kern.teff;
     }
     s[0] = (std::fabs(ted) > 0.001) ? 1.0 : 0.0;
     s[1] = taucd;

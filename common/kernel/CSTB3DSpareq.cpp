@@ -9,6 +9,7 @@
 // the law.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "kernel/CSTB3D.h"
 
@@ -230,24 +231,28 @@ void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, 
     // (every bar is a group of its own).
     Gesetz gesetze[kMaxMaterial];
     unsigned long bekannt = 0;
-    int letzte = 0;  // material of the last group integrated
-    for (int g = 0; g < m_nqgr; ++g) {
-        const int mat = m_isdlgr[g];
-        if (mat < 1 || mat > kMaxMaterial || m_bnpgr[g] <= 0) continue;
-        if (m_neu == 1 && m_beton[mat - 1] != 1) continue;
+    auto gesetzVon = [&](int mat) -> const Gesetz& {
         const unsigned long bit = 1UL << (mat - 1);
         if (!(bekannt & bit)) {
             gesetze[mat - 1] = HoleGesetz(mat, m_eps2b, ohneVordehnung);
             bekannt |= bit;
         }
-        const Gesetz& gesetz = gesetze[mat - 1];
+        return gesetze[mat - 1];
+    };
+    if (!m_nettoGueltig) BestimmeNettoBeton();
+    int letzte = 0;  // material of the last group integrated
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_bnpgr[g] <= 0) continue;
+        if (m_neu == 1 && m_beton[mat - 1] != 1) continue;
+        const Gesetz& gesetz = gesetzVon(mat);
         letzte = mat;
         const int erster = m_bindexr[g];
         const int letzter = erster + m_bnpgr[g] - 1;
         if (m_flaech[g] == 1)
             IntegriereFlaecheT<Tangente>(s, gesetz, erster, letzter, schalter, t);
         else
-            IntegrierePunkteT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t);
+            IntegrierePunkteT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t, gesetzVon);
     }
     // What IntegriereFlaeche and IntegrierePunkte take afterwards: the law
     // of the last group.
@@ -483,26 +488,49 @@ void CSTB3D::IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letz
 void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor) {
     Summen s{n, my, mz, {}};
     for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
-    IntegrierePunkteT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr);
+    // One group alone knows no concrete around it: the gross section.
+    auto ohneBeton = [](int) -> const Gesetz* { return nullptr; };
+    IntegrierePunkteT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr, ohneBeton);
     n = s.n, my = s.my, mz = s.mz;
     for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
-template <bool Tangente>
-void CSTB3D::IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t) {
+template <bool Tangente, typename Beton>
+void CSTB3D::IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t,
+                               Beton&& beton) {
     const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int i = erster; i <= letzter; ++i) {
         const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
         const double e = eps0 + ky * y + kz * z + g.ev;
-        const double sig = Spannung(g, e);
+        double sig = Spannung(g, e);
+        double ds = 0.0;
+        if constexpr (Tangente) ds = g.Ableitung(e);
+        // Net concrete area: the polygons carry concrete over the whole
+        // outline, the bar's own area included; the bar takes the place of
+        // that concrete, so the concrete's stress there is taken off again
+        // (sigma_s - sigma_c). Without it the bars of a heavily reinforced
+        // column count twice in compression (A_c is the concrete area
+        // without the bars: EC2 3.1.7, DIN 1045-1 10.2), and an uncracked
+        // section has alpha_e A_s instead of (alpha_e - 1) A_s.
+        const int mb = m_nettoMat[i - 1];
+        if (mb > 0 && m_neu != 1) {
+            if constexpr (std::is_pointer_v<std::invoke_result_t<Beton, int>>) {
+                // The caller knows no concrete.
+            } else {
+                const Gesetz& c = beton(mb);
+                const double ec = eps0 + ky * y + kz * z + c.ev;
+                sig -= m_nettoGewicht[i - 1] * Spannung(c, ec);
+                if constexpr (Tangente) ds -= m_nettoGewicht[i - 1] * c.Ableitung(ec);
+            }
+        }
         const double f = sig * m_pktas[i - 1] * faktor;
         s.n += f;
         s.my += f * z;
         s.mz -= f * y;
         s.Resultante(f, z, y, sig < 0.0);
         if constexpr (Tangente) {
-            const double ds = g.Ableitung(e) * m_pktas[i - 1] * faktor;
-            double d[3] = {ds, ds * y, ds * z};
+            const double df = ds * m_pktas[i - 1] * faktor;
+            double d[3] = {df, df * y, df * z};
             AddiereTangente(t, d, z, y);
         }
     }

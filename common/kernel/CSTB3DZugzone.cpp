@@ -101,6 +101,28 @@ double CSTB3D::KleinsteBreiteZugzone() const {
     return std::isfinite(kleinste) && kleinste > 0.0 ? kleinste : 0.0;
 }
 
+double CSTB3D::BreiteQuerZurQuerkraft() const {
+    // The direction across the shear force (Vy, Vz); without one across z.
+    double vy = m_last[1], vz = m_last[2];
+    const double v = std::hypot(vy, vz);
+    if (v > 0.0) {
+        vy /= v;
+        vz /= v;
+    } else {
+        vy = 0.0, vz = 1.0;
+    }
+    double kleinste = std::numeric_limits<double>::infinity(), groesste = -kleinste;
+    for (int g = 0; g < m_nqgr; ++g) {
+        if (!IstBetonGruppe(*this, g)) continue;
+        for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g] && i < kMaxPunkte; ++i) {
+            const double quer = -vz * m_ypkt[i] + vy * m_zpkt[i];
+            kleinste = std::min(kleinste, quer);
+            groesste = std::max(groesste, quer);
+        }
+    }
+    return groesste > kleinste ? groesste - kleinste : 0.0;
+}
+
 int CSTB3D::HoleRand() const {
     double sigmax = -1e10, sigmin = 1e10, zSigmax = 0.0;
     const int mat = m_isdlgr[0];

@@ -129,6 +129,11 @@ int HoleStahlKennlinie2(int norm, int istahl, double& fyd, double& epsyd, double
     return StahlKennlinie(true, norm, istahl, fyd, epsyd, epssu, es, fyk, k, aussergewoehnlich);
 }
 
+double StahlGrenzdehnungBemessung(double epssu) {
+    constexpr double kGrenze = 25.0;
+    return epssu > 0.0 ? std::min(kGrenze, epssu) : kGrenze;
+}
+
 int HoleBetonGebrauch(int norm, int ibeton, double phi, double& f, double& eps1, double& ec) {
     if (!KernelHatMaterialien(norm)) return -1;
     const KernelMaterial m = KernelBeton(norm, ibeton);

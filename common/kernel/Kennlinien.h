@@ -24,6 +24,12 @@ int HoleStahlKennlinie(int norm, int istahl, double& fyd, double& epsyd, double&
 int HoleStahlKennlinie2(int norm, int istahl, double& fyd, double& epsyd, double& epssu, double& es, double& fyk,
                         double k, int aussergewoehnlich);
 
+// The limit strain of the reinforcing steel (per mille) the section design
+// takes: 25 per mille (DIN 1045-1 9.2.4, German annex to EC2 3.2.7 (2); EC2
+// needs none on the horizontal branch it designs with, 3.2.7 (2) b), or
+// the steel's own design limit epssu where that is smaller.
+double StahlGrenzdehnungBemessung(double epssu);
+
 // The linear-elastic law of the serviceability limit state, gamma_M = 1.0
 // (EN 1992-1-1 2.4.2.4 (2), 7.1 (2), 7.2; DIN 1045-1 11.1): concrete with
 // the secant modulus E_cm (DIN 1045: "E"), under creep the effective modulus

@@ -178,8 +178,10 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std
             }
         }
     }
-    // Design record 0 holds the section for the report's material tables.
+    // Design record 0 holds the section for the report's material tables,
+    // which name the steel's limit strain the node designs with.
     if (!prepareRecord(g_RovaBemessung[0], d, input, fehler)) return -1;
+    g_RovaBemessung[0].m_StahlGrenzeDerPlatte = true;
     return count;
 }
 

@@ -113,6 +113,10 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
         return;
     }
     RovaReportNumericResults(w, d, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
+    // A check whose bending part failed has no shear or crack values: its
+    // numeric block says why.
+    const int status = g_RovaBemessung[j].m_ErgStatus;
+    if (status == kNachweisKernFehler || status == kNachweisBewehrungsgrenze || status == kNachweisEingabeFehler) return;
     const DesignCode code = d.m_Norm;
     if (c.art == kArtSchub) {
         if (IsDin1045_1(code)) RovaReportShearDin(w, j);

@@ -63,7 +63,7 @@ const char* const kBemessen = "\\b Bewehrung bemessen";
 // never designed, and a section they do not carry fails in the kernel
 // (failedCheck). A circle's or ring's areas are per bar (jeStab).
 void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
-           bool maxPassRan, bool jeStab) {
+           bool maxPassRan, bool jeStab, bool bemessbar) {
     const int g = RoundToInt(gWert) + 1;
     if (g != 1 && g != 2) return;
     if (f <= 1e-5) return;
@@ -92,6 +92,14 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
             T(jeStab ? (g == 1 ? "erf. A{\\sub s} je Stab unten = %.2f cm²" : "erf. A{\\sub s} je Stab oben = %.2f cm²")
                      : (g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²")),
             value);
+        if (!bemessbar) {
+            // The design's area at a state the section cannot take (the
+            // design state below says why): no reinforcement to lay.
+            w.VerdictParagraph(T("\\cf6 \\b Bemessung nicht erfüllt") + area(value));
+            comparison += T(" (Bemessungszustand nicht zulässig)");
+            w.Verdict(comparison, false);
+            return;
+        }
         if (ok) {
             w.VerdictParagraph(T(kAusreichend) + area(value));
             if (a > 0.0)
@@ -143,6 +151,49 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
 // "erfüllt" or, in red, "nicht erfüllt".
 std::string Urteil(bool ok) { return T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"); }
 const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
+
+// The state a design check reached at its required reinforcement and the
+// bounds of a member in bending there: the tension steel yields (else the
+// design tables call for compression reinforcement), and the bars stay
+// within A_s,max of the code.
+void designState(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
+    const CSPANNBETONBEMESSUNG::Bemessungszustand& z = rec.m_BemZustand;
+    if (!z.gerechnet) return;
+    const bool fliesst = z.epsS >= z.epsYd;
+    w.Paragraph(0, FormatTextV(T("Bemessungszustand:\t\tx/d = %.2f\tε{\\sub s} = %.2f ‰ %s ε{\\sub yd} = %.2f ‰"), z.xd,
+                               z.epsS, fliesst ? "≥" : "<", z.epsYd));
+    if (z.stuetze) {
+        w.Paragraph(0, T("Druckglied (e{\\sub d}/h ≤ 3.5): die Grenzen eines Biegebauteils für x/d und A{\\sub s,max} "
+                         "gelten nicht"));
+        return;
+    }
+    const std::string fliessen =
+        FormatTextV(T("x/d = %.2f %s %.2f: ε{\\sub s} = %.2f ‰ %s ε{\\sub yd} = %.2f ‰"), z.xd, fliesst ? "≤" : ">",
+                    z.XdFliessgrenze(), z.epsS, fliesst ? "≥" : "<", z.epsYd);
+    w.Verdict(fliessen, fliesst);
+    w.VerdictParagraph(fliesst ? fliessen + T(": die Zugbewehrung fließt, ") + Urteil(true)
+                               : "\\cf6 " + fliessen +
+                                     T(": die Zugbewehrung erreicht die Streckgrenze nicht, die Druckzone trägt das "
+                                       "Moment nur mit Druckbewehrung: ") +
+                                     Urteil(false));
+    const char* quelle = "EN 1992-1-1 9.2.1.1 (3)";
+    switch (rec.m_Norm) {
+        case kBemEc2De: quelle = "EC2 NA (DE) 9.2.1.1 (3)"; break;
+        case kBemDin1045_1: quelle = "DIN 1045-1 13.2.1"; break;
+        case kBemSia262: quelle = "SIA 262 5.5.4.2"; break;
+        default: break;
+    }
+    const bool inGrenze = z.InAsMax();
+    const std::string was = z.asMaxSumme
+                                ? FormatTextV(T("A{\\sub s} = %.2f + %.2f = %.2f cm²"), z.asZug, z.asDruck, z.asZug + z.asDruck)
+                                : FormatTextV(T(z.asZug >= z.asDruck ? "A{\\sub s} (Zug) = %.2f cm²" : "A{\\sub s} (Druck) = %.2f cm²"),
+                                              std::max(z.asZug, z.asDruck));
+    const std::string grenze = FormatTextV(T("%s %s A{\\sub s,max} = %.2f A{\\sub c} = %.2f cm²"), was,
+                                           Vergleich(inGrenze), z.asMaxAnteil, z.asMax);
+    w.Verdict(grenze, inGrenze);
+    w.VerdictParagraph((inGrenze ? std::string() : std::string("\\cf6 ")) + grenze + " (" + quelle + "): " +
+                       Urteil(inGrenze));
+}
 
 // The service stresses of a check against the limits of its code: the
 // concrete in compression against k1 f_ck (EC2 7.2 (2) and (3), DIN 1045-1
@@ -318,12 +369,13 @@ bool crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diame
         return ok;
     }
     if (vorh > 0.0) {
-        const bool ok = as <= vorh + 0.05;
-        w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"
-                                    : "unten: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"),
+        // Both areas to the same digits, compared to half the last of them.
+        const bool ok = as <= vorh + 0.005;
+        w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} = %.2f cm² %s vorh. A{\\sub s} = %.2f cm²"
+                                    : "unten: erf. A{\\sub s} = %.2f cm² %s vorh. A{\\sub s} = %.2f cm²"),
                               as, Vergleich(ok), vorh),
                   ok);
-        w.VerdictParagraph(FormatTextV(T("erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
+        w.VerdictParagraph(FormatTextV(T("erf. A{\\sub s} = %.2f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
                            Urteil(ok));
         return ok;
     }
@@ -352,6 +404,7 @@ void shearWidth(RovaReportWriter& w, int j) {
         case CSTB3D::kBreiteSteg: herkunft = "(Stegbreite des Querschnitts)"; break;
         case CSTB3D::kBreiteZugzone: herkunft = "(kleinste Breite der Zugzone)"; break;
         case CSTB3D::kBreiteGeschaetzt: herkunft = "(ohne Zugzone angenommen: 0.65 h)"; break;
+        case CSTB3D::kBreiteQuer: herkunft = "(Breite des Querschnitts quer zur Querkraft)"; break;
         default: break;
     }
     w.Paragraph(0, FormatTextV(T("Stegbreite\t\t\tb{\\sub w}  = %.2f cm "), 100.0 * k.m_bw) + T(herkunft));
@@ -359,8 +412,9 @@ void shearWidth(RovaReportWriter& w, int j) {
 
 void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
-    w.Paragraph(0, Kopf(RovaTorsionsAnzeiger(rec) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
-                                                         : "\\b Schub aus Querkraft,Torsion"));
+    // These routines put their state into the torsion indicator: whether a
+    // torque acts is the load's.
+    w.Paragraph(0, Kopf(rec.m_Lf[0][3] != 0.0 ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
     w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
     shearWidth(w, j);
     const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
@@ -486,12 +540,27 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
             return g == 1 || g == 2 ? maxFuer[g] : 0.0;
         };
         const bool jeStab = RovaRoundSection(d.m_Querschnitt);
-        group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab);
-        group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab);
+        const bool bemessbar = rec.m_BemZustand.Haelt();
+        group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab, bemessbar);
+        group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab, bemessbar);
+        designState(w, rec);
     }
     if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {
         w.Verdict(T("Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"), false);
         w.VerdictParagraph(T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
+    }
+    if (rec.m_ErgStatus == kNachweisRissOhneLage) {
+        // The limit diameter and spacing belong to a layer of bars: its
+        // diameter and its axis distance from the face (h - d). Basic
+        // reinforcement that is not designed forms none.
+        static const char* const kKante[3] = {"unten", "oben", "unten und oben"};
+        const int rand = rec.m_Kern.HoleRand();
+        const std::string text = FormatTextV(
+            T("Rissnachweis nicht geführt: die gezogene Kante (%s) hat keine Bewehrungslage, deren Durchmesser und "
+              "Achsabstand der Nachweis braucht (Randbewehrung der Eigenschaft untere bzw. obere Bewehrung)"),
+            T(kKante[rand >= 0 && rand <= 2 ? rand : 2]));
+        w.Verdict(text, false);
+        w.VerdictParagraph("\\cf6 \\b " + text);
     }
 }
 
@@ -538,7 +607,6 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
                                Vergleich(ok), 100.0 * bw) +
                        Urteil(ok));
     if (torsion) {
-        const double erfT = block(j, 13);
         w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
         // The wall of the box A_k and u_k belong to, with its divisor; SIA
         // 262 4.3.6.2 allows at most d_m / 8 (RovaDesignShearBox).
@@ -559,15 +627,28 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
                            FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
         w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +
                            FormatTextV(T("\t\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
-        w.Paragraph(0, FormatTextV(T("erf. Stegbreite (Torsion):\tb{\\sub w,erf} = %.2f cm"), 100.0 * erfT) +
-                           FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}     = %.0f MN/m²"), block(j, 7)));
         w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m"), block(j, 10)));
-        const bool okT = erfT <= bw + 1e-6;
-        w.Verdict(FormatTextV(T("Torsion: b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erfT, Vergleich(okT),
-                              100.0 * bw),
+        // SIA 262 4.3.5: the torsion struts in the walls of thickness t_k,
+        // sharing the compression field with the shear (4.3.3.4.6, k_c =
+        // 0.6); the kernel's values, the verdict on their sum.
+        const double trdc = block(j, 15), vrdc = block(j, 16), tk = block(j, 18);
+        const double td = std::fabs(rec.m_Lf[0][3]);
+        w.Paragraph(0, FormatTextV(T("Druckfeld der Torsion:\t\tT{\\sub Rd,c} = 2 A{\\sub k} t{\\sub k} k{\\sub c} "
+                                     "f{\\sub cd} sin α cos α = %.1f kNm (SIA 262 4.3.5, t{\\sub k} = %.2f cm, "
+                                     "k{\\sub c} = 0.6)"),
+                                   trdc, 100.0 * tk));
+        w.Paragraph(0, FormatTextV(T("Druckfeld der Querkraft:\tV{\\sub Rd,c} = b{\\sub w} z k{\\sub c} f{\\sub cd} "
+                                     "sin α cos α = %.1f kN (SIA 262 4.3.3.4.6)"),
+                                   vrdc));
+        const double anteilV = vrdc > 0.0 ? vd / vrdc : 0.0, anteilT = trdc > 0.0 ? td / trdc : 0.0;
+        const double summe = anteilV + anteilT;
+        const bool okT = trdc > 0.0 && vrdc > 0.0 && summe <= 1.0 + 1e-9;
+        w.Verdict(FormatTextV(T("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = %.2f %s 1"), summe,
+                              Vergleich(okT)),
                   okT);
-        w.VerdictParagraph(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld der Torsion "),
-                                   100.0 * erfT, Vergleich(okT), 100.0 * bw) +
+        w.VerdictParagraph(FormatTextV(T("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = %.1f/%.1f + %.1f/%.1f = "
+                                         "%.2f %s 1: Druckfeld aus Querkraft und Torsion "),
+                                       vd, vrdc, td, trdc, summe, Vergleich(okT)) +
                            Urteil(okT));
         ok = ok && okT;
     }
@@ -577,6 +658,8 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
 
 void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben, bool jeStab) {
     const RovaReportWriter::BlockEnd end(w);
+    // A check not made has no values to show (its block above says why).
+    if (record(j).m_ErgStatus == kNachweisRissOhneLage) return;
     switch (kernelCode) {
         case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben, jeStab); return;
         case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben, jeStab); return;

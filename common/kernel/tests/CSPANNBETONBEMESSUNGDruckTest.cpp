@@ -68,7 +68,8 @@ std::size_t Count(const Lines& lines, const std::string& line) {
 // f_ctk;0.05 = 0.7 f_ctm, f_ctk;0.95 = 1.3 f_ctm, eps_c2 -2.0, eps_cu2 -3.5;
 // f_cd = 1.0 * 30 / 1.5 (3.1.6 (1)). B500B: f_yk 500, eps_yd = 434.78 / 200000
 // (the kernel's curve gives it with the sign of compression, as the plate
-// table does), eps_ud 45 per mille (the database's design limit).
+// table does), eps_su 25 per mille: the limit the design takes (the
+// database's eps_ud of 45 per mille is not what the calculation stops at).
 TEST(DruckeMaterialDefinition, WritesTheMaterialsBeforeAnyCheck) {
     auto r = Prepared(Fixture());
     RecordingRtfOutput out = Offline();
@@ -82,7 +83,7 @@ TEST(DruckeMaterialDefinition, WritesTheMaterialsBeforeAnyCheck) {
         "18 2", "18 Stahl B500B", "18 f{\\sub yk}", "18 ε{\\sub yd}", "18 ε{\\sub su}",
         "18  ", "18  ", "18  ", "18  ", "18  ",
         "18  ", "18  ", "18 MN/m²", "18 ‰", "18 ‰", "18  ", "18  ", "18  ", "18  ", "18  ",
-        "18  ", "18  ", "18 500.00", "18 -2.17", "18 45.00", "18  ", "18  ", "18  ", "18  ", "18  ",
+        "18  ", "18  ", "18 500.00", "18 -2.17", "18 25.00", "18  ", "18  ", "18  ", "18  ", "18  ",
         "14"};
     EXPECT_EQ(out.Lines(), expected);
 }

@@ -29,6 +29,9 @@ struct Gesetze {
     double n;       // exponent: 2 parabola-rectangle, 1 linear up to the peak
     double fyd;     // kN/m²
     double epsyd;   // yield strain (positive)
+    // Design strain limit of the reinforcing steel: 25 per mille (DIN
+    // 1045-1 9.2.4, the German annex to EC2), 5 per mille by DIN 1045 17.2.1.
+    double epssu = 25.0;
 };
 
 struct Lage {
@@ -38,8 +41,6 @@ struct Lage {
 class Faser {
 public:
     static constexpr double b = 0.30, h = 0.60;
-    // Design strain limit of the reinforcing steel.
-    static constexpr double kEpsSu = 25.0;
 
     Faser(const Gesetze& g, double aUnten, bool betonZug) : m_g(g), m_zug(betonZug) {
         m_lagen = {{0.046, 2.26e-4}, {0.30, 1.58e-4}, {0.55, aUnten}};
@@ -75,8 +76,10 @@ public:
             n += f;
             m += f * (u - h / 2);
         }
+        // Each bar takes the place of the concrete around it (net concrete
+        // area, EC2 3.1.7, DIN 1045-1 10.2): sigma_s - sigma_c over its area.
         for (const Lage& l : m_lagen) {
-            const double f = Stahl(eo + k * l.u) * l.a;
+            const double f = (Stahl(eo + k * l.u) - Beton(eo + k * l.u, epsMax)) * l.a;
             n += f;
             m += f * (l.u - h / 2);
         }
@@ -90,7 +93,7 @@ public:
         for (int i = 0; i < 80; ++i) {
             const double t = (lo + hi) / 2;
             const double et = t <= 1.0 ? m_g.epscu * t : m_g.epscu;
-            const double es = t <= 1.0 ? kEpsSu : kEpsSu * (2.0 - t);
+            const double es = t <= 1.0 ? m_g.epssu : m_g.epssu * (2.0 - t);
             eo = et;
             k = (es - et) / us;
             double n = 0.0, m = 0.0;
@@ -141,7 +144,8 @@ private:
 // line of the secant modulus up to the ultimate strain, the steel E_s up to
 // f_yk. E_cm of C30/37: 33000 MN/m² (EC2 Table 3.1, also the annexes),
 // 28300 (DIN 1045-1 Table 9), 10000 f_cm^(1/3) = 33619.8 (SIA 262 (10));
-// DIN 1045 B 25: E_b = 30000 (Table 11). E_s 200000 (EC2 3.2.7 (4), DIN
+// DIN 1045 B 25: E_b = 30000 (Table 11); its steel strain stops at 5 per
+// mille. E_s 200000 (EC2 3.2.7 (4), DIN
 // 1045-1 9.2.4), 205000 (SIA 262 3.2.2.4), 210000 (DIN 1045 BSt 500 S).
 struct Code {
     int norm;
@@ -156,7 +160,7 @@ Gesetze Gebrauch(double ecm, double epscu, double es) {
     return {ecm * -epscu, epscu, epscu, 1.0, 500000.0, 500.0 / es * 1000.0};
 }
 const Code kCodes[] = {
-    {0, 1, {17500.0, -17.5 / 30000.0 * 1000.0, -3.5, 1.0, 500000.0, 500.0 / 210000.0 * 1000.0}, 170.0,
+    {0, 1, {17500.0, -17.5 / 30000.0 * 1000.0, -3.5, 1.0, 500000.0, 500.0 / 210000.0 * 1000.0, 5.0}, 170.0,
      Gebrauch(30000.0, -3.5, 210000.0)},
     {1, 4, {17000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(28300.0, -3.5, 200000.0)},
     {2, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(33000.0, -3.5, 200000.0)},

@@ -138,14 +138,16 @@ TEST(CSTB3DBemessung, BiaxialDesignIsSymmetricInBothAxes) {
 
 TEST(CSTB3DBemessung, AxialResistanceOfCentricCompression) {
     // Centric compression: strain -2 per mille everywhere, so
-    // N_R = -(fcd Ac + As Es 0.002) with the steel still elastic (2 < 2.174).
+    // N_R = -(fcd (Ac - As) + As Es 0.002) with the steel still elastic (2 <
+    // 2.174) and the concrete over its net area (EC2 3.1.7: the bars take
+    // the place of concrete).
     // The iteration stops once the direction is met to 1e-4 rad, a domain
     // value of a few 1e-4 above 0.
     Querschnitt q;
     q.Polygon(Rechteck(30, 50));
     for (double y : {-10.0, 10.0})
         for (double z : {-20.0, 20.0}) q.Stab(y, z, 3.14);
-    const double nr = -(kFcd * 0.15 + 4 * 3.14e-4 * kFyd * 2.0 / kEpsYd);
+    const double nr = -(kFcd * (0.15 - 4 * 3.14e-4) + 4 * 3.14e-4 * kFyd * 2.0 / kEpsYd);
     q.rec.m_neu = 0;
     double n = -2000.0, my = 0.0, mz = 0.0, sicherheit = 0.0;
     int abbruch = -1;
@@ -194,7 +196,8 @@ TEST(CSTB3DBemessung, StrainDomainsWalkTheUltimateStrains) {
 TEST(CSTB3DBemessung, ReferencePointIsTheConcreteCentreOnTheFirstCall) {
     // Bars only at the bottom: the first call refers the moments to the centre
     // of the concrete alone; a second call on the same set-up includes the
-    // bars (uniform strain -0.01 per mille, steel elastic).
+    // bars (uniform strain -0.01 per mille, steel elastic), each less the
+    // concrete it displaces.
     Querschnitt q;
     q.Polygon(Rechteck(30, 50));
     q.Stab(0, 20, 10.0);
@@ -204,7 +207,7 @@ TEST(CSTB3DBemessung, ReferencePointIsTheConcreteCentreOnTheFirstCall) {
     Rechne(q.rec, 3, -100.0, 10.0, 0.0);
     const double a = 0.01 / 2.0;
     const double nc = -kFcd * (2 * a - a * a) * 0.15;
-    const double ns = -kFyd * 0.01 / kEpsYd * 10e-4;
+    const double ns = (-kFyd * 0.01 / kEpsYd + kFcd * (2 * a - a * a)) * 10e-4;
     EXPECT_NEAR(q.rec.m_zbez, ns * 0.20 / (nc + ns), 1e-9);
 }
 

@@ -164,6 +164,7 @@ Soll Din1045_1(const Fall& f, bool platte) {
     double aswmin = rhoMin * (t > 0 ? std::max(bw, bk) : bw), aswTmin = rhoMin * g.teff;
     double aslTmin = rhoMin * g.teff * cot * cot / (2 * v / std::max(t, 1e-6) * g.teff * (bk - g.teff) / bk + 1);
     if (f.art == 2) aswmin = aswTmin = aslTmin = 0;
+    if (t == 0) aswTmin = aslTmin = 0;  // no torque, no torsion minimum (13.2.4)
     s[0] = it + 0.1, s[1] = cot, s[2] = kFydS, s[4] = std::max(asw, aswmin), s[5] = vrdct * 1000;
     s[6] = vrdc * 1000, s[7] = vrdmax * 1000, s[8] = g.teff, s[9] = vmin * 1000, s[10] = bk, s[11] = kappa;
     s[12] = rho, s[13] = 0.525, s[14] = 2.4, s[15] = v * 1000, s[16] = scd, s[17] = g.ak, s[18] = g.uk;
@@ -289,7 +290,7 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     const double bk = g.kernbreite + 2 * g.teff;
     // 9.2.2 (5) eq. 9.4: over the web width; the box's width only with torsion.
     double aswmin = rhow * (t > 0 ? std::max(bw, bk) : bw) * 1e4, aswTmin = 0, aslmin = 0;
-    if (f.art == 1) {
+    if (f.art == 1 && t > 0) {  // the torsion minima belong to a torque (9.2.3)
         aslmin = std::max(0.26 * kFctm / kFyk, 0.0013) * g.teff * d * 1e4;
         aswTmin = rhow * g.teff * 1e4;
     } else if (f.art == 2) {
@@ -1069,9 +1070,12 @@ Soll Sia(const SiaFall& f, double b, double h, double taucd) {
         s[7] = v / (sc * 0.6 * z * fcd);
     }
     const double vt = t > 0.001 ? z * t / (2 * ak) : 0.0;
-    if (t > 0.001 && vrd < vt) {
-        s[11] = vt / (z * fsd * cot) * 1e4;
-        s[14] = vt / (sc * 0.6 * z * fcd);
+    if (t > 0.001 && vrd < vt) s[11] = vt / (z * fsd * cot) * 1e4;
+    if (t > 0.001) {
+        // SIA 262 4.3.5: the struts of torsion in the walls t_k, with shear
+        // on one compression field.
+        const double vrdc = bw * z * 0.6 * fcd * sc, trdc = 2 * ak * kTeff / 100 * 0.6 * fcd * sc;
+        s[14] = 100 * (v / vrdc + t / trdc), s[16] = trdc * 1000, s[17] = vrdc * 1000, s[19] = kTeff / 100;
     }
     s[0] = t > 0.001, s[1] = taucd, s[2] = s[6] = s[25] = z, s[4] = v * 1000, s[5] = s[13] = vrd * 1000;
     s[8] = fsd, s[9] = ak * 1e4, s[10] = 2 * (b + h - 2 * kTeff / 100), s[12] = vt * 1000, s[15] = cot;
@@ -1128,6 +1132,44 @@ TEST(CSTB3DSchub, SiaAgreesWithItsFormulas) {
         if (!f.platte) {
             EXPECT_NEAR(r.m_ctgtheta, std::fabs(f.cot) < 0.1 ? 2.1445069 : f.cot, 0);
         }
+    }
+}
+
+// The struts of torsion lie in the walls of the box (SIA 262 4.3.5, 4.3.3
+// with k_c = 0.6): T_Rd,c = 2 A_k t_k k_c f_cd sin a cos a, shared with the
+// shear as V_d / V_Rd,c + T_d / T_Rd,c <= 1. Beam 30 x 50 cm, C25/30
+// (f_cd = 25 / 1.5 = 16.667 MN/m², eta_fc = 1), a = 25° (sin a cos a =
+// 0.383022), T_d = 60 kNm, V_d = 110 kN, z = 0.9 (50 - 4) = 41.4 cm:
+//   t_k = d_m / 8 = 3.75 cm: A_k = 26.25 x 46.25 = 1214.06 cm², T_Rd,c =
+//     2 x 0.121406 x 0.0375 x 0.6 x 16.667 x 0.383022 = 34.87 kNm < 60;
+//   t_k = 9 cm: A_k = 21 x 41 = 861 cm², T_Rd,c = 59.36 kNm < 60.
+// V_Rd,c = 0.30 x 0.414 x 0.6 x 16.667 x 0.383022 = 475.7 kN. With the
+// 3.75 cm wall: 110 / 475.7 + 60 / 34.87 = 1.952 > 1; 25 kNm: 0.948 <= 1.
+// The web width once stood for the wall (b_w,erf 6.45 cm <= 30 cm: met).
+TEST(CSTB3DSchub, SiaTorsionStrutsLieInTheWallOfTheBox) {
+    const struct {
+        double tk_cm, t_kNm;
+        double trdc, summe;
+    } faelle[] = {{3.75, 60, 34.87, 1.952}, {9.0, 60, 59.36, 1.242}, {3.75, 25, 34.87, 0.948}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.tk_cm) + " " + std::to_string(f.t_kNm));
+        Balken s(30, 50, kAsu, kAu, kAso, kAo);
+        s.Dehnung(-2, 3);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 3;
+        r.m_ibeton = HoleBetonIndex(3, "C25/30");
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_resultante[6] = 0.45;
+        const double last[6] = {0, 0, 110, f.t_kNm, 120, 0};
+        std::copy(last, last + 6, r.m_last);
+        r.m_tkern = f.tk_cm;
+        r.m_akern = (30 - f.tk_cm) * (50 - f.tk_cm) * 1e-4;
+        r.m_ukern = 2 * (80 - 2 * f.tk_cm) / 100;
+        ASSERT_EQ(r.SchubSIA(), 0);
+        EXPECT_NEAR(r.m_schuberg[16], f.trdc, 0.01);
+        EXPECT_NEAR(r.m_schuberg[17], 475.7, 0.1);
+        EXPECT_NEAR(r.m_schuberg[14] / 100, f.summe, 0.001);
     }
 }
 

@@ -1,7 +1,8 @@
 // Section forces of many random sections and strain planes against the
 // values the integration gave before its inner loop was rewritten for speed
-// (tests/data/spareq_golden.txt): the rewrite changes no result beyond
-// 1e-12 of the section's own scale. The sections: rectangles, T-beams,
+// (tests/data/spareq_golden.txt, written again when the bars began to take
+// the place of the concrete around them): the rewrite changes no result
+// beyond 1e-12 of the section's own scale. The sections: rectangles, T-beams,
 // L-shapes and hollow boxes with 2 to 12 bars, in C30/37 with and without
 // concrete tension, and in C70/85 (the non-integer exponent); the planes:
 // given directly (with and without a gradient across z, and nearly without

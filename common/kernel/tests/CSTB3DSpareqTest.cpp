@@ -40,6 +40,10 @@ struct Gesetz {
         return ft * (1.0 - std::pow(1.0 - std::min(eps / etu, 1.0), exponent));
     }
     static double Stahl(double eps) { return kFyd * std::clamp(eps / kEpsYd, -1.0, 1.0); }
+    // A bar in the concrete takes the place of the concrete around it, so the
+    // section counts sigma_s - sigma_c over the bar's area (the net concrete
+    // area of EC2 3.1.7, DIN 1045-1 10.2).
+    double StahlImBeton(double eps) const { return Stahl(eps) - Beton(eps); }
 };
 
 // Fibre integration: thin strips across y (composite three-point Gauss rule,
@@ -189,7 +193,7 @@ TEST(CSTB3DSpareq, AgreesWithFibreIntegration) {
                 soll.mz += k.mz;
             }
             for (const Stab& st : s.staebe) {
-                const double f = Gesetz::Stahl(e.eps0 + e.ky * st.y / 100 + e.kz * st.z / 100) * st.as_cm2 * 1e-4;
+                const double f = Gesetz{}.StahlImBeton(e.eps0 + e.ky * st.y / 100 + e.kz * st.z / 100) * st.as_cm2 * 1e-4;
                 soll.n += f;
                 soll.my += f * st.z / 100;
                 soll.mz -= f * st.y / 100;
@@ -292,7 +296,9 @@ TEST(CSTB3DSpareq, ConcreteTensionFadesAboveItsPeakStrain) {
 
 TEST(CSTB3DSpareq, BarsAndTendonsWaitForTheFirstCall) {
     // Right after the reset only the concrete counts (the reference point is
-    // the centre of the concrete alone); afterwards the bar adds its force.
+    // the centre of the concrete alone); afterwards the bar adds its force,
+    // less that of the concrete it displaces: at -1 per mille sigma_s = -1 /
+    // eps_yd f_yd and sigma_c = -f_cd (2 x 0.5 - 0.5²) = -0.75 f_cd.
     Querschnitt q;
     q.Polygon(Rechteck(30, 50));
     q.Stab(0, 20, 10.0);
@@ -301,7 +307,7 @@ TEST(CSTB3DSpareq, BarsAndTendonsWaitForTheFirstCall) {
     q.rec.spareq(2, 0.0, 99.0, n1, my1, mz1);
     q.rec.m_neu = 0;
     q.rec.spareq(2, 0.0, 99.0, n0, my0, mz0);
-    const double fs = -kFyd * 1.0 / kEpsYd * 10e-4;
+    const double fs = (-kFyd * 1.0 / kEpsYd + 0.75 * kFcd) * 10e-4;
     EXPECT_NEAR(n0 - n1, fs, 1e-9);
     EXPECT_NEAR(my0 - my1, fs * 0.20, 1e-9);
 }
@@ -536,7 +542,7 @@ Zonen ZonenIntegral(const std::vector<Punkt>& poly_cm, const std::vector<Stab>& 
     }
     for (const Stab& st : staebe) {
         const double y = st.y / 100.0, z = st.z / 100.0;
-        addiere(Gesetz::Stahl(e.eps0 + e.ky * y + e.kz * z) * st.as_cm2 * 1e-4, y, z);
+        addiere(law.StahlImBeton(e.eps0 + e.ky * y + e.kz * z) * st.as_cm2 * 1e-4, y, z);
     }
     return {{fc, fcy / fc, fcz / fc}, {ft, fty / ft, ftz / ft}};
 }

@@ -468,7 +468,7 @@ double BruchmomentOhneNormalkraft(CSTB3D& rec, double faktor) {
 // ultimate moment without axial force is 80 kNm, by bisection of the factor
 // over bisections of the plane (no stop criterion of the iterations). The
 // design reaches it to 1e-7 and writes 0.6787 (and N = 0). The step-by-step
-// iteration stops 1e-4 short of the direction of the forces (N = 0.0911 kN
+// iteration stops 1e-4 short of the direction of the forces (N = 0.0892 kN
 // in its ultimate forces) and writes 0.6789: its last digits are not those
 // of the design it reports.
 TEST(CSTB3D, DesignReachesTheExactStateOfItsForces) {
@@ -492,7 +492,7 @@ TEST(CSTB3D, DesignReachesTheExactStateOfItsForces) {
     EXPECT_NEAR(q.rec.m_erg[0], 0.0, 1e-6);
     EXPECT_NEAR(q.rec.m_erg[1], 80.0, 1e-6);
     EXPECT_GT(std::fabs(s.rec.m_bwf - genau), 1e-4);
-    EXPECT_GT(std::fabs(s.rec.m_erg[0]), 0.09);
+    EXPECT_GT(std::fabs(s.rec.m_erg[0]), 0.08);
 }
 
 // Safety of sections symmetric about the z axis under N and My: the ultimate

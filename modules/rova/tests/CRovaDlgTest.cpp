@@ -815,8 +815,9 @@ TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
 // A SIA 262 position that stores the box of the wall d_m / 6 (made under
 // another code, or by a file): the results tab designs with the wall d_m / 8,
 // as "kostra calc" does (RovaDesignShearBox), and leaves the stored box as
-// it is. 7.79 cm²/m as above; with the stored box 25 x 55 it was 0.100 / (2
-// x 0.1375 x 434.78) = 8.36 cm²/m.
+// it is. T_d = 52 kNm: 0.052 / (2 x 0.147656 x 434.78 x 1.0) = 4.05 cm²/m;
+// with the stored box 25 x 55 it was 0.052 / (2 x 0.1375 x 434.78) = 4.35
+// cm²/m.
 TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
     CRovaData position;
     rova_test::SiaTorsionRectangle(position, 6, 5.0);
@@ -824,7 +825,7 @@ TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     ASSERT_EQ(Data().m_Nachweis.size(), 1u);
-    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
+    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 4.05, 0.005);
     EXPECT_EQ(Data().m_SchubDm, 6);
     EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
 }

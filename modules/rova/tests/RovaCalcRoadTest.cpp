@@ -237,8 +237,8 @@ void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
 //   check takes s = 73 mm (it took the 70 mm typed).
 // - SIA 262 4.3.6.2, rectangle 30 x 60 storing the hollow box of the wall
 //   d_m / 6 = 5 cm: designed with d_m / 8 = 3.75 cm, A_k = 26.25 x 56.25 =
-//   0.1477 m², T_d = 100 kNm: a_sw,T = 0.100 / (2 x 0.1477 x 434.78 x 1.0)
-//   = 7.79 cm²/m (with the stored box 25 x 55: 8.36). Its three 20 mm bars
+//   0.1477 m², T_d = 52 kNm: a_sw,T = 0.052 / (2 x 0.1477 x 434.78 x 1.0)
+//   = 4.05 cm²/m (with the stored box 25 x 55: 4.35). Its three 20 mm bars
 //   at 10 cm on the 30 cm bottom, a = 4.5 cm: y = 0 and +-(15 - 4.5).
 const Road kRoads[] = {
     {"FourBarsAtSeventeenThirds", [](CRovaCalcData& d) { Bottom(d, 25.0, 12.56, 3.0, 5.67); }, "",
@@ -263,7 +263,7 @@ const Road kRoads[] = {
      "3.1",
      {"t{\\sub eff}   = d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
       "eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), gerechnet mit d{\\sub m}/8 = 3.75 cm"},
-     7.79},
+     4.05},
 };
 
 void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }

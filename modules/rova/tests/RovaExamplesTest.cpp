@@ -109,7 +109,7 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
 INSTANTIATE_TEST_SUITE_P(Examples, RovaExamples,
                          ::testing::Values(Example{"plattenbalken", 6,
                                                    // The second collective cracks the beam in state I:
-                                                   // σ_ct = 6.72 MN/m² > f_ctm = 2.90 MN/m² (C30/37, EC2 Table 3.1);
+                                                   // σ_ct = 6.89 MN/m² > f_ctm = 2.90 MN/m² (C30/37, EC2 Table 3.1);
                                                    // the state-II checks govern.
                                                    {"Nachweis Spannungen nach Z I für LastKollektiv 2: gerissen, "
                                                     "maßgebend sind die Nachweise im Zustand II"},

@@ -385,14 +385,14 @@ TEST_F(RovaCalc, ShearResistsOverTheWeb) {
 
 // The crack check reads the table of the crack width the position asks for
 // ("wkid" 0, 1, 2: 0.2, 0.3, 0.4 mm). The T-beam's second collective gives
-// sigma_s = 206.91 MN/m² in the linear-elastic cracked section (worked in
+// sigma_s = 206.95 MN/m² in the linear-elastic cracked section (worked in
 // ServiceStressesOfTheLinearElasticSection below); EC2 Tab. 7.3N between
-// 200 and 240 MN/m²: 150 - 50 * 6.91 / 40 = 141.4 mm (0.2 mm), 250 - 8.6 =
-// 241.4 mm (0.3 mm), 300 - 8.6 = 291.4 mm (0.4 mm). The 0.2 mm check once
+// 200 and 240 MN/m²: 150 - 50 * 6.95 / 40 = 141.3 mm (0.2 mm), 250 - 8.7 =
+// 241.3 mm (0.3 mm), 300 - 8.7 = 291.3 mm (0.4 mm). The 0.2 mm check once
 // printed the 0.3 mm value.
 // The limit diameter is printed as what it is: phi_s* of EC2 Tab. 7.2N at
-// that stress, 16 - 4 * 6.91 / 40 = 15.3 mm (0.2 mm), 25 - 9 * 6.91 / 40 =
-// 23.4 mm (0.3 mm), 32 - 12 * 6.91 / 40 = 29.9 mm (0.4 mm), and the diameter
+// that stress, 16 - 4 * 6.95 / 40 = 15.3 mm (0.2 mm), 25 - 9 * 6.95 / 40 =
+// 23.4 mm (0.3 mm), 32 - 12 * 6.95 / 40 = 29.9 mm (0.4 mm), and the diameter
 // modified by eq. 7.6N, phi_s = phi_s* (f_ct,eff / 2.9) k_c h_cr / (2 (h -
 // d)) with f_ct,eff = f_ctm = 2.9, k_c = 0.4 (pure bending), h - d = 4.75
 // cm and h_cr the depth of the tension zone just before the first crack
@@ -409,8 +409,8 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         const char* tabelle;
         const char* modifiziert;
     };
-    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "29"}, Fall{1, "0.3", 241.36, "23.4", "44"},
-                          Fall{2, "0.4", 291.36, "29.9", "57"}}) {
+    for (const Fall& f : {Fall{0, "0.2", 141.31, "15.3", "29"}, Fall{1, "0.3", 241.31, "23.4", "44"},
+                          Fall{2, "0.4", 291.31, "29.9", "57"}}) {
         SCOPED_TRACE(f.wk);
         CRovaCalcData d;
         rova_test::TBeam(d);
@@ -424,7 +424,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
         const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
-        EXPECT_NEAR(e.m_Riss_MaxSigS, 206.91, 0.01);
+        EXPECT_NEAR(e.m_Riss_MaxSigS, 206.95, 0.01);
         EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);  // the largest bar spacing of the check
         const Texts& lines = rtf.Lines();
         EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -433,7 +433,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
                   FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", e.m_Riss_D));
         EXPECT_EQ(LineStartingWith(lines, "Grenzdurchmesser"),
-                  std::string("Grenzdurchmesser φ{\\sub s}* (Tab. 7.2N) bei σ{\\sub s} = 206.9 MN/m² = ") + f.tabelle +
+                  std::string("Grenzdurchmesser φ{\\sub s}* (Tab. 7.2N) bei σ{\\sub s} = 207.0 MN/m² = ") + f.tabelle +
                       " mm");
         EXPECT_EQ(LineStartingWith(lines, "modifiziert"),
                   std::string("modifiziert nach Gl. (7.6N):\tφ{\\sub s} = ") + f.modifiziert +
@@ -446,13 +446,13 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
 // concrete: d_s = d_s* f_ct,eff / 3.0 (as DIN 1045-1 11.2.2, 11.2.3). The
 // 30 x 70 rectangle of ServiceStressesOfTheLinearElasticSection under My =
 // 330 kNm, wk 0.3 mm, the cracked section by hand as there: C30/37 (E_cm
-// 28300) sigma_s = 286.60, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.077
-// cm, I = 406276 cm⁴) sigma_s = 288.19 MN/m². DIN 1045-1 Tab. 20 between 280
-// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.51 and 13.39 mm; with f_ctm 2.9
-// and 2.2 (Tab. 9): d_s = 13.06 and 9.82 mm (the inverted conversion gave
-// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.75
-// and 139.76 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
-// = f_ct,eff/3 (h_t = 0.35 m before cracking): 137.0 and 102.5 mm, which the
+// 28300) sigma_s = 286.73, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.124
+// cm, I = 405653 cm⁴) sigma_s = 288.33 MN/m². DIN 1045-1 Tab. 20 between 280
+// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.50 and 13.38 mm; with f_ctm 2.9
+// and 2.2 (Tab. 9): d_s = 13.05 and 9.81 mm (the inverted conversion gave
+// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.58
+// and 139.59 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
+// = f_ct,eff/3 (h_t = 0.35 m before cracking): 136.9 and 102.4 mm, which the
 // 68 mm spacing keeps, so the check holds by its spacing.
 TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
     struct Fall {
@@ -462,9 +462,9 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
         const char* zeile;
     };
     const Fall faelle[] = {
-        {"C30/37", 4, 286.60, 13.5, 13.06, 137.03,
+        {"C30/37", 4, 286.73, 13.5, 13.05, 136.87,
          "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm < vorh. d{\\sub s} = 25 mm"},
-        {"C20/25", 2, 288.19, 13.4, 9.82, 102.49,
+        {"C20/25", 2, 288.33, 13.4, 9.81, 102.37,
          "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 10 mm < vorh. d{\\sub s} = 25 mm"},
     };
     for (const Fall& f : faelle) {
@@ -589,29 +589,35 @@ TEST_F(RovaCalc, DesignGroupHoldsTheSumOfItsRecords) {
 // f_cd, which gave the T-beam 5.38 instead of 7.02 and the 30 x 70
 // rectangle 12.46 "erfüllt" instead of 19.08.
 //
-// Cracked section (state II), hand-worked as a transformed section with the
-// bars added to the concrete above the zero line (as the section takes
-// them), concrete tension 0, zero line x from
-//   b x² / 2 + alpha_e (A_s1 + A_s2) x - alpha_e (A_s1 d + A_s2 d2) = 0,
-//   I = b x³ / 3 + alpha_e A_s2 (x - d2)² + alpha_e A_s1 (d - x)²,
-//   sigma_c = M x / I, sigma_s = alpha_e M (d - x) / I.
+// Cracked section (state II), hand-worked as a transformed section over the
+// net concrete area: the bars in the compression zone take the place of
+// concrete, (alpha_e - 1) A_s2, concrete tension 0, zero line x from
+//   b x² / 2 + (alpha_e A_s1 + (alpha_e - 1) A_s2) x
+//            - (alpha_e A_s1 d + (alpha_e - 1) A_s2 d2) = 0,
+//   I = b x³ / 3 + (alpha_e - 1) A_s2 (x - d2)² + alpha_e A_s1 (d - x)²,
+//   sigma_c = M x / I, sigma_s = alpha_e M (d - x) / I, and the top bars
+//   sigma_s2 = -alpha_e M (x - d2) / I.
 // - T-beam of the example (flange 100 x 20, h = 70 cm), collective 2,
 //   My = 250 kNm: A_s1 = 19.63 cm² at d = 65.25 cm, A_s2 = 5.50 cm² at d2 =
-//   3.5 cm; x = 11.122 cm (in the flange), I = 396358 cm⁴, sigma_c = 7.015,
-//   sigma_s = 206.91 MN/m².
+//   3.5 cm; x = 11.156 cm (in the flange), I = 396037 cm⁴, sigma_c = 7.042,
+//   sigma_s = 206.95, sigma_s2 = -29.29 MN/m².
 // - Rectangle 30 x 70, 4 Ø 25 = 19.63 cm² at d = 65.25 cm, 2 Ø 12 = 2.26
-//   cm² at d2 = 4.5 cm, My = 330 kNm, EC2: x = 18.841 cm, I = 325936 cm⁴,
-//   sigma_c = 19.08 > 0.60 f_ck = 18 MN/m² (EC2 7.2 (2)), sigma_s = 284.8.
-// - The same under DIN 1045-1: x = 20.040 cm, I = 367890 cm⁴, sigma_c =
-//   17.98 <= 18 (DIN 1045-1 11.1.2 (1)), sigma_s = 286.6 MN/m².
-// Uncracked section (state I), rectangle 30 x 50 with 3 Ø 20 = 9.42 cm² at
-// d = 45.5 cm and 2 Ø 12 = 2.26 cm² at 4.5 cm, My = 30 kNm: A_i = 1570.79
-// cm², centroid 25.566 cm below the top, I_i = 341745 cm⁴; sigma_c,top =
-// -2.244, sigma_ct,bottom = 2.145 <= f_ctm = 2.9 MN/m², sigma_s = 10.61 and
-// the top bars -11.21 MN/m². The T-beam in state I (collective 2, My = 250
-// kNm): A_i = 3500 + 6.0606 (19.63 + 5.50) = 3652.3 cm², centroid 26.115 cm
-// below the top, I_i = 1632774 cm⁴; sigma_c,top = -4.00, sigma_ct,bottom =
-// 6.72 > f_ctm (the section cracks: state I does not hold), sigma_s = 36.3.
+//   cm² at d2 = 4.5 cm, My = 330 kNm, EC2: x = 18.888 cm, I = 325469 cm⁴,
+//   sigma_c = 19.15 > 0.60 f_ck = 18 MN/m² (EC2 7.2 (2)), sigma_s = 284.9,
+//   sigma_s2 = -88.41.
+// - The same under DIN 1045-1: x = 20.086 cm, I = 367343 cm⁴, sigma_c =
+//   18.04 > 18 (DIN 1045-1 11.1.2 (1)), sigma_s = 286.7, sigma_s2 = -98.95
+//   MN/m². Over the gross area (alpha_e A_s2) it read 17.98 and held.
+// Uncracked section (state I) over the net concrete area, (alpha_e - 1) A_s
+// for every bar: rectangle 30 x 50 with 3 Ø 20 = 9.42 cm² at d = 45.5 cm and
+// 2 Ø 12 = 2.26 cm² at 4.5 cm, My = 30 kNm: A_i = 1500 + 5.0606 x 11.68 =
+// 1559.11 cm², centroid 25.476 cm below the top, I_i = 336986 cm⁴;
+// sigma_c,top = -2.268, sigma_ct,bottom = 2.183 <= f_ctm = 2.9 MN/m²,
+// sigma_s = 10.80 and the top bars -11.32 MN/m². The T-beam in state I
+// (collective 2, My = 250 kNm): A_i = 3500 + 5.0606 (19.63 + 5.50) = 3627.2
+// cm², centroid 25.937 cm below the top, I_i = 1599782 cm⁴; sigma_c,top =
+// -4.05, sigma_ct,bottom = 6.89 > f_ctm (the section cracks: state I does
+// not hold), sigma_s = 37.2, the top bars -21.25.
 TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     struct Fall {
         const char* was;
@@ -620,6 +626,7 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         double my;
         int art;  // 3 state I, 4 state II
         double sigMax, sigMin, sigS;
+        double sigSMin;  // the top bars (MN/m²): it read 0.0 beside the diagram's value
         const char* gesetz;
         const char* druck;
     };
@@ -632,20 +639,20 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     const char* const ec2 = "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 33000 MN/m², E{\\sub s} = 200000 "
                             "MN/m² bis f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0";
     const Fall faelle[] = {
-        {"T-beam, state II", tBeam, 1, 250.0, 4, 0.0, -7.015, 206.91, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 7.02 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
-        {"rectangle 30 x 70, EC2", rechteck, 1, 330.0, 4, 0.0, -19.076, 284.77, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 19.08 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): \\cf6 "
+        {"T-beam, state II", tBeam, 1, 250.0, 4, 0.0, -7.042, 206.95, -29.29, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 7.04 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+        {"rectangle 30 x 70, EC2", rechteck, 1, 330.0, 4, 0.0, -19.151, 284.90, -88.41, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 19.15 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): \\cf6 "
          "nicht erfüllt"},
-        {"rectangle 30 x 70, DIN 1045-1", rechteck, 0, 330.0, 4, 0.0, -17.976, 286.60,
+        {"rectangle 30 x 70, DIN 1045-1", rechteck, 0, 330.0, 4, 0.0, -18.044, 286.73, -98.95,
          "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 28300 MN/m², E{\\sub s} = 200000 MN/m² bis "
          "f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0",
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 17.98 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (DIN 1045-1 11.1.2 "
-         "(1)): erfüllt"},
-        {"T-beam, state I", tBeam, 1, 250.0, 3, 6.719, -3.999, 36.32, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 4.00 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
-        {"rectangle 30 x 50, state I", zustandI, 1, 30.0, 3, 2.145, -2.244, 10.61, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 2.24 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 18.04 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (DIN 1045-1 11.1.2 "
+         "(1)): \\cf6 nicht erfüllt"},
+        {"T-beam, state I", tBeam, 1, 250.0, 3, 6.886, -4.053, 37.23, -21.25, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 4.05 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+        {"rectangle 30 x 50, state I", zustandI, 1, 30.0, 3, 2.183, -2.268, 10.80, -11.32, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 2.27 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -665,6 +672,7 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         EXPECT_NEAR(e.m_MaxSigB, f.sigMax, 0.005);
         EXPECT_NEAR(e.m_MinSigB, f.sigMin, 0.005);
         EXPECT_NEAR(e.m_MaxSigS, f.sigS, 0.01);
+        EXPECT_NEAR(e.m_MinSigS, f.sigSMin, 0.01);
 
         const Texts& lines = rtf.Lines();
         EXPECT_EQ(LineStartingWith(lines, "Werkstoffgesetz"), f.gesetz);
@@ -869,14 +877,15 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 // the calculation designs with, whatever wall the position stores (SIA 262
 // 4.3.6.2: at most d_m / 8). Rectangle 30 x 60, d_m = 30: with the wall
 // 30 / 8 = 3.75 cm the box's centre line is 26.25 x 56.25: A_k = 1476.56 cm²
-// = 0.148 m², u_k = 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2
-// A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m
-// (f_sd = 500 / 1.15, cot theta = 1.0). A position storing the wall d_m / 6
-// = 5 cm (its box 25 x 55: 0.138 m², 8.36 cm²/m) or a typed 4 cm with the
+// = 0.148 m², u_k = 1.65 m; T_d = 52 kNm needs torsion stirrups T_d / (2
+// A_k f_sd cot theta) = 0.052 / (2 x 0.147656 x 434.78 x 1.0) = 4.05 cm²/m
+// (f_sd = 500 / 1.15, cot theta = 1.0; V_d,T = z T_d / (2 A_k) = 88.0 kN
+// above V_Rd = 82.1 kN). A position storing the wall d_m / 6
+// = 5 cm (its box 25 x 55: 0.138 m², 4.35 cm²/m) or a typed 4 cm with the
 // divisor 7 (box 26 x 56) is designed with d_m / 8 all the same, and the
 // report says which wall it stored and which it designed with. A wall of
 // d_m / 10 = 3 cm is within the bound and kept: box 27 x 57 = 0.1539 m²,
-// 0.100 / (2 x 0.1539 x 434.78) = 7.47 cm²/m.
+// 0.052 / (2 x 0.1539 x 434.78) = 3.89 cm²/m.
 TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
     const struct {
         const char* what;
@@ -887,14 +896,14 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
         const char* box;
         const char* stored;
     } cases[] = {
-        {"d_m / 8", 8, 3.75, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
-        {"d_m / 6 stored", 6, 5.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+        {"d_m / 8", 8, 3.75, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
+        {"d_m / 6 stored", 6, 5.0, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
          "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), "
          "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
-        {"4 cm typed, divisor 7", 7, 4.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+        {"4 cm typed, divisor 7", 7, 4.0, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
          "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 4.00 cm (d{\\sub m}/7), "
          "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
-        {"d_m / 10", 10, 3.0, 7.47, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
+        {"d_m / 10", 10, 3.0, 3.89, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -926,12 +935,13 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
 // 4.5 cm from the faces), B500B, under centric compression through the whole
 // road (position, calculation, stored results, report): at the ultimate
 // strain -2 per mille of the parabola-rectangle diagram (SIA 262 4.2.1.4) the
-// concrete carries A_c f_cd and the bars f_sd 2 / eps_sd = 434.783 x 2 / 2.12089
-// = 410.0 MN/m² (8.04e-4 x 410.0 = 329.64 kN):
-//   C30/37: f_cd = 20.00, N_U = 0.09 x 20.00 + 329.64 = 2129.64 kN;
-//   C40/50: eta_fc = 0.90856, f_cd = 24.228, N_U = 2180.54 + 329.64 = 2510.18 kN
+// concrete carries f_cd over its net area A_c - A_s = 0.089196 m² and the bars
+// f_sd 2 / eps_sd = 434.783 x 2 / 2.12089 = 410.0 MN/m² (8.04e-4 x 410.0 =
+// 329.64 kN):
+//   C30/37: f_cd = 20.00, N_U = 0.089196 x 20.00 + 329.64 = 2113.56 kN;
+//   C40/50: eta_fc = 0.90856, f_cd = 24.228, N_U = 2161.07 + 329.64 = 2490.70 kN
 //     (with 26.67 it read 2729.64 kN, 8.7 % high): N_Ed = 2400 kN holds with
-//     nu = 1.046, 2600 kN fails with nu = 0.965 (it read 1.050 and held).
+//     nu = 1.038, 2600 kN fails with nu = 0.958 (it read 1.050 and held).
 TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
     struct Fall {
         const char* beton;
@@ -941,10 +951,10 @@ TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
         const char* urteil;
     };
     const Fall faelle[] = {
-        {"C30/37", 2000.0, 2129.64, "18 20.00", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.065 > 1: erfüllt"},
-        {"C40/50", 2400.0, 2510.18, "18 24.23", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.046 > 1: erfüllt"},
-        {"C40/50", 2600.0, 2510.18, "18 24.23",
-         "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.965 < 1: \\cf6 nicht erfüllt"},
+        {"C30/37", 2000.0, 2113.56, "18 20.00", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.057 > 1: erfüllt"},
+        {"C40/50", 2400.0, 2490.70, "18 24.23", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.038 > 1: erfüllt"},
+        {"C40/50", 2600.0, 2490.70, "18 24.23",
+         "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.958 < 1: \\cf6 nicht erfüllt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.beton) + " " + std::to_string(f.n));
@@ -965,5 +975,303 @@ TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
                               "0.00 kNm",
                               -f.nu));
         EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("7 0 ") + f.urteil), lines.end()) << f.urteil;
+    }
+}
+
+namespace {
+
+// The position's verdict as stored: true when no check is listed as not holding.
+bool Holds(QVDOMHANDLE doc) { return QVDOM_FindFirstChild(Result(doc), "nichtErfuellt") == 0; }
+
+}  // namespace
+
+// SIA 262 torsion through the whole road: the struts of torsion lie in the
+// walls of the box of thickness t_k (SIA 262 4.3.5 with 4.3.3, k_c = 0.6),
+// T_Rd,c = 2 A_k t_k k_c f_cd sin a cos a, and shear and torsion share the
+// compression field: V_d/V_Rd,c + T_d/T_Rd,c <= 1. Rectangle 30 x 50, C25/30
+// (f_cd = 25 / 1.5 = 16.667 MN/m², eta_fc = 1), My = 120 kNm, Vz = 110 kN,
+// a = 25° (sin a cos a = 0.383022), the wall d_m / 8 = 3.75 cm: A_k = 26.25 x
+// 46.25 = 0.121406 m², T_Rd,c = 2 x 0.121406 x 0.0375 x 0.6 x 16.667 x
+// 0.383022 = 34.88 kNm; z = 0.9 d = 0.9 x 45.5 = 40.95 cm, V_Rd,c = 0.30 x
+// 0.4095 x 0.6 x 16.667 x 0.383022 = 470.5 kN. T_d = 60 kNm: 110/470.5 +
+// 60/34.88 = 0.234 + 1.720 = 1.95 > 1 (it read "b_w,erf = 6.45 cm <= 30 cm:
+// Druckfeld der Torsion erfüllt"); 25 kNm: 0.95 <= 1; 28 kNm: 1.04 > 1.
+TEST_F(RovaCalc, SiaTorsionStrutsLieInTheWallOfTheBox) {
+    const struct {
+        double t;  // kNm
+        const char* summe;
+        bool holds;
+    } cases[] = {{60.0, "110.0/470.5 + 60.0/34.9 = 1.95 > 1", false},
+                 {25.0, "110.0/470.5 + 25.0/34.9 = 0.95 ≤ 1", true},
+                 {28.0, "110.0/470.5 + 28.0/34.9 = 1.04 > 1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        CRovaCalcData d;
+        rova_test::SiaTorsionRectangle(d, 8, 3.75);
+        d.m_MassLiniendaten[0] = 50.0;
+        d.m_Liniendaten = {50, 30, 50, 30};
+        d.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
+        d.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
+        d.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
+        d.m_SchubTheta = 0.0;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "T", {0, 0, 110, c.t, 120, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "SIA " + std::to_string(static_cast<int>(c.t)));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), c.holds);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Druckfeld der Torsion"),
+                  "Druckfeld der Torsion:\t\tT{\\sub Rd,c} = 2 A{\\sub k} t{\\sub k} k{\\sub c} f{\\sub cd} sin α cos α = "
+                  "34.9 kNm (SIA 262 4.3.5, t{\\sub k} = 3.75 cm, k{\\sub c} = 0.6)");
+        EXPECT_EQ(LineStartingWith(lines, "Druckfeld der Querkraft"),
+                  "Druckfeld der Querkraft:\tV{\\sub Rd,c} = b{\\sub w} z k{\\sub c} f{\\sub cd} sin α cos α = 470.5 kN "
+                  "(SIA 262 4.3.3.4.6)");
+        const std::string line = LineStartingWith(lines, "V{\\sub d}/V{\\sub Rd,c}");
+        EXPECT_EQ(line.substr(0, line.find(':')), std::string("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = ") + c.summe);
+        EXPECT_EQ(LineStartingWith(lines, "erf. Stegbreite (Torsion)"), "");
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A design the section cannot take is not designed: the design state (x/d,
+// eps_s) and the bounds of a member in bending. Hand values from the
+// parabola-rectangle diagram (eps_c2 = -2, eps_cu2 = -3.5 per mille),
+// elastic-plastic steel (f_yd = 434.78, E_s = 200000 MN/m², eps_yd = 2.17
+// per mille, eps_su = 25 per mille), the bars in place of the concrete they
+// displace, the ultimate state with N = 0 found by bisection and the
+// designed area by bisection on it:
+// - 25 x 60, EC2 NA (DE) (f_cd = 0.85 x 30 / 1.5 = 17.0 MN/m²), 4 Ø 20 at the
+//   bottom designed (d = 55.5 cm), 2 Ø 12 at the top kept (2.26 cm² at 4.5
+//   cm): My = 500 kNm needs 26.50 cm² at eps_s = 2.82 per mille, x/d =
+//   3.5 / (3.5 + 2.82) = 0.55 <= 3.5 / (3.5 + 2.17) = 0.62: holds. My = 550
+//   kNm: 35.12 cm² at eps_s = 1.90 per mille, x/d = 0.65: the tension steel
+//   does not yield, the tables call for compression reinforcement: not met.
+//   With the top bars designed too (both by one factor) My = 900 kNm reaches
+//   92.00 cm² with eps_s = 1.16 per mille, x/d = 0.75 (it read "Bewehrung
+//   bemessen").
+// - 30 x 60, EC2 (f_cd = 20.0), 3 Ø 20 at the bottom and at the top, both
+//   designed (d = 55.5, d2 = 4.5 cm): My = 1400 kNm needs 63.05 cm² a side
+//   (eps_s = 16.3 per mille) <= A_s,max = 0.04 A_c = 72.00 cm² (EN 1992-1-1
+//   9.2.1.1 (3)); My = 1800 kNm 81.13 cm² > 72.00: not met.
+TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
+    struct Fall {
+        const char* was;
+        int norm;  // the module's "Norm"
+        double b, my;
+        bool obenBemessen, symmetrisch;
+        double as;  // cm², the bottom group's required area
+        const char* zustand;
+        bool holds;
+        const char* grund;  // the line that says why, "" when it holds
+    };
+    const Fall faelle[] = {
+        {"within x/d", 10, 25.0, 500.0, false, false, 26.50,
+         "Bemessungszustand:\t\tx/d = 0.55\tε{\\sub s} = 2.82 ‰ ≥ ε{\\sub yd} = 2.17 ‰", true, ""},
+        {"beyond x/d", 10, 25.0, 550.0, false, false, 35.12,
+         "Bemessungszustand:\t\tx/d = 0.65\tε{\\sub s} = 1.90 ‰ < ε{\\sub yd} = 2.17 ‰", false,
+         "\\cf6 x/d = 0.65 > 0.62: ε{\\sub s} = 1.90 ‰ < ε{\\sub yd} = 2.17 ‰: die Zugbewehrung erreicht die "
+         "Streckgrenze nicht, die Druckzone trägt das Moment nur mit Druckbewehrung: \\cf6 nicht erfüllt"},
+        {"beyond x/d with both groups", 10, 25.0, 900.0, true, false, 92.00,
+         "Bemessungszustand:\t\tx/d = 0.75\tε{\\sub s} = 1.16 ‰ < ε{\\sub yd} = 2.17 ‰", false,
+         "\\cf6 x/d = 0.75 > 0.62: ε{\\sub s} = 1.16 ‰ < ε{\\sub yd} = 2.17 ‰: die Zugbewehrung erreicht die "
+         "Streckgrenze nicht, die Druckzone trägt das Moment nur mit Druckbewehrung: \\cf6 nicht erfüllt"},
+        {"within A_s,max", 1, 30.0, 1400.0, true, true, 63.05,
+         "Bemessungszustand:\t\tx/d = 0.18\tε{\\sub s} = 16.29 ‰ ≥ ε{\\sub yd} = 2.17 ‰", true, ""},
+        {"beyond A_s,max", 1, 30.0, 1800.0, true, true, 81.13,
+         "Bemessungszustand:\t\tx/d = 0.19\tε{\\sub s} = 15.41 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
+         "\\cf6 A{\\sub s} (Zug) = 81.13 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
+         "\\cf6 nicht erfüllt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, f.b, 60.0);
+        d.m_Norm = RovaCodeOf(f.norm);
+        if (f.symmetrisch)
+            d.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.5), rova_test::Edge(1, 2, 4, 6, 20, 9.42, 3.5, 10.5)};
+        else
+            d.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 12.57, 3.5, 16.0 / 3.0),
+                        rova_test::Edge(1, f.obenBemessen ? 2 : 0, 3, 3, 12, 2.26, 3.9, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, f.my, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Bemessung " + std::to_string(&f - faelle));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), f.holds);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.m_Nachweis[0].m_G1erfAs, f.as, 0.01);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Bemessungszustand"), f.zustand);
+        // A design that does not hold is not "bemessen".
+        EXPECT_EQ(LineStartingWith(lines, "\\b Bewehrung bemessen").empty(), !f.holds);
+        if (*f.grund) EXPECT_EQ(LineStartingWith(lines, f.grund), f.grund);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A column keeps its design: axial compression with e_d / h <= 3.5 (30 x
+// 30, N = -1500 kN, My = 30 kNm: e_d / h = 0.02 / 0.30 = 0.07) is not held
+// to the bounds of a member in bending, and says so.
+TEST_F(RovaCalc, ColumnKeepsItsDesign) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d, 30.0, 30.0);
+    d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {-1500, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    EXPECT_TRUE(Holds(doc));
+    EXPECT_EQ(LineStartingWith(rtf.Lines(), "Druckglied"),
+              "Druckglied (e{\\sub d}/h ≤ 3.5): die Grenzen eines Biegebauteils für x/d und A{\\sub s,max} gelten nicht");
+    EXPECT_EQ(LineStartingWith(rtf.Lines(), "A{\\sub s}"), "");
+}
+
+// The concrete's net area: the bars take the place of the concrete around
+// them. DIN 1045-1, C70/85 (f_cd = 0.85 x 70 / (1.5 / (1.1 - 70 / 500)) =
+// 38.08 MN/m², eps_c2 = -2.10 per mille, Table 9), 30 x 30 with 10 Ø 25 =
+// 49.09 cm² (rho = 5.45 %, within the 9 % of DIN 1045-1 13.5.2), centric
+// compression at -2.10 per mille: sigma_s = 200000 x 0.0021 = 420.0 MN/m²,
+// N_Rd = (900 - 49.08) x 3.808 + 49.08 x 42.0 = 3240.3 + 2061.4 = 5301.7 kN.
+// N = -5000 kN holds (nu = 1.060); -5400 kN fails (nu = 0.982), where the
+// gross area (900 x 3.808 + 2061.4 = 5488.6 kN) read 1.016 and held.
+TEST_F(RovaCalc, HeavilyReinforcedColumnTakesTheNetConcreteArea) {
+    const struct {
+        double n;
+        const char* urteil;
+    } faelle[] = {{5000.0, "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.060 > 1: erfüllt"},
+                  {5400.0, "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.982 < 1: \\cf6 nicht erfüllt"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.n);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 30.0);
+        d.m_Norm = RovaCodeOf(0);
+        d.m_BetonID = HoleBetonIndex(kBemDin1045_1, "C70/85");
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 24.54, 3.5, 5.0), rova_test::Edge(1, 2, 4, 7, 25, 24.54, 3.5, 5.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {-f.n, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+        EXPECT_NEAR(e.m_Nu, -5301.7, 0.5);
+        EXPECT_NEAR(e.m_BruchSicherheit, 5301.7 / f.n, 1e-4);
+        const Texts& lines = rtf.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("7 0 ") + f.urteil), lines.end()) << f.urteil;
+    }
+}
+
+// b_w is never wider than the section across the shear force (EC2 6.2.1,
+// Fig. 6.3). 40 x 70, EC2, 4 Ø 20 at the bottom, N = +300 kN, My = 200 kNm,
+// Vz = 150 kN: without Mz the tension zone's smallest width is the section's
+// 40 cm and V_Rd,max = 0.528 x 20 x 0.40 x 0.9 x 0.655 / (2.5 + 0.4) = 858.6
+// kN (nu = 0.6 (1 - 30/250), cot theta = 2.5, z = 0.9 d); with Mz = 40 or
+// 80 kNm the zero line turns and the width measured along it exceeds 40 cm
+// (it gave 40.86 cm): b_w stays 40 cm, the section's width across Vz.
+TEST_F(RovaCalc, ShearWebIsNeverWiderThanTheSection) {
+    const struct {
+        double mz;
+        const char* herkunft;
+    } faelle[] = {{0.0, "(kleinste Breite der Zugzone)"},
+                  {40.0, "(Breite des Querschnitts quer zur Querkraft)"},
+                  {80.0, "(Breite des Querschnitts quer zur Querkraft)"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.mz);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 40.0, 70.0);
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 12.57, 3.5, 31.0 / 3.0), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {300, 0, 150, 0, 200, f.mz, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+        EXPECT_NEAR(g_RovaBemessung[0].m_Kern.m_bw, 0.40, 1e-9);
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "Stegbreite"), std::string("Stegbreite\t\t\tb{\\sub w}  = 40.00 cm ") + f.herkunft);
+        if (f.mz == 0.0) EXPECT_NEAR(e.m_Schub_Vrdmax, 858.6, 0.05);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// Lines that say what was computed:
+// - a crack check whose tensioned edge holds only basic reinforcement (no
+//   layer of designed bars, so no h - d) is not made and says why; it
+//   stopped the run with "m_Riss_Alfa = inf";
+// - the material table prints the steel's limit strain the design takes:
+//   25 per mille for B500B under EC2 (DIN 1045-1 9.2.4, German annex 3.2.7;
+//   the database's eps_ud is 45), the steel's own 22.5 per mille for B500A
+//   (0.9 x 25, EC2 3.2.7 (2)) where that is smaller;
+// - a shear force alone on a circle is designed with V_Ed as typed (it read
+//   V_Ed = 0.0 kN and failed), a rectangle under Vz alone takes the bottom
+//   bars as its tension reinforcement (DIN 1045-1, 30 x 50, 3 Ø 20 at d =
+//   45.5 cm: rho_l = 9.42 / (30 x 45.5) = 0.00690, kappa = 1 + sqrt(0.2 /
+//   0.455) = 1.663, V_Rd,ct = 0.10 x 1.663 x (0.690 x 30)^(1/3) x 0.30 x
+//   0.455 = 62.3 kN; it took the top bars too and read 67.0);
+// - without a torque no torsion links, not even their minimum (0.84 cm²/m
+//   of t_ef 9 cm by DIN 1045-1 13.2.3, 0.79 by EC2 9.2.2 (5) were stored).
+TEST_F(RovaCalc, LinesSayWhatWasComputed) {
+    {
+        SCOPED_TRACE("crack check on basic reinforcement");
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 50.0);
+        d.m_Rand = {rova_test::Edge(3, 0, 4, 6, 20, 9.42, 3.5, 10.0), rova_test::Edge(1, 0, 3, 3, 12, 2.26, 3.9, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "M", {0, 0, 0, 0, 80, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, "Riss");
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_FALSE(Holds(doc));
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "\\cf6 \\b Rissnachweis nicht geführt"),
+                  "\\cf6 \\b Rissnachweis nicht geführt: die gezogene Kante (unten) hat keine Bewehrungslage, deren "
+                  "Durchmesser und Achsabstand der Nachweis braucht (Randbewehrung der Eigenschaft untere bzw. obere "
+                  "Bewehrung)");
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "Grenzdurchmesser"), "");
+    }
+    for (const auto& [stahl, grenze] : {std::pair{"B500B", "18 25.00"}, std::pair{"B500A", "18 22.50"}}) {
+        SCOPED_TRACE(stahl);
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        d.m_BiegeStahlID = d.m_SchubStahlID = HoleStahlIndex(kBemEc2, stahl);
+        ASSERT_GE(d.m_BiegeStahlID, 0);
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 100, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        OneCheck(d, rtf);
+        const Texts& lines = rtf.Lines();
+        const auto su = std::find(lines.begin(), lines.end(), "18 ε{\\sub su}");
+        ASSERT_NE(su, lines.end());
+        EXPECT_NE(std::find(su, lines.end(), grenze), lines.end());
+    }
+    {
+        SCOPED_TRACE("shear alone");
+        const struct {
+            const char* was;
+            void (*position)(CRovaCalcData&);
+            double vrdct;  // kN, 0 = not by hand
+        } faelle[] = {{"circle", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 0.0},
+                      {"rectangle", [](CRovaCalcData& d) { rova_test::Rectangle(d); }, 62.3}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.was);
+            CRovaCalcData d;
+            f.position(d);
+            d.m_Norm = RovaCodeOf(0);
+            rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {0, 0, 80, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+            const QVDOMHANDLE doc = Position(d, f.was);
+            RecordingRtfOutput rtf;
+            ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+            EXPECT_TRUE(Holds(doc));
+            EXPECT_EQ(LineStartingWith(rtf.Lines(), "Bemessungsquerkraft"), "Bemessungsquerkraft\t\tV{\\sub Ed}  = 80.0 kN");
+            CRovaCalcData back;
+            back.ReadResults(doc);
+            ASSERT_EQ(back.m_Nachweis.size(), 1u);
+            if (f.vrdct > 0.0) EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Vrct, f.vrdct, 0.05);
+            else EXPECT_GT(back.m_Nachweis[0].m_Schub_Vrct, 0.0);
+        }
+    }
+    for (int norm : {0, 1}) {
+        SCOPED_TRACE(norm);
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        d.m_Norm = RovaCodeOf(norm);
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {0, 0, 100, 0, 100, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+        EXPECT_EQ(e.m_Schub_Aswb, 0.0);
+        EXPECT_EQ(e.m_Schub_AsMinTorsionB, 0.0);
+        EXPECT_EQ(e.m_Schub_AsMinTorsionL, 0.0);
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "\\b Schub aus"), "\\b Schub aus Querkraft,Torsion");
     }
 }

@@ -385,7 +385,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
     const Fall faelle[] = {
         {"EC2, stirrups needed",
          false, 230.0, 640.0, 0.0, 0.0, 0.45,
-         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+         {"\\b Schub aus Querkraft,Torsion", "\\b 1. Bemessung für Querkraft", kopf,
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 230.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
           "\t\t\t\tcot θ   = 1.75",
@@ -394,7 +394,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "V{\\sub Ed} = 230.0 kN ≤ V{\\sub Rd,max} = 640.0 kN: Druckstrebe erfüllt", "\\b Nachweis erfüllt"}},
         {"EC2, strut exceeded",
          false, 700.0, 640.0, 0.0, 0.0, 0.45,
-         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+         {"\\b Schub aus Querkraft,Torsion", "\\b 1. Bemessung für Querkraft", kopf,
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 700.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
           "\t\t\t\tcot θ   = 1.75",
@@ -448,7 +448,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
         r.m_Lf[0][3] = f.t;
         r.m_Kern.m_bw = 0.30;
         r.m_Kern.m_bwArt = CSTB3D::kBreiteSteg;
-        r.m_SchubErg[0] = 1.1;   // reinforcement needed: torsion indicator positive
+        r.m_SchubErg[0] = 1.1;   // reinforcement needed (not the torque: the heading is the load's)
         r.m_SchubErg[1] = 1.75;  // cot theta
         r.m_SchubErg[4] = 3.5;   // A_sw
         r.m_SchubErg[5] = 120.0;
@@ -524,12 +524,12 @@ TEST_F(RovaReport, CrackBlocks) {
                      "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm ≥ vorh. d{\\sub s} = 12 mm",
                      "Höchstwert Stababstand        = 150 mm ≥ vorh. s = 125 mm",
                      "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = 8.0 cm²",
-                     "erf. A{\\sub s} = 8.0 cm² ≤ vorh. A{\\sub s} = 8.00 cm²: erfüllt", "unten:",
+                     "erf. A{\\sub s} = 8.00 cm² ≤ vorh. A{\\sub s} = 8.00 cm²: erfüllt", "unten:",
                      "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 200.0 MN/m² = 18.0 mm",
                      "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 17 mm < vorh. d{\\sub s} = 20 mm",
                      "Höchstwert Stababstand        = 200 mm < vorh. s = 250 mm",
                      "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = 5.0 cm²",
-                     "erf. A{\\sub s} = 5.0 cm² > vorh. A{\\sub s} = 2.00 cm²: \\cf6 nicht erfüllt",
+                     "erf. A{\\sub s} = 5.00 cm² > vorh. A{\\sub s} = 2.00 cm²: \\cf6 nicht erfüllt",
                      "\\cf6 \\b Rissnachweis nicht erfüllt"}));
 
     r.m_RissErg[4] = 1.0;  // class B (0 A, 1 B, 2 C)
@@ -606,13 +606,14 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
 // checks' sections: one table row per check with its collective, what it
 // compares and its verdict, then the checks that do not hold; no numeric
 // block and no diagram. The verdicts are the report's own: the T-beam's
-// second collective cracks in state I (σ_ct = 6.72 > f_ctm = 2.90 MN/m²,
+// second collective cracks in state I (σ_ct = 6.89 > f_ctm = 2.90 MN/m²,
 // C30/37 by EC2 Table 3.1), every other check holds. State I with the
 // linear-elastic law: the gross T-section (A = 3500 cm², centroid 45.0 cm
-// above the bottom face, I = 1429167 cm⁴) with the bars added as
-// alpha_e A_s (alpha_e = 200000 / 33000): 4 Ø 25 at 4.75 cm and 5.50 cm² at
-// 66.5 cm move the centroid to 43.89 cm and give I = 1632774 cm⁴, so
-// σ_ct = 25000 43.89 / 1632774 kN/cm² = 6.72 MN/m² under M = 250 kNm.
+// above the bottom face, I = 1429167 cm⁴) with the bars in place of concrete
+// as (alpha_e - 1) A_s (alpha_e = 200000 / 33000): 4 Ø 25 at 4.75 cm and
+// 5.50 cm² at 66.5 cm move the centroid to 44.06 cm and give I = 1599782
+// cm⁴, so σ_ct = 25000 44.06 / 1599782 kN/cm² = 6.89 MN/m² under M = 250
+// kNm.
 TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     CRovaCalcData d;
     rova_test::TBeam(d);
@@ -636,7 +637,7 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     EXPECT_NE(std::find_if(heading, lines.end(),
                            [](const std::string& l) {
                                return l.rfind("18 ", 0) == 0 &&
-                                      l.find("\\line {\\cf6 σ{\\sub ct} = 6.72 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
+                                      l.find("\\line {\\cf6 σ{\\sub ct} = 6.89 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
                                           std::string::npos;
                            }),
               lines.end());

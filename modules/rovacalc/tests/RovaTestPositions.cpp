@@ -164,7 +164,7 @@ void SiaTorsionRectangle(CRovaCalcData& d, int divisor, double teff) {
     const double m = 15.0 - teff / 2, t = teff / 2;
     d.m_SchubPX = {-m, -m, m, m};
     d.m_SchubPY = {-t, t - 60.0, t - 60.0, -t};
-    SetCollectives(d, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    SetCollectives(d, {Collective(1, 0, "Torsion", {0, 0, 20, 52, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
 }
 
 void Circle(CRovaCalcData& d, double diameter) {

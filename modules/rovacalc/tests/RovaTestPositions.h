@@ -50,8 +50,9 @@ void TBeam(Data& d) {
 void NarrowWebTBeam(CRovaCalcData& d);
 // SIA 262: a rectangle 30 x 60 storing the hollow box of the wall teff with
 // the divisor n (its centre line teff / 2 inside), cot theta 1.0, and one
-// collective of torsion (T = 100 kNm, V = 100 kN, My = 150 kNm) with the
-// shear check.
+// collective of torsion (T = 52 kNm, V = 20 kN, My = 150 kNm) with the
+// shear check: the torque needs links and the struts carry it (SIA 262
+// 4.3.5), with the wall d_m / 8 and with d_m / 10.
 void SiaTorsionRectangle(CRovaCalcData& d, int divisor, double teff);
 // A circle and a ring with one 16 mm bar at the start of each of their 20 edges.
 void Circle(CRovaCalcData& d, double diameter);
