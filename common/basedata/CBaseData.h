@@ -139,9 +139,10 @@ public:
     // Calculates with output and writes the exports; the outcome of the calculation.
     virtual CalcOutcome SilentCalc();
     // Why the position is not calculated when the calculation document
-    // calculated with it (the setting "buVEX") has lines that gave no value
-    // in its last formula pass: one line each, then that the position is not
-    // calculated; empty otherwise.
+    // calculated with it (the setting "buVEX") cannot be (a macro that could
+    // not be loaded or ended with an error, a text that is no whole RTF) or
+    // has lines that gave no value in its last formula pass: one line each,
+    // then that the position is not calculated; empty otherwise.
     std::string CalculationDocumentErrorsMessage() const;
     // Calls the position's calculation routine on the road, with the output
     // flag: the routine the program record names. A module whose data object

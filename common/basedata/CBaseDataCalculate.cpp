@@ -388,11 +388,17 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
 std::string CBaseData::CalculationDocumentErrorsMessage() const {
     // Only a page that takes the variable table's place is calculated with the position.
     if (!regFlag("buVEX") || m_progName == "uVEX" || m_progName == "HUKT" || m_uVEXData.m_bIsEmpty) return {};
+    const std::vector<std::string> page = m_uVEXData.PageErrors();
     const std::vector<std::string>& errors = m_uVEXData.FormulaErrors();
-    if (errors.empty()) return {};
-    std::string text = translate("Die Rechenseite enthält Zeilen ohne Wert:");
-    for (const std::string& line : errors) text += "\n" + line;
-    return text + "\n" + translate("Die Position wird nicht gerechnet.");
+    if (page.empty() && errors.empty()) return {};
+    std::string text;
+    for (const std::string& line : page) text += line + "\n";
+    if (!errors.empty()) {
+        text += translate("Die Rechenseite enthält Zeilen ohne Wert:");
+        for (const std::string& line : errors) text += "\n" + line;
+        text += "\n";
+    }
+    return text + translate("Die Position wird nicht gerechnet.");
 }
 
 CalcOutcome CBaseData::SilentCalc() {
