@@ -181,6 +181,26 @@ TEST(DamagedDatabase, FactorsStrainsAndModuliBeyondTheCodeTablesAreNeverCalculat
     }
 }
 
+// A bar's area of 1e308 cm² in the database was printed by the
+// cross-section's check of its edge bars with all its 309 digits ("4 ×
+// 1000000000…"): the value is named as the database's, by its range.
+TEST(DamagedDatabase, ABarAreaBeyondTheCodeTablesIsNamedAsTheDatabases) {
+    Installation install(withEvery("As", "1e308"));
+    for (const char* module : {"rova/plattenbalken.qvx", "lito/wand.qvx"}) {
+        SCOPED_TRACE(module);
+        int status = -1;
+        const std::string out = install.calc(module, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("Der Materialwert As = 1e+308 cm² von \""), std::string::npos) << out;
+        EXPECT_NE(out.find("(Materialdatenbank " + install.database() + ") liegt nicht zwischen 0 (ausgeschlossen) "
+                           "und 20 cm²."),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("100000000000000"), std::string::npos) << out;
+        EXPECT_EQ(out.find(": gerechnet"), std::string::npos) << out;
+    }
+}
+
 // An empty or cut database said "... liegt nicht zwischen 0 und -1": it is
 // named, and without a screen the corbel module asks nothing about its
 // materials the database lacks.

@@ -119,6 +119,9 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         // A position without its system is a new one: its slab is the one
         // its module is for.
         m_Typ = r.Typ = m_moduleName == kModuleBodenplatte ? 1 : 0;
+        // One whose input is there without it has lost it: refused naming
+        // the element, not read as a slab 0.00 cm thick.
+        if (input) m_readFaults.MissingElement(input, "system");
     }
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.
