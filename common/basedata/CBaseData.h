@@ -9,6 +9,7 @@
 // take a window or a graph control.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -241,6 +242,16 @@ public:
     // The bare file name those two give their picture: the output document's
     // name up to its first dot, then the tail ("2D.emf", "3D.bmp").
     std::string PictureName(const char* tail) const;
+    // Lets save write a sketch picture of the report into path and checks
+    // that it did: a picture is written anew, as a new file in its place, so
+    // one missing or still the old file afterwards was not written (a full
+    // disk). Such a picture is noted in m_unwrittenPictures.
+    void WriteSketchPicture(const std::string& path, const std::function<void(const std::string&)>& save);
+    // The pictures of the report that could not be written since
+    // BeforeCreateOutput last began (SilentCalc, the results page): the next
+    // calculation with output fails naming them, where its report showed a
+    // picture "nicht gefunden" and read "fehlerfrei".
+    std::vector<std::string> m_unwrittenPictures;
 
     // What the calculation document asks of its position: the formula
     // parser, the position file, and the imported values of the variable table.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/CCalcDLL.h"
@@ -200,6 +201,9 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
 }
 
 CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
+    // Noted while the pictures were written for this output; a calculation
+    // after this one writes them anew.
+    const std::vector<std::string> unwrittenPictures = std::exchange(m_unwrittenPictures, {});
     if (!m_hDoc) return outcomeOnly(1, CalcOutcome::Failed);
     if (!m_norm.IsNumber()) {
         // A design code nobody knows is never calculated under another's name.
@@ -276,6 +280,16 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     const bool outputChanged = bOutput && (inputChanged || !fileExists(outputFile) || IsOutputChanged());
     if (prog->rtfDLLName.empty() && prog->rtfProcName.empty()) inputChanged = inputChanged || outputChanged;
     if (outputChanged) {
+        // A sketch picture the report shows that could not be written (a
+        // full disk) read "nicht gefunden" in a report "fehlerfrei": a
+        // failed write, said as such; the report and the results stay.
+        if (!unwrittenPictures.empty()) {
+            std::string message;
+            for (const std::string& line : unwrittenPictures) message += line + "\n";
+            message += translate("Die Position wird nicht gerechnet.");
+            AfxMessageBox(message, MB_OK);
+            return outcomeOnly(0, CalcOutcome::Failed, message);
+        }
         m_lkData.StoreProtocols();
         StoreVarTableRtf();
         if (auto refused = calculationDocumentRefused()) return *refused;
@@ -406,6 +420,7 @@ CalcOutcome CBaseData::SilentCalc() {
     UpdateVariables();
     // What a module prepares for its calculation document (the stairs and
     // corbel modules: their sketch pictures) is prepared here as on the screen.
+    m_unwrittenPictures.clear();
     BeforeCreateOutput();
     const CalcResult result = Calculate(TRUE, TRUE);
     const QVDOMHANDLE r = root();

@@ -188,7 +188,7 @@ std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
     const std::string output = GetOutputFileName();
     const std::string name = pictureName(output, "2D.emf");
     Draw2D(0);
-    if (graph) graph->SaveMetafile(picturePath(output, name));
+    if (graph) WriteSketchPicture(picturePath(output, name), [graph](const std::string& p) { graph->SaveMetafile(p); });
     return name;
 }
 
@@ -197,7 +197,7 @@ std::string CBaseData::Save3DPicture(CQuorvis3D* graph, int flag) {
     const std::string output = GetOutputFileName();
     const std::string name = pictureName(output, "3D.bmp");
     Draw3D(0);
-    if (graph) graph->SaveBitmap(picturePath(output, name));
+    if (graph) WriteSketchPicture(picturePath(output, name), [graph](const std::string& p) { graph->SaveBitmap(p); });
     return name;
 }
 

@@ -84,10 +84,12 @@ void CStovData::WriteReportPictures() {
         m_nActiveLauf = static_cast<int>(i);
         DrawLauf2D(true);
         if (m_lauf[i].skizze2d && m_p2DGraphs[1])
-            m_p2DGraphs[1]->SaveMetafile(pictureFile(folder, p2, "ls", laufParts[i]));
+            WriteSketchPicture(pictureFile(folder, p2, "ls", laufParts[i]),
+                               [this](const std::string& f) { m_p2DGraphs[1]->SaveMetafile(f); });
         if (m_lauf[i].skizze3d && m_p3DGraph) {
             DrawLauf3D(true);
-            m_p3DGraph->SaveBitmap(pictureFile(folder, p3, "l", laufParts[i]));
+            WriteSketchPicture(pictureFile(folder, p3, "l", laufParts[i]),
+                               [this](const std::string& f) { m_p3DGraph->SaveBitmap(f); });
         }
     }
     for (std::size_t i = 0; i < m_pode.size(); ++i) {
@@ -95,10 +97,12 @@ void CStovData::WriteReportPictures() {
         m_nActivePode = static_cast<int>(i);
         DrawPode2D(true);
         if (m_pode[i].skizze2d && m_p2DGraphs[4])
-            m_p2DGraphs[4]->SaveMetafile(pictureFile(folder, p2, "pd", podeParts[i]));
+            WriteSketchPicture(pictureFile(folder, p2, "pd", podeParts[i]),
+                               [this](const std::string& f) { m_p2DGraphs[4]->SaveMetafile(f); });
         if (m_pode[i].skizze3d && m_p3DGraph) {
             DrawPode3D(true);
-            m_p3DGraph->SaveBitmap(pictureFile(folder, p3, "p", podeParts[i]));
+            WriteSketchPicture(pictureFile(folder, p3, "p", podeParts[i]),
+                               [this](const std::string& f) { m_p3DGraph->SaveBitmap(f); });
         }
     }
 
