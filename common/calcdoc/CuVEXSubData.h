@@ -144,7 +144,8 @@ public:
     // macro text that could not be loaded (the last LoadMacros), a
     // calculation macro that ended with an error (the last recalculation),
     // a text that is no whole RTF; each a sentence naming the text, line
-    // and reason. Empty when there is none.
+    // and reason. Empty when there is none. Loading the macros anew (and a
+    // reset) forgets what the earlier ones ended with.
     std::vector<std::string> PageErrors() const;
     // The lines of the last formula pass over the page that gave no value
     // (FormulaPassErrors), or why the pass could not be made; empty when

@@ -114,6 +114,8 @@ void CuVEXSubData::EditMacroFile(const std::string& path, const std::string& err
 BOOL CuVEXSubData::LoadMacros(BOOL quiet) {
     QVSCRIPT_ClearSession(m_macroSession);
     m_macroLoadErrors.clear();
+    // Macros loaded anew have not run yet: what the last ones ended with is past.
+    m_macroRunErrors.clear();
     std::string shared, user;
     GetMacroFilePaths(&shared, &user);
     // Quiet loading offers nothing for correction, yet an error is kept:
