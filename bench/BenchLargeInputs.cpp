@@ -20,9 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The source tree: this file lies in its folder "bench".
-fs::path Source() { return fs::path(__FILE__).parent_path().parent_path(); }
-
 // Settings in a folder of the benchmark's own, set before the program's
 // static objects read them and removed at exit: a run never reads or
 // changes the user's.
@@ -32,7 +29,6 @@ std::string& SettingsFolder() {
 }
 
 __attribute__((constructor(101))) void PrepareSettings() {
-    setenv("KOSTRA_ROOT", (Source() / "data").c_str(), 0);
     std::string pattern = (fs::temp_directory_path() / "kostra-bench-settings-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return;
     SettingsFolder() = pattern;
@@ -60,7 +56,19 @@ std::string PageWithFonts(int n, bool distinctNames) {
     return rtf + "}\r\n";
 }
 
-const std::string kTemplate = (Source() / "data" / "Standard Vorlage.rtf").string();
+// A report template with the tables of the shipped one (fonts, colours,
+// styles), in the benchmark's folder.
+std::string Template() {
+    static const std::string path = [] {
+        const std::string file = SettingsFolder() + "/Vorlage.rtf";
+        std::ofstream(file, std::ios::binary)
+            << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
+               "{\\f2\\fmodern Courier New;}}\r\n{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+               "{\\stylesheet{\\s0 Normal;}{\\s1 Titel;}}\r\n\\pard\\plain\\f0\\fs20 \\par\r\n}\r\n";
+        return file;
+    }();
+    return path;
+}
 
 // The formula pass and the fitting to the report template, as every
 // calculation with the page's report makes them.
@@ -71,7 +79,7 @@ void BM_PageWithManyFonts(benchmark::State& state) {
         rtf.SetText(text);
         std::vector<CFormula> formulas;
         EvaluateFormulas(rtf, kFormulaColor, formulas, 0, nullptr, nullptr, nullptr);
-        if (!AdaptRtfToTemplate(kTemplate, rtf)) state.SkipWithError("no report template");
+        if (!AdaptRtfToTemplate(Template(), rtf)) state.SkipWithError("no report template");
         benchmark::DoNotOptimize(rtf.GetText().size());
     }
     state.counters["bytes"] = static_cast<double>(text.size());
