@@ -190,8 +190,18 @@ void headerOf(const std::string& path, std::string& prog, std::string& module) {
     g_PosConverter.Identify(path, prog, module, version);
 }
 
+// A file of the position document format (".qvx", any case).
+bool isPositionDocument(const std::string& path);
+
 // The record of a position file; null after the line naming the cause.
 CProgInfo* programOfPosition(const std::string& path, bool calculation) {
+    // The programs know their positions by the ending: a position under
+    // another name (none, ".rtf") was told it had no program code or that
+    // the report program named no library.
+    if (!isPositionDocument(path)) {
+        Complain(Format("%s ist keine Positionsdatei: der Name einer Position endet auf \".qvx\"", path));
+        return nullptr;
+    }
     if (CProgInfo* info = g_ProgDB.GetProgramOfFile(path)) return librariesPresent(*info, calculation) ? info : nullptr;
     std::string prog, module;
     headerOf(path, prog, module);

@@ -2,6 +2,7 @@
 #include "basedata/HeaderFields.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -317,6 +319,30 @@ int CBaseData::WriteAnnotations(QVDOMHANDLE input) {
 }
 
 std::string CBaseData::GetOutputFileName() const { return GetOutputDocumentName(QVDOM_GetCompleteFileName(m_hDoc)); }
+
+void CBaseData::WriteSketchPicture(const std::string& path, const std::function<void(const std::string&)>& save) {
+    // The file in the picture's place, by device and inode: a picture written
+    // anew is another file, even where the old one stood a moment before.
+    const auto identity = [](const std::string& file, struct stat& st) {
+        return ::stat(win::ToNativePath(file).c_str(), &st) == 0;
+    };
+    if (path.empty()) {  // a position without a file has no place for pictures
+        save(path);
+        return;
+    }
+    if (!MayWriteReportPicture(path)) return;
+    struct stat before {};
+    const bool was = identity(path, before);
+    save(path);
+    struct stat after {};
+    const bool is = identity(path, after);
+    if (is && S_ISREG(after.st_mode) && (!was || after.st_ino != before.st_ino || after.st_dev != before.st_dev))
+        return;
+    const std::size_t cut = path.find_last_of("\\/");
+    m_unwrittenPictures.push_back(FormatTextV(translate("Die Skizze \"%s\" für das Ausgabedokument kann nicht "
+                                                        "geschrieben werden."),
+                                              cut == std::string::npos ? path : path.substr(cut + 1)));
+}
 
 std::string CBaseData::GetNormName(int norm) const { return ::GetNormName(norm, 0); }
 

@@ -9,6 +9,7 @@
 // take a window or a graph control.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,9 +140,10 @@ public:
     // Calculates with output and writes the exports; the outcome of the calculation.
     virtual CalcOutcome SilentCalc();
     // Why the position is not calculated when the calculation document
-    // calculated with it (the setting "buVEX") has lines that gave no value
-    // in its last formula pass: one line each, then that the position is not
-    // calculated; empty otherwise.
+    // calculated with it (the setting "buVEX") cannot be (a macro that could
+    // not be loaded or ended with an error, a text that is no whole RTF) or
+    // has lines that gave no value in its last formula pass: one line each,
+    // then that the position is not calculated; empty otherwise.
     std::string CalculationDocumentErrorsMessage() const;
     // Calls the position's calculation routine on the road, with the output
     // flag: the routine the program record names. A module whose data object
@@ -249,6 +251,17 @@ public:
     // refuses while it is set: the report would take the picture of an
     // earlier input. Whatever writes the pictures clears it first.
     std::string m_reportPictureRefusal;
+    // Lets save write a sketch picture of the report into path, where it may
+    // (MayWriteReportPicture), and checks that it did: a picture is written
+    // anew, as a new file in its place, so one missing or still the old file
+    // afterwards was not written (a full disk). Such a picture is noted in
+    // m_unwrittenPictures.
+    void WriteSketchPicture(const std::string& path, const std::function<void(const std::string&)>& save);
+    // The pictures of the report that could not be written since
+    // BeforeCreateOutput last began (SilentCalc, the results page): the next
+    // calculation with output fails naming them, where its report showed a
+    // picture "nicht gefunden" and read "fehlerfrei".
+    std::vector<std::string> m_unwrittenPictures;
 
     // What the calculation document asks of its position: the formula
     // parser, the position file, and the imported values of the variable table.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/CCalcDLL.h"
@@ -219,6 +220,9 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
 }
 
 CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
+    // Noted while the pictures were written for this output; a calculation
+    // after this one writes them anew.
+    const std::vector<std::string> unwrittenPictures = std::exchange(m_unwrittenPictures, {});
     if (!m_hDoc) return outcomeOnly(1, CalcOutcome::Failed);
     if (const std::string frame = frameFaultsMessage(root()); !frame.empty()) {
         AfxMessageBox(frame, MB_OK);
@@ -310,6 +314,16 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     const bool outputChanged = bOutput && (inputChanged || !fileExists(outputFile) || IsOutputChanged());
     if (prog->rtfDLLName.empty() && prog->rtfProcName.empty()) inputChanged = inputChanged || outputChanged;
     if (outputChanged) {
+        // A sketch picture the report shows that could not be written (a
+        // full disk) read "nicht gefunden" in a report "fehlerfrei": a
+        // failed write, said as such; the report and the results stay.
+        if (!unwrittenPictures.empty()) {
+            std::string message;
+            for (const std::string& line : unwrittenPictures) message += line + "\n";
+            message += translate("Die Position wird nicht gerechnet.");
+            AfxMessageBox(message, MB_OK);
+            return outcomeOnly(0, CalcOutcome::Failed, message);
+        }
         m_lkData.StoreProtocols();
         StoreVarTableRtf();
         if (auto refused = calculationDocumentRefused()) return *refused;
@@ -429,11 +443,17 @@ bool CBaseData::MayWriteReportPicture(const std::string& file) {
 std::string CBaseData::CalculationDocumentErrorsMessage() const {
     // Only a page that takes the variable table's place is calculated with the position.
     if (!regFlag("buVEX") || m_progName == "uVEX" || m_progName == "HUKT" || m_uVEXData.m_bIsEmpty) return {};
+    const std::vector<std::string> page = m_uVEXData.PageErrors();
     const std::vector<std::string>& errors = m_uVEXData.FormulaErrors();
-    if (errors.empty()) return {};
-    std::string text = translate("Die Rechenseite enthält Zeilen ohne Wert:");
-    for (const std::string& line : errors) text += "\n" + line;
-    return text + "\n" + translate("Die Position wird nicht gerechnet.");
+    if (page.empty() && errors.empty()) return {};
+    std::string text;
+    for (const std::string& line : page) text += line + "\n";
+    if (!errors.empty()) {
+        text += translate("Die Rechenseite enthält Zeilen ohne Wert:");
+        for (const std::string& line : errors) text += "\n" + line;
+        text += "\n";
+    }
+    return text + translate("Die Position wird nicht gerechnet.");
 }
 
 CalcOutcome CBaseData::SilentCalc() {
@@ -441,6 +461,7 @@ CalcOutcome CBaseData::SilentCalc() {
     UpdateVariables();
     // What a module prepares for its calculation document (the stairs and
     // corbel modules: their sketch pictures) is prepared here as on the screen.
+    m_unwrittenPictures.clear();
     BeforeCreateOutput();
     const CalcResult result = Calculate(TRUE, TRUE);
     const QVDOMHANDLE r = root();

@@ -79,12 +79,6 @@ std::string groupEntryName(const std::string& entry) {
     return removeAll(plain, ';');
 }
 
-int smallestFreeNumber(const std::vector<int>& numbers, int from) {
-    int n = from;
-    while (std::find(numbers.begin(), numbers.end(), n) != numbers.end()) ++n;
-    return n;
-}
-
 std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "RichEditCtrl", german);
 }
@@ -109,12 +103,14 @@ void Table::Parse(const CRtfBuffer& rtf, const char* keyword, int& start, int& e
         const std::size_t entryStart = p;
         const BOOL more = FindEntryEnd(text, p);
         const std::string entry = text.substr(entryStart, p - entryStart);
-        std::string key = GetEntryKey(entry);
+        const std::string name = GetEntryKey(entry);
+        const std::string key = uniqueKey(name);
         const int number = GetEntryNumber(GetCount(), entry);
-        while (m_keyIndex.count(key)) key += '_';
         m_entries.push_back(entry);
         m_numbers.push_back(number);
+        addNumber(number);
         m_keys.push_back(key);
+        m_names.push_back(removeAll(name, '_'));
         Renumber(GetCount() - 1, number);
         m_keyIndex[key] = GetCount() - 1;
         if (!more || p >= text.size()) break;
@@ -126,11 +122,45 @@ void Table::Parse(const CRtfBuffer& rtf, const char* keyword, int& start, int& e
 int Table::AddEntry(int number, const std::string& entry, const std::string& key) {
     m_entries.push_back(entry);
     m_numbers.push_back(number);
+    addNumber(number);
     m_keys.push_back(key);
+    m_names.push_back(removeAll(key, '_'));
     const int index = GetCount() - 1;
     Renumber(index, number);
     m_keyIndex[key] = index;
     return index;
+}
+
+std::string Table::uniqueKey(const std::string& name) {
+    // Equal names are common (a table of 10,000 "Arial" took minutes when
+    // every one tried all the keys before it): each name resumes where its
+    // last key ended.
+    std::size_t& underscores = m_underscores[name];
+    std::string key = name + std::string(underscores, '_');
+    while (m_keyIndex.count(key)) {
+        key += '_';
+        ++underscores;
+    }
+    return key;
+}
+
+void Table::addNumber(int number) { ++m_numberCount[number]; }
+
+void Table::changeNumber(int from, int to) {
+    if (from == to) return;
+    if (const auto it = m_numberCount.find(from); it != m_numberCount.end() && --it->second == 0) {
+        m_numberCount.erase(it);
+        m_freeFrom.clear();  // a number given up may be the smallest free one
+    }
+    addNumber(to);
+}
+
+int Table::smallestFreeNumber(int from) const {
+    const auto cached = m_freeFrom.find(from);
+    int n = cached == m_freeFrom.end() ? from : cached->second;
+    for (auto it = m_numberCount.lower_bound(n); it != m_numberCount.end() && it->first == n; ++it) ++n;
+    m_freeFrom[from] = n;
+    return n;
 }
 
 int Table::FindKey(const std::string& key) const {
@@ -140,6 +170,11 @@ int Table::FindKey(const std::string& key) const {
 
 std::string Table::GetKey(int index) const {
     return index >= 0 && index < GetCount() ? m_keys[static_cast<std::size_t>(index)] : std::string();
+}
+
+const std::string& Table::GetName(int index) const {
+    static const std::string none;
+    return index >= 0 && index < GetCount() ? m_names[static_cast<std::size_t>(index)] : none;
 }
 
 int Table::GetNumber(int index) const {
@@ -157,6 +192,9 @@ void Table::RenumberReferences(const std::vector<int>& oldNumbers, const std::ve
     std::string out;
     out.reserve(text.size() + 64);
     std::size_t copied = 0;
+    // Old number -> index of the last entry with it.
+    std::unordered_map<int, std::size_t> indexOf;
+    for (std::size_t i = 0; i < oldNumbers.size() && i < newNumbers.size(); ++i) indexOf[oldNumbers[i]] = i;
     for (std::size_t p = text.find(keyword); p != std::string::npos; p = text.find(keyword, p)) {
         const std::size_t digits = p + keyLength;
         std::size_t q = digits;
@@ -166,12 +204,9 @@ void Table::RenumberReferences(const std::vector<int>& oldNumbers, const std::ve
         // All the digits make the number, however many there are.
         if (!inRange && q > digits && q - digits <= 9) {
             const int value = std::atoi(text.c_str() + digits);
-            int found = -1;
-            for (std::size_t i = 0; i < oldNumbers.size() && i < newNumbers.size(); ++i)
-                if (oldNumbers[i] == value) found = static_cast<int>(i);
-            if (found >= 0) {
+            if (const auto found = indexOf.find(value); found != indexOf.end()) {
                 out.append(text, copied, digits - copied);
-                out += std::to_string(newNumbers[static_cast<std::size_t>(found)]);
+                out += std::to_string(newNumbers[found->second]);
                 copied = q;
             }
         }
@@ -198,6 +233,7 @@ void Table::renumberControlWord(int index, int newNumber, const char* word) {
         entry.replace(p, current.size(), word + std::to_string(newNumber));
         break;
     }
+    changeNumber(m_numbers[static_cast<std::size_t>(index)], newNumber);
     m_numbers[static_cast<std::size_t>(index)] = newNumber;
 }
 
@@ -232,7 +268,7 @@ void CRtfColorTable::Renumber(int, int) {}
 
 void CRtfFontTable::Write(std::string& out) const { writeWithKeyword(out, "\\fonttbl"); }
 
-int CRtfFontTable::GetFreeNumber() const { return smallestFreeNumber(m_numbers, 0); }
+int CRtfFontTable::GetFreeNumber() const { return smallestFreeNumber(0); }
 
 BOOL CRtfFontTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
     return findGroupEnd(text, pos);
@@ -254,7 +290,7 @@ void CRtfFontTable::Renumber(int index, int newNumber) {
 
 void CRtfStyleTable::Write(std::string& out) const { writeWithKeyword(out, "\\stylesheet"); }
 
-int CRtfStyleTable::GetFreeNumber() const { return smallestFreeNumber(m_numbers, 1); }
+int CRtfStyleTable::GetFreeNumber() const { return smallestFreeNumber(1); }
 
 BOOL CRtfStyleTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
     return findGroupEnd(text, pos);
@@ -323,7 +359,7 @@ void adaptTable(CRtfBuffer& document, const CRtfBuffer& templateRtf, const char*
     target.Parse(templateRtf, keyword, tStart, tEnd);
     std::vector<int> oldNumbers, newNumbers;
     for (int i = 0; i < own.GetCount(); ++i) {
-        const std::string key = removeAll(own.GetKey(i), '_');
+        const std::string& key = own.GetName(i);
         int mapped = target.FindKey(key);
         if (mapped < 0) mapped = target.AddEntry(target.GetFreeNumber(), own.GetEntry(i), key);
         oldNumbers.push_back(own.GetNumber(i));
@@ -370,7 +406,7 @@ void ReplaceFontsExceptSymbol(CRtfBuffer& rtf) {
     std::string entries;
     for (int i = 0; i < fonts.GetCount(); ++i) {
         std::string entry = fonts.GetEntry(i);
-        const std::string name = removeAll(fonts.GetKey(i), '_');
+        const std::string& name = fonts.GetName(i);
         if (::strcasecmp(name.c_str(), "symbol") != 0) replaceAll(entry, name, "gill sans MT");
         entries += entry;
     }

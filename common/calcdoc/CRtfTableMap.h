@@ -5,6 +5,7 @@
 // fits the header of the report template it is inserted into.
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calcdoc/CRtfBuffer.h"
@@ -39,6 +40,9 @@ public:
     int FindKey(const std::string& key) const;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     std::string GetKey(int index) const;
+    // The key without any "_" (the name, without the marks that made it
+    // unique, and without any "_" of its own); empty for an index out of range.
+    const std::string& GetName(int index) const;
     int GetNumber(int index) const;
     std::string GetEntry(int index) const;
 
@@ -53,11 +57,28 @@ protected:
     void writeWithKeyword(std::string& out, const char* keyword) const;
     // Replaces "<word><current number>" in the entry by the new number.
     void renumberControlWord(int index, int newNumber, const char* word);
+    // The smallest number from "from" on that no entry has.
+    int smallestFreeNumber(int from) const;
 
     std::vector<std::string> m_entries;
     std::vector<int> m_numbers;
     std::vector<std::string> m_keys;
-    std::map<std::string, int> m_keyIndex;
+    std::vector<std::string> m_names;  // the keys without "_"
+    std::unordered_map<std::string, int> m_keyIndex;
+
+private:
+    // The key for a name: the name, with "_" appended while an entry has it.
+    std::string uniqueKey(const std::string& name);
+    void addNumber(int number);
+    void changeNumber(int from, int to);
+
+    // How often each number is taken, and the last answers of
+    // smallestFreeNumber per start (valid while no number is given up): a
+    // table of thousands of fonts is read and fitted in linear time.
+    std::map<int, int> m_numberCount;
+    mutable std::map<int, int> m_freeFrom;
+    // Per name, how many "_" its last key needed.
+    std::unordered_map<std::string, std::size_t> m_underscores;
 };
 
 // Entries end at ";"; an entry's number is its index; the key is the entry

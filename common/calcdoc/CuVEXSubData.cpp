@@ -82,6 +82,8 @@ void CuVEXSubData::Reset() {
     m_unreadScript.clear();
     m_nPage = 1;
     m_formulaErrors.clear();
+    m_macroLoadErrors.clear();
+    m_macroRunErrors.clear();
 }
 
 void CuVEXSubData::Load(QVDOMHANDLE uvex) {

@@ -140,6 +140,13 @@ public:
     void RefreshAndUpdate();
 
     std::int64_t MacroSession() const { return m_macroSession; }
+    // What keeps the page from being calculated whatever its lines give: a
+    // macro text that could not be loaded (the last LoadMacros), a
+    // calculation macro that ended with an error (the last recalculation),
+    // a text that is no whole RTF; each a sentence naming the text, line
+    // and reason. Empty when there is none. Loading the macros anew (and a
+    // reset) forgets what the earlier ones ended with.
+    std::vector<std::string> PageErrors() const;
     // The lines of the last formula pass over the page that gave no value
     // (FormulaPassErrors), or why the pass could not be made; empty when
     // every line has its value (or no pass ran since the page was read).
@@ -173,8 +180,14 @@ private:
     void updateVariables(BOOL suppressFormulaPass);
     void recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, CuVEXSubData* page);
 
+    // Runs "OnStartCalculation" (3) or "OnEndCalculation" (4); its error as a
+    // sentence, empty when it ran or the macros do not define it.
+    std::string runCalculationMacro(int kind);
+
     std::int64_t m_macroSession = 0;
     std::vector<std::string> m_formulaErrors;
+    std::vector<std::string> m_macroLoadErrors;  // of the last LoadMacros
+    std::vector<std::string> m_macroRunErrors;   // of the last recalculation
 };
 
 // Offers a macro file with an error (line and column from 1, -1: none) for

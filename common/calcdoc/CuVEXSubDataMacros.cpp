@@ -1,5 +1,7 @@
 // The living calculation document: its macros, its recalculation and its
 // RTF report.
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "frame/CRegSettings.h"
 #include "helpers/CDouble.h"
 #include "lingora/lingora.h"
+#include "qvscript/ScriptError.h"
 #include "qvscript/qvscript.h"
 #include "rtf/qvirtfx.h"
 #include "system/CFileSystem.h"
@@ -39,7 +42,62 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// Where the macro host found an error, and the error: "Zeile 2, Spalte 7:
+// Erwartet: ')'"; the error alone without a place.
+std::string placedError(const std::string& error, int line, int column) {
+    if (line <= 0) return error;
+    return FormatTextV(translate("Zeile %d, Spalte %d: %s"), line, column, error);
+}
+
+// The line of the RTF text at a position, counted from 1.
+long lineAt(const std::string& text, std::size_t position) {
+    return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
+}
+
+// Why the text is no whole RTF: a group that is never closed or a "}" that
+// closes none, by its line; empty when its groups are whole. Escaped braces
+// ("\{") and the bytes of "\binN" are text.
+std::string rtfGroupFault(const std::string& text) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            if (text.compare(i + 1, 3, "bin") == 0) {
+                std::size_t j = i + 4;
+                unsigned long long n = 0;
+                while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])) && n < text.size())
+                    n = n * 10 + static_cast<unsigned long long>(text[j++] - '0');
+                if (j < text.size() && text[j] == ' ') ++j;
+                i = j + static_cast<std::size_t>(std::min<unsigned long long>(n, text.size())) - 1;
+                continue;
+            }
+            ++i;  // an escaped character or the first letter of a control word
+            continue;
+        }
+        if (c == '{') open.push_back(i);
+        if (c == '}') {
+            if (open.empty())
+                return FormatTextV(translate("ein \"}\" in Zeile %ld der RTF-Daten schließt keine Gruppe."), lineAt(text, i));
+            open.pop_back();
+        }
+    }
+    if (open.empty()) return {};
+    return FormatTextV(translate("die Gruppe aus Zeile %ld der RTF-Daten wird nicht geschlossen (\"}\" fehlt)."),
+                       lineAt(text, open.back()));
+}
+
 }  // namespace
+
+std::vector<std::string> CuVEXSubData::PageErrors() const {
+    std::vector<std::string> errors;
+    // A page whose groups are not whole was left out of the report.
+    if (m_rtf.GetBlockCount() == 1)
+        if (const std::string fault = rtfGroupFault(m_rtf.GetText()); !fault.empty())
+            errors.push_back(translate("Die Rechenseite ist kein vollständiger RTF-Text: ") + fault);
+    errors.insert(errors.end(), m_macroLoadErrors.begin(), m_macroLoadErrors.end());
+    errors.insert(errors.end(), m_macroRunErrors.begin(), m_macroRunErrors.end());
+    return errors;
+}
 
 void CuVEXSubData::GetMacroFilePaths(std::string* sharedFile, std::string* userFile) const {
     const std::string root = GetProgramRootFolder();
@@ -55,28 +113,35 @@ void CuVEXSubData::EditMacroFile(const std::string& path, const std::string& err
 
 BOOL CuVEXSubData::LoadMacros(BOOL quiet) {
     QVSCRIPT_ClearSession(m_macroSession);
+    m_macroLoadErrors.clear();
+    // Macros loaded anew have not run yet: what the last ones ended with is past.
+    m_macroRunErrors.clear();
     std::string shared, user;
     GetMacroFilePaths(&shared, &user);
+    // Quiet loading offers nothing for correction, yet an error is kept:
+    // a page calculated without the macros it was written with (a syntax
+    // error drops the whole text) is not calculated.
     for (const std::string& file : {shared, user}) {
-        QVSCRIPT_LoadMacroFile(m_macroSession, file);
+        if (QVSCRIPT_LoadMacroFile(m_macroSession, file)) continue;
+        int line = -1, column = -1;
+        const std::string error = QVSCRIPT_GetLastError(m_macroSession, &line, &column);
+        m_macroLoadErrors.push_back(FormatTextV(translate("Die Makrodatei '%s' kann nicht geladen werden: %s"), file,
+                                                placedError(error, line, column)));
         if (quiet) continue;
-        int line = -1, column = -1;
-        const std::string error = QVSCRIPT_GetLastError(m_macroSession, &line, &column);
-        if (!error.empty()) {
-            EditMacroFile(file, error, line, column);
-            return FALSE;
-        }
+        EditMacroFile(file, error, line, column);
+        return FALSE;
     }
-    QVSCRIPT_AddMacro(m_macroSession, m_vbScript);
-    if (!quiet) {
+    if (!QVSCRIPT_AddMacro(m_macroSession, m_vbScript)) {
         int line = -1, column = -1;
         const std::string error = QVSCRIPT_GetLastError(m_macroSession, &line, &column);
-        if (!error.empty()) {
+        m_macroLoadErrors.push_back(FormatTextV(translate("Die Makros des Rechenblatts können nicht geladen werden: %s"),
+                                                placedError(error, line, column)));
+        if (!quiet) {
             m_vbScript = QVSCRIPT_EditMacro(m_macroSession, m_vbScript, error, line, column);
             return FALSE;
         }
     }
-    return TRUE;
+    return quiet || m_macroLoadErrors.empty() ? TRUE : FALSE;
 }
 
 void CuVEXSubData::RunDocumentMacro(int kind) {
@@ -95,6 +160,19 @@ void CuVEXSubData::RunDocumentMacro(int kind) {
     const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut);
     QVSCRIPT_Execute(m_macroSession,
                      std::string(kMacros[kind - 1]) + "( " + quoted(name) + ", " + quoted(folder) + ")");
+}
+
+std::string CuVEXSubData::runCalculationMacro(int kind) {
+    if (!m_pOwner) return {};
+    const char* const name = kind == 3 ? "OnStartCalculation" : "OnEndCalculation";
+    RunDocumentMacro(kind);
+    int line = -1, column = -1;
+    const std::string error = QVSCRIPT_GetLastError(m_macroSession, &line, &column);
+    // A page need not define its calculation macros: the call of one that
+    // no text defines is no error of the page.
+    if (error.empty() || error == std::string(qvscript::msg::kUnknownFunction) + "'" + name + "'") return {};
+    return FormatTextV(translate("Das Makro \"%s\" des Rechenblatts endet mit einem Fehler: %s"), name,
+                       placedError(error, line, column));
 }
 
 void CuVEXSubData::UpdateVariables(BOOL suppressFormulaPass) {
@@ -141,12 +219,16 @@ void CuVEXSubData::recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
     CQVIParser& parser = m_pOwner->GetFormulaParser();
     parser.RemoveAllVariables();
     if (m_rtf.GetBlockCount() == 1) updateVariables(TRUE);
-    RunDocumentMacro(3);
+    // An error of a calculation macro (a division by zero, an endless loop,
+    // an object it may not create) stops the page, though the pass goes on
+    // to show its lines.
+    m_macroRunErrors.clear();
+    if (std::string error = runCalculationMacro(3); !error.empty()) m_macroRunErrors.push_back(std::move(error));
     std::vector<CFormula> formulas;
     EvaluateFormulas(rtf, formulaColor ? *formulaColor : kFormulaColor, formulas, m_macroSession, nullptr, &parser,
                      nullptr);
     m_formulaErrors = FormulaPassErrors(formulas);
-    RunDocumentMacro(4);
+    if (std::string error = runCalculationMacro(4); !error.empty()) m_macroRunErrors.push_back(std::move(error));
 
     // An export whose variable is no longer defined goes; other warnings
     // (a division by zero in the last run, say) leave it with its value.

@@ -71,6 +71,21 @@ bool isPlainName(const std::string& name) {
     return true;
 }
 
+// The warning code of a line whose expression is a list ("6;00"): the
+// parser's for text it cannot take.
+constexpr int kListWarning = 256;
+
+// Whether the expression holds a ";" outside brackets.
+bool hasListSeparator(const std::string& expression) {
+    int depth = 0;
+    for (const char c : expression) {
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (c == ';' && depth == 0) return true;
+    }
+    return false;
+}
+
 // The line message replaces the line's last bracketed part, or is appended.
 void putLineMessage(CFormula& f, const std::string& message) {
     const std::size_t open = f.text.rfind('[');
@@ -199,13 +214,46 @@ std::string checkLimit(CFormula& f, const EvaluatedCall& c) {
     return c.written[0];
 }
 
+// The nominal diameters of ribbed bars, DIN 488-2:2009-08 Tabelle 2 (mm):
+// the bars the material database offers.
+constexpr double kBarDiameters_mm[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 40};
+// Bars (or stirrup legs) one choice may name: more are no choice of bars
+// in one section but a number typed wrong.
+constexpr long kMaxBars = 1000;
+
+bool isBarDiameter(double d_mm) {
+    return std::find(std::begin(kBarDiameters_mm), std::end(kBarDiameters_mm), d_mm) != std::end(kBarDiameters_mm);
+}
+
 // "druckeas" (bars, diameter mm): the area of the bars in cm²; "druckeasb"
 // (legs, diameter mm, spacing cm): per metre, cm²/m. The line message names
-// the choice.
+// the choice. A count below one bar or beyond the bound, a diameter no bar
+// has, or a spacing that is not above 0 makes no choice.
 std::string chooseBars(CFormula& f, const EvaluatedCall& c) {
     const bool perMetre = c.lower == "druckeasb";
     if (c.values.size() < (perMetre ? 3u : 2u)) return refuse(f, "Zu wenige Argumente für @%s", c.name);
     const long bars = cutToLong(c.values[0] + 0.5);
+    if (!std::isfinite(c.values[0]) || c.values[0] + 0.5 >= static_cast<double>(kMaxBars + 1) || bars < 1) {
+        f.warningCode = 0;
+        f.message = FormatTextV(translate("Die Stabanzahl %s von @%s liegt nicht zwischen 1 und %ld."),
+                                printed("%.15g", c.values[0]), c.name, kMaxBars);
+        return "0";
+    }
+    if (!isBarDiameter(c.values[1])) {
+        std::string list;
+        for (double d : kBarDiameters_mm) list += (list.empty() ? "" : ", ") + printed("%g", d);
+        f.warningCode = 0;
+        f.message = FormatTextV(translate("Der Stabdurchmesser %s mm von @%s ist keiner der Betonstähle nach DIN "
+                                          "488-2 (%s mm)."),
+                                printed("%.15g", c.values[1]), c.name, list);
+        return "0";
+    }
+    if (perMetre && !(std::isfinite(c.values[2]) && c.values[2] > 0)) {
+        f.warningCode = 0;
+        f.message = FormatTextV(translate("Der Stababstand %s cm von @%s ist nicht größer als 0."),
+                                printed("%.15g", c.values[2]), c.name);
+        return "0";
+    }
     const double d = c.values[1] / 10;  // cm
     const long diameter = cutToLong(d * 10);
     double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(bars);
@@ -268,13 +316,19 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
         // zero) makes no call: a check of it holds nothing, and the line
         // carries the argument's warning.
         bool failed = false;
+        std::size_t firstEmpty = 0;  // from 1; 0: none
         for (const std::string& argument : call.arguments) {
             CDouble value(0.0, parser);
             value.SetText(argument.c_str());
             c.values.push_back(value.GetValue());
             c.written.push_back(printed("%lg", c.values.back()));
-            // An empty argument ("@max()") stays the 0 it always was.
-            if (argument.find_first_not_of(' ') == std::string::npos) continue;
+            // An empty argument ("@max()") stays the 0 it always was for
+            // "max", "min" and the macros; a check or a choice of bars is
+            // refused below.
+            if (argument.find_first_not_of(' ') == std::string::npos) {
+                if (firstEmpty == 0) firstEmpty = c.values.size();
+                continue;
+            }
             for (const CQVIParser::CParserWarning& w : parser->m_warnings)
                 if (!failed && w.m_code != 1) {
                     f.warningCode = w.m_code;
@@ -283,17 +337,25 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
                 }
             if (failed) break;
         }
+        const bool check = c.lower == "checkmax" || c.lower == "checkmin";
+        const bool bars = c.lower == "druckeas" || c.lower == "druckeasb";
         std::string replacement;
-        if (failed)
+        if (failed) {
             replacement = "0";
-        else if (c.lower == "checkmax" || c.lower == "checkmin")
+        } else if ((check || bars) && firstEmpty > 0) {
+            // "@checkmax()" passed as 0 < 1: an empty argument is no value to judge.
+            f.warningCode = 0;
+            f.message = FormatTextV(translate("Das Argument %d von @%s ist leer."), firstEmpty, c.name);
+            replacement = "0";
+        } else if (check) {
             replacement = checkLimit(f, c);
-        else if (c.lower == "druckeas" || c.lower == "druckeasb")
+        } else if (bars) {
             replacement = chooseBars(f, c);
-        else if (c.lower == "max" || c.lower == "min")
+        } else if (c.lower == "max" || c.lower == "min") {
             replacement = extreme(c);
-        else
+        } else {
             replacement = callMacro(f, c, macroSession);
+        }
         s.replace(at, call.end - at, replacement);
     }
     f.expression = s;
@@ -314,14 +376,30 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
     ApplySpecialFunctions(formulas, index, macroSession, parser);
     const std::string name = prefix && *prefix ? std::string(prefix) + "\\" + f.variable : f.variable;
 
+    // "l = 6;00" (a semicolon typed for the comma) read as the list "6; 00",
+    // whose value is its last part: 0. Outside the brackets of a function a
+    // ";" separates nothing the line can mean.
+    if (f.message.empty() && f.kind != CFormula::kNumber && hasListSeparator(f.expression)) {
+        f.warningCode = kListWarning;
+        f.message = translate("Ein \";\" trennt nur die Argumente einer Funktion: die Zeile hat keinen "
+                              "eindeutigen Wert.");
+    }
+
     CDouble value(0.0, parser);
     value.SetText(f.expression.c_str());
     switch (f.kind) {
         case CFormula::kDefinition: {
-            parser->SetVariable(name, f.variable, f.unit, value.GetValue());
-            // Read again: a formula is evaluated anew, and its warnings replace
-            // those of the definition.
-            f.result = fixed(value.GetValue(), f.precision);
+            // Read once: the line's warnings are those of its value. Read
+            // again after the definition, "l = l" found l defined (as 0) and
+            // lost the warning that it was not, and "l = l + 1" showed one
+            // more than it defined. A number keeps the warning that it
+            // defines its variable anew; a formula drops it, as a second
+            // reading did.
+            const double v = value.GetValue();
+            const std::vector<CQVIParser::CParserWarning> evaluation = parser->m_warnings;
+            parser->SetVariable(name, f.variable, f.unit, v);
+            if (!value.m_plain) parser->m_warnings = evaluation;
+            f.result = fixed(v, f.precision);
             break;
         }
         case CFormula::kExpression: f.result = fixed(value.GetValue(), f.precision); break;

@@ -30,20 +30,43 @@ std::vector<std::size_t> positionsOf(const std::string& text, const char* what) 
 }
 
 // The entries of the font-switch list from the last one not above start
-// through the first one above end; empty when either does not exist.
+// through the first one above end (start <= end); empty when either does not
+// exist. The switches' positions rise; the closing entry (the text's last
+// character) may stand below the last of them. Found by halving: a page of
+// thousands of lines and font switches asks once a line.
 std::vector<int> switchesCovering(const std::vector<int>& list, long start, long end) {
-    long first = -1, last = -1;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const long v = std::labs(static_cast<long>(list[i]));
-        if (v <= start) first = static_cast<long>(i);
-        if (v > end) {
-            last = static_cast<long>(i);
-            break;
-        }
-    }
-    if (first < 0 || last < 0) return {};
-    return std::vector<int>(list.begin() + first, list.begin() + last + 1);
+    if (list.empty()) return {};
+    const auto position = [](int entry) { return std::labs(static_cast<long>(entry)); };
+    const auto below = [&](long value, int entry) { return value < position(entry); };
+    const auto closing = list.end() - 1;
+    const auto aboveStart = std::upper_bound(list.begin(), closing, start, below);
+    auto aboveEnd = std::upper_bound(list.begin(), closing, end, below);
+    if (aboveEnd == closing && position(*closing) <= end) return {};
+    if (aboveStart == list.begin()) return {};
+    return std::vector<int>(aboveStart - 1, aboveEnd + 1);
 }
+
+// The next occurrence of a text at or after a position, remembered: the
+// lines of a page ask for the next one again and again, and a search that
+// found none (no table in the page) is not made again.
+class NextOf {
+public:
+    NextOf(const std::string& text, const char* what) : m_text(text), m_what(what) {}
+    std::size_t from(std::size_t position) {
+        if (m_searched && (m_found == std::string::npos || m_found >= position) && m_from <= position) return m_found;
+        m_found = m_text.find(m_what, position);
+        m_from = position;
+        m_searched = true;
+        return m_found;
+    }
+
+private:
+    const std::string& m_text;
+    const char* m_what;
+    std::size_t m_found = std::string::npos;
+    std::size_t m_from = 0;
+    bool m_searched = false;
+};
 
 // Plain text between the line's last "[" and last "]".
 std::string unitOf(const std::string& text) {
@@ -246,9 +269,7 @@ void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORR
     fonts.Parse(rtf, "\\fonttbl", fontStart, fontEnd);
     int symbol = -1, arial = -1;
     for (int i = 0; i < fonts.GetCount(); ++i) {
-        std::string key = fonts.GetKey(i);
-        key.erase(std::remove(key.begin(), key.end(), '_'), key.end());
-        key = lower(key);
+        const std::string key = lower(fonts.GetName(i));
         if (key == "symbol" && symbol < 0) symbol = i;
         if (key == "arial" && arial < 0) arial = i;
     }
@@ -285,6 +306,7 @@ void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORR
     }
 
     const std::string marker = "\\cf" + std::to_string(color);
+    NextOf nextPar(text, "\\par\r\n"), nextRow(text, "\\row");
     std::size_t from = 0;
     while (from < text.size()) {
         const std::size_t p = text.find(marker, from);
@@ -301,8 +323,8 @@ void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORR
         std::size_t q = p, lastEnd = p + 1;
         while (q < t) {
             std::size_t e, next;
-            const std::size_t par = text.find("\\par\r\n", q);
-            const std::size_t row = text.find("\\row", q);
+            const std::size_t par = nextPar.from(q);
+            const std::size_t row = nextRow.from(q);
             if (par != std::string::npos && par < t) {
                 e = par;
                 next = par + 6;

@@ -191,7 +191,7 @@ std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
     const std::string path = picturePath(output, name);
     if (!MayWriteReportPicture(path)) return name;
     Draw2D(0);
-    if (graph) graph->SaveMetafile(path);
+    if (graph) WriteSketchPicture(path, [graph](const std::string& p) { graph->SaveMetafile(p); });
     return name;
 }
 
@@ -202,7 +202,7 @@ std::string CBaseData::Save3DPicture(CQuorvis3D* graph, int flag) {
     const std::string path = picturePath(output, name);
     if (!MayWriteReportPicture(path)) return name;
     Draw3D(0);
-    if (graph) graph->SaveBitmap(path);
+    if (graph) WriteSketchPicture(path, [graph](const std::string& p) { graph->SaveBitmap(p); });
     return name;
 }
 

@@ -184,6 +184,7 @@ void CCommonResultsDlg::OnCreateResultDocument() {
     UpdateData(TRUE);
     if (!m_pData) return;
     const int selected = m_pData->m_nCurResult;
+    m_pData->m_unwrittenPictures.clear();
     m_pData->BeforeCreateOutput();
     m_pData->OpenOutput();
     m_pData->m_nCurResult = -1;

@@ -359,10 +359,78 @@ public:
 
 }  // namespace
 
+namespace {
+
+// Where the first element of an XML text begins: past a byte order mark, the
+// declaration, processing instructions, comments, a document type (with its
+// internal subset) and the blanks between them. npos when the text ends
+// before (or holds no XML prolog that could be passed).
+std::size_t firstElementAt(const std::string& text) {
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (;;) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos || text[at] != '<') return at == std::string::npos ? at : std::string::npos;
+        if (text.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = text.find("-->", at + 4);
+            if (end == std::string::npos) return end;
+            at = end + 3;
+        } else if (text.compare(at, 2, "<?") == 0) {
+            const std::size_t end = text.find("?>", at + 2);
+            if (end == std::string::npos) return end;
+            at = end + 2;
+        } else if (text.compare(at, 9, "<!DOCTYPE") == 0) {
+            // Up to the ">" that closes it, past a bracketed internal subset
+            // and the quoted texts, comments and processing instructions in
+            // it, in which a ">" closes nothing.
+            std::size_t i = at + 9;
+            int brackets = 0;
+            char quote = 0;
+            for (; i < text.size(); ++i) {
+                const char c = text[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (text.compare(i, 4, "<!--") == 0 || text.compare(i, 2, "<?") == 0) {
+                    const bool comment = text[i + 1] == '!';
+                    const std::size_t end = text.find(comment ? "-->" : "?>", i + 2);
+                    if (end == std::string::npos) return end;
+                    i = end + (comment ? 2 : 1);
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '[') {
+                    ++brackets;
+                } else if (c == ']' && brackets > 0) {
+                    --brackets;
+                } else if (c == '>' && brackets == 0) {
+                    break;
+                }
+            }
+            if (i >= text.size()) return std::string::npos;
+            at = i + 1;
+        } else {
+            return at;
+        }
+    }
+}
+
+// How much of a file's beginning is searched for its first element.
+constexpr std::size_t kMaxProlog = 64 * 1024;
+
+}  // namespace
+
 int ReadPositionHeader(const std::string& path, std::string& progName, std::string& moduleName,
                        std::string* version) {
     std::string head;
     if (!readHead(path, 128, head) || head.empty()) return 1;
+    // A comment or a document type before the root element (a well-formed
+    // position all the same) pushed its attributes out of the bytes read:
+    // the 127 bytes are counted from the first element.
+    if (head.compare(0, 5, "<root") != 0) {
+        std::string prolog;
+        if (readHead(path, kMaxProlog, prolog)) {
+            const std::size_t first = firstElementAt(untilZero(prolog));
+            if (first != std::string::npos && first > 0) head = prolog.substr(first, 128);
+        }
+    }
     if (head.size() > 127) head.resize(127);
     head = untilZero(head);
     progName = ExtractQuotedAttribute(head, "progname");

@@ -11,8 +11,9 @@
 #include "win/windef.h"
 
 // Program code, module name and (when version is not null) version text from
-// the first 127 bytes of a position document. Returns 1 in every case; the
-// outputs change only when the file could be read.
+// the first 127 bytes of a position document, counted from its first element
+// (past a declaration, comments and a document type within the first 64 KB).
+// Returns 1 in every case; the outputs change only when the file could be read.
 int ReadPositionHeader(const std::string& path, std::string& progName, std::string& moduleName,
                        std::string* version);
 

@@ -190,6 +190,25 @@ TEST(DamagedDatabase, FactorsStrainsAndModuliBeyondTheCodeTablesAreNeverCalculat
     }
 }
 
+// A bar's area of 1e308 cm² in the database was printed by the
+// cross-section's check of its edge bars with all its 309 digits ("4 ×
+// 1000000000…"): the value is named as the database's, by its range.
+TEST(DamagedDatabase, ABarAreaBeyondTheCodeTablesIsNamedAsTheDatabases) {
+    Installation install(withEvery("As", "1e308"));
+    for (const char* module : {"rova/plattenbalken.qvx", "lito/wand.qvx"}) {
+        SCOPED_TRACE(module);
+        int status = -1;
+        const std::string out = install.calc(module, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("Der Materialwert As = 1e+308 cm² von \""), std::string::npos) << out;
+        // DIN 488 lists bar areas from 0.126 cm² (Ø4) to 19.6 cm² (Ø50).
+        EXPECT_NE(out.find("(Materialdatenbank " + install.database()), std::string::npos) << out;
+        EXPECT_NE(out.find("liegt nicht zwischen 0.126 und 19.7 cm²."), std::string::npos) << out;
+        EXPECT_EQ(out.find("100000000000000"), std::string::npos) << out;
+        EXPECT_EQ(out.find(": gerechnet"), std::string::npos) << out;
+    }
+}
+
 // An empty or cut database said "... liegt nicht zwischen 0 und -1": it is
 // named, and without a screen the corbel module asks nothing about its
 // materials the database lacks.
@@ -498,4 +517,46 @@ TEST_F(PositionFiles, TemporariesOfAKilledSaveAreRemovedByTheNextOne) {
     const std::string out = calc(pos, status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_FALSE(fs::exists(stale));
+}
+
+// A sketch picture the report shows that could not be written (the disk full
+// for a picture of 1.4 MB) read "nicht gefunden" in a report "fehlerfrei":
+// the calculation fails naming the picture, the position and its report stay
+// as they were. An earlier picture in its place is no picture written.
+TEST_F(PositionFiles, ASketchThatCannotBeWrittenFailsTheCalculation) {
+    const struct {
+        const char* example;
+        const char* picture;  // the 3D picture of the report
+    } cases[] = {{"bral/konsole.qvx", "konsole3D.bmp"}, {"stov/treppenhaus.qvx", "treppenhaus_l"}};
+    const std::string bin = std::string(KOSTRA_BIN_DIR) + "/kostra";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempDir dir;
+        const std::string xml = example(c.example);
+        const std::string pos = dir.write(fs::path(c.example).filename().string(), xml);
+        const std::string report = pos.substr(0, pos.size() - 4) + ".rtf";
+        // Files beyond 1000 kB cannot be written: the position, its report
+        // and the 2D sketches can, the 3D pictures cannot.
+        const std::string limited = "bash -c \"trap '' XFSZ; ulimit -f 1000; exec " + bin + " calc '" + pos + "'\"";
+        int status = -1;
+        std::string out = RunCommand(limited, &status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(std::string("Die Skizze \"") + c.picture), std::string::npos) << out;
+        EXPECT_NE(out.find("für das Ausgabedokument kann nicht geschrieben werden."), std::string::npos) << out;
+        EXPECT_NE(out.find(pos + " wurde nicht gerechnet; die Datei bleibt unverändert"), std::string::npos) << out;
+        EXPECT_EQ(ReadFileBytes(pos), xml);
+        EXPECT_FALSE(fs::exists(report));
+
+        // With room the position calculates; a calculation again without room
+        // finds the earlier pictures in place and fails all the same.
+        out = calc(pos, status);
+        ASSERT_TRUE(status == 0 || status == 3) << out;
+        const std::string calculated = ReadFileBytes(pos), written = ReadFileBytes(report);
+        out = RunCommand("bash -c \"trap '' XFSZ; ulimit -f 1000; exec " + bin + " calc --force '" + pos + "'\"",
+                         &status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("kann nicht geschrieben werden."), std::string::npos) << out;
+        EXPECT_EQ(ReadFileBytes(pos), calculated);
+        EXPECT_EQ(ReadFileBytes(report), written);
+    }
 }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -409,6 +410,17 @@ std::string replacedOnce(const std::string& xml, const std::string& from, const 
     return xml.substr(0, at) + to + xml.substr(at + from.size());
 }
 
+// The first element of that name removed with all it holds.
+std::string withoutElement(const std::string& xml, const char* element) {
+    const std::size_t open = xml.find(std::string("<") + element + " ");
+    const std::size_t close = xml.find(std::string("</") + element + ">", open);
+    if (open == std::string::npos || close == std::string::npos) {
+        ADD_FAILURE() << "no " << element;
+        return xml;
+    }
+    return xml.substr(0, open) + xml.substr(close + std::strlen(element) + 3);
+}
+
 struct Edit {
     const char* name;
     const char* example;
@@ -452,6 +464,18 @@ const Edit kEdits[] = {
     {"EmptyVersion", "rova/plattenbalken.qvx",
      [](const std::string& x) { return replacedOnce(x, "version=\"", "version=\"\" alt=\""); },
      "Die Position nennt keine Version (\"version\" fehlt oder ist leer)"},
+    // The stairs were told first that the values of this (old) position had
+    // been adapted.
+    {"EmptyVersionOfStairs", "stov/treppenhaus.qvx",
+     [](const std::string& x) { return replacedOnce(x, "version=\"", "version=\"\" alt=\""); },
+     "Die Position nennt keine Version (\"version\" fehlt oder ist leer)"},
+    // Without its flights the stairs said "Lauf der Randlast links 0 liegt
+    // nicht zwischen 0 und -1", without its system the punching slab "Die
+    // Plattendicke 0.00 cm muss größer als 0 sein".
+    {"StairsWithoutFlights", "stov/treppenhaus.qvx", [](const std::string& x) { return withoutElement(x, "lauf"); },
+     "Das Element \"lauf\" fehlt in \"input\"."},
+    {"PunchingWithoutSystem", "pexa/innenstuetze.qvx", [](const std::string& x) { return withoutElement(x, "system"); },
+     "Das Element \"system\" fehlt in \"input\"."},
     // One Latin-1 byte made the whole UTF-8 file Windows-1252: every umlaut
     // was saved as two characters.
     {"AByteThatIsNoUtf8", "stov/treppenhaus.qvx",
@@ -460,6 +484,10 @@ const Edit kEdits[] = {
     {"AReferenceToASurrogate", "lito/wand.qvx",
      [](const std::string& x) { return replacedOnce(x, "posDesc=\"", "posDesc=\"&#xD800;"); },
      "ist keine lesbare Positionsdatei: Zeile 3: \"&#xD800;\" ist kein erlaubtes Zeichen"},
+    // "&#xFFFE;" was saved as its bytes: a file no other XML reader takes.
+    {"AReferenceToANonCharacter", "stov/treppenhaus.qvx",
+     [](const std::string& x) { return replacedOnce(x, "posDesc=\"", "posDesc=\"&#xFFFE;"); },
+     "ist keine lesbare Positionsdatei: Zeile 3: \"&#xFFFE;\" ist kein erlaubtes Zeichen"},
     // "&#0;" emptied the description on save.
     {"AReferenceToCharacterZero", "bral/ausklinkung.qvx",
      [](const std::string& x) { return replacedOnce(x, "comment=\"", "comment=\"&#0;"); },
@@ -482,6 +510,8 @@ TEST_P(EditedPosition, IsRefusedNamingWhatIsWrongAndTheFileStaysAsItWas) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find(e.message), std::string::npos);
     EXPECT_EQ(out.find(": gerechnet"), std::string::npos);
+    EXPECT_EQ(out.find("automatisch angepasst"), std::string::npos);
+    EXPECT_EQ(out.find("Plattendicke 0.00"), std::string::npos);
     EXPECT_EQ(out.find("runtime error"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(path), xml);
     EXPECT_FALSE(fs::exists(path.substr(0, path.size() - 4) + ".rtf"));
@@ -706,4 +736,39 @@ TEST_F(FileNames, NewFilesOfAKilledRunGoWhenTheirNameIsWrittenAgain) {
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(foreign));
     EXPECT_TRUE(fs::exists(m_dir.file("konsole3D.bmp")));
+}
+// A well-formed position with a comment or a document type before its root
+// was said to have no program code ("keine Programmkennung LITO/") or to
+// belong to no program: it is read and calculated. A position under a name
+// that is no position's (none, ".rtf", ".txt") was told about program codes:
+// it is refused for its name, the file as it was.
+TEST_F(TextsAndDocuments, APrologIsReadAndANameThatIsNoPositionsIsSaid) {
+    const std::string wall = example("lito/wand.qvx");
+    const struct {
+        const char* file;
+        std::string xml;
+    } read[] = {
+        {"kommentar.qvx", "<!-- Kopie vom 3. Mai, Achse B -->\n" + wall},
+        {"doctype.qvx", "<!DOCTYPE root [\n<!ENTITY x \"<root progname='X'>\">\n]>\n" + wall},
+    };
+    for (const auto& r : read) {
+        SCOPED_TRACE(r.file);
+        const std::string path = m_dir.write(r.file, r.xml);
+        int status = -1;
+        const std::string out = calc(path, status);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos) << out;
+    }
+    for (const char* name : {"wand", "wand.rtf", "wand.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string path = m_dir.write(name, wall);
+        int status = -1;
+        const std::string out = calc(path, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(path + " ist keine Positionsdatei: der Name einer Position endet auf \".qvx\""),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("Programm"), std::string::npos) << out;
+        EXPECT_EQ(ReadFileBytes(path), wall);
+    }
 }

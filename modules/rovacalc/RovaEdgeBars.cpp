@@ -16,6 +16,7 @@
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaShearBox.h"
 #include "rovacalc/RovaText.h"
+#include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -310,6 +311,9 @@ std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::Q
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; die Bemessung legt "
                                     "erst ab %.2f cm² Stäbe."),
                            kante, r.as, least);
+    // An area beyond its range is named by its range, before the bars it
+    // would give are reckoned with it.
+    if (r.as > RovaEdgeField("as").max) return RovaEdgeRangeMessage(r, kante);
     if (r.durchmesser <= 0)
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat den Stabdurchmesser %d mm; er muss größer als 0 sein."), kante,
@@ -371,6 +375,14 @@ std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData:
     // shown to two decimals (A1 of 6 mm as 0.28 cm²): each may be off by
     // half a unit of the last digit.
     if (r.modus == 0 && gelegt > 0) {
+        // The bar's area is the database's: one beyond the code tables is
+        // named as that (4 × 1e308 cm² was printed with its 309 digits).
+        std::string name;
+        HoleStabName(r.durchmesserIndex, name);
+        const KernelMaterial bar = KernelStab(name);
+        if (std::string bad = MaterialValueMessage(name, "As", bar.Text("As"), MaterialSource(bar.Object()));
+            !bad.empty())
+            return bad;
         const double a1 = HoleStabFlaeche(r.durchmesserIndex);
         if (std::fabs(r.as - gelegt * a1) > kStabRundung * (gelegt + 1))
             return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat As = %.2f cm²; die Bemessung legt sie als %d "

@@ -170,7 +170,11 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
     }
 
     noteReadFaults(input);
-    if (m_version < kVersionFlightLoadsApart && !m_lauf.empty()) migrateFlightLoads();
+    // A position that names no version is refused as such by the
+    // calculation, not read as the oldest one and told it was adapted.
+    const std::string versionText = QVDOM_GetString(QVDOM_GetRootElement(doc), "version");
+    const bool versionNamed = versionText.find_first_not_of(" \t\r\n") != std::string::npos;
+    if (versionNamed && m_version < kVersionFlightLoadsApart && !m_lauf.empty()) migrateFlightLoads();
 
     UpdateVariables();
     if (m_pPreviewDlg) {
@@ -190,6 +194,10 @@ void CStovData::noteReadFaults(QVDOMHANDLE input) {
     InputFaults& f = m_readFaults;
     // The stored 3D view: whole numbers, or a view the next save would cut.
     f.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
+    // Every position holds its flights ("lauf"), if none: without the
+    // element a landing's load named a flight that was never read, and the
+    // check said "Lauf der Randlast links 0 liegt nicht zwischen 0 und -1".
+    if (!QVDOM_FindFirstChild(input, "lauf")) f.MissingElement(input, "lauf");
     const bool beforeLoadsApart = m_version < kVersionFlightLoadsApart;
     // Each group carries its place in the list ("nr"): a flight or landing
     // removed before another, or one given twice, is named, not calculated

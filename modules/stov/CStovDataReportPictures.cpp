@@ -86,26 +86,26 @@ void CStovData::WriteReportPictures() {
         if (!m_lauf[i].skizze2d && !m_lauf[i].skizze3d) continue;
         m_nActiveLauf = static_cast<int>(i);
         DrawLauf2D(true);
-        if (const std::string file = pictureFile(folder, p2, "ls", laufParts[i]);
-            m_lauf[i].skizze2d && m_p2DGraphs[1] && MayWriteReportPicture(file))
-            m_p2DGraphs[1]->SaveMetafile(file);
-        if (const std::string file = pictureFile(folder, p3, "l", laufParts[i]);
-            m_lauf[i].skizze3d && m_p3DGraph && MayWriteReportPicture(file)) {
+        if (m_lauf[i].skizze2d && m_p2DGraphs[1])
+            WriteSketchPicture(pictureFile(folder, p2, "ls", laufParts[i]),
+                               [this](const std::string& f) { m_p2DGraphs[1]->SaveMetafile(f); });
+        if (m_lauf[i].skizze3d && m_p3DGraph) {
             DrawLauf3D(true);
-            m_p3DGraph->SaveBitmap(file);
+            WriteSketchPicture(pictureFile(folder, p3, "l", laufParts[i]),
+                               [this](const std::string& f) { m_p3DGraph->SaveBitmap(f); });
         }
     }
     for (std::size_t i = 0; i < m_pode.size(); ++i) {
         if (!m_pode[i].skizze2d && !m_pode[i].skizze3d) continue;
         m_nActivePode = static_cast<int>(i);
         DrawPode2D(true);
-        if (const std::string file = pictureFile(folder, p2, "pd", podeParts[i]);
-            m_pode[i].skizze2d && m_p2DGraphs[4] && MayWriteReportPicture(file))
-            m_p2DGraphs[4]->SaveMetafile(file);
-        if (const std::string file = pictureFile(folder, p3, "p", podeParts[i]);
-            m_pode[i].skizze3d && m_p3DGraph && MayWriteReportPicture(file)) {
+        if (m_pode[i].skizze2d && m_p2DGraphs[4])
+            WriteSketchPicture(pictureFile(folder, p2, "pd", podeParts[i]),
+                               [this](const std::string& f) { m_p2DGraphs[4]->SaveMetafile(f); });
+        if (m_pode[i].skizze3d && m_p3DGraph) {
             DrawPode3D(true);
-            m_p3DGraph->SaveBitmap(file);
+            WriteSketchPicture(pictureFile(folder, p3, "p", podeParts[i]),
+                               [this](const std::string& f) { m_p3DGraph->SaveBitmap(f); });
         }
     }
 

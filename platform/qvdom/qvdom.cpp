@@ -671,14 +671,44 @@ bool encodingOf(std::string_view bytes, const std::string& declared, Encoding& e
     return false;
 }
 
+// A non-character of Unicode: U+FDD0 to U+FDEF and the last two code points
+// of every plane (U+FFFE, U+FFFF, U+1FFFE, ...). Reserved for a program's
+// own use, never text; U+FFFE and U+FFFF are no XML characters at all, and
+// the others are not taken either, so that every file written is read by
+// any XML reader.
+bool isNonCharacter(std::uint64_t code) {
+    return (code >= 0xFDD0 && code <= 0xFDEF) || (code <= 0x10FFFF && (code & 0xFFFE) == 0xFFFE);
+}
+
+// The UTF-8 bytes at i when they encode a non-character: its length, 0 otherwise.
+std::size_t nonCharacterAt(std::string_view text, std::size_t i) {
+    const auto b = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+    const unsigned lead = b(0);
+    if (lead == 0xEF && b(1) == 0xBF && (b(2) == 0xBE || b(2) == 0xBF)) return 3;  // U+FFFE, U+FFFF
+    if (lead == 0xEF && b(1) == 0xB7 && b(2) >= 0x90 && b(2) <= 0xAF) return 3;   // U+FDD0 to U+FDEF
+    if (lead >= 0xF0 && lead <= 0xF4 && (b(1) & 0x0F) == 0x0F && b(2) == 0xBF && (b(3) == 0xBE || b(3) == 0xBF))
+        return 4;  // U+1FFFE, U+1FFFF, ... U+10FFFF
+    return 0;
+}
+
 // The first character reference of the XML text that names no character XML
-// can hold (&#0;, a surrogate, beyond U+10FFFF), or a NUL byte, as its offset
-// and its text; npos when there is none. Comments and CDATA sections hold no
-// references.
+// can hold (&#0;, a surrogate, a non-character, beyond U+10FFFF), a NUL
+// byte or a non-character written as it is, as its offset and its text
+// (the reference as written, "NUL", or "U+FFFE"); npos when there is none.
+// Comments and CDATA sections hold no references.
 std::size_t badCharacterOf(std::string_view text, std::string& what) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\0') {
             what = "NUL";
+            return i;
+        }
+        if (const std::size_t n = nonCharacterAt(text, i); n > 0) {
+            char32_t c = 0;
+            std::size_t at = i;
+            nextUtf8(text, at, c);
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            what = code;
             return i;
         }
         if (text[i] == '<') {
@@ -712,7 +742,7 @@ std::size_t badCharacterOf(std::string_view text, std::string& what) {
             code = std::min<std::uint64_t>(code * (hex ? 16 : 10) + static_cast<std::uint64_t>(v), 0x110000);
         }
         if (!digits || j >= text.size() || text[j] != ';') continue;  // no reference: the parser says so
-        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF || isNonCharacter(code)) {
             what = std::string(text.substr(i, std::min<std::size_t>(j + 1 - i, 16)));
             return i;
         }

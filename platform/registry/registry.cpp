@@ -119,28 +119,82 @@ bool writableText(std::string_view s) {
     return win::IsUtf8(s);
 }
 
+// Keys nest at most this deep below the root key, as on Windows: a file
+// that nests deeper is damaged, and is never read in part.
+constexpr std::size_t kMaxKeyDepth = 512;
+// Lines are indented by one tab per level up to this depth and no further,
+// so that a deeply nested file is never written back many times its size.
+constexpr std::size_t kMaxIndent = 16;
+
+// An attribute value as XML text, as the files have always been written:
+// "&", "<" and the quote as entities, control characters as references.
+void appendEscaped(std::string& out, std::string_view value) {
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                if (c < 32) {
+                    out += "&#";
+                    out += static_cast<char>('0' + c / 10);
+                    out += static_cast<char>('0' + c % 10);
+                    out += ';';
+                } else {
+                    out += ch;
+                }
+        }
+    }
+}
+
+void appendAttribute(std::string& out, const char* name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendEscaped(out, value);
+    out += '"';
+}
+
+void indent(std::string& out, std::size_t depth) { out.append(std::min(depth, kMaxIndent), '\t'); }
+
+// The key's values and subkeys, one element a line at the depth given.
 // Strings are written readably; everything else as base64.
-void writeKey(const Key& k, pugi::xml_node n, bool skipHives) {
-    if (!k.className.empty()) n.append_attribute("class") = k.className.c_str();
+void writeKey(const Key& k, std::string& out, std::size_t depth, bool skipHives) {
     for (const Value& v : k.values) {
-        pugi::xml_node e = n.append_child("value");
-        e.append_attribute("name") = v.name.c_str();
-        e.append_attribute("type") = static_cast<unsigned>(v.type);
+        indent(out, depth);
+        out += "<value";
+        appendAttribute(out, "name", v.name);
+        appendAttribute(out, "type", std::to_string(static_cast<unsigned>(v.type)));
         // A text of bytes the file cannot hold as they are (no UTF-8, control
         // characters) goes as base64 like any other value: the file is UTF-8.
         const bool text = (v.type == REG_SZ || v.type == REG_EXPAND_SZ) && !v.data.empty() && v.data.back() == 0 &&
                           std::find(v.data.begin(), v.data.end() - 1, BYTE{0}) == v.data.end() - 1 &&
                           writableText(std::string_view(reinterpret_cast<const char*>(v.data.data()), v.data.size() - 1));
         if (text)
-            e.append_attribute("string") = std::string(v.data.begin(), v.data.end() - 1).c_str();
+            appendAttribute(out, "string",
+                            std::string_view(reinterpret_cast<const char*>(v.data.data()), v.data.size() - 1));
         else
-            e.append_attribute("data") = toBase64(v.data).c_str();
+            appendAttribute(out, "data", toBase64(v.data));
+        out += " />\n";
     }
     for (const auto& s : k.subkeys) {
         if (skipHives && !s->hiveFile.empty()) continue;
-        pugi::xml_node c = n.append_child("key");
-        c.append_attribute("name") = s->name.c_str();
-        writeKey(*s, c, skipHives);
+        indent(out, depth);
+        out += "<key";
+        appendAttribute(out, "name", s->name);
+        if (!s->className.empty()) appendAttribute(out, "class", s->className);
+        const bool empty = s->values.empty() && std::none_of(s->subkeys.begin(), s->subkeys.end(), [&](const auto& c) {
+                               return !skipHives || c->hiveFile.empty();
+                           });
+        if (empty) {
+            out += " />\n";
+            continue;
+        }
+        out += ">\n";
+        writeKey(*s, out, depth + 1, skipHives);
+        indent(out, depth);
+        out += "</key>\n";
     }
 }
 
@@ -174,11 +228,12 @@ void readKey(Key& k, const pugi::xml_node& n) {
 // Written beside the file and renamed over it once on the disk: a failed
 // write (a full disk) never leaves half a registry.
 bool saveTree(const Key& k, const std::string& file, bool skipHives) {
-    pugi::xml_document doc;
-    writeKey(k, doc.append_child("registry"), skipHives);
-    std::ostringstream text;
-    doc.save(text, "\t", pugi::format_indent | pugi::format_no_declaration);
-    return static_cast<bool>(win::SaveFileReplacing(file, text.str()));
+    std::string text = "<registry";
+    if (!k.className.empty()) appendAttribute(text, "class", k.className);
+    std::string body;
+    writeKey(k, body, 1, skipHives);
+    text += body.empty() ? " />\n" : ">\n" + body + "</registry>\n";
+    return static_cast<bool>(win::SaveFileReplacing(file, text));
 }
 
 // What reading a registry file found.
@@ -194,20 +249,48 @@ Loaded readFile(const std::string& file, std::string& bytes) {
     }
 }
 
-// Reads a registry file into k; line is the line of the damage (0: not one line).
-Loaded loadTree(Key& k, const std::string& file, long* line = nullptr) {
+// The first key element nested deeper than keys may be; null when none is.
+pugi::xml_node tooDeep(const pugi::xml_node& top) {
+    std::vector<pugi::xml_node> open{top};  // the key elements of the path walked
+    std::vector<pugi::xml_node> next{top.child("key")};
+    while (!next.empty()) {
+        pugi::xml_node n = next.back();
+        if (!n) {
+            next.pop_back();
+            open.pop_back();
+            if (!next.empty()) next.back() = next.back().next_sibling("key");
+            continue;
+        }
+        if (open.size() > kMaxKeyDepth) return n;
+        open.push_back(n);
+        next.push_back(n.child("key"));
+    }
+    return {};
+}
+
+// Reads a registry file into k; line is the line of the damage (0: not one
+// line), why what is wrong there (empty: no XML of a registry).
+Loaded loadTree(Key& k, const std::string& file, long* line = nullptr, std::string* why = nullptr) {
     std::string bytes;
     const Loaded read = readFile(file, bytes);
     if (read != Loaded::Read) return read;
+    const auto lineAt = [&bytes](std::ptrdiff_t offset) {
+        return 1 + static_cast<long>(std::count(
+                       bytes.begin(), bytes.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(bytes.size())),
+                       '\n'));
+    };
     pugi::xml_document doc;
     const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes);
     pugi::xml_node top = r ? doc.child("registry") : pugi::xml_node();
     if (!top) {
-        if (line && !r)
-            *line = 1 + static_cast<long>(std::count(bytes.begin(),
-                                                     bytes.begin() + std::clamp<std::ptrdiff_t>(
-                                                                         r.offset, 0, static_cast<std::ptrdiff_t>(bytes.size())),
-                                                     '\n'));
+        if (line && !r) *line = lineAt(r.offset);
+        return Loaded::Damaged;
+    }
+    // Reading it key by key would take minutes, and writing it back one
+    // tab per level hundreds of megabytes.
+    if (const pugi::xml_node deep = tooDeep(top)) {
+        if (line) *line = lineAt(deep.offset_debug());
+        if (why) *why = "Schlüssel tiefer als " + std::to_string(kMaxKeyDepth) + " Ebenen verschachtelt";
         return Loaded::Damaged;
     }
     readKey(k, top);
@@ -217,13 +300,15 @@ Loaded loadTree(Key& k, const std::string& file, long* line = nullptr) {
 // A settings file that cannot be read is kept as it is, for a person to mend
 // or to read what it held: said once per file on the error stream, and the
 // run goes on with the settings' defaults, none of which is written there.
-void warnDamaged(const std::string& file, long line) {
+void warnDamaged(const std::string& file, long line, const std::string& why) {
     static std::mutex mutex;
     static std::vector<std::string> warned;
     const std::lock_guard<std::mutex> lock(mutex);
     if (std::find(warned.begin(), warned.end(), file) != warned.end()) return;
     warned.push_back(file);
-    const std::string where = line > 0 ? " (Zeile " + std::to_string(line) + ")" : std::string();
+    std::string where = line > 0 ? "Zeile " + std::to_string(line) : std::string();
+    if (!why.empty()) where += (where.empty() ? "" : ": ") + why;
+    if (!where.empty()) where = " (" + where + ")";
     std::fprintf(stderr,
                  "Warnung: die Einstellungen %s sind beschädigt%s; die Datei bleibt unverändert, in diesem Lauf "
                  "gelten die Voreinstellungen\n",
@@ -280,11 +365,12 @@ State& current() {
             if (file) {
                 const std::string path = rootFolder(s) + "/" + file;
                 long line = 0;
-                if (loadTree(*r.top, path, &line) == Loaded::Damaged) {
+                std::string why;
+                if (loadTree(*r.top, path, &line, &why) == Loaded::Damaged) {
                     r.damaged = true;
                     r.top = std::make_unique<Key>();  // the defaults, not half of the file
                     r.top->lastWrite = now();
-                    warnDamaged(path, line);
+                    warnDamaged(path, line, why);
                 }
             }
             s.roots.emplace(id, std::move(r));
@@ -445,7 +531,10 @@ LSTATUS RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* classNa
     Key* k = r.key;
     bool created = false;
     std::size_t vorhanden = r.path.size();  // depth of the last key that was there
-    for (const std::string& p : splitPath(subKey)) {
+    const std::vector<std::string> parts = splitPath(subKey);
+    // No deeper than a file may nest, or the file could not be read again.
+    if (r.path.size() + parts.size() > kMaxKeyDepth) return ERROR_INVALID_PARAMETER;
+    for (const std::string& p : parts) {
         Key* sub = findSub(k, p);
         if (!created && sub) vorhanden = r.path.size() + 1;
         if (!sub) {

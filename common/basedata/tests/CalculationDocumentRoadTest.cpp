@@ -164,53 +164,104 @@ TEST_F(CalculationDocument, KostraCalcRecalculatesTheExample) {
 
 namespace {
 
-// The example's page with one line changed, as the position stores it.
-std::string withPageLine(const std::string& position, const std::string& from, const std::string& to) {
+// The example's page (rtfData) or its macros (VBScript) with one text
+// changed, as the position stores it; the file's bytes afterwards.
+std::string withPagePart(const std::string& position, const char* part, const std::string& from,
+                         const std::string& to) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
     const QVDOMHANDLE uvex = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "uVEX");
-    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(uvex, "rtfData");
-    std::string page(bytes.begin(), bytes.end());
-    const std::size_t at = page.find(from);
+    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(uvex, part);
+    std::string text(bytes.begin(), bytes.end());
+    const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) page.replace(at, from.size(), to);
-    QVDOM_SetBinData(uvex, "rtfData", static_cast<long>(page.size()), page.data(), 1);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    QVDOM_SetBinData(uvex, part, static_cast<long>(text.size()), text.data(), 1);
     EXPECT_EQ(QVDOM_SaveDoc(doc), 1);
     QVDOM_CloseDoc(doc);
     return ReadFileBytes(position);
 }
 
+// One kind of damage to the example's page: the text replaced, and a part
+// of what the refusal says.
+struct PageDamage {
+    std::string what;
+    const char* part;  // "rtfData" or "VBScript"
+    std::string from, to;
+    std::string says;
+};
+
+// A line of the page: its formula, then the example's placeholder.
+PageDamage line(std::string what, std::string from, std::string to, std::string says) {
+    return {std::move(what), "rtfData", std::move(from), std::move(to), std::move(says)};
+}
+
+// The page's macro "OnStartCalculation" with another body.
+PageDamage startMacro(std::string what, std::string body, std::string says) {
+    return {std::move(what), "VBScript", "    nLauf = nLauf + 1", std::move(body), std::move(says)};
+}
+
 }  // namespace
 
-// A line of the page that gives no value (an undefined name, "nan", a check
-// of an undefined quotient, a formula nested beyond the evaluator's bound)
-// made every result after it 0.00, let "@checkmax" pass and the test module
-// report "Berechnung fehlerfrei" with exit 0: the position is refused naming
-// the line, and its file, exports and report stay as they were.
-TEST_F(CalculationDocument, APageLineWithoutValueRefusesThePosition) {
+// A page that gives no value was calculated as if it did, and the test
+// module reported "Berechnung fehlerfrei" with exit 0: a line without value
+// (an undefined name, "nan", a check of an undefined quotient, a formula
+// nested beyond the evaluator's bound, a semicolon typed for the comma, a
+// variable defined by itself, a check of nothing, a choice of bars no bar
+// has), a page whose last brace is missing (it was left out of the report),
+// and a macro of the page that cannot be loaded or ends with an error. Each
+// refuses the position naming the line and the reason; its file, exports
+// and report stay as they were.
+TEST_F(CalculationDocument, APageWithoutValueRefusesThePosition) {
     const std::string deep = std::string(35000, '(') + "gd" + std::string(35000, ')');
-    const struct {
-        const char* what;
-        std::string from, to;
-        std::string says;
-    } cases[] = {
-        {"an undefined name", "M = gd*l*l/8", "M = gd*lx*l/8", "\"M = gd*lx*l/8 = 0.00\": 'lx' nicht definiert"},
-        {"nan", "M = gd*l*l/8", "M = nan", "\"M = nan = 0.00\": 'nan' nicht definiert"},
-        {"a check of an undefined quotient", "@checkmax(As/Asv)", "@checkmax(As/Asx)",
-         "\"@checkmax(As/Asx) = 0.00\": 'Asx' nicht definiert"},
-        {"nested too deep", "M = gd*l*l/8", "M = " + deep + "*l*l/8",
-         "Die Formel ist tiefer als 200 Ebenen geschachtelt."},
+    const std::string lines = "Die Rechenseite enthält Zeilen ohne Wert:\n";
+    const PageDamage cases[] = {
+        line("an undefined name", "M = gd*l*l/8", "M = gd*lx*l/8", lines + "\"M = gd*lx*l/8 = 0.00\": 'lx' nicht definiert"),
+        line("nan", "M = gd*l*l/8", "M = nan", "\"M = nan = 0.00\": 'nan' nicht definiert"),
+        line("a check of an undefined quotient", "@checkmax(As/Asv)", "@checkmax(As/Asx)",
+             "\"@checkmax(As/Asx) = 0.00\": 'Asx' nicht definiert"),
+        line("nested too deep", "M = gd*l*l/8", "M = " + deep + "*l*l/8",
+             "Die Formel ist tiefer als 200 Ebenen geschachtelt."),
+        // l = 0 made every result 0.00 and "@checkmax(As/Asv) = 0.00 [<1.00]".
+        line("a semicolon for the comma", "l = 6,00", "l = 6;00",
+             "\"l = 6;00\": Ein \";\" trennt nur die Argumente einer Funktion: die Zeile hat keinen eindeutigen Wert."),
+        line("a variable defined by itself", "l = 6,00", "l = l", "\"l = l\": 'l' nicht definiert"),
+        line("a check of nothing", "@checkmax(As/Asv)", "@checkmax()",
+             "\"@checkmax() = 0.00\": Das Argument 1 von @checkmax ist leer."),
+        // -4.02 cm² and a passing check of -1.46.
+        line("a negative number of bars", "@druckeas(3; 16)", "@druckeas(-3; 16)",
+             "\"Asv = @druckeas(-3; 16) = 0.00\": Die Stabanzahl -3 von @druckeas liegt nicht zwischen 1 und 1000."),
+        line("bars beyond the bound", "@druckeas(3; 16)", "@druckeas(2147483647; 16)",
+             "Die Stabanzahl 2147483647 von @druckeas liegt nicht zwischen 1 und 1000."),
+        line("a diameter no bar has", "@druckeas(3; 16)", "@druckeas(3; 17)",
+             "Der Stabdurchmesser 17 mm von @druckeas ist keiner der Betonstähle nach DIN 488-2 (6, 8, 10, 12, 14, 16, "
+             "20, 25, 28, 32, 40 mm)."),
+        line("the last brace missing", "\\par\r\n}", "\\par\r\n",
+             "Die Rechenseite ist kein vollständiger RTF-Text: die Gruppe aus Zeile 1 der RTF-Daten wird nicht "
+             "geschlossen (\"}\" fehlt)."),
+        startMacro("a syntax error", "    nLauf = (nLauf + 1",
+                   "Die Makros des Rechenblatts können nicht geladen werden: Zeile 8, Spalte 23: Erwartet: ')'"),
+        startMacro("a division by zero", "    nLauf = 1 / 0",
+                   "Das Makro \"OnStartCalculation\" des Rechenblatts endet mit einem Fehler: Zeile 8, Spalte 15: "
+                   "Division durch Null"),
+        startMacro("an object", "    Set o = CreateObject(\"WScript.Shell\")",
+                   "Das Makro \"OnStartCalculation\" des Rechenblatts endet mit einem Fehler: Zeile 8, Spalte 13: "
+                   "Makros können keine Objekte erzeugen: 'WScript.Shell'"),
+        startMacro("an endless recursion", "    OnStartCalculation name, folder",
+                   "endet mit einem Fehler: Zeile 8, Spalte 5: Zu viele verschachtelte Aufrufe"),
+        startMacro("an endless loop", "    Do\r\n    Loop",
+                   "endet mit einem Fehler: Zeile 8, Spalte 5: Abbruch nach zu vielen Schritten (Endlosschleife?)"),
     };
-    for (const auto& c : cases) {
+    for (const PageDamage& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(m_position);
         std::filesystem::copy_file(kExample + "traeger.qvx", m_position);
-        const std::string before = withPageLine(m_position, c.from, c.to);
+        const std::string before = withPagePart(m_position, c.part, c.from, c.to);
         int status = -1;
         const std::string out =
             RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
         EXPECT_EQ(status, 1) << out.substr(0, 3000);
-        EXPECT_NE(out.find("Die Rechenseite enthält Zeilen ohne Wert:"), std::string::npos) << out.substr(0, 3000);
         EXPECT_NE(out.find(c.says), std::string::npos) << out.substr(0, 3000);
+        EXPECT_NE(out.find("Die Position wird nicht gerechnet."), std::string::npos) << out.substr(0, 3000);
         EXPECT_EQ(out.find("fehlerfrei"), std::string::npos) << out.substr(0, 3000);
         EXPECT_EQ(ReadFileBytes(m_position), before);
         EXPECT_FALSE(std::filesystem::exists(m_report));

@@ -102,6 +102,31 @@ TEST(CRtfTableMap, RenumbersEveryDigitOfAReference) {
     EXPECT_EQ(doc.GetText(), "\\f1 x \\f4 y");
 }
 
+// A table of thousands of fonts (one name again and again, or as many
+// names) keeps its keys, names and free numbers: each name resumes its marks
+// where its last key ended, and a number given up is free again.
+TEST(CRtfTableMap, ThousandsOfFontsKeepTheirKeysAndNumbers) {
+    std::string table = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 3000; ++i) table += "{\\f" + std::to_string(i) + "\\fnil " + (i % 2 ? "Arial" : "A_rial") + ";}";
+    FontTable fonts;
+    int start = -1, end = -1;
+    fonts.Parse(buffer(table + "}x}"), "\\fonttbl", start, end);
+    ASSERT_EQ(fonts.GetCount(), 3000);
+    // "A_rial" is a name of its own; the second "Arial" takes "Arial_", the
+    // third "Arial__", while the second "A_rial" finds "A_rial_" free.
+    EXPECT_EQ(fonts.GetKey(1), "Arial");
+    EXPECT_EQ(fonts.GetKey(2), "A_rial_");
+    EXPECT_EQ(fonts.GetKey(2999), "Arial" + std::string(1499, '_'));
+    EXPECT_EQ(fonts.GetName(2999), "Arial");
+    EXPECT_EQ(fonts.GetName(2), "Arial");  // a name's own "_" goes too, as the keys' did
+    EXPECT_EQ(fonts.FindKey("Arial" + std::string(1499, '_')), 2999);
+    EXPECT_EQ(fonts.GetFreeNumber(), 3000);
+    fonts.Renumber(7, 5000);
+    EXPECT_EQ(fonts.GetFreeNumber(), 7);
+    fonts.AddEntry(7, "{\\f7 Neu;}", "Neu");
+    EXPECT_EQ(fonts.GetFreeNumber(), 3000);
+}
+
 TEST(AdaptRtfToTemplate, MapsTheDocumentsTablesOntoTheTemplates) {
     TempDir dir;
     const std::string templatePath = dir.write("Vorlage.rtf", kTemplate);

@@ -376,6 +376,74 @@ TEST_F(UVexPage, AMacroThatMisbehavesEndsWithItsErrorAndLeavesThePageIntact) {
     EXPECT_NE(text.find("b = @Ewig(1) = 0.00[("), std::string::npos) << text;
     EXPECT_NE(text.find("c = 2*3 = 6.00"), std::string::npos) << text;
     EXPECT_EQ(text.rfind(kostra::testing::kPageHeader, 0), 0u);
+    // The calculation macro's error stops the page (it passed without a
+    // word); the next recalculation without it clears it.
+    EXPECT_EQ(page.PageErrors(),
+              (std::vector<std::string>{"Das Makro \"OnStartCalculation\" des Rechenblatts endet mit einem Fehler: "
+                                        "Zeile 12, Spalte 1: Abbruch nach zu vielen Schritten (Endlosschleife?)"}));
+    page.m_vbScript = "Sub OnEndCalculation(name, folder)\nx = 1 / 0\nEnd Sub\n";
+    page.LoadMacros(TRUE);
+    page.Recalculate(page.m_rtf, nullptr, nullptr);
+    EXPECT_EQ(page.PageErrors(),
+              (std::vector<std::string>{"Das Makro \"OnEndCalculation\" des Rechenblatts endet mit einem Fehler: "
+                                        "Zeile 2, Spalte 7: Division durch Null"}));
+    page.m_vbScript.clear();
+    page.LoadMacros(TRUE);
+    page.Recalculate(page.m_rtf, nullptr, nullptr);
+    EXPECT_TRUE(page.PageErrors().empty());  // macros the page does not define are none of its errors
+}
+
+// Quiet loading offers no correction, yet what could not be loaded keeps
+// the page from being calculated: named by file (or the page's own
+// macros), line, column and reason; a file that does not exist is none.
+TEST_F(UVexPage, MacrosThatCannotBeLoadedAreThePagesErrors) {
+    TestOwner owner;
+    CuVEXSubData page;
+    page.m_pOwner = &owner;
+    page.m_rtf.SetText(CalcPage({"a = 1,00"}));
+    EXPECT_TRUE(page.LoadMacros(TRUE));
+    EXPECT_TRUE(page.PageErrors().empty());
+
+    const std::string shared = m_dir.write("VBScriptQVI.bas", "Function Eins()\nEins = (1\nEnd Function\n");
+    page.m_vbScript = "Sub OnStartCalculation(name, folder)\n";
+    EXPECT_TRUE(page.LoadMacros(TRUE));
+    EXPECT_TRUE(qvscript::test::MacroEditorLog().empty());
+    EXPECT_EQ(page.PageErrors(),
+              (std::vector<std::string>{
+                  "Die Makrodatei '" + shared + "' kann nicht geladen werden: Zeile 2, Spalte 10: Erwartet: ')'",
+                  "Die Makros des Rechenblatts können nicht geladen werden: Zeile 2, Spalte 1: Erwartet: 'End Sub'"}));
+    m_dir.write("VBScriptQVI.bas", "Function Eins()\nEins = 1\nEnd Function\n");
+    page.m_vbScript.clear();
+    EXPECT_TRUE(page.LoadMacros(TRUE));
+    EXPECT_TRUE(page.PageErrors().empty());
+}
+
+// A page whose groups are not whole was left out of the report: a missing
+// last brace and a brace too many are named by their line in the RTF;
+// escaped braces and the bytes of "\bin" are text.
+TEST_F(UVexPage, ATextThatIsNoWholeRtfIsThePagesError) {
+    const std::string whole = CalcPage({"#Text \\{ \\}", "a = 1,00"});
+    const struct {
+        std::string rtf;
+        const char* error;  // empty: none
+    } cases[] = {
+        {whole, ""},
+        {whole.substr(0, whole.rfind('}')), "die Gruppe aus Zeile 1 der RTF-Daten wird nicht geschlossen (\"}\" fehlt)."},
+        {whole.substr(0, whole.rfind('}')) + "}}\r\n", "ein \"}\" in Zeile 5 der RTF-Daten schließt keine Gruppe."},
+        {whole.substr(0, whole.rfind('}')) + "{\\pict\\bin3 }{}}}\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        CuVEXSubData page;
+        page.m_rtf.SetText(c.rtf);
+        const std::vector<std::string> errors = page.PageErrors();
+        if (*c.error == '\0') {
+            EXPECT_TRUE(errors.empty());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], std::string("Die Rechenseite ist kein vollständiger RTF-Text: ") + c.error);
+    }
 }
 
 TEST_F(UVexPage, WritesItsReportThroughTheRtfLibrary) {

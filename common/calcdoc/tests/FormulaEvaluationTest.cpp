@@ -194,6 +194,68 @@ TEST_F(FormulaPass, ListsTheLinesWithoutValueAndChecksNothingOfThem) {
     EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
 }
 
+// Lines that once gave 0 without a word: each is listed with its reason,
+// and a check of it holds nothing.
+TEST_F(FormulaPass, ListsLinesThatGiveNoValueOfTheirOwn) {
+    g_RegSettings.SetRegInt("uVEX", "bGenErrors", 0);
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        // "6;00" read as the list 6; 00, whose value is its last part.
+        {"l = 6;00 [m]", "\"l = 6;00\": Ein \";\" trennt nur die Argumente einer Funktion: die Zeile hat keinen "
+                         "eindeutigen Wert."},
+        {"x = 2*(1;2) + 3;4 = 0.00", "\"x = 2*(1;2) + 3;4 = 0.00\": Ein \";\""},
+        // Read again after the definition, l was found defined (as 0).
+        {"l = l [m]", "\"l = l\": 'l' nicht definiert"},
+        {"@checkmax() = 0.00 [-]", "\"@checkmax() = 0.00\": Das Argument 1 von @checkmax ist leer."},
+        {"@checkmin(; 2) = 0.00 [-]", "\"@checkmin(; 2) = 0.00\": Das Argument 1 von @checkmin ist leer."},
+        {"@druckeas(3; ) = 0.00", "Das Argument 2 von @druckeas ist leer."},
+        {"@druckeas(0,4; 16) = 0.00", "Die Stabanzahl 0.4 von @druckeas liegt nicht zwischen 1 und 1000."},
+        {"@druckeas(1000,5; 16) = 0.00", "Die Stabanzahl 1000.5 von @druckeas liegt nicht zwischen 1 und 1000."},
+        {"@druckeas(3; 17) = 0.00", "Der Stabdurchmesser 17 mm von @druckeas ist keiner der Betonstähle nach DIN "
+                                    "488-2 (6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 40 mm)."},
+        {"@druckeasb(2; 10; 0) = 0.00", "Der Stababstand 0 cm von @druckeasb ist nicht größer als 0."},
+        {"@druckeasb(2; 10; -15) = 0.00", "Der Stababstand -15 cm von @druckeasb ist nicht größer als 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        run({c.line});
+        const std::vector<std::string> errors = FormulaPassErrors(m_formulas);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_EQ(m_formulas[0].text.find("[<"), std::string::npos) << m_formulas[0].text;
+        EXPECT_EQ(m_formulas[0].text.find("[>"), std::string::npos) << m_formulas[0].text;
+        EXPECT_EQ(m_formulas[0].text.find("gew\\'e4hlt"), std::string::npos) << m_formulas[0].text;
+    }
+
+    // The bounds themselves are choices: 1 and 1000 bars (2,6 rounds to 3),
+    // 6 and 40 mm. 1000 bars of 40 mm: 1000 · π · 2² = 12566.4 cm².
+    run({"@druckeas(1; 6) = 0.00", "@druckeas(2,6; 40) = 0.00", "@druckeas(1000; 40) = 0.0"});
+    EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+    EXPECT_EQ(m_formulas[0].result, "0.28");  // π · 0.3² = 0.283 cm²
+    EXPECT_EQ(m_formulas[1].result, "37.70");  // 3 · π · 2² = 37.699 cm²
+    EXPECT_EQ(m_formulas[2].result, "12566.4");
+    // "@max()" stays the 0 of its empty argument.
+    run({"@max() = 0.0", "m = max(1; 2) = 0.00"});
+    EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+    EXPECT_EQ(m_formulas[1].result, "2.00");
+}
+
+// A definition's result is the value it defines: with l = 6, "l = l + 1"
+// defines 7, and its result, which sums count, read 8 (the line was
+// evaluated a second time after l had become 7).
+TEST_F(FormulaPass, ADefinitionsResultIsTheValueItDefines) {
+    run({"l = 6,00 [m]", "l = l + 1", "SUMME(1) = 0.00", "k = 2", "k = k*3"});
+    EXPECT_EQ(results(), (std::vector<std::string>{"6.00", "7.00", "7.00", "2", "6.00"}));
+    double value = 0;
+    ASSERT_TRUE(m_parser.Evaluate("l", &value));
+    EXPECT_EQ(value, 7.0);
+    // A formula that defines its variable anew is no error to list.
+    EXPECT_EQ(m_formulas[4].warningCode, 0);
+    EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+}
+
 TEST_F(FormulaPass, EvaluatingTwiceGivesTheSameText) {
     QVSCRIPT_AddMacro(m_session, "Function Foo(a)\nFoo = \"Hinweis\"\nEnd Function\n");
     run({"l = 6,00 [m]", "x = y*2 = 0.00 [m]", "@checkmax(l/5) = 0.00 [-]", "As = @druckeas(3; 12) = 0.00 [cm²]",

@@ -93,6 +93,18 @@ TEST(CPosConverter, ReadsTheHeadOfAPositionDocument) {
         {"version only after root", dir.write("v.qvx", "<x version=\"1\"><root progname=\"P\" version=\"2\">"), "P", "",
          "2"},
         {"no root word", dir.write("noroot.qvx", "<top progname=\"P\" version=\"2\">"), "P", "", ""},
+        // A well-formed position with a comment or a document type before its
+        // root read as no program, or as "LITO" without its module.
+        {"a comment before the root",
+         dir.write("comment.qvx", "<?xml version=\"1.0\"?>\n<!-- " + std::string(200, '-').replace(0, 1, "x") +
+                                      " <root progname=\"X\" -->\n<root progname=\"LITO\" modulename=\"B1\" "
+                                      "version=\"5.2\">"),
+         "LITO", "B1", "5.2"},
+        {"a document type with an internal subset",
+         dir.write("doctype.qvx", "\xEF\xBB\xBF<!DOCTYPE root [\n<!ENTITY x \"<root progname='Y'>\">\n<!-- ] > -->"
+                                  "]>\n<?pi a?><root progname=\"ROVA\" modulename=\"B2\" version=\"7\">"),
+         "ROVA", "B2", "7"},
+        {"a comment that does not end", dir.write("endless.qvx", "<!-- " + std::string(300, 'x')), "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

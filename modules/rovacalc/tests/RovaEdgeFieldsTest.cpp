@@ -127,6 +127,9 @@ TEST(RovaEdgeFields, DamagedRecordsAreRefusedByTheInputCheck) {
          "Einträge 0 bis 10 (Ø 6 bis 40 mm)."},
         {"mode", [](R& r) { r.modus = -1; },
          "As-Modus der Randbewehrung an Kante \"Breite unten\" -1 liegt nicht zwischen 0 und 1."},
+        // Reckoned into bars first, an area of 1e308 cm² was printed with its 309 digits.
+        {"area", [](R& r) { r.as = 1e308; },
+         "Fläche As der Randbewehrung an Kante \"Breite unten\" = 1e+308 cm² liegt nicht zwischen 0.1 und 1000 cm²."},
         {"start point", [](R& r) { r.y1 = 1e160; },
          "Anfangspunkt y der Randbewehrung an Kante \"Breite unten\" = 1e+160 cm liegt nicht zwischen -10000 und "
          "10000 cm."},

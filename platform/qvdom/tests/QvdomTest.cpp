@@ -959,6 +959,18 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
          "&#0;"},
         {"beyond U+10FFFF", "<root t=\"&#1114112;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#1114112;"},
         {"a NUL byte", std::string("<root>\n\n<x t=\"a\0b\" />\n</root>\n", 29), QVDOM_OpenError::BadCharacter, 3, "NUL"},
+        // Non-characters were written back as their bytes: a file no other
+        // XML reader takes (U+FFFE and U+FFFF are no XML characters).
+        {"U+FFFE", "<root>\n<x t=\"a&#xFFFE;\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "&#xFFFE;"},
+        {"U+FFFF in decimal", "<root t=\"&#65535;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#65535;"},
+        {"U+FDD0", "<root t=\"&#xfdd0;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#xfdd0;"},
+        {"U+FDEF", "<root t=\"&#xFDEF;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#xFDEF;"},
+        {"U+1FFFE", "<root t=\"&#x1FFFE;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#x1FFFE;"},
+        {"U+10FFFF", "<root t=\"&#x10FFFF;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#x10FFFF;"},
+        {"U+FFFE as its bytes", "<root>\n<x t=\"a\xEF\xBF\xBE\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2,
+         "U+FFFE"},
+        {"U+FDD5 as its bytes", "<root t=\"\xEF\xB7\x95\" />\n", QVDOM_OpenError::BadCharacter, 1, "U+FDD5"},
+        {"U+10FFFF as its bytes", "<root t=\"\xF4\x8F\xBF\xBF\" />\n", QVDOM_OpenError::BadCharacter, 1, "U+10FFFF"},
         {"cut", "<root>\n<input>\n<x a=\"1\" />\n", QVDOM_OpenError::NotXml, 3, ""},
         {"not ours", "<html>\n</html>\n", QVDOM_OpenError::NotADocument, 0, ""},
     };
@@ -984,6 +996,10 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
     ASSERT_NE(d.h, 0);
     EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::None);
     EXPECT_EQ(QVDOM_GetString(d.root(), "t"), "a\t\x01€");
+    // The characters beside the non-characters are text.
+    Doc beside(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"&#xFDCF;&#xFDF0;&#xFFFD;&#x1FFFD;\xEF\xBF\xBD\" />\n")));
+    ASSERT_NE(beside.h, 0);
+    EXPECT_EQ(QVDOM_GetString(beside.root(), "t"), "\xEF\xB7\x8F\xEF\xB7\xB0\xEF\xBF\xBD\xF0\x9F\xBF\xBD\xEF\xBF\xBD");
 }
 
 // A file beyond the size a position can have is refused before it is read:

@@ -313,10 +313,19 @@ TEST_F(Registry, ADamagedSettingsFileIsKeptAndTheRunTakesTheDefaults) {
     const std::string cut =
         "<registry>\n\t<key name=\"software\">\n\t\t<key name=\"QVI\">\n\t\t\t<key name=\"Kostra2005\">\n"
         "\t\t\t\t<value name=\"buVEX\" type=\"4\" data=\"AQAAAA==\" />\n\t\t\t</key>\n\t\t</key>\n\t</key>\n</regis";
+    // Keys nested deeper than Windows nests them (512 levels): a file of
+    // 16,000 took 42 s to read and was written back as 256 MB.
+    std::string deep = "<registry>\n";
+    for (int i = 0; i < 600; ++i) deep += "<key name=\"k\">\n";
+    for (int i = 0; i < 600; ++i) deep += "</key>\n";
+    deep += "</registry>\n";
     const struct {
         const char* what;
         const char* line;  // in the warning
-    } cases[] = {{"cut", " (Zeile 9)"}, {"folder", ""}, {"pipe", ""}};
+    } cases[] = {{"cut", " (Zeile 9)"},
+                 {"folder", ""},
+                 {"pipe", ""},
+                 {"deep", " (Zeile 514: Schlüssel tiefer als 512 Ebenen verschachtelt)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
@@ -325,6 +334,7 @@ TEST_F(Registry, ADamagedSettingsFileIsKeptAndTheRunTakesTheDefaults) {
         const std::string file = dir.file("registry/HKEY_CURRENT_USER.xml");
         std::filesystem::create_directories(dir.file("registry"));
         if (std::string(c.what) == "cut") dir.write("registry/HKEY_CURRENT_USER.xml", cut);
+        if (std::string(c.what) == "deep") dir.write("registry/HKEY_CURRENT_USER.xml", deep);
         if (std::string(c.what) == "folder") std::filesystem::create_directory(file);
         if (std::string(c.what) == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
 
@@ -340,8 +350,58 @@ TEST_F(Registry, ADamagedSettingsFileIsKeptAndTheRunTakesTheDefaults) {
         EXPECT_EQ(said, "Warnung: die Einstellungen " + file + " sind beschädigt" + c.line +
                             "; die Datei bleibt unverändert, in diesem Lauf gelten die Voreinstellungen\n");
         if (std::string(c.what) == "cut") EXPECT_EQ(kostra::testing::ReadFileBytes(file), cut);
+        if (std::string(c.what) == "deep") EXPECT_EQ(kostra::testing::ReadFileBytes(file), deep);
         if (std::string(c.what) == "folder") EXPECT_TRUE(std::filesystem::is_directory(file));
         if (std::string(c.what) == "pipe") EXPECT_TRUE(std::filesystem::is_fifo(file));
         registry::test::Reload();
     }
+}
+
+// The file keeps the form people and scripts write: one element a line,
+// indented by tabs. Indentation stops at 16 levels, so that keys nested as
+// deep as keys may be (512 levels) are written back at about their size,
+// and a key is never created deeper than a file may nest.
+TEST_F(Registry, TheFileIsWrittenIndentedAndNeverManyTimesItsSize) {
+    HKEY k = create("software\\QVI\\Kostra2005");
+    const char text[] = "<a & \"b\">";
+    ASSERT_EQ(RegSetValueExA(k, "Vorlage", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text), 0);
+    RegCloseKey(k);
+    HKEY empty = create("software\\leer");
+    RegCloseKey(empty);
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_dir.file("registry/HKEY_CURRENT_USER.xml")),
+              "<registry>\n"
+              "\t<key name=\"software\">\n"
+              "\t\t<key name=\"leer\" />\n"
+              "\t\t<key name=\"QVI\">\n"
+              "\t\t\t<key name=\"Kostra2005\">\n"
+              "\t\t\t\t<value name=\"Vorlage\" type=\"1\" string=\"&lt;a &amp; &quot;b&quot;>\" />\n"
+              "\t\t\t</key>\n"
+              "\t\t</key>\n"
+              "\t</key>\n"
+              "</registry>\n");
+
+    std::string path;
+    for (int i = 0; i < 511; ++i) path += "k\\";
+    std::string file = "<registry>\n";
+    for (int i = 0; i < 512; ++i) file += "<key name=\"k\">\n";
+    for (int i = 0; i < 512; ++i) file += "</key>\n";
+    file += "</registry>\n";
+    m_dir.write("registry/HKEY_CURRENT_USER.xml", file);
+    registry::test::Reload();
+    HKEY deepest = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (path + "k").c_str(), 0, KEY_ALL_ACCESS, &deepest), 0);
+    const DWORD one = 1;
+    ASSERT_EQ(RegSetValueExA(deepest, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), 0);
+    HKEY deeper = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(deepest, "zu tief", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+              ERROR_INVALID_PARAMETER);
+    RegCloseKey(deepest);
+    const std::size_t written = kostra::testing::ReadFileBytes(m_dir.file("registry/HKEY_CURRENT_USER.xml")).size();
+    // 512 levels of "<key name="k">" and "</key>" (22 bytes with their line
+    // ends) and at most 16 tabs before each of the two lines.
+    EXPECT_LE(written, 512u * (22 + 2 * 16) + 200);
+    EXPECT_LT(written, 3 * file.size());
+    registry::test::Reload();
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (path + "k").c_str(), 0, KEY_READ, &deepest), 0);
+    RegCloseKey(deepest);
 }
