@@ -143,6 +143,9 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
     // reinforcement: the default bars, as entering the results gives them,
     // so that Berechnen designs what the results tab would.
     if (m_data.m_Rand.empty() && !m_data.m_RovaLastdaten.empty()) {
+        // The edges measured as picking them measures them: a circle's edge
+        // lengths are known only once its outline is built.
+        StoreEdgeLengths(m_data);
         const DefaultBars bars = DefaultBarsOfKind();
         const int shift = m_data.m_Querschnitt == CRovaData::kKreis        ? 1
                           : m_data.m_Querschnitt == CRovaData::kKreisring ? 2

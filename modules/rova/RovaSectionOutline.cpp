@@ -131,6 +131,22 @@ void MeasureOutline(RovaSectionOutline& o) {
     }
 }
 
+bool StoreEdgeLengths(CRovaData& d) {
+    if (d.m_Namen.empty()) return false;
+    for (const std::string& name : d.m_Namen)
+        if (!name.empty()) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(d, o, true)) return false;
+    const int first = o.kind == CRovaData::kPlattenbalken ? 0
+                      : o.kind == CRovaData::kKreis       ? 1
+                      : o.kind == CRovaData::kKreisring   ? 2
+                                                          : -1;
+    if (first < 0) return true;
+    if (d.m_Liniendaten.size() < static_cast<std::size_t>(first) + o.edges.size()) return false;
+    for (std::size_t a = 0; a < o.edges.size(); ++a) d.m_Liniendaten[static_cast<std::size_t>(first) + a] = o.edges[a];
+    return true;
+}
+
 bool BuildSectionOutline(CRovaData& d, RovaSectionOutline& o, bool withEdgeValues) {
     o = RovaSectionOutline();
     o.kind = SketchKind(d.m_Querschnitt);

@@ -46,6 +46,13 @@ int SketchKind(int querschnitt);
 // for edge picking (withEdgeValues).
 bool BuildSectionOutline(CRovaData& data, RovaSectionOutline& out, bool withEdgeValues);
 
+// The edge values a section's edge reinforcement is laid along, as edge
+// picking stores them: the lengths of the outline's edges from the kind's
+// first edge value on (T-beam 0, circle 1, ring 2; the rectangle's and the
+// plate's edge values are their dimensions). Only a section whose every
+// dimension is entered is measured; false, with nothing stored, otherwise.
+bool StoreEdgeLengths(CRovaData& data);
+
 // n points of a circle of radius r: (r sin a, r cos a), a from 0 in steps.
 void CirclePoints(double r, int n, double step, std::vector<double>& y, std::vector<double>& z);
 

@@ -173,6 +173,9 @@ void CRovaCalcData::StartAsKindOfModule() {
     for (const auto& [module, kind] : firstKind)
         if (m_moduleName == module) m_Querschnitt = kind;
     m_Flaebem = m_Querschnitt == kPlatte ? 1 : 0;
+    // A new plate's mesh is where its design starts, as a new section's
+    // default edge bars are.
+    m_PlatteBemessen = 1;
 }
 
 void CRovaCalcData::Reset() {
@@ -204,6 +207,7 @@ void CRovaCalcData::Reset() {
     // new position.
     RovaOutputFields().Reset(*this);
     RovaPlateFields().Reset(*this);
+    RovaPlateDesignField().Reset(*this);
     RovaSituationFields().Reset(*this);
     m_Norm = DesignCode::Din1045_1;
     m_Bildungsart = 2;

@@ -252,6 +252,9 @@ public:
     CDouble m_abst_unten_u, m_abst_oben_u, m_abst_unten_v, m_abst_oben_v;
     CDouble m_deck_unten_u, m_deck_oben_u, m_deck_unten_v, m_deck_oben_v;
     CDouble m_alfa_u, m_alfa_v;
+    // The plate's mesh: 1 the minimum the design raises where a layer needs
+    // more, 0 the reinforcement provided, checked as it stands.
+    int m_PlatteBemessen = 0;
     int m_TragSV = 1, m_TragA = 0, m_staendig = 0, m_haeufig = 0, m_nichthaeufig = 0, m_selten = 0;
     // The design code ("Norm" of "system", stored in the module's own
     // numbering: the kernel's code less one, RovaNumberOf and RovaCodeOf).

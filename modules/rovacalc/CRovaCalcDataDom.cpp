@@ -243,6 +243,8 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
         if (const QVDOMHANDLE ausgabe = onlyChild(input, "Ausgabe")) RovaOutputFields().Read(ausgabe, *this);
         const QVDOMHANDLE platte = onlyChild(input, "PlatData");
         if (platte) RovaPlateFields().Read(platte, *this);
+        // Older positions have no "Bemessen": their mesh stays checked as given.
+        if (platte && QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Read(platte, *this);
         const QVDOMHANDLE einwirkungen = onlyChild(input, "Einwirkungen");
         if (einwirkungen) RovaSituationFields().Read(einwirkungen, *this);
         // A plate is designed with its bars; collectives formed from load
@@ -355,6 +357,7 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
     if (!platte) return;
     RovaPlateFields().Write(platte, *this);
+    RovaPlateDesignField().Write(platte, *this);
     const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
     if (!einwirkungen) return;
     RovaSituationFields().Write(einwirkungen, *this);

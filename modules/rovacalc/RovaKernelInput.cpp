@@ -163,6 +163,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
             else
                 check(f, FormatTextV(label, key.substr(0, 5) == "durch" ? std::string(key) : lage), v);
         });
+        RovaPlateDesignField().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     }
     return m;
 }

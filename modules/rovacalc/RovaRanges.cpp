@@ -123,6 +123,13 @@ const RecordBinder<CRovaCalcData>& RovaPlateFields() {
     return fields;
 }
 
+const RecordBinder<CRovaCalcData>& RovaPlateDesignField() {
+    static const B fields{
+        B::Int(&D::m_PlatteBemessen, onOff("PlatData", "Bemessen", "Netz bemessen")),
+    };
+    return fields;
+}
+
 const RecordBinder<CRovaCalcData>& RovaSituationFields() {
     static const B fields{
         B::Int(&D::m_TragSV, onOff("Einwirkungen", "TragSV", "Bemessungssituation \"TragSV\"", 1)),
@@ -198,6 +205,7 @@ std::span<const FieldRange> RovaFieldRanges() {
         add(RovaLoadRowFields().Declarations());
         add(RovaSituationFields().Declarations());
         add(RovaPlateFields().Declarations());
+        add(RovaPlateDesignField().Declarations());
         return v;
     }();
     return all;

@@ -26,6 +26,11 @@ const RecordBinder<CRovaCalcData>& RovaSystemValues();
 const RecordBinder<CRovaCalcData>& RovaOutputFields();
 // "PlatData": the plate's bar diameters, spacings, covers and directions.
 const RecordBinder<CRovaCalcData>& RovaPlateFields();
+// "PlatData" "Bemessen": whether the mesh is the minimum the design raises
+// layer by layer to what it needs (1, a new plate) or is checked as given
+// (0). Apart from the other plate fields: a position written before the
+// switch existed does not hold it and keeps its mesh checked.
+const RecordBinder<CRovaCalcData>& RovaPlateDesignField();
 // "Einwirkungen": the design situations of characteristic loads.
 const RecordBinder<CRovaCalcData>& RovaSituationFields();
 // "GridLastdaten": one load row.

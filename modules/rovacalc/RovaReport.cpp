@@ -355,6 +355,8 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
         w.Number("@2", PlattenBewehrung(l.index, abstand));
     }
     w.EndTable();
+    if (d.m_PlatteBemessen == 1)
+        w.Paragraph(0, T("Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die mehr braucht."));
 }
 
 void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
@@ -423,6 +425,16 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     for (const auto& l : lagen) {
         const double vorh = PlattenBewehrung(l.index, l.abstand);
         const bool ok = l.erf <= vorh + 0.005;
+        if (!ok && d.m_PlatteBemessen == 1) {
+            // The mesh is the minimum: the layer is raised to what it needs.
+            const std::string text =
+                FormatTextV(T("%s: Bewehrung bemessen ⇒ erf. = %.2f cm²/m (Mindestbewehrung Ø %d / %.2f cm = %.2f "
+                              "cm²/m wird erhöht)"),
+                            T(l.name), l.erf, 2 * l.index + 6, l.abstand, vorh);
+            w.Verdict(text, true);
+            w.VerdictParagraph(text + T(": erfüllt"));
+            continue;
+        }
         alle = alle && ok;
         w.Verdict(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m"), T(l.name), l.erf, ok ? "≤" : ">", vorh),
                   ok);
