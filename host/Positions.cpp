@@ -349,6 +349,14 @@ int RunNew(const Arguments& args) {
     }
     CProgInfo* info = programFor(prog, module, false);
     if (!info) return kFailed;
+    // A record kept for the positions written under it makes no new one
+    // (the cross-section module's general section, which nothing designs).
+    if (info->bOnlyForUpdate) {
+        Complain(Format("%s (%s) legt keine neuen Positionen an: der Programmeintrag dient nur vorhandenen "
+                        "Positionen; %s wird nicht geschrieben",
+                        Key(*info), titleOf(*info), path));
+        return kFailed;
+    }
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status)) {

@@ -1,6 +1,7 @@
 #include "rova/CRovaDlgSystem.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "graphics/CQuorvis2D.h"
@@ -10,6 +11,7 @@
 #include "rova/CRovaPreviewDlg.h"
 #include "win/CButton.h"
 #include "win/CStatic.h"
+#include "system/FormatText.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -81,9 +83,12 @@ void RegisterTemplate() {
         win::PushButton("4. Kriechen+Schwinden", C::kKriechen, 332, 120, 70, 20, WS_TABSTOP | BS_MULTILINE),
         win::PushButton("5. Aussparungen", C::kAussparungen, 332, 152, 70, 20),
         win::Picture(C::kPlateBitmap, C::kPlatePicture, 322, 10, 150, 190),
+        win::LText("", C::kStartText, 4, 120, 80, 56),
+        win::AutoCheckBox("Netz bemessen (Mindestbewehrung)", C::kNetzBemessen, 4, 180, 80, 20,
+                          WS_TABSTOP | BS_MULTILINE),
     };
     for (win::DialogItem& item : t.items)
-        if (item.id == C::kPlateGrid || item.id == C::kPlatePicture) item.hidden = true;
+        if (item.id == C::kPlateGrid || item.id == C::kPlatePicture || item.id == C::kNetzBemessen) item.hidden = true;
     win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
 }
 
@@ -105,6 +110,7 @@ void CRovaDlgSystem::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaD
 void CRovaDlgSystem::DoDataExchange(CDataExchange* dx) {
     CDlgBase::DoDataExchange(dx);
     DDX_Radio(dx, kRechteck, m_nKind);
+    if (m_pData) DDX_Check(dx, kNetzBemessen, m_pData->m_PlatteBemessen);
     DDX_Control(dx, kMateGrid, m_mateGrid);
     DDX_Control(dx, kPlateGrid, m_plateGrid);
     DDX_Control(dx, kSectionGrid, m_sectionGrid);
@@ -148,7 +154,10 @@ void CRovaDlgSystem::UpdateKindControls(BOOL bSave) {
     } else {
         m_nKind = m_pData->m_Querschnitt;
         const std::string& module = m_pData->m_moduleName;
-        const char* const offeredBy[] = {"B1", "B1", "B2", "B2", "B3", "B3", "B4"};
+        // Only kinds that are designed are offered: "Doppel-T" and
+        // "Allgemeiner Querschnitt" have no input of their outline and no
+        // design, so they stay greyed, also in a position of "B3".
+        const char* const offeredBy[] = {"B1", "B1", "B2", "B2", "", "", "B4"};
         for (int kind = 0; kind < 7; ++kind)
             if (CWnd* c = GetDlgItem(kKindRadios[kind])) c->EnableWindow(module == offeredBy[kind]);
     }
@@ -158,6 +167,40 @@ void CRovaDlgSystem::UpdateKindControls(BOOL bSave) {
     Show(kBemessungsangaben, !plate);
     Show(kPlateGrid, plate && m_plateGrid.m_pData);
     Show(kPlatePicture, plate);
+    Show(kNetzBemessen, plate);
+    ShowStartReinforcement();
+}
+
+std::string CRovaDlgSystem::StartReinforcementText(const CRovaData& d) {
+    switch (d.m_Querschnitt) {
+        case CRovaData::kDoppelT:
+        case CRovaData::kAllgemein: return T("Für diesen Querschnitt gibt es keine Bemessung.");
+        case CRovaData::kPlatte:
+            return T(d.m_PlatteBemessen == 1 ? "Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die "
+                                               "mehr braucht."
+                                             : "Das Netz ist die vorhandene Bewehrung: es wird nachgewiesen, nicht "
+                                               "erhöht.");
+        default: break;
+    }
+    if (d.m_Rand.empty())
+        return T(d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring
+                     ? "Bemessung beginnt mit 6 Ø 6 am Rand und erhöht sie."
+                     : "Bemessung beginnt mit 2 Ø 6 oben und 2 Ø 6 unten und erhöht sie.");
+    int raised = 0, kept = 0;
+    for (const CRovaData::QData::S_Rand& r : d.m_Rand) (r.eigenschaft == 0 ? kept : raised) += r.anzahl;
+    return FormatTextV(T("Kantenbewehrung: %d Stäbe werden bemessen, %d sind Grundbewehrung."), raised, kept);
+}
+
+void CRovaDlgSystem::ShowStartReinforcement() {
+    if (!m_pData || !GetSafeHwnd()) return;
+    if (CWnd* c = GetDlgItem(kStartText)) c->SetWindowText(StartReinforcementText(*m_pData));
+}
+
+void CRovaDlgSystem::OnMeshDesigned() {
+    if (!m_pData) return;
+    if (CWnd* c = GetDlgItem(kNetzBemessen))
+        m_pData->m_PlatteBemessen = ::SendMessage(c->m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    ShowStartReinforcement();
 }
 
 BOOL CRovaDlgSystem::UpdatePage(BOOL bSave) {
@@ -296,6 +339,7 @@ BOOL CRovaDlgSystem::OnCommand(WPARAM wParam, LPARAM lParam) {
             case kAussparungen: OnOpenings(); return TRUE;
             case kSchubquerschnitt: OnShearSection(); return TRUE;
             case kPlatte: OnKindPlate(); return TRUE;
+            case kNetzBemessen: OnMeshDesigned(); return TRUE;
             default: break;
         }
     }

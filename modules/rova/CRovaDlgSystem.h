@@ -34,6 +34,9 @@ public:
         kAussparungen = 22260,
         kBemessungsangaben = 22261,
         kPlatePicture = 22300,
+        // What the design starts from, and the plate's choice of it.
+        kStartText = 22263,
+        kNetzBemessen = 22264,
     };
     // The plate's picture.
     static constexpr UINT kPlateBitmap = 9076;
@@ -73,6 +76,16 @@ public:
     void OnEdgeReinforcement();
     // "3. Schubquerschnitt": the shear parameters dialog.
     void OnShearSection();
+    // The plate's "Netz bemessen" box: the mesh a minimum the design raises,
+    // or the reinforcement provided.
+    void OnMeshDesigned();
+    // The line under the kinds that says what reinforcement the design
+    // starts from: the default edge bars a section gets while it has none,
+    // the edge bars entered (those the design raises and the basic ones),
+    // the plate's mesh as a minimum or as provided, or no design at all.
+    void ShowStartReinforcement();
+    // That line's text for the data as they stand.
+    static std::string StartReinforcementText(const CRovaData& d);
     void OnSingleBars() {}
     void OnCreepShrinkage() {}
     void OnOpenings() {}

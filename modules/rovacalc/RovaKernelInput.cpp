@@ -171,8 +171,9 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
 std::string RovaCheckInput(const CRovaCalcData& d) {
     const int kind = d.m_Querschnitt;
     if (kind == CRovaCalcData::kDoppelT || kind == CRovaCalcData::kAllgemein)
-        return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung. Bitte Rechteck, "
-                                    "Plattenbalken, Kreis, Kreisring oder Platte/Schale wählen."),
+        return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung: bemessen werden Rechteck, "
+                                    "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position "
+                                    "ihres Programms (ROVA B1, B2, B4)."),
                            RovaText(kind == CRovaCalcData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
     if (kind < CRovaCalcData::kRechteck || kind > CRovaCalcData::kPlatte)
         return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);

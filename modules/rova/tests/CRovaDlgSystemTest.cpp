@@ -109,9 +109,11 @@ const int kRadios[] = {CRovaDlgSystem::kRechteck, CRovaDlgSystem::kPlattenbalken
 
 }  // namespace
 
-// Each module offers its own kinds: "B1" rectangle and T-beam, "B2" circle
-// and ring, "B3" double T and general section, "B4" plate and shell, whose
-// section grid takes the upper half of its column only.
+// Each module offers its own kinds, and only kinds that are designed: "B1"
+// rectangle and T-beam, "B2" circle and ring, "B4" plate and shell, whose
+// section grid takes the upper half of its column only. Double T and the
+// general section have no design: greyed everywhere, also in a position of
+// "B3" (kept for positions written under it).
 TEST_F(CRovaDlgSystemTest, ModuleOffersItsKinds) {
     struct Case {
         const char* module;
@@ -121,7 +123,7 @@ TEST_F(CRovaDlgSystemTest, ModuleOffersItsKinds) {
     const Case cases[] = {
         {"B1", {true, true, false, false, false, false, false}, 90},
         {"B2", {false, false, true, true, false, false, false}, 90},
-        {"B3", {false, false, false, false, true, true, false}, 90},
+        {"B3", {false, false, false, false, false, false, false}, 90},
         {"B4", {false, false, false, false, false, false, true}, 50},
     };
     for (const Case& c : cases) {

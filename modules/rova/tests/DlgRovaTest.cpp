@@ -76,8 +76,8 @@ TEST_F(DlgRova, SilentCalcOfAPositionItCannotTakeIsMarked) {
     EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Stopped));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     const std::string message =
-        "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
-        "oder Platte/Schale wählen.";
+        "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung: bemessen werden Rechteck, "
+        "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4).";
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
     EXPECT_EQ(QVDOM_GetString(result, "message"), message);
     EXPECT_EQ(Count(result, "Nachweis"), 0);

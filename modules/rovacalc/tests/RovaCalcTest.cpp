@@ -113,11 +113,11 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
         const char* message;
     } cases[] = {
         {"double-T", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 4; },
-         "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
-         "oder Platte/Schale wählen."},
+         "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung: bemessen werden Rechteck, "
+         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
         {"general", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 5; },
-         "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, "
-         "Kreis, Kreisring oder Platte/Schale wählen."},
+         "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung: bemessen werden Rechteck, "
+         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
         {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
         {"missing shear coordinates", [](CRovaCalcData& d, QVDOMHANDLE) {
