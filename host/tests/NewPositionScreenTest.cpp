@@ -17,6 +17,7 @@
 #include "../CEditFrame.h"
 #include "../Commands.h"
 #include "../Edit.h"
+#include "frame/CalcOutcome.h"
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
@@ -51,32 +52,41 @@ struct Typed {
 
 // One kind a program record offers: what its new position is typed with,
 // the control of its main dialog that shows its kind (checked; 0: the
-// module has one kind), and what Berechnen comes to: calculated, or
-// stopped with the module's reason where the kind has no design.
+// module has one kind), what the kind's page says the design starts from
+// (the cross-section kinds), what Berechnen comes to (its checks all hold,
+// or the checks named as not holding) and texts its report holds.
 struct Kind {
     const char* program;
     const char* module;
     int tabs;  // the main dialog's tab control
     int kindTab, kindControl;
     std::vector<Typed> typed;
-    const char* stopped = nullptr;
+    const char* startsFrom = nullptr;
+    std::vector<std::string> reported = {};
 };
 
 // The values are the examples' (examples/): the T-beam's rectangle 30 x 60
-// cm with My = 150 kNm, a circle of 50 cm with My = 100 kNm, a plate 20 cm
-// thick with mxx = 20 kNm/m, the inner column (slab 25 cm, column 30 x 30
+// cm with My = 150 kNm; a column of Ø 40 cm with N = -1500 kN, Vz = 80 kN,
+// My = 120 kNm and a plate 20 cm thick with mxx = 40, myy = 25, mxy = 5
+// kNm/m, vx = 50 kN/m, both designed from the bars they start with (their
+// values checked by hand in RovaNewKindDesignTest); the inner column (slab 25 cm, column 30 x 30
 // cm, 400 kN; on a ground slab with 50 kN/m² beneath it), the stairs' first
 // flight (1.2 m wide, 17.5/28 cm, 18/15 cm thick, 1.5/1.2 and 3/3 kN/m²)
 // 3.08 m long, eleven treads of 28 cm, the corbel and the beam end of the corbel examples, the
 // test module's rectangle 0.3 x 2 m; a new watertight slab calculates with
-// its defaults. The general section of "B3" has no dimensions to type and
-// no design.
+// its defaults. The general section of "B3" makes no new position.
 const Kind kKinds[] = {
-    {"ROVA", "B1", 22010, 2, 22250, {{2, 22031, 0, 1, "30"}, {2, 22031, 1, 1, "60"}, {3, 22070, 1, 8, "150"}}},
-    {"ROVA", "B2", 22010, 2, 22253, {{2, 22031, 0, 1, "50"}, {3, 22070, 1, 8, "100"}}},
-    {"ROVA", "B3", 22010, 2, 22255, {},
-     "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung."},
-    {"ROVA", "B4", 22010, 2, 22262, {{2, 22031, 1, 1, "20"}, {3, 22070, 1, 9, "20"}}},
+    {"ROVA", "B1", 22010, 2, 22250, {{2, 22031, 0, 1, "30"}, {2, 22031, 1, 1, "60"}, {3, 22070, 1, 8, "150"}},
+     "Bemessung beginnt mit 2 \u00D8 6 oben und 2 \u00D8 6 unten und erh\u00F6ht sie.", {"Bewehrung bemessen"}},
+    {"ROVA", "B2", 22010, 2, 22253,
+     {{2, 22031, 0, 1, "40"}, {3, 22070, 1, 4, "-1500"}, {3, 22070, 1, 6, "80"}, {3, 22070, 1, 8, "120"}},
+     "Bemessung beginnt mit 6 \u00D8 6 am Rand und erh\u00F6ht sie.",
+     {"Bewehrung bemessen", "V{\\sub Ed} = 80.0"}},
+    {"ROVA", "B4", 22010, 2, 22262,
+     {{2, 22031, 1, 1, "20"}, {3, 22070, 1, 4, "50"}, {3, 22070, 1, 9, "40"}, {3, 22070, 1, 10, "25"},
+      {3, 22070, 1, 11, "5"}},
+     "Das Netz ist Mindestbewehrung: die Bemessung erh\u00F6ht jede Lage, die mehr braucht.",
+     {"as unten u: Bewehrung bemessen \u21D2 erf. = "}},
     {"PEXA", "B1", 26000, 1, 14241,
      {{2, 26001, 0, 1, "25"}, {2, 26001, 1, 1, "30"}, {2, 26001, 2, 1, "30"}, {2, 26001, 3, 1, "3"},
       {2, 26001, 4, 1, "4"}, {2, 26001, 5, 1, "10"}, {2, 26001, 6, 1, "10"}, {3, 26027, 1, 5, "400"}}},
@@ -102,14 +112,16 @@ const Kind kKinds[] = {
     {"KOSTRATEST", "TEST", 0, 0, 0, {{-1, 0, 30002, 0, "2"}}},
 };
 
-// The kinds the installation's program records offer ("PROGRAM/MODULE").
+// The kinds the installation's program records offer for new positions
+// ("PROGRAM/MODULE"; a record only for positions written under it offers none).
 std::set<std::string> recordedKinds() {
     std::set<std::string> kinds;
     for (const auto& entry : fs::directory_iterator(std::string(KOSTRA_SOURCE_DIR) + "/data/pi")) {
         if (entry.path().extension() != ".pi") continue;
         const QVDOMHANDLE doc = QVDOM_OpenDoc(entry.path().string());
         const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-        kinds.insert(QVDOM_GetString(root, "shortProgName") + "/" + QVDOM_GetString(root, "shortModuleName"));
+        if (QVDOM_GetInt(root, "bOnlyForUpdate") == 0)
+            kinds.insert(QVDOM_GetString(root, "shortProgName") + "/" + QVDOM_GetString(root, "shortModuleName"));
         QVDOM_CloseDoc(doc);
     }
     return kinds;
@@ -133,6 +145,7 @@ protected:
         for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
         for (char c : text)
             win::gtk::SimulateKey(frame(), c == '.'                 ? VK_OEM_PERIOD
+                                           : c == '-'               ? VK_OEM_MINUS
                                            : c >= 'a' && c <= 'z' ? static_cast<UINT>(c - 'a' + 'A')
                                                                   : static_cast<UINT>(c));
         win::gtk::SimulateKey(frame(), VK_RETURN);
@@ -209,13 +222,25 @@ TEST_F(NewPositionOnScreen, ANewWatertightSlabCalculatesWithItsDefaults) {
 // Every kind the program records offer, and only those, is in the table.
 // Each new position opens as its kind (the module named in the file, the
 // kind's control checked and enabled where the kind is a choice, the slab
-// type of the punching module shown); typed in and calculated by
-// Berechnen, it is saved as calculated, of its kind still, and its report
-// is opened; the general section is stopped with the module's reason.
+// type of the punching module shown; a cross-section kind saying what its
+// design starts from); typed in and calculated by Berechnen, it is saved as
+// calculated, of its kind still, with its verdict: the frame's line, the
+// verdict stored in the saved file and the report agree that every check
+// holds, and the report is opened. The general section's record makes no
+// new position: "kostra new" refuses it by name and writes nothing.
 TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalculates) {
     std::set<std::string> listed;
     for (const Kind& k : kKinds) listed.insert(std::string(k.program) + "/" + k.module);
     EXPECT_EQ(listed, recordedKinds());
+    {
+        const std::string pos = m_dir.file("allgemein.qvx");
+        int status = -1;
+        const std::string out = kostra::testing::RunCommand(bin() + "/kostra new ROVA B3 '" + pos + "'", &status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("ROVA/B3"), std::string::npos) << out;
+        EXPECT_NE(out.find("legt keine neuen Positionen an"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(pos));
+    }
     for (const Kind& k : kKinds) {
         const std::string name = std::string(k.program) + "_" + k.module + "_" + screenName();
         SCOPED_TRACE(name);
@@ -231,6 +256,12 @@ TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalc
             // The cross-section's kinds are choices within the module; the
             // punching slab is the module's and is shown, not chosen.
             EXPECT_EQ(kind->IsWindowEnabled() != FALSE, std::string(k.program) == "ROVA");
+            if (k.startsFrom) {
+                CWnd* said = findBelow(m_frame->MainDialog(), 22263);
+                ASSERT_NE(said, nullptr);
+                EXPECT_TRUE(said->IsWindowVisible());
+                EXPECT_EQ(said->GetWindowText(), k.startsFrom);
+            }
             keep((name + "_new.png").c_str());
         }
         // The values typed with the preview hidden, so that every field is
@@ -245,31 +276,36 @@ TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalc
         win::test::ResetMessageBoxes();
         answerEveryBox();
         press(CEditFrame::kCalculate);
-        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
-        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        EXPECT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
+        // The line says calculated, and nothing after it: no check fails.
+        EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+        const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+        const QVDOMHANDLE root = QVDOM_GetRootElement(saved);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+        EXPECT_TRUE(result);
+        EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
         EXPECT_EQ(QVDOM_GetString(root, "modulename"), k.module);
-        if (k.stopped) {
-            Pump(500);
-            EXPECT_EQ(m_frame->StatusLine().rfind(pos + ": abgebrochen - " + k.stopped, 0), 0u) << m_frame->StatusLine();
-            EXPECT_FALSE(fs::exists(m_opened));
-        } else {
-            EXPECT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
-            EXPECT_EQ(m_frame->StatusLine().rfind(pos + ": gerechnet", 0), 0u) << m_frame->StatusLine();
-            QVDOM_CloseDoc(doc);
-            const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
-            const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result");
-            EXPECT_TRUE(result);
-            EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
-            EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(saved), "modulename"), k.module);
-            QVDOM_CloseDoc(saved);
-            keep((name + "_calculated.png").c_str());
-            m_frame.reset();
-            fs::remove(m_opened);
-            fs::remove(pos);
-            continue;
+        EXPECT_EQ(UnsatisfiedChecks(root), std::vector<std::string>{});
+        // Each value typed is stored as typed (read back where the kind
+        // stores it: the cross-section's load row of design values).
+        if (std::string(k.program) == "ROVA") {
+            const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+            const QVDOMHANDLE loads = QVDOM_FindFirstChild(input, "Belastung");
+            const QVDOMHANDLE row = QVDOM_FindFirstChild(loads, "GridLastdaten");
+            ASSERT_TRUE(row);
+            const char* const keys[] = {"", "", "", "", "N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
+            for (const Typed& t : k.typed)
+                if (t.grid == 22070) EXPECT_EQ(QVDOM_GetDouble(row, keys[t.column]), std::stod(t.text)) << t.text;
         }
-        QVDOM_CloseDoc(doc);
+        QVDOM_CloseDoc(saved);
+        // The report beside the position says it: no check reads as failed.
+        const std::string report = ReadFileBytes(fs::path(pos).replace_extension(".rtf").string());
+        if (std::string(k.program) != "KOSTRATEST") EXPECT_FALSE(report.empty());
+        EXPECT_EQ(report.find("nicht erf"), std::string::npos) << name;
+        for (const std::string& text : k.reported) EXPECT_NE(report.find(text), std::string::npos) << text;
+        keep((name + "_calculated.png").c_str());
         m_frame.reset();
+        fs::remove(m_opened);
         fs::remove(pos);
     }
 }

@@ -16,6 +16,7 @@
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
+#include "frame/CalcOutcome.h"
 #include "kernel/MaterialWerte.h"
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
@@ -1273,5 +1274,58 @@ TEST_F(RovaCalc, LinesSayWhatWasComputed) {
         EXPECT_EQ(e.m_Schub_AsMinTorsionB, 0.0);
         EXPECT_EQ(e.m_Schub_AsMinTorsionL, 0.0);
         EXPECT_EQ(LineStartingWith(rtf.Lines(), "\\b Schub aus"), "\\b Schub aus Querkraft,Torsion");
+    }
+}
+
+// A plate's mesh is either the minimum its design raises ("Bemessen" 1, a
+// new plate) or the reinforcement provided, checked as it stands (0, every
+// position written before the switch). The strip 20 cm thick (C30/37,
+// B500B, EC2: f_cd = 20, f_yd = 434.78 MN/m²) with Ø 10 / 20 cm in every
+// layer (3.95 cm²/m with the table's 0.79 cm² a bar) takes mxx alone. Its
+// bottom u layer lies at d = 20 - 3 - 1.0 / 2 = 16.5 cm. By hand, from the
+// dimensionless design table of the parabola-rectangle diagram (as the
+// rectangle above): mxx = 54.45 kNm/m is mu_Eds = 0.05445 / (1.0 x 0.165²
+// x 20) = 0.10, omega = 0.1056, a_s = 0.1056 x 100 x 16.5 x 2.0 / 43.478 =
+// 8.02 cm²/m; mxx = 10 kNm/m needs about a fifth of it (mu = 0.018, omega
+// ~ 0.0185: 1.40 cm²/m), which the mesh holds.
+TEST_F(RovaCalc, PlateMeshIsRaisedWhereItIsAMinimumAndCheckedWhereProvided) {
+    const struct {
+        int bemessen;
+        double mxx;
+        bool met;
+        const char* line;  // the bottom u layer's verdict up to its required area
+        double erf;        // that area by hand
+        const char* after;
+    } cases[] = {
+        {1, 54.45, true, "as unten u: Bewehrung bemessen \u21D2 erf. = ", 8.02,
+         " cm²/m (Mindestbewehrung Ø 10 / 20.00 cm = 3.95 cm²/m wird erhöht): erfüllt"},
+        {0, 54.45, false, "as unten u: erf. = ", 8.02, " cm²/m > vorh. = 3.95 cm²/m: \\cf6 nicht erfüllt"},
+        {1, 10.0, true, "as unten u: erf. = ", 1.40, " cm²/m ≤ vorh. = 3.95 cm²/m: erfüllt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bemessen) + " " + std::to_string(c.mxx));
+        win::test::ResetMessageBoxes();
+        CRovaCalcData d;
+        rova_test::Plate(d);
+        d.m_moduleName = "B4";
+        d.m_Rand.clear();
+        d.m_durch_unten_u = d.m_durch_unten_v = 2;  // 10 mm
+        d.m_abst_unten_u = 20.0;
+        d.m_PlatteBemessen = c.bemessen;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Feld", {0, 0, 0, 0, 0, c.mxx, 0, 0},
+                                                            {0, 0, 1, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Platte " + std::to_string(&c - cases));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1) << (Messages().empty() ? "" : Messages().front());
+        const std::string line = LineStartingWith(rtf.Lines(), c.line);
+        ASSERT_FALSE(line.empty());
+        const std::size_t at = std::string(c.line).size();
+        const double erf = std::stod(line.substr(at));
+        // Within 1 % of the hand value; the small one within the table's reading.
+        EXPECT_NEAR(erf, c.erf, c.erf > 2.0 ? 0.01 * c.erf : 0.05) << line;
+        EXPECT_EQ(line.substr(line.find(' ', at)), c.after) << line;
+        EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)).empty(), c.met);
+        // The report says what the mesh is, where it is a minimum.
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "Das Netz ist Mindestbewehrung").empty(), c.bemessen == 0);
     }
 }

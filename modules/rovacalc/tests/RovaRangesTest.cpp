@@ -33,7 +33,8 @@ struct Expected {
 // edge values ±100 m, section forces ±10^6 kN and kNm, the plate's bar
 // spacing 1 to 100 cm, cover 0 to 50 cm, directions within one turn either
 // way); choices by their lists: the three crack widths, the six action
-// groups, the plate's six bar diameters (6 to 16 mm), switches on or off.
+// groups, the plate's six bar diameters (6 to 16 mm), switches on or off
+// (the plate's mesh designed or checked among them).
 const Expected kExpected[] = {
     {"system", "wkid", 0, 2, true},
     {"MassLiniendaten", "Wert", -1e4, 1e4, false},
@@ -64,6 +65,7 @@ const Expected kExpected[] = {
     {"PlatData", "deck_unten_u", 0, 50, false},     {"PlatData", "deck_oben_u", 0, 50, false},
     {"PlatData", "deck_unten_v", 0, 50, false},     {"PlatData", "deck_oben_v", 0, 50, false},
     {"PlatData", "alfa_u", -360, 360, false},       {"PlatData", "alfa_v", -360, 360, false},
+    {"PlatData", "Bemessen", 0, 1, true},
 };
 
 const Expected* expectedOf(std::string_view element, std::string_view key) {
