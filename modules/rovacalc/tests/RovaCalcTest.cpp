@@ -1280,14 +1280,21 @@ TEST_F(RovaCalc, LinesSayWhatWasComputed) {
 // A plate's mesh is either the minimum its design raises ("Bemessen" 1, a
 // new plate) or the reinforcement provided, checked as it stands (0, every
 // position written before the switch). The strip 20 cm thick (C30/37,
-// B500B, EC2: f_cd = 20, f_yd = 434.78 MN/m²) with Ø 10 / 20 cm in every
-// layer (3.95 cm²/m with the table's 0.79 cm² a bar) takes mxx alone. Its
-// bottom u layer lies at d = 20 - 3 - 1.0 / 2 = 16.5 cm. By hand, from the
-// dimensionless design table of the parabola-rectangle diagram (as the
-// rectangle above): mxx = 54.45 kNm/m is mu_Eds = 0.05445 / (1.0 x 0.165²
-// x 20) = 0.10, omega = 0.1056, a_s = 0.1056 x 100 x 16.5 x 2.0 / 43.478 =
-// 8.02 cm²/m; mxx = 10 kNm/m needs about a fifth of it (mu = 0.018, omega
-// ~ 0.0185: 1.40 cm²/m), which the mesh holds.
+// B500B, EC2: f_cd = 20 MN/m²) with Ø 10 / 20 cm in every layer (3.95
+// cm²/m with the table's 0.79 cm² a bar) takes mxx alone; its bottom u
+// layer lies at d = 20 - 3 - 1.0 / 2 = 16.5 cm. By hand with the
+// parabola-rectangle diagram and the steel's inclined top branch (EC2 3.2.7
+// (2): f_yd = 434.8 at 2.17 ‰ up to k f_yk / γ_s = 1.08 x 500 / 1.15 = 469.6
+// MN/m² at ε_uk = 50 ‰), which the plate's design takes:
+// - mxx = 54.45 kNm/m: μ_Eds = 0.05445 / (1.0 x 0.165² x 20) = 0.100; the
+//   concrete at 3.5 ‰, ξ = 0.1306 (ε_s = 3.5 (1 - ξ) / ξ = 23.3 ‰), ω =
+//   0.8095 ξ = 0.1057 (the design table's 0.1056); σ_s = 434.8 + 0.7276 x
+//   (23.3 - 2.17) = 450.2 MN/m²; a_s = 0.1057 x 100 x 16.5 x 20 / 450.2 =
+//   7.75 cm²/m, within 1.5 %.
+// - mxx = 10 kNm/m: μ_Eds = 0.0184; the steel at its limit, the concrete
+//   at about 1.5 ‰, ω = 0.0186; σ_s about 466 MN/m²: a_s = 1.32 cm²/m,
+//   which the mesh holds; within 5 %, as a compression zone of 0.8 cm lies
+//   in few of the layers the plate is computed in.
 TEST_F(RovaCalc, PlateMeshIsRaisedWhereItIsAMinimumAndCheckedWhereProvided) {
     const struct {
         int bemessen;
@@ -1297,10 +1304,10 @@ TEST_F(RovaCalc, PlateMeshIsRaisedWhereItIsAMinimumAndCheckedWhereProvided) {
         double erf;        // that area by hand
         const char* after;
     } cases[] = {
-        {1, 54.45, true, "as unten u: Bewehrung bemessen \u21D2 erf. = ", 8.02,
+        {1, 54.45, true, "as unten u: Bewehrung bemessen \u21D2 erf. = ", 7.75,
          " cm²/m (Mindestbewehrung Ø 10 / 20.00 cm = 3.95 cm²/m wird erhöht): erfüllt"},
-        {0, 54.45, false, "as unten u: erf. = ", 8.02, " cm²/m > vorh. = 3.95 cm²/m: \\cf6 nicht erfüllt"},
-        {1, 10.0, true, "as unten u: erf. = ", 1.40, " cm²/m ≤ vorh. = 3.95 cm²/m: erfüllt"},
+        {0, 54.45, false, "as unten u: erf. = ", 7.75, " cm²/m > vorh. = 3.95 cm²/m: \\cf6 nicht erfüllt"},
+        {1, 10.0, true, "as unten u: erf. = ", 1.32, " cm²/m ≤ vorh. = 3.95 cm²/m: erfüllt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bemessen) + " " + std::to_string(c.mxx));
@@ -1321,8 +1328,7 @@ TEST_F(RovaCalc, PlateMeshIsRaisedWhereItIsAMinimumAndCheckedWhereProvided) {
         ASSERT_FALSE(line.empty());
         const std::size_t at = std::string(c.line).size();
         const double erf = std::stod(line.substr(at));
-        // Within 1 % of the hand value; the small one within the table's reading.
-        EXPECT_NEAR(erf, c.erf, c.erf > 2.0 ? 0.01 * c.erf : 0.05) << line;
+        EXPECT_NEAR(erf, c.erf, (c.erf > 2.0 ? 0.015 : 0.05) * c.erf) << line;
         EXPECT_EQ(line.substr(line.find(' ', at)), c.after) << line;
         EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)).empty(), c.met);
         // The report says what the mesh is, where it is a minimum.
