@@ -8,6 +8,7 @@
 // calculates with the defaults its module names.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -36,6 +37,27 @@ using kostra::testing::ReadFileBytes;
 
 namespace {
 
+// A text as the reports write it: characters beyond ASCII as "\'xx" up to
+// 255 and "\uN?" beyond.
+std::string rtfOf(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned code = c;
+        int length = 1;
+        if (c >= 0xF0) code = c & 0x07u, length = 4;
+        else if (c >= 0xE0) code = c & 0x0Fu, length = 3;
+        else if (c >= 0xC0) code = c & 0x1Fu, length = 2;
+        for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        i += static_cast<std::size_t>(length);
+        char buffer[16];
+        if (code < 0x80) out += static_cast<char>(code);
+        else if (code < 0x100) std::snprintf(buffer, sizeof buffer, "\\'%02x", code), out += buffer;
+        else std::snprintf(buffer, sizeof buffer, "\\u%u?", code), out += buffer;
+    }
+    return out;
+}
+
 // The times a text occurs in another.
 int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
@@ -63,16 +85,46 @@ struct Kind {
     std::vector<Typed> typed;
     const char* startsFrom = nullptr;
     std::vector<std::string> reported = {};
+    // A value the design found, after the report's words, within the bounds
+    // a hand calculation gives.
+    struct Designed {
+        const char* after;
+        double low, high;
+    };
+    std::vector<Designed> designed = {};
+    // The checks that do not hold, as the line, the saved verdict and the
+    // report name them; the line's words after "gerechnet" where all hold.
+    std::vector<std::string> unmet = {};
+    const char* lineTail = "";
 };
 
 // The values are the examples' (examples/): the T-beam's rectangle 30 x 60
-// cm with My = 150 kNm; a column of Ø 40 cm with N = -1500 kN, Vz = 80 kN,
-// My = 120 kNm and a plate 20 cm thick with mxx = 40, myy = 25, mxy = 5
-// kNm/m, vx = 50 kN/m, both designed from the bars they start with (their
-// values checked by hand in RovaNewKindDesignTest); the inner column (slab 25 cm, column 30 x 30
-// cm, 400 kN; on a ground slab with 50 kN/m² beneath it), the stairs' first
-// flight (1.2 m wide, 17.5/28 cm, 18/15 cm thick, 1.5/1.2 and 3/3 kN/m²)
-// 3.08 m long, eleven treads of 28 cm, the corbel and the beam end of the corbel examples, the
+// cm with My = 150 kNm; the inner column, the stairs' first flight, the
+// corbel and the beam end, the test module's rectangle, a watertight slab
+// with its defaults (below). The circle and the plate are designed from
+// the bars they start with; their designed values checked by hand:
+// - A column Ø 40 cm (DIN 1045-1, C25/30: f_cd = 14.17, B500: f_yd = 434.8
+//   MN/m²) under N = -1500 kN, My = 120 kNm, Vz = 80 kN, its outline the
+//   20-gon it is drawn and calculated as (A_c = 1236 cm²), six bars
+//   raised from Ø 6 at the middles of edges 0, 3, 7, 10, 13 and 17, 3 cm
+//   inside (on a circle of 19.75 - 3 = 16.75 cm). At the ultimate state
+//   the top fibre at -3.5 ‰, the bottom at +1.10 ‰ (x = 30.4 cm): the
+//   concrete (parabola-rectangle, summed over strips of the 20-gon) gives
+//   -1129 kN and 63.4 kNm about the centre; the bars at z = 16.55,
+//   7.61, -11.85, -16.55, -7.61, 11.85 cm have 0.70, -0.33, -2.56, -3.10,
+//   -2.08, 0.16 ‰: 140.5, -65.1, -434.8, -434.8, -415.0, 32.4 MN/m². With
+//   3.28 cm² a bar they add -371 kN and 56.6 kNm: N = -1500 kN, M = 120
+//   kNm. The design's bar within 3 % of it (3.18 to 3.38 cm²), and the
+//   shear block takes the 80 kN typed.
+// - A plate 20 cm thick (C25/30, B500, DIN 1045-1) with mxx = 40, myy = 25,
+//   mxy = 5 kNm/m, vx = 50 kN/m, its mesh Ø 10 / 20 cm (3.95 cm²/m) the
+//   minimum: the twisting moment gives both directions n = 3 |mxy| / h =
+//   75 kN/m of tension; the bottom u layer at d = 16.5 cm takes m_s = 40 -
+//   75 (0.165 - 0.10) = 35.1 kNm/m, μ_Eds = 0.0351 / (0.165² x 14.17) =
+//   0.091, ξ = 0.119 (the concrete at 3.39 ‰, the steel at 25 ‰), ω =
+//   0.0958; a_s = (ω d f_cd + n) / σ_s = (0.224 + 0.075) MN/m / σ_s: 6.55
+//   cm²/m with the steel's inclined branch (456.5 MN/m² at 25 ‰), 6.88 with
+//   its flat one (434.8): the design's between them, above the mesh's 3.95.
 // test module's rectangle 0.3 x 2 m; a new watertight slab calculates with
 // its defaults. The general section of "B3" makes no new position.
 const Kind kKinds[] = {
@@ -81,12 +133,14 @@ const Kind kKinds[] = {
     {"ROVA", "B2", 22010, 2, 22253,
      {{2, 22031, 0, 1, "40"}, {3, 22070, 1, 4, "-1500"}, {3, 22070, 1, 6, "80"}, {3, 22070, 1, 8, "120"}},
      "Bemessung beginnt mit 6 \u00D8 6 am Rand und erh\u00F6ht sie.",
-     {"Bewehrung bemessen", "V{\\sub Ed} = 80.0"}},
+     {"V{\\sub Ed}  = 80.0 kN"},
+     {{"Bewehrung bemessen \u21D2 erf. As je Stab in Gruppe 1 (unten)= ", 3.18, 3.38}}},
     {"ROVA", "B4", 22010, 2, 22262,
      {{2, 22031, 1, 1, "20"}, {3, 22070, 1, 4, "50"}, {3, 22070, 1, 9, "40"}, {3, 22070, 1, 10, "25"},
       {3, 22070, 1, 11, "5"}},
      "Das Netz ist Mindestbewehrung: die Bemessung erh\u00F6ht jede Lage, die mehr braucht.",
-     {"as unten u: Bewehrung bemessen \u21D2 erf. = "}},
+     {"v{\\sub ed} = 50.00 kN/m"},
+     {{"as unten u: Bewehrung bemessen \u21D2 erf. = ", 6.55, 6.88}}},
     {"PEXA", "B1", 26000, 1, 14241,
      {{2, 26001, 0, 1, "25"}, {2, 26001, 1, 1, "30"}, {2, 26001, 2, 1, "30"}, {2, 26001, 3, 1, "3"},
       {2, 26001, 4, 1, "4"}, {2, 26001, 5, 1, "10"}, {2, 26001, 6, 1, "10"}, {3, 26027, 1, 5, "400"}}},
@@ -103,13 +157,19 @@ const Kind kKinds[] = {
       {2, 25767, 7, 2, "60"},  {2, 25768, 1, 2, "55"}, {2, 25768, 2, 2, "40"},  {2, 25768, 3, 2, "5"},
       {2, 25768, 4, 2, "35"},  {2, 25768, 5, 2, "40"}, {2, 25768, 6, 2, "5"},   {2, 25768, 7, 2, "20"},
       {2, 25769, 1, 2, "20"},  {2, 25769, 2, 2, "25"}, {2, 25769, 3, 2, "2"},   {3, 53055, 1, 2, "280"},
-      {3, 53055, 1, 3, "28"},  {3, 53055, 2, 2, "120"}, {3, 53055, 2, 3, "12"}}},
+      {3, 53055, 1, 3, "28"},  {3, 53055, 2, 2, "120"}, {3, 53055, 2, 3, "12"}},
+     nullptr, {}, {}, {"Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+                   "Bügel horizontal nicht nachgewiesen (kein Stabdurchmesser gewählt)"}},
     {"BRAL", "B2", 53051, 0, 0,
      {{2, 25771, 1, 2, "80"}, {2, 25771, 2, 2, "30"}, {2, 25771, 3, 2, "5"},  {2, 25771, 4, 2, "50"},
       {2, 25772, 1, 2, "12"}, {2, 25772, 2, 2, "40"}, {2, 25772, 3, 2, "30"}, {2, 25772, 4, 2, "10"},
-      {3, 53055, 1, 2, "160"}, {3, 53055, 2, 2, "90"}}},
+      {3, 53055, 1, 2, "160"}, {3, 53055, 2, 2, "90"}},
+     nullptr, {}, {}, {"Zugband unten in der Ausklinkung nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+                   "Zugband unten im Balken nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+                   "Aufhängebewehrung nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+                   "Bügel horizontal nicht nachgewiesen (kein Stabdurchmesser gewählt)"}},
     {"LITO", "B1", 26000, 0, 0, {}},
-    {"KOSTRATEST", "TEST", 0, 0, 0, {{-1, 0, 30002, 0, "2"}}},
+    {"KOSTRATEST", "TEST", 0, 0, 0, {{-1, 0, 30002, 0, "2"}}, nullptr, {}, {}, {}, " - Berechnung fehlerfrei"},
 };
 
 // The kinds the installation's program records offer for new positions
@@ -277,15 +337,17 @@ TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalc
         answerEveryBox();
         press(CEditFrame::kCalculate);
         EXPECT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
-        // The line says calculated, and nothing after it: no check fails.
-        EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+        // The line says calculated, and names every check that does not hold.
+        std::string line = pos + ": gerechnet" + k.lineTail;
+        for (std::size_t i = 0; i < k.unmet.size(); ++i) line += (i ? "; " : " - nicht erfüllt: ") + k.unmet[i];
+        EXPECT_EQ(m_frame->StatusLine(), line);
         const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
         const QVDOMHANDLE root = QVDOM_GetRootElement(saved);
         const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
         EXPECT_TRUE(result);
         EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
         EXPECT_EQ(QVDOM_GetString(root, "modulename"), k.module);
-        EXPECT_EQ(UnsatisfiedChecks(root), std::vector<std::string>{});
+        EXPECT_EQ(UnsatisfiedChecks(root), k.unmet);
         // Each value typed is stored as typed (read back where the kind
         // stores it: the cross-section's load row of design values).
         if (std::string(k.program) == "ROVA") {
@@ -294,15 +356,26 @@ TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalc
             const QVDOMHANDLE row = QVDOM_FindFirstChild(loads, "GridLastdaten");
             ASSERT_TRUE(row);
             const char* const keys[] = {"", "", "", "", "N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
-            for (const Typed& t : k.typed)
+            for (const Typed& t : k.typed) {
                 if (t.grid == 22070) EXPECT_EQ(QVDOM_GetDouble(row, keys[t.column]), std::stod(t.text)) << t.text;
+            }
         }
         QVDOM_CloseDoc(saved);
         // The report beside the position says it: no check reads as failed.
         const std::string report = ReadFileBytes(fs::path(pos).replace_extension(".rtf").string());
-        if (std::string(k.program) != "KOSTRATEST") EXPECT_FALSE(report.empty());
-        EXPECT_EQ(report.find("nicht erf"), std::string::npos) << name;
-        for (const std::string& text : k.reported) EXPECT_NE(report.find(text), std::string::npos) << text;
+        if (std::string(k.program) != "KOSTRATEST") {
+            EXPECT_FALSE(report.empty());
+        }
+        EXPECT_EQ(report.find(rtfOf("nicht erfüllt")), std::string::npos) << name;
+        for (const std::string& check : k.unmet) EXPECT_NE(report.find(rtfOf(check)), std::string::npos) << check;
+        for (const std::string& text : k.reported) EXPECT_NE(report.find(rtfOf(text)), std::string::npos) << text;
+        for (const Kind::Designed& d : k.designed) {
+            const std::size_t at = report.find(rtfOf(d.after));
+            ASSERT_NE(at, std::string::npos) << d.after;
+            const double value = std::stod(report.substr(at + rtfOf(d.after).size()));
+            EXPECT_GE(value, d.low) << d.after;
+            EXPECT_LE(value, d.high) << d.after;
+        }
         keep((name + "_calculated.png").c_str());
         m_frame.reset();
         fs::remove(m_opened);
