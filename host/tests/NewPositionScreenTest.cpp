@@ -129,10 +129,10 @@ struct Kind {
 // its defaults. The general section of "B3" makes no new position.
 const Kind kKinds[] = {
     {"ROVA", "B1", 22010, 2, 22250, {{2, 22031, 0, 1, "30"}, {2, 22031, 1, 1, "60"}, {3, 22070, 1, 8, "150"}},
-     "Bemessung beginnt mit 2 \u00D8 6 oben und 2 \u00D8 6 unten und erh\u00F6ht sie.", {"Bewehrung bemessen"}},
+     "Bemessung beginnt mit\n2 \u00D8 6 oben und\n2 \u00D8 6 unten\nund erh\u00F6ht sie.", {"Bewehrung bemessen"}},
     {"ROVA", "B2", 22010, 2, 22253,
      {{2, 22031, 0, 1, "40"}, {3, 22070, 1, 4, "-1500"}, {3, 22070, 1, 6, "80"}, {3, 22070, 1, 8, "120"}},
-     "Bemessung beginnt mit 6 \u00D8 6 am Rand und erh\u00F6ht sie.",
+     "Bemessung beginnt mit\n6 \u00D8 6 am Rand\nund erh\u00F6ht sie.",
      {"V{\\sub Ed}  = 80.0 kN"},
      {{"Bewehrung bemessen \u21D2 erf. As je Stab in Gruppe 1 (unten)= ", 3.18, 3.38}}},
     {"ROVA", "B4", 22010, 2, 22262,

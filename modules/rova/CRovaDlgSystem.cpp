@@ -184,8 +184,8 @@ std::string CRovaDlgSystem::StartReinforcementText(const CRovaData& d) {
     }
     if (d.m_Rand.empty())
         return T(d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring
-                     ? "Bemessung beginnt mit 6 Ø 6 am Rand und erhöht sie."
-                     : "Bemessung beginnt mit 2 Ø 6 oben und 2 Ø 6 unten und erhöht sie.");
+                     ? "Bemessung beginnt mit\n6 Ø 6 am Rand\nund erhöht sie."
+                     : "Bemessung beginnt mit\n2 Ø 6 oben und\n2 Ø 6 unten\nund erhöht sie.");
     int raised = 0, kept = 0;
     for (const CRovaData::QData::S_Rand& r : d.m_Rand) (r.eigenschaft == 0 ? kept : raised) += r.anzahl;
     return FormatTextV(T("Kantenbewehrung: %d Stäbe werden bemessen, %d sind Grundbewehrung."), raised, kept);

@@ -35,9 +35,11 @@ constexpr short kPromptSize = 20;
 LONG SectionColour() { return static_cast<LONG>(g_DrawColors[kSectionColour]); }
 LONG BarColour() { return static_cast<LONG>(g_DrawColors[kBarColour]); }
 
+// A dimension line; its text on the line (side 0), above it or left of a
+// vertical one (1), below it or right of a vertical one (-1).
 void Dimension(CQuorvis2D* v, double y1, double z1, double y2, double z2, double dy, double dz, double size,
-               const std::string& name) {
-    v->DrawDimension(y1, z1, y2, z2, dy, dz, size, size, name, 1, 0, 0);
+               const std::string& name, short side = 0) {
+    v->DrawDimension(y1, z1, y2, z2, dy, dz, size, size, name, 1, 0, side);
 }
 
 void BarCircle(CQuorvis2D* v, double y, double z, double r) { v->DrawArc(y, z, y + r, z + r, y + r, z + r); }
@@ -165,8 +167,12 @@ bool CRovaData::DrawCircle2D(CQuorvis2D* v) {
     if (!BuildSectionOutline(*this, o, true)) return false;
     DrawOutline(*this, v, o, 1);
     const double r = o.r;
-    Dimension(v, o.y[5], 1.2 * r, o.y[15], 1.2 * r, 0, -0.1 * r, 0.1 * r, m_Namen[0]);
-    v->SetViewWindow(1.2 * o.y[15], 1.2 * r, 1.2 * o.y[5], 1.2 * o.z[10]);
+    // The diameter below the circle, its text under the line (on it, a
+    // tenth of the radius, it was 5 pixels high in the preview and struck
+    // through): 0.18 r are about 11 pixels in the preview's 240.
+    const double size = 0.18 * r;
+    Dimension(v, o.y[5], 1.2 * r, o.y[15], 1.2 * r, 0, -0.1 * r, size, m_Namen[0], -1);
+    v->SetViewWindow(1.2 * o.y[15], 1.3 * r + 1.5 * size, 1.2 * o.y[5], 1.2 * o.z[10]);
     Caption(*this, v, "Kreisquerschnitt");
     v->Refresh();
     return true;
@@ -202,9 +208,14 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     // The view's width; the dimension texts are a share of it, which the
     // view fits to the window: a tenth of the thickness wrote them about 7
     // pixels high in a view 640 pixels wide, and 3 % of the width as much in
-    // the preview's view of 240 pixels at 1280 x 1024; 5.5 % are 11 pixels there.
+    // the preview's view of 240 pixels at 1280 x 1024; 5.5 % drew digits of
+    // 7 pixels there, 7.5 % about 10.
     const double width = 1.1 * (b + 0.1 * h);
-    const double s = std::max(0.1 * h, 0.055 * width);
+    const double s = std::max(0.1 * h, 0.075 * width);
+    // The thicknesses are dimensioned right of the strips, their texts right
+    // of the line, clear of the strip's edge (on it they were cut by the
+    // strip and by the view's edge).
+    const double right = std::max(width, b + 0.1 * h + 1.6 * s);
     // The first strip's width is dimensioned above it: below it the value
     // met the caption, which stands between the strips.
     const double above = -0.2 * h - s;
@@ -216,8 +227,8 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     m_xs = o.xs;
     m_ys = o.ys;
     v->SetPen(0, 0, 0, 0);
-    Dimension(v, 0, above, b, above, 0, 0.1 * h, s, m_Namen[1]);
-    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0]);
+    Dimension(v, 0, above, b, above, 0, 0.1 * h, s, m_Namen[1], 1);
+    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0], -1);
     v->SetPen(BarColour(), 0, 0, 0);
     const double deckObenU = m_deck_oben_u.GetValue(), deckObenV = m_deck_oben_v.GetValue();
     PlateRow(v, m_durch_oben_u, deckObenU, deckObenU, m_abst_oben_u.GetValue(), b);
@@ -230,8 +241,8 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     v->SetPen(SectionColour(), 0, 0, 0);
     v->DrawPolygon(4, y2, z2);
     v->SetPen(0, 0, 0, 0);
-    Dimension(v, 0, bottom + 0.2 * h, b, bottom + 0.2 * h, 0, -0.1 * h, s, m_Namen[1]);
-    Dimension(v, b, top, b, bottom, 0.1 * h, 0, s, m_Namen[0]);
+    Dimension(v, 0, bottom + 0.2 * h, b, bottom + 0.2 * h, 0, -0.1 * h, s, m_Namen[1], -1);
+    Dimension(v, b, top, b, bottom, 0.1 * h, 0, s, m_Namen[0], -1);
     v->SetPen(BarColour(), 0, 0, 0);
     PlateRow(v, m_durch_oben_v, deckObenV, top + deckObenV, m_abst_oben_v.GetValue(), b);
     PlateRow(v, m_durch_unten_v, deckObenV, bottom - m_deck_unten_v.GetValue(), m_abst_unten_v.GetValue(), b);
@@ -239,7 +250,7 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     // The caption stands in the view's middle: the view reaches as far
     // below the gap between the strips as above it.
     const double viewTop = std::min(-10.0, above - 2.0 * s), gap = h + 0.1 * b;
-    v->SetViewWindow(-10, viewTop, width, std::max(1.1 * bottom, 2.0 * gap - viewTop));
+    v->SetViewWindow(-10, viewTop, right, std::max(1.1 * bottom + 1.5 * s, 2.0 * gap - viewTop));
     v->SetCaption(T("Plattenquerschnitt x-z"), 4, kCaptionSize);
     v->Refresh();
     return true;

@@ -411,8 +411,19 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
                 for (const draw::Primitive& p : shown.Items()) {
                     const auto* t = std::get_if<draw::Text>(&p);
                     if (t && (t->text == "100.00" || t->text == "20.00")) {
-                        EXPECT_GE(t->font.size, 9.5) << t->text;
+                        EXPECT_GE(t->font.size, 13.0) << t->text;
                     }
+                }
+            }
+            // The circle's diameter and the plate's values stand beside
+            // their lines, never struck through by one or on a strip's edge,
+            // and the circle's is as large as the plate's: its tenth of the
+            // radius wrote digits of 5 pixels in the preview.
+            if (std::string(k.name) == "kreis" || std::string(k.name) == "platte") {
+                EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
+                for (const draw::Primitive& p : shown.Items()) {
+                    const auto* t = std::get_if<draw::Text>(&p);
+                    if (t && t->text == "40.00") EXPECT_GE(t->font.size, 13.0) << t->text;
                 }
             }
             draw::WritePng(shown, kostra::testing::PicturePath("clear_" + std::string(k.name) + "_" +
