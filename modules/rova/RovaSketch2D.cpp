@@ -211,11 +211,12 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     // the preview's view of 240 pixels at 1280 x 1024; 5.5 % drew digits of
     // 7 pixels there, 7.5 % about 10.
     const double width = 1.1 * (b + 0.1 * h);
-    const double s = std::max(0.1 * h, 0.075 * width);
-    // The thicknesses are dimensioned right of the strips, their texts right
-    // of the line, clear of the strip's edge (on it they were cut by the
-    // strip and by the view's edge).
-    const double right = std::max(width, b + 0.1 * h + 1.6 * s);
+    const double s = std::max(0.1 * h, 0.09 * width);
+    // The thicknesses are dimensioned a text's height right of the strips,
+    // so that a text beside its line stands clear of the strip's edge (on it
+    // they were cut by the strip and by the view's edge).
+    const double side = 0.1 * h + s;
+    const double right = std::max(width, b + side + 2.0 * s);
     // The first strip's width is dimensioned above it: below it the value
     // met the caption, which stands between the strips.
     const double above = -0.2 * h - s;
@@ -228,7 +229,7 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     m_ys = o.ys;
     v->SetPen(0, 0, 0, 0);
     Dimension(v, 0, above, b, above, 0, 0.1 * h, s, m_Namen[1], 1);
-    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0], -1);
+    Dimension(v, b, 0, b, h, side, 0, s, m_Namen[0]);
     v->SetPen(BarColour(), 0, 0, 0);
     const double deckObenU = m_deck_oben_u.GetValue(), deckObenV = m_deck_oben_v.GetValue();
     PlateRow(v, m_durch_oben_u, deckObenU, deckObenU, m_abst_oben_u.GetValue(), b);
@@ -242,7 +243,7 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     v->DrawPolygon(4, y2, z2);
     v->SetPen(0, 0, 0, 0);
     Dimension(v, 0, bottom + 0.2 * h, b, bottom + 0.2 * h, 0, -0.1 * h, s, m_Namen[1], -1);
-    Dimension(v, b, top, b, bottom, 0.1 * h, 0, s, m_Namen[0], -1);
+    Dimension(v, b, top, b, bottom, side, 0, s, m_Namen[0]);
     v->SetPen(BarColour(), 0, 0, 0);
     PlateRow(v, m_durch_oben_v, deckObenV, top + deckObenV, m_abst_oben_v.GetValue(), b);
     PlateRow(v, m_durch_unten_v, deckObenV, bottom - m_deck_unten_v.GetValue(), m_abst_unten_v.GetValue(), b);

@@ -357,7 +357,9 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
     if (!platte) return;
     RovaPlateFields().Write(platte, *this);
-    RovaPlateDesignField().Write(platte, *this);
+    // A position that never held the switch keeps its mesh checked and is
+    // written as it was read, without it.
+    if (m_PlatteBemessen != 0 || QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Write(platte, *this);
     const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
     if (!einwirkungen) return;
     RovaSituationFields().Write(einwirkungen, *this);

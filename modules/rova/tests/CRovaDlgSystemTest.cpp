@@ -282,7 +282,8 @@ TEST_F(CRovaDlgSystemTest, KindChangeAsksOnceADimensionIsEntered) {
 }
 
 // A new position (no edge values) gets its kind's fresh set-up on its first
-// load; the double T of module "B3" keeps its code with the geometry
+// load; a stored double T of module "B3" cannot be chosen again (no kind
+// without a design is offered) and keeps its code with the geometry
 // emptied and the rectangle's rows shown.
 TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
     data().m_Querschnitt = CRovaData::kKreisring;
@@ -296,9 +297,11 @@ TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
     SetUp();
 
     rova_test::Rectangle(data());
+    data().m_Querschnitt = CRovaData::kDoppelT;
     Open("B3");
-    EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kDoppelT)->IsWindowEnabled(), TRUE);
-    Click(CRovaDlgSystem::kDoppelT);
+    EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kDoppelT)->IsWindowEnabled(), FALSE);
+    EXPECT_EQ(::SendMessage(page().GetDlgItem(CRovaDlgSystem::kDoppelT)->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+    Leave();
     EXPECT_EQ(data().m_Querschnitt, CRovaData::kDoppelT);
     EXPECT_TRUE(data().m_Rand.empty());
     EXPECT_EQ(data().m_Namen, (Texts{"Höhe", "Breite"}));
@@ -475,4 +478,63 @@ TEST_F(CRovaDlgSystemTest, ShearSectionButtonOpensItsDialog) {
     });
     Click(CRovaDlgSystem::kSchubquerschnitt);
     EXPECT_EQ(handed, &data());
+}
+
+// Under the kinds the page says what reinforcement the design starts from:
+// the default bars of a section that has no edge reinforcement (2 Ø 6 at
+// the top and the bottom, a circle's or ring's 6 Ø 6), the bars of the edge
+// records entered (those the design raises, the basic ones), a plate's mesh
+// as a minimum or as provided. The plate's box switches between the two,
+// stores the choice and says it; it is shown for plates only.
+TEST_F(CRovaDlgSystemTest, SaysWhatTheDesignStartsFrom) {
+    struct Case {
+        const char* what;
+        const char* module;
+        void (*fill)(CRovaData&);
+        const char* said;
+        bool box;
+    };
+    const Case cases[] = {
+        {"rectangle without bars", "B1", [](CRovaData& d) { rova_test::Rectangle(d); d.m_Rand.clear(); },
+         "Bemessung beginnt mit\n2 Ø 6 oben und\n2 Ø 6 unten\nund erhöht sie.", false},
+        {"circle without bars", "B2", [](CRovaData& d) { rova_test::Circle(d, 40); d.m_Rand.clear(); },
+         "Bemessung beginnt mit\n6 Ø 6 am Rand\nund erhöht sie.", false},
+        // 3 Ø 20 raised at the bottom, 2 Ø 12 raised at the top; then the
+        // top ones made basic reinforcement.
+        {"rectangle with its bars", "B1", [](CRovaData& d) { rova_test::Rectangle(d); },
+         "Kantenbewehrung: 5 Stäbe werden bemessen, 0 sind Grundbewehrung.", false},
+        {"rectangle with basic bars", "B1",
+         [](CRovaData& d) {
+             rova_test::Rectangle(d);
+             for (auto& r : d.m_Rand)
+                 if (r.eigenschaft == 2) r.eigenschaft = 0;
+         },
+         "Kantenbewehrung: 3 Stäbe werden bemessen, 2 sind Grundbewehrung.", false},
+        {"plate designed", "B4", [](CRovaData& d) { rova_test::Plate(d); d.m_PlatteBemessen = 1; },
+         "Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die mehr braucht.", true},
+        {"plate checked", "B4", [](CRovaData& d) { rova_test::Plate(d); d.m_PlatteBemessen = 0; },
+         "Das Netz ist die vorhandene Bewehrung: es wird nachgewiesen, nicht erhöht.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.fill(data());
+        Open(c.module);
+        EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kStartText)->GetWindowText(), c.said);
+        EXPECT_TRUE(Visible(CRovaDlgSystem::kStartText));
+        EXPECT_EQ(Visible(CRovaDlgSystem::kNetzBemessen), c.box);
+        if (!c.box) continue;
+        const int before = data().m_PlatteBemessen;
+        EXPECT_EQ(::SendMessage(page().GetDlgItem(CRovaDlgSystem::kNetzBemessen)->m_hWnd, BM_GETCHECK, 0, 0),
+                  before ? BST_CHECKED : BST_UNCHECKED);
+        Click(CRovaDlgSystem::kNetzBemessen);
+        EXPECT_EQ(data().m_PlatteBemessen, 1 - before);
+        EXPECT_NE(page().GetDlgItem(CRovaDlgSystem::kStartText)->GetWindowText(), c.said);
+        Leave();
+        EXPECT_EQ(data().m_PlatteBemessen, 1 - before);
+        // Written where it is set (a position that never held it is
+        // written without it while its mesh stays checked).
+        EXPECT_EQ(XmlOf(data()).find("Bemessen=\"1\"") != std::string::npos, before == 0);
+    }
 }
