@@ -184,8 +184,8 @@ TEST_F(CalculateOnScreen, ARefusalIsSaid) {
 // person changes a value in the dialog (a typed cell, a choice), the line no
 // longer says "abgebrochen"; looking at another tab changes nothing and
 // leaves it. The punching slab 0 cm thick stops (the module's reason) and
-// gets 25 cm typed into its cell; the general cross-section has no design
-// and is made a double-T section by its choice on the system tab.
+// gets 25 cm typed into its cell; a new rectangle stops on its height not
+// yet entered and is made a T-beam by its choice on the system tab.
 TEST_F(CalculateOnScreen, AStoppedOutcomeLeavesTheLineOnceTheInputChanges) {
     struct Stale {
         const char* program;
@@ -203,9 +203,8 @@ TEST_F(CalculateOnScreen, AStoppedOutcomeLeavesTheLineOnceTheInputChanges) {
     const Stale cases[] = {
         {"PEXA", "B1", "system", "Plattendicke", "0", "Die Plattendicke 0.00 cm muss größer als 0 sein.", 26000, 3, 2,
          26001, 0, 1, "25"},
-        {"ROVA", "B3", nullptr, nullptr, nullptr,
-         "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung.", 22010, 3, 2, 0, 22254, 0,
-         nullptr},
+        {"ROVA", "B1", nullptr, nullptr, nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", 22010, 3, 2, 0,
+         22251, 0, nullptr},
     };
     for (const Stale& c : cases) {
         SCOPED_TRACE(c.program);

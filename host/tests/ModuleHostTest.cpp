@@ -35,8 +35,8 @@ struct Module {
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
 // that its dialog fills as the kind of the module chosen (a rectangle, a
-// circle, a general section, which no design takes, or a plate, each with
-// its dimensions still to be entered); the punching-shear module writes its
+// circle or a plate, each with its dimensions still to be entered; the
+// record of the general section, which no design takes, makes none); the punching-shear module writes its
 // defaults, whose slab of thickness 0 the calculation refuses, for the
 // floor slab and the ground slab alike; the watertight-concrete
 // module writes its defaults, a slab of 0.25 m on 10 m with the crack width
@@ -49,8 +49,10 @@ const Module kModules[] = {
      "rova/plattenbalken.qvx", "EC2"},
     {"ROVA", "B2", "DlgRova.dll", nullptr, "Die Abmessung \"Durchmesser\" ist noch nicht eingegeben.", 1,
      "rova/plattenbalken.qvx", "EC2"},
-    {"ROVA", "B3", "DlgRova.dll", nullptr, "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung.",
-     1, "rova/plattenbalken.qvx", "EC2"},
+    {"ROVA", "B3", "DlgRova.dll",
+     "ROVA/B3 (Stahlbetonbemessung, Allgemeiner Querschnitt und Doppel-T) legt keine neuen Positionen an: der "
+     "Programmeintrag dient nur vorhandenen Positionen; {pos} wird nicht geschrieben",
+     nullptr, 1, "rova/plattenbalken.qvx", "EC2"},
     {"ROVA", "B4", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", 1, "rova/platte.qvx",
      "EC2"},
     {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.", 1,
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, ModuleHost, ::testing::ValuesIn(kModules), [](
 // A new position is of the module chosen and starts with what its module
 // names as defaults, so that it calculates into a full report once the
 // member is entered: the cross-section of the kind its module is for (a
-// plate in plate design mode), the punching slab of its module (the ground
+// plate in plate design mode, its mesh the minimum its design raises), the punching slab of its module (the ground
 // slab "Bodenplatte" of type 1 for "B2"); the
 // cross-section report's tables and diagrams switched on and its loads
 // taken as design values (each row checked as it stands); the corbel's
@@ -159,7 +161,7 @@ TEST(NewPosition, StartsWithTheModulesDefaults) {
         {"ROVA", "B1", "input/system", "Querschnitt", "0"},
         {"ROVA", "B2", "", "modulename", "B2"},
         {"ROVA", "B2", "input/system", "Querschnitt", "2"},
-        {"ROVA", "B3", "input/system", "Querschnitt", "5"},
+        {"ROVA", "B4", "input/PlatData", "Bemessen", "1"},
         {"ROVA", "B4", "input/system", "Querschnitt", "6"},
         {"ROVA", "B4", "input/system", "Flaebem", "1"},
         {"ROVA", "B1", "input/system", "Flaebem", "0"},
