@@ -83,8 +83,8 @@ void RegisterTemplate() {
         win::PushButton("4. Kriechen+Schwinden", C::kKriechen, 332, 120, 70, 20, WS_TABSTOP | BS_MULTILINE),
         win::PushButton("5. Aussparungen", C::kAussparungen, 332, 152, 70, 20),
         win::Picture(C::kPlateBitmap, C::kPlatePicture, 322, 10, 150, 190),
-        win::LText("", C::kStartText, 4, 120, 80, 56),
-        win::AutoCheckBox("Netz bemessen (Mindestbewehrung)", C::kNetzBemessen, 4, 180, 80, 20,
+        win::LText("", C::kStartText, 4, 120, 80, 36),
+        win::AutoCheckBox("Netz bemessen (Mindestbewehrung)", C::kNetzBemessen, 4, 158, 80, 20,
                           WS_TABSTOP | BS_MULTILINE),
     };
     for (win::DialogItem& item : t.items)
