@@ -6,16 +6,16 @@
 IMPLEMENT_DYNCREATE(CPexaDlg, CMainDlgBase)
 
 const TabTableEntry CPexaDlg::kTabTable[kTabs] = {
-    {nullptr, nullptr, "Vortexttabellen.htm", TabPage<&CPexaDlg::m_varPage>,
+    {nullptr, "common_stdValDlg.rtf", "Vortexttabellen.htm", TabPage<&CPexaDlg::m_varPage>,
      TabExchange<&CPexaDlg::ExchangeVarPage>, TabStep<&CPexaDlg::DrawSketches>},
-    {"Steuerwerte", nullptr, "Steuerwerte.htm", TabPage<&CPexaDlg::m_steuerPage>,
+    {"Steuerwerte", "PexaSteuDlg.rtf", "Steuerwerte.htm", TabPage<&CPexaDlg::m_steuerPage>,
      TabExchange<&CPexaDlg::ExchangeSteuerPage>, TabStep<&CPexaDlg::DrawSketches>},
-    {"System", nullptr, "System.htm", TabPage<&CPexaDlg::m_sysPage>, TabExchange<&CPexaDlg::ExchangeSysPage>,
+    {"System", "PexaSystDlg.rtf", "System.htm", TabPage<&CPexaDlg::m_sysPage>, TabExchange<&CPexaDlg::ExchangeSysPage>,
      TabStep<&CPexaDlg::DrawSketches>},
     // The load grid writes its rows at once: it takes no part when every page is exchanged.
-    {"Belastung", nullptr, "Belastung.htm", TabPage<&CPexaDlg::m_lastenPage>,
+    {"Belastung", "PexaLastDlg.rtf", "Belastung.htm", TabPage<&CPexaDlg::m_lastenPage>,
      TabExchange<&CPexaDlg::ExchangeLastenPage>, TabStep<&CPexaDlg::DrawSketches>, TabTableEntry::kTabChangeOnly},
-    {"Ergebnisse", nullptr, "Ergebnisse.htm", TabPage<&CPexaDlg::m_resultPage>, nullptr,
+    {"Ergebnisse", "PexaResuDlg.rtf", "Ergebnisse.htm", TabPage<&CPexaDlg::m_resultPage>, nullptr,
      TabStep<&CPexaDlg::EnterResults>},
 };
 

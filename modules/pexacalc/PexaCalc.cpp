@@ -134,6 +134,10 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
 
     const double h = r.Plattendicke.GetValue();
     if (h <= 0.0) return text("Die Plattendicke %.2f cm muss größer als 0 sein.", h);
+    // The bars' axes lie inside the slab: an axis distance of 0 is one not given.
+    if (r.cx.GetValue() <= 0.0 || r.cy.GetValue() <= 0.0)
+        return text("Die Schwerachsabstände dx = %.2f und dy = %.2f cm müssen größer als 0 sein.", r.cx.GetValue(),
+                    r.cy.GetValue());
     const double dm = h - (r.cx.GetValue() + r.cy.GetValue()) / 2.0;
     if (dm <= 0.0 || r.cx.GetValue() >= h || r.cy.GetValue() >= h)
         return text("Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke %.2f cm, Schwerachsabstände "
@@ -183,6 +187,14 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
             return text("Die Fundamentabmessungen lx = %.2f und ly = %.2f m müssen größer als die Stütze sein.", lx,
                         ly);
     }
+    // Without bars the ratio rho_l is 0; only a load case whose bending
+    // reinforcement is designed anew gives it.
+    bool neubemessung = false;
+    for (int i = 0; i < r.LastfallAnzahl(); ++i) neubemessung = neubemessung || r.NeubemLf[i] != 0;
+    if (!neubemessung && r.LastfallAnzahl() > 0 && (r.Asx.GetValue() <= 0.0 || r.Asy.GetValue() <= 0.0))
+        return text("Die vorhandene Bewehrung as,x = %.2f, as,y = %.2f cm²/m muss größer als 0 sein (oder "
+                    "\"Neubemessung\" der Einwirkung gewählt).",
+                    r.Asx.GetValue(), r.Asy.GetValue());
     return {};
 }
 

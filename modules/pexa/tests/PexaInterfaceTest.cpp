@@ -165,6 +165,25 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>(1, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
     win::test::ResetMessageBoxes();
 
+    // Every tab of the dialog and of the preview hands its tip to the host
+    // (the help pane stayed empty on each of them).
+    tips.clear();
+    for (int tab : {CPexaDlg::kTabVar, CPexaDlg::kTabSteuer, CPexaDlg::kTabSystem, CPexaDlg::kTabLasten,
+                    CPexaDlg::kTabErgebnis})
+        dlg->SelectTab(tab);
+    EXPECT_EQ(tips, (std::vector<std::string>{"common_stdValDlg.rtf", "PexaSteuDlg.rtf", "PexaSystDlg.rtf",
+                                                "PexaLastDlg.rtf", "PexaResuDlg.rtf"}));
+    tips.clear();
+    for (int kind : {CDlgPexaPreview::kTab3D, CDlgPexaPreview::kTabOutput, CDlgPexaPreview::kTab2D})
+        preview->SelectTab(kind, 0);
+    EXPECT_EQ(tips, (std::vector<std::string>{"PexaPreview3DDlg.rtf", "PexaPreviewRTFDlg.rtf", "PexaPreview2DDlg.rtf"}));
+    for (const std::string& tip : {std::string("common_stdValDlg.rtf"), std::string("PexaSteuDlg.rtf"),
+                                   std::string("PexaSystDlg.rtf"), std::string("PexaLastDlg.rtf"),
+                                   std::string("PexaResuDlg.rtf"), std::string("PexaPreview2DDlg.rtf"),
+                                   std::string("PexaPreview3DDlg.rtf"), std::string("PexaPreviewRTFDlg.rtf")})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(KOSTRA_SOURCE_DIR) + "/data/rtftip/" + tip)) << tip;
+    win::test::ResetMessageBoxes();
+
     // Annotation of the results tab and the position's description.
     text = "Rand an Achse 3";
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
