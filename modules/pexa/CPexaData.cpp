@@ -10,6 +10,7 @@
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
 #include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaCalcRun.h"
 #include "pexacalc/PexaRanges.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"

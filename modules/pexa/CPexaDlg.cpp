@@ -15,8 +15,9 @@ const TabTableEntry CPexaDlg::kTabTable[kTabs] = {
     // The load grid writes its rows at once: it takes no part when every page is exchanged.
     {"Belastung", "PexaLastDlg.rtf", "Belastung.htm", TabPage<&CPexaDlg::m_lastenPage>,
      TabExchange<&CPexaDlg::ExchangeLastenPage>, TabStep<&CPexaDlg::DrawSketches>, TabTableEntry::kTabChangeOnly},
+    // The results page hands its tip on itself: it takes no part when the pages are exchanged.
     {"Ergebnisse", "PexaResuDlg.rtf", "Ergebnisse.htm", TabPage<&CPexaDlg::m_resultPage>, nullptr,
-     TabStep<&CPexaDlg::EnterResults>},
+     TabStep<&CPexaDlg::EnterResults>, TabTableEntry::kStepShowsTip},
 };
 
 namespace {
@@ -105,6 +106,7 @@ void CPexaDlg::EnterResults() {
     m_resultPage.UpdateData(FALSE);
     m_resultPage.UpdateResultText(blank);
     DrawSketches();
+    ShowTip(kTabErgebnis);
 }
 
 std::string CPexaDlg::HelpFile() const { return m_data.m_Typ == 1 ? "pexa-b2.chm" : "pexa.chm"; }

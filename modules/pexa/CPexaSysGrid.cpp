@@ -145,9 +145,10 @@ void CPexaSysGrid::InitCaseRows(int fall) {
         if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
         WriteCellCDouble(row, 1, *fieldOf(r, d.field));
         // A slab or column size, an axis distance or a reinforcement not yet
-        // given (0, which none of them can be in a slab that is checked) is
-        // shown open, empty, as the cross-section shows its open sizes; the
-        // input check names it at Berechnen.
+        // given (0) is shown open, empty, as the cross-section shows its open
+        // sizes: the input check names an open size or axis distance at
+        // Berechnen, and the calculation takes open bars as 0.5 % of the
+        // effective depth and writes them in.
         const bool offen = d.field == kPlatte || d.field == kDicke || d.field == kBreite || d.field == kCx ||
                            d.field == kCy || d.field == kAsx || d.field == kAsy;
         if (offen && fieldOf(r, d.field)->m_plain && !(fieldOf(r, d.field)->GetValue() > 0.0)) SetTextAt(row, 1, "");

@@ -126,7 +126,7 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
                              &r.KopfDicke, &r.Asx, &r.Asy, &r.Rd, &r.Rb, &r.Lx, &r.Ly})
         if (!endlich(*c)) return text("Eine Eingabe der Platte oder der Stütze ist keine Zahl.");
     for (int i = 0; i < r.LastfallAnzahl(); ++i)
-        for (const CDouble* c : {&r.mx[i], &r.my[i], &r.mxy[i], &r.Ved[i], &r.fakt[i], &r.faktdyn[i], &r.Pressung[i]})
+        for (const CDouble* c : PexaLoadCaseFields().Numbers(r, static_cast<std::size_t>(i)))
             if (!endlich(*c)) return text("Eine Eingabe der Einwirkung %d ist keine Zahl.", i + 1);
     for (int i = 0; i < r.AussparungAnzahl(); ++i)
         for (const CDouble* c : {&r.Baus[i], &r.Daus[i], &r.Xaus[i], &r.Yaus[i]})
@@ -187,14 +187,6 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
             return text("Die Fundamentabmessungen lx = %.2f und ly = %.2f m müssen größer als die Stütze sein.", lx,
                         ly);
     }
-    // Without bars the ratio rho_l is 0; only a load case whose bending
-    // reinforcement is designed anew gives it.
-    bool neubemessung = false;
-    for (int i = 0; i < r.LastfallAnzahl(); ++i) neubemessung = neubemessung || r.NeubemLf[i] != 0;
-    if (!neubemessung && r.LastfallAnzahl() > 0 && (r.Asx.GetValue() <= 0.0 || r.Asy.GetValue() <= 0.0))
-        return text("Die vorhandene Bewehrung as,x = %.2f, as,y = %.2f cm²/m muss größer als 0 sein (oder "
-                    "\"Neubemessung\" der Einwirkung gewählt).",
-                    r.Asx.GetValue(), r.Asy.GetValue());
     return {};
 }
 

@@ -1038,7 +1038,7 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         setUp(d.m_record, p);
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        ASSERT_EQ(rep.result, 0) << ::testing::PrintToString(boxes());
+        ASSERT_EQ(rep.result, 1) << ::testing::PrintToString(boxes());
         EXPECT_NEAR(r.dm, 17.75, 1e-9);
         EXPECT_NEAR(r.rhol * 100, 1.042667, 1e-6);
         EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.660, 0.001);
