@@ -1044,12 +1044,11 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.660, 0.001);
         ASSERT_EQ(r.AnzReihen, c.rows);
         for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(r.AswReihe[k], c.asw[k], 0.0005) << "row " << k + 1;
-        // The report's row table prints what was computed.
-        char cell[32];
-        std::snprintf(cell, sizeof cell, "%.2f", c.asw[c.rows - 1]);
+        // The report's row table prints what was computed (a number cell "17 @2 value").
         bool found = false;
-        for (const std::string& l : rep.out.Lines()) found = found || contains(l, cell);
-        EXPECT_TRUE(found) << cell;
+        for (const std::string& l : rep.out.Lines())
+            if (l.rfind("17 @2 ", 0) == 0) found = found || std::fabs(std::stod(l.substr(6)) - c.asw[c.rows - 1]) < 0.0005;
+        EXPECT_TRUE(found) << c.asw[c.rows - 1];
     }
 }
 
