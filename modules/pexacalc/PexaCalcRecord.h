@@ -251,7 +251,7 @@ struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
     // row's value of a new record), no load case and no opening.
     PexaCalcRecord();
 
-    // The input fields to their reset values.
+    // The input fields to their reset values, the summary results to 0.
     void Reset();
     // Every formula number of the input evaluates with this parser.
     void BindParser(CQVIParser* parser);
