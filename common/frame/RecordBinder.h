@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -215,6 +216,13 @@ public:
             if (auto m = std::get_if<T R::*>(&f.member); m && *m == member) return f.declared;
         return nullptr;
     }
+
+    // The same for a member the record has from one of its parts (a base).
+    template <class T, class B>
+        requires(std::is_base_of_v<B, R> && !std::is_same_v<B, R>)
+    const FieldRange* DeclarationOf(T B::*member) const {
+        return DeclarationOf(static_cast<T R::*>(member));
+    }
     const FieldRange* DeclarationOf(std::string_view key) const {
         for (const Field& f : m_fields)
             if (key == f.key) return f.declared;
@@ -326,6 +334,62 @@ public:
         for (const Field& f : m_fields)
             if (key == f.key) return f.declared;
         return nullptr;
+    }
+
+    // The formula numbers of row i in table order (none beyond the arrays).
+    std::vector<CDouble*> Numbers(R& record, std::size_t i) const {
+        std::vector<CDouble*> numbers;
+        if (i >= N) return numbers;
+        for (const Field& f : m_fields)
+            if (auto n = std::get_if<CDouble (R::*)[N]>(&f.member)) numbers.push_back(&(record.**n)[i]);
+        return numbers;
+    }
+    std::vector<const CDouble*> Numbers(const R& record, std::size_t i) const {
+        std::vector<const CDouble*> numbers;
+        for (CDouble* n : Numbers(const_cast<R&>(record), i)) numbers.push_back(n);
+        return numbers;
+    }
+
+    // The formula number stored under the key in row i; null for another
+    // kind of field, a key the table lacks or a row beyond the arrays.
+    CDouble* NumberOf(R& record, std::string_view key, std::size_t i) const {
+        if (i >= N) return nullptr;
+        for (const Field& f : m_fields)
+            if (auto n = std::get_if<CDouble (R::*)[N]>(&f.member); n && key == f.key) return &(record.**n)[i];
+        return nullptr;
+    }
+
+    // The key an array is stored under; null for an array the table lacks.
+    const char* KeyOf(CDouble (R::*member)[N]) const {
+        for (const Field& f : m_fields)
+            if (auto n = std::get_if<CDouble (R::*)[N]>(&f.member); n && *n == member) return f.key;
+        return nullptr;
+    }
+
+    // Every field of row `to` takes row `from`'s (both below N).
+    void CopyRow(R& record, std::size_t to, std::size_t from) const {
+        if (to >= N || from >= N) return;
+        for (const Field& f : m_fields) {
+            if (auto p = std::get_if<int (R::*)[N]>(&f.member))
+                (record.**p)[to] = (record.**p)[from];
+            else if (auto t = std::get_if<std::string (R::*)[N]>(&f.member))
+                (record.**t)[to] = (record.**t)[from];
+            else
+                (record.*std::get<CDouble (R::*)[N]>(f.member))[to] = (record.*std::get<CDouble (R::*)[N]>(f.member))[from];
+        }
+    }
+
+    // Every field of row i to 0, "" or the plain 0.
+    void ClearRow(R& record, std::size_t i) const {
+        if (i >= N) return;
+        for (const Field& f : m_fields) {
+            if (auto p = std::get_if<int (R::*)[N]>(&f.member))
+                (record.**p)[i] = 0;
+            else if (auto t = std::get_if<std::string (R::*)[N]>(&f.member))
+                (record.**t)[i].clear();
+            else
+                (record.*std::get<CDouble (R::*)[N]>(f.member))[i] = 0.0;
+        }
     }
 
     std::size_t Size() const { return m_fields.size(); }

@@ -370,14 +370,26 @@ int widthOfText(CGridCellBase& cell, CDC& dc, int height) {
     return widest + (kWide - room.Width()) + kLineAndFrame;
 }
 
+// The width the header strip's title of a group needs, in the font of the
+// grid's first cell of the group's first column, with a cell's margins.
+int widthOfTitle(CGridCtrl& grid, CDC& dc, int column, const std::string& title) {
+    CGridCellBase* cell = grid.GetRowCount() > 0 ? grid.GetCellObject(0, column) : nullptr;
+    const int saved = dc.SaveDC();
+    if (CFont* font = cell ? cell->GetFontObject() : nullptr) dc.SelectObject(font);
+    const int wide = static_cast<int>(dc.GetTextExtent(title).cx);
+    dc.RestoreDC(saved);
+    constexpr int kLineAndFrame = 3;
+    return wide + 2 * static_cast<int>(cell ? cell->GetMargin() : 0) + kLineAndFrame;
+}
+
 // Widens every column narrower than the widest text of its cells (values
-// with their unit as the print format writes them, and the titles), taking
-// the width from columns with room beyond their own texts; false where every
-// text fits as the columns stand.
-bool fitColumnsToTexts(CGridCtrl& grid, CDC& dc) {
+// with their unit as the print format writes them, and the titles), and a
+// group of the header strip narrower than its title, taking the width from
+// columns with room beyond their own texts; false where every text fits as
+// the columns stand.
+bool fitColumnsToTexts(CGridCtrl& grid, CDC& dc, const std::vector<std::string>* stripTitles) {
     const int columns = grid.GetColumnCount();
     std::vector<int> need(static_cast<std::size_t>(columns), 0), width(static_cast<std::size_t>(columns), 0);
-    int lacking = 0;
     for (int c = 0; c < columns; ++c) {
         width[static_cast<std::size_t>(c)] = grid.GetColumnWidth(c);
         if (width[static_cast<std::size_t>(c)] <= 0) continue;
@@ -387,8 +399,34 @@ bool fitColumnsToTexts(CGridCtrl& grid, CDC& dc) {
                 cell && grid.GetRowHeight(r) > 0 && !dynamic_cast<CQVIGridCellRich*>(cell))
                 need[static_cast<std::size_t>(c)] =
                     std::max(need[static_cast<std::size_t>(c)], widthOfText(*cell, dc, grid.GetRowHeight(r)));
-        lacking += std::max(0, need[static_cast<std::size_t>(c)] - width[static_cast<std::size_t>(c)]);
     }
+    // A strip title starts a group that its untitled neighbours on the right
+    // widen (as the strip is laid out); a group its title does not fit keeps
+    // its columns and its first column takes what the title lacks.
+    if (stripTitles) {
+        const int titled = std::min(columns, static_cast<int>(stripTitles->size()));
+        for (int c0 = 0; c0 < titled;) {
+            int c1 = c0 + 1;
+            while (c1 < titled && (*stripTitles)[static_cast<std::size_t>(c1)].empty()) ++c1;
+            const std::string& title = (*stripTitles)[static_cast<std::size_t>(c0)];
+            int group = 0;
+            for (int c = c0; c < c1; ++c) group += std::max(0, width[static_cast<std::size_t>(c)]);
+            if (!title.empty() && width[static_cast<std::size_t>(c0)] > 0) {
+                const int wanted = widthOfTitle(grid, dc, c0, title);
+                if (wanted > group) {
+                    for (int c = c0; c < c1; ++c)
+                        need[static_cast<std::size_t>(c)] =
+                            std::max(need[static_cast<std::size_t>(c)], width[static_cast<std::size_t>(c)]);
+                    need[static_cast<std::size_t>(c0)] += wanted - group;
+                }
+            }
+            c0 = c1;
+        }
+    }
+    int lacking = 0;
+    for (int c = 0; c < columns; ++c)
+        if (width[static_cast<std::size_t>(c)] > 0)
+            lacking += std::max(0, need[static_cast<std::size_t>(c)] - width[static_cast<std::size_t>(c)]);
     if (lacking == 0) return false;
     // What the narrow columns lack is taken from the room the others have
     // beyond their own texts, in proportion to it; where that is not enough
@@ -432,7 +470,9 @@ void CQVIGridCtrl::OnDraw(CDC* dc) {
     }
     // A value or title wider than its column (a value typed or read since
     // the columns were laid out) widens the column before it is drawn.
-    if (dc && m_bInitialised && fitColumnsToTexts(*this, *dc) && m_bHeaderStrip) LayoutHeaderStrip();
+    if (dc && m_bInitialised && fitColumnsToTexts(*this, *dc, m_bHeaderStrip ? &m_columnTitles : nullptr) &&
+        m_bHeaderStrip)
+        LayoutHeaderStrip();
     CGridCtrl::OnDraw(dc);
 }
 

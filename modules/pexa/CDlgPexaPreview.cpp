@@ -4,9 +4,9 @@ namespace {
 
 // Plan, 3D and document; the document enabled only while shown.
 const PreviewTab kTabs[] = {
-    {ModulePreviewDialog::kTab2D, "2D-Ansicht", nullptr, PreviewTab::kNothing},
-    {ModulePreviewDialog::kTab3D, "3D-Ansicht", nullptr, PreviewTab::kNothing},
-    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", nullptr,
+    {ModulePreviewDialog::kTab2D, "2D-Ansicht", "PexaPreview2DDlg.rtf", PreviewTab::kNothing},
+    {ModulePreviewDialog::kTab3D, "3D-Ansicht", "PexaPreview3DDlg.rtf", PreviewTab::kNothing},
+    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", "PexaPreviewRTFDlg.rtf",
      PreviewTab::kColoursDocument | PreviewTab::kLoadsDocument | PreviewTab::kEnabledOnlyShown},
 };
 

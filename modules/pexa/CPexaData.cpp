@@ -10,10 +10,11 @@
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
 #include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaCalcRun.h"
 #include "pexacalc/PexaRanges.h"
-#include "pexa/PexaEntry.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
+#include "win/msgbox.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ const DB kDataFields{
 };
 
 }  // namespace
+
+void PexaShowMessage(const std::string& text) { AfxMessageBox(text, MB_OK); }
 
 CPexaData::CPexaData() {
     m_progName = kProgName;
@@ -230,7 +233,3 @@ bool CPexaData::RecalculateUpToDateResults() {
     return PexaCalculateRecord(m_record).outcome == CalcOutcome::Calculated;
 }
 
-CCalcDLL::CallResult CPexaData::CallCalcRoutine(const std::string&, const std::string&, int withOutput) {
-    return PexaCalcPosition(m_hDoc, withOutput, nullptr, this) ? CCalcDLL::CallResult::Done
-                                                                 : CCalcDLL::CallResult::Failed;
-}

@@ -34,7 +34,9 @@ public:
     // The frame's calculation, then the record's numbers bound to this
     // object's parser again; finished as the frame says, checks passed.
     CalcResult Calculate(BOOL bOutput, BOOL bRedraw) override;
-    // The road's routine: the module's, on this object's record.
+    // The road's routine: the module's, on this object's record (defined
+    // with the calculation entry, PexaEntry.cpp, which reads positions
+    // into data objects of this class).
     CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
                                          int withOutput) override;
     void ReadData(QVDOMHANDLE doc) override;
@@ -88,3 +90,7 @@ private:
     // their rows.
     void noteReadFaults(QVDOMHANDLE system);
 };
+
+// The teller of what the calculation says outside a calculation routine (the
+// sketch's perimeters, the up-to-date results): a message box with OK.
+void PexaShowMessage(const std::string& text);

@@ -6,17 +6,18 @@
 IMPLEMENT_DYNCREATE(CPexaDlg, CMainDlgBase)
 
 const TabTableEntry CPexaDlg::kTabTable[kTabs] = {
-    {nullptr, nullptr, "Vortexttabellen.htm", TabPage<&CPexaDlg::m_varPage>,
+    {nullptr, "common_stdValDlg.rtf", "Vortexttabellen.htm", TabPage<&CPexaDlg::m_varPage>,
      TabExchange<&CPexaDlg::ExchangeVarPage>, TabStep<&CPexaDlg::DrawSketches>},
-    {"Steuerwerte", nullptr, "Steuerwerte.htm", TabPage<&CPexaDlg::m_steuerPage>,
+    {"Steuerwerte", "PexaSteuDlg.rtf", "Steuerwerte.htm", TabPage<&CPexaDlg::m_steuerPage>,
      TabExchange<&CPexaDlg::ExchangeSteuerPage>, TabStep<&CPexaDlg::DrawSketches>},
-    {"System", nullptr, "System.htm", TabPage<&CPexaDlg::m_sysPage>, TabExchange<&CPexaDlg::ExchangeSysPage>,
+    {"System", "PexaSystDlg.rtf", "System.htm", TabPage<&CPexaDlg::m_sysPage>, TabExchange<&CPexaDlg::ExchangeSysPage>,
      TabStep<&CPexaDlg::DrawSketches>},
     // The load grid writes its rows at once: it takes no part when every page is exchanged.
-    {"Belastung", nullptr, "Belastung.htm", TabPage<&CPexaDlg::m_lastenPage>,
+    {"Belastung", "PexaLastDlg.rtf", "Belastung.htm", TabPage<&CPexaDlg::m_lastenPage>,
      TabExchange<&CPexaDlg::ExchangeLastenPage>, TabStep<&CPexaDlg::DrawSketches>, TabTableEntry::kTabChangeOnly},
-    {"Ergebnisse", nullptr, "Ergebnisse.htm", TabPage<&CPexaDlg::m_resultPage>, nullptr,
-     TabStep<&CPexaDlg::EnterResults>},
+    // The results page hands its tip on itself: it takes no part when the pages are exchanged.
+    {"Ergebnisse", "PexaResuDlg.rtf", "Ergebnisse.htm", TabPage<&CPexaDlg::m_resultPage>, nullptr,
+     TabStep<&CPexaDlg::EnterResults>, TabTableEntry::kStepShowsTip},
 };
 
 namespace {
@@ -105,6 +106,7 @@ void CPexaDlg::EnterResults() {
     m_resultPage.UpdateData(FALSE);
     m_resultPage.UpdateResultText(blank);
     DrawSketches();
+    ShowTip(kTabErgebnis);
 }
 
 std::string CPexaDlg::HelpFile() const { return m_data.m_Typ == 1 ? "pexa-b2.chm" : "pexa.chm"; }

@@ -57,6 +57,13 @@ void registerTemplate() {
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaLastenDlg::IDD, std::move(t));
 }
 
+// The load case's number a column shows (its key in the load case's row);
+// null for a column without one.
+CDouble* zahl(PexaCalcRecord& r, int column, int i) {
+    const char* key = kColumnsLook[column].key;
+    return key ? PexaLoadCaseFields().NumberOf(r, key, static_cast<std::size_t>(i)) : nullptr;
+}
+
 }  // namespace
 
 // --- the grid ---------------------------------------------------------------------------------------
@@ -175,15 +182,10 @@ void CPexaLastenGrid::Rebuild() {
             if (!base) r.Pressung[i] = 0.0;
             SetCellInt(row, kColNr, row);
             SetCellText(row, kColText, r.Lasttext[i]);
-            WriteCellCDouble(row, kColMxx, r.mx[i]);
-            WriteCellCDouble(row, kColMyy, r.my[i]);
-            WriteCellCDouble(row, kColMxy, r.mxy[i]);
-            WriteCellCDouble(row, kColVed, r.Ved[i]);
-            WriteCellCDouble(row, kColFakt, r.fakt[i]);
-            WriteCellCDouble(row, kColFaktDyn, r.faktdyn[i]);
+            for (int c = 0; c < kColumns; ++c)
+                if (CDouble* v = zahl(r, c, i)) WriteCellCDouble(row, c, *v);
             SetCheck(row, kColNeubem, r.NeubemLf[i] ? 1 : 0);
             SetCellReadOnly(row, kColNeubem, r.IbTyp == 1 ? TRUE : FALSE);
-            WriteCellCDouble(row, kColPressung, r.Pressung[i]);
         }
     }
     SetColumnVisible(kColPressung, base ? TRUE : FALSE, TRUE);
@@ -196,14 +198,11 @@ void CPexaLastenGrid::StoreRow(int row) {
     const int i = row - 1;
     r.AnzLf = std::max(r.LastfallAnzahl(), row);
     r.Lasttext[i] = GetCellText(row, kColText);
-    r.mx[i] = GetCellCDouble(row, kColMxx);
-    r.my[i] = GetCellCDouble(row, kColMyy);
-    r.mxy[i] = GetCellCDouble(row, kColMxy);
-    r.Ved[i] = GetCellCDouble(row, kColVed);
-    r.fakt[i] = GetCellCDouble(row, kColFakt);
-    r.faktdyn[i] = GetCellCDouble(row, kColFaktDyn);
+    for (int c = 0; c < kColumns; ++c) {
+        if (c == kColPressung && !BaseSlab()) continue;
+        if (CDouble* v = zahl(r, c, i)) *v = GetCellCDouble(row, c);
+    }
     r.NeubemLf[i] = GetCheck(row, kColNeubem);
-    if (BaseSlab()) r.Pressung[i] = GetCellCDouble(row, kColPressung);
 }
 
 void CPexaLastenGrid::OnCellChanged(int row, int col, int) {
@@ -231,25 +230,12 @@ void CPexaLastenGrid::DeleteLoadCase(int row) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     const int n = r.LastfallAnzahl();
     if (n < 1 || row < 1 || row > n) return;
-    const bool base = BaseSlab();
-    for (int i = row - 1; i < n - 1; ++i) {
-        r.Lasttext[i] = r.Lasttext[i + 1];
-        r.mx[i] = r.mx[i + 1];
-        r.my[i] = r.my[i + 1];
-        r.mxy[i] = r.mxy[i + 1];
-        r.Ved[i] = r.Ved[i + 1];
-        r.fakt[i] = r.fakt[i + 1];
-        r.faktdyn[i] = r.faktdyn[i + 1];
-        r.NeubemLf[i] = r.NeubemLf[i + 1];
-        if (base) r.Pressung[i] = r.Pressung[i + 1];
-    }
-    const int last = n - 1;
+    // Every field of the row as the load case's table names them.
+    const PexaLoadCaseBinder& felder = PexaLoadCaseFields();
+    for (int i = row - 1; i < n - 1; ++i)
+        felder.CopyRow(r, static_cast<std::size_t>(i), static_cast<std::size_t>(i + 1));
     r.AnzLf = n - 1;
-    r.Lasttext[last].clear();
-    for (CDouble* v : {&r.mx[last], &r.my[last], &r.mxy[last], &r.Ved[last], &r.fakt[last], &r.faktdyn[last]})
-        *v = 0.0;
-    r.NeubemLf[last] = 0;
-    if (base) r.Pressung[last] = 0.0;
+    felder.ClearRow(r, static_cast<std::size_t>(n - 1));
     Rebuild();
     m_pData->Redraw(0);
 }

@@ -144,10 +144,14 @@ void CPexaSysGrid::InitCaseRows(int fall) {
         assert(declared && declared->format);
         if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
         WriteCellCDouble(row, 1, *fieldOf(r, d.field));
-        // A slab or column size not yet given (0, which no such size can be)
-        // is shown open, empty, as the cross-section shows its open sizes.
-        const bool size = d.field == kPlatte || d.field == kDicke || d.field == kBreite;
-        if (size && fieldOf(r, d.field)->m_plain && !(fieldOf(r, d.field)->GetValue() > 0.0)) SetTextAt(row, 1, "");
+        // A slab or column size, an axis distance or a reinforcement not yet
+        // given (0) is shown open, empty, as the cross-section shows its open
+        // sizes: the input check names an open size or axis distance at
+        // Berechnen, and the calculation takes open bars as 0.5 % of the
+        // effective depth and writes them in.
+        const bool offen = d.field == kPlatte || d.field == kDicke || d.field == kBreite || d.field == kCx ||
+                           d.field == kCy || d.field == kAsx || d.field == kAsy;
+        if (offen && fieldOf(r, d.field)->m_plain && !(fieldOf(r, d.field)->GetValue() > 0.0)) SetTextAt(row, 1, "");
         if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGrid", d.label));
     }
     AdjustLayout();
@@ -365,8 +369,8 @@ void CPexaSysGridLoch::Rebuild() {
         WriteCellCDouble(row, kColX, r.Xaus[i]);
         WriteCellCDouble(row, kColY, CDouble(-r.Yaus[i].GetValue()));
     }
-    if (n == 0)
-        for (int c = kColBreite; c < kColumns; ++c) WriteCellCDouble(1, c, CDouble(0.0));
+    // The free row stays empty: a person adds an opening by typing it, and
+    // 0 x 0 is none.
     InitMenu();
     Invalidate();
 }

@@ -7,9 +7,6 @@
 #include "pexa/PexaReportPicture.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaReport.h"
-#include "win/msgbox.h"
-
-void PexaShowMessage(const std::string& text) { AfxMessageBox(text, MB_OK); }
 
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaData* given) {
     return static_cast<int>(RunCalcRoutine(doc, withOutput, [output, given](CalcRun& run) {
@@ -47,3 +44,8 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaD
 }
 
 std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput) { return PexaCalcPosition(doc, withOutput); }
+
+CCalcDLL::CallResult CPexaData::CallCalcRoutine(const std::string&, const std::string&, int withOutput) {
+    return PexaCalcPosition(m_hDoc, withOutput, nullptr, this) ? CCalcDLL::CallResult::Done
+                                                                 : CCalcDLL::CallResult::Failed;
+}

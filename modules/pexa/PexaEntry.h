@@ -2,7 +2,8 @@
 // The calculation entry of the punching-shear module: the routine the frame
 // binds by name ("calcFunc") and its body, which takes the calculation's
 // outcome and report (pexacalc) and tells its messages to the shell, which
-// shows them in message boxes.
+// shows them in message boxes. It reads a position into a data object
+// (CPexaData); the data object does not include this header.
 #include <cstdint>
 #include <string>
 
@@ -25,10 +26,6 @@ class CRtfOutput;
 // was refused or a check could not be made (the calculation's reason is the
 // stop reason), or when the report could not be written.
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output = nullptr, CPexaData* data = nullptr);
-
-// The teller of what the calculation says outside a calculation routine (the
-// sketch's perimeters, the up-to-date results): a message box with OK.
-void PexaShowMessage(const std::string& text);
 
 // The exported routine.
 std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput);

@@ -31,7 +31,10 @@ Sizes SizesOf(const PexaCalcRecord& r) {
     z.f = kopf ? 0.1 : 0.2;
     z.R = Round(r.Plattendicke.GetValue() * z.k / z.s);
     z.T = z.f * z.R;
-    z.S = r.Typ == 1 ? -1 : 1;
+    // z is up on the screen: the slab lies between z = 0 and T and its column
+    // stands on the upper face. A base slab carries its column so (there is
+    // soil below it, not a column); the floor slab is drawn the same way.
+    z.S = 1;
     z.Zr = z.f * Round(std::max(r.cx.GetValue(), r.cy.GetValue()) * z.k / z.s) * z.S;
     return z;
 }

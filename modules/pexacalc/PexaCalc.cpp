@@ -126,7 +126,7 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
                              &r.KopfDicke, &r.Asx, &r.Asy, &r.Rd, &r.Rb, &r.Lx, &r.Ly})
         if (!endlich(*c)) return text("Eine Eingabe der Platte oder der Stütze ist keine Zahl.");
     for (int i = 0; i < r.LastfallAnzahl(); ++i)
-        for (const CDouble* c : {&r.mx[i], &r.my[i], &r.mxy[i], &r.Ved[i], &r.fakt[i], &r.faktdyn[i], &r.Pressung[i]})
+        for (const CDouble* c : PexaLoadCaseFields().Numbers(r, static_cast<std::size_t>(i)))
             if (!endlich(*c)) return text("Eine Eingabe der Einwirkung %d ist keine Zahl.", i + 1);
     for (int i = 0; i < r.AussparungAnzahl(); ++i)
         for (const CDouble* c : {&r.Baus[i], &r.Daus[i], &r.Xaus[i], &r.Yaus[i]})
@@ -134,6 +134,10 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
 
     const double h = r.Plattendicke.GetValue();
     if (h <= 0.0) return text("Die Plattendicke %.2f cm muss größer als 0 sein.", h);
+    // The bars' axes lie inside the slab: an axis distance of 0 is one not given.
+    if (r.cx.GetValue() <= 0.0 || r.cy.GetValue() <= 0.0)
+        return text("Die Schwerachsabstände dx = %.2f und dy = %.2f cm müssen größer als 0 sein.", r.cx.GetValue(),
+                    r.cy.GetValue());
     const double dm = h - (r.cx.GetValue() + r.cy.GetValue()) / 2.0;
     if (dm <= 0.0 || r.cx.GetValue() >= h || r.cy.GetValue() >= h)
         return text("Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke %.2f cm, Schwerachsabstände "

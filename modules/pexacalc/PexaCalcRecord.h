@@ -49,40 +49,24 @@ constexpr int kPexaRsPunkte = 100;    // vertices of the stored outline (part p 
 constexpr int kPexaSiaPunkte = 5;
 constexpr int kPexaDuebel = 6;        // stud diameters 10, 12, 14, 16, 20, 25 mm
 
-struct PexaCalcRecord {
-    PexaCalcRecord();
-    ~PexaCalcRecord();
-    PexaCalcRecord(const PexaCalcRecord& other);
-    PexaCalcRecord& operator=(const PexaCalcRecord& other) = delete;
-
-    // The reset values of every field (those with a row in PexaRanges.h: the
-    // row's value of a new record).
-    void Reset();
-    // Member-wise copy of every field.
-    void Assign(const PexaCalcRecord& other);
-    // Every formula number of the input evaluates with this parser.
-    void BindParser(CQVIParser* parser);
-
-    // The counts as loops may use them: the stored counts held to the record's room.
-    int LastfallAnzahl() const;
-    int AussparungAnzahl() const;
-
+// What a position gives: read from its document, written back to it, shown
+// and changed on the pages.
+struct PexaEingabe {
     // Integer control block
-    int Fall;
-    int BetonID;
-    int BetontahlID;
-    int Ischub;
-    int IbTyp;    // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
-    int AnzLf;    // as stored; see LastfallAnzahl
-    int Bdur;     // stud diameter index
-    DesignCode Norm;  // stored as the kernel's number
-    int Verstaerkung;
-    int Lage;
-    int Neubem;   // redesign flag of the load case calculated last
-    int Sauf;     // 0 45°, 1 60°, 2 vertical stirrups
-    int Bolbild;
-    int voute;
-    int Typ;      // 0 floor slab, 1 base slab
+    int Fall = 0;
+    int BetonID = 0;
+    int BetontahlID = 0;
+    int Ischub = 0;
+    int IbTyp = 0;    // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
+    int AnzLf = 0;    // as stored; see LastfallAnzahl
+    int Bdur = 0;     // stud diameter index
+    DesignCode Norm = kPexaDin1045_1;  // stored as the kernel's number
+    int Verstaerkung = 0;
+    int Lage = 0;
+    int Sauf = 0;     // 0 45°, 1 60°, 2 vertical stirrups
+    int Bolbild = 0;
+    int voute = 0;
+    int Typ = 0;      // 0 floor slab, 1 base slab
 
     // Formula numbers
     CDouble Plattendicke;
@@ -95,11 +79,8 @@ struct PexaCalcRecord {
     CDouble KopfDicke;
     CDouble Asx;
     CDouble Asy;
-    CDouble Slf;
-    CDouble Sal;
     CDouble Rd;
     CDouble Rb;
-    CDouble Fehlf;
 
     // Load cases
     CDouble mx[kPexaMaxLastfaelle];
@@ -114,140 +95,168 @@ struct PexaCalcRecord {
     CDouble Y;
     CDouble Lx;
     CDouble Ly;
-    int AnzAus;  // as stored; see AussparungAnzahl
-    int Typaus[kPexaMaxAussparungen];
-    int NeubemLf[kPexaMaxLastfaelle];  // per load case: design the bending reinforcement anew
+    int AnzAus = 0;  // as stored; see AussparungAnzahl
+    int Typaus[kPexaMaxAussparungen]{};
+    int NeubemLf[kPexaMaxLastfaelle]{};  // per load case: design the bending reinforcement anew
     CDouble Baus[kPexaMaxAussparungen];
     CDouble Daus[kPexaMaxAussparungen];
     CDouble Xaus[kPexaMaxAussparungen];
     CDouble Yaus[kPexaMaxAussparungen];
 
-    int LastPkt;
-    int Reserve;  // the integer without key
-    int Fund;
+    int LastPkt = 0;
+    int Reserve = 0;  // the integer without key
+    int Fund = 0;
+
+    int ListenID[kPexaMaxLastfaelle]{};
+    int ipktnr = 0;
+    int ipktid = 0;
+    int ipos = 0;
+    int iNode = 0;
+    int iUebDiff = 0;
+    std::string Lasttext[kPexaMaxLastfaelle];
+};
+
+// What the calculation finds: the result block, the depths and head zones of
+// the geometry, the stored perimeter outline the sketch draws and the
+// stud-rail layout; never read from a document.
+struct PexaErgebnis {
+    int Neubem = 0;   // redesign flag of the load case calculated last
+    CDouble Slf;
+    CDouble Sal;
+    CDouble Fehlf;
 
     // Result block
-    int AsVorh;
-    int MassgLf;
-    int AsErh;
-    int AnzReihen;
-    double fck;
-    double fcdGrenz;
-    double fyd;
-    double tau012;
-    double tau02;
-    double dm;
-    double asx0;
-    double asy0;
-    double msdxOben;
-    double msdxUnten;
-    double msdyOben;
-    double msdyUnten;
-    double asxErf;
-    double asyErf;
-    double asxErf2;
-    double asyErf2;
-    double ucrit;
-    double beta;
-    double vEd;
-    double vRdc;
-    double vRdmax;
-    double vEdMax;
-    double kappa;
-    double Asw;
-    double vEdL;
-    double rhol;
-    double rholx;
-    double rholy;
-    double rholMax;
-    double rhow;
-    double rhowMin;
-    double rhowErf;  // the shear reinforcement ratio the design needs before the minimum is taken (‰)
-    double lw;
-    double sw;
-    double AswReihe[kPexaReihen];
-    double uReihe[kPexaReihen];
-    double vEdReihe[kPexaReihen];
-    double lReihe[kPexaReihen];
+    int AsVorh = 0;
+    int MassgLf = 0;
+    int AsErh = 0;
+    int AnzReihen = 0;
+    double fck = 0.0;
+    double fcdGrenz = 0.0;
+    double fyd = 0.0;
+    double tau012 = 0.0;
+    double tau02 = 0.0;
+    double dm = 0.0;
+    double asx0 = 0.0;
+    double asy0 = 0.0;
+    double msdxOben = 0.0;
+    double msdxUnten = 0.0;
+    double msdyOben = 0.0;
+    double msdyUnten = 0.0;
+    double asxErf = 0.0;
+    double asyErf = 0.0;
+    double asxErf2 = 0.0;
+    double asyErf2 = 0.0;
+    double ucrit = 0.0;
+    double beta = 0.0;
+    double vEd = 0.0;
+    double vRdc = 0.0;
+    double vRdmax = 0.0;
+    double vEdMax = 0.0;
+    double kappa = 0.0;
+    double Asw = 0.0;
+    double vEdL = 0.0;
+    double rhol = 0.0;
+    double rholx = 0.0;
+    double rholy = 0.0;
+    double rholMax = 0.0;
+    double rhow = 0.0;
+    double rhowMin = 0.0;
+    double rhowErf = 0.0;  // the shear reinforcement ratio the design needs before the minimum is taken (‰)
+    double lw = 0.0;
+    double sw = 0.0;
+    double AswReihe[kPexaReihen]{};
+    double uReihe[kPexaReihen]{};
+    double vEdReihe[kPexaReihen]{};
+    double lReihe[kPexaReihen]{};
     // The outer perimeter's reduction factor and reduced resistance (DIN 1045-1).
-    double kappaA;
-    double vRdcta;
+    double kappaA = 0.0;
+    double vRdcta = 0.0;
     // The check at the column face (EC2 6.4.5 (3)): its perimeter u0 [cm] and
     // design shear stress v_Ed,0 [kN/m²]; 0 where the code has no such check.
-    double u0;
-    double vEd0;
+    double u0 = 0.0;
+    double vEd0 = 0.0;
     // DIN 1045
-    double taur;
-    double fakTau;
-    double kappa1;
-    double kappa2;
-    double kappa1g;
-    double kappa2g;
+    double taur = 0.0;
+    double fakTau = 0.0;
+    double kappa1 = 0.0;
+    double kappa2 = 0.0;
+    double kappa1g = 0.0;
+    double kappa2g = 0.0;
 
     // Geometry (column case, depths, head zones)
-    double kcrit;
-    double hmi;
-    double hma;
-    double dri;
-    double dra;
-    double Dx;
-    double Dy;
-    double Dxbem;
-    double Dybem;
-    double dxSt;
-    double dySt;
-    double rStuetze;
-    double rKopf;
-    int FallRs;
-    int Nicht1045;
-    int links;
-    int rechts;
-    int oben;
-    int unten;
-    int quadrant;
-    double dsb;
-    double dsd;
-    double Aload;
-    double Acrit;
-    double SalAus[kPexaMaxAussparungen];
+    double kcrit = 0.0;
+    double hmi = 0.0;
+    double hma = 0.0;
+    double dri = 0.0;
+    double dra = 0.0;
+    double Dx = 0.0;
+    double Dy = 0.0;
+    double Dxbem = 0.0;
+    double Dybem = 0.0;
+    double dxSt = 0.0;
+    double dySt = 0.0;
+    double rStuetze = 0.0;
+    double rKopf = 0.0;
+    int FallRs = 0;
+    int Nicht1045 = 0;
+    int links = 0;
+    int rechts = 0;
+    int oben = 0;
+    int unten = 0;
+    int quadrant = 0;
+    double dsb = 0.0;
+    double dsd = 0.0;
+    double Aload = 0.0;
+    double Acrit = 0.0;
+    double SalAus[kPexaMaxAussparungen]{};
 
     // Stored perimeter outline
-    int RsArt;  // 0 circle or sector, 1 parts around the corners, 2 polygon around a circular column
-    int RsAnzTeile;
-    int RsTeilAktiv[4];
-    double RsTeilX[4];
-    double RsTeilY[4];
-    double RsX[kPexaRsPunkte];
-    double RsY[kPexaRsPunkte];
-    int RsPktArt[kPexaRsPunkte];
-    int RsPktAktiv[kPexaRsPunkte];
-    int RsAnzSia;
-    double RsSiaX[kPexaSiaPunkte];
-    double RsSiaY[kPexaSiaPunkte];
+    int RsArt = 0;  // 0 circle or sector, 1 parts around the corners, 2 polygon around a circular column
+    int RsAnzTeile = 0;
+    int RsTeilAktiv[4]{};
+    double RsTeilX[4]{};
+    double RsTeilY[4]{};
+    double RsX[kPexaRsPunkte]{};
+    double RsY[kPexaRsPunkte]{};
+    int RsPktArt[kPexaRsPunkte]{};
+    int RsPktAktiv[kPexaRsPunkte]{};
+    int RsAnzSia = 0;
+    double RsSiaX[kPexaSiaPunkte]{};
+    double RsSiaY[kPexaSiaPunkte]{};
 
     // Stud rails
-    int nic[kPexaDuebel];
-    double ls;
-    double ua;
-    int nLeisten;
-    int nC;
-    int nD;
-    int nDges[kPexaDuebel];
-    double lEinbau;
-
-    int ListenID[kPexaMaxLastfaelle];
-    int ipktnr;
-    int ipktid;
-    int ipos;
-    int iNode;
-    int iUebDiff;
+    int nic[kPexaDuebel]{};
+    double ls = 0.0;
+    double ua = 0.0;
+    int nLeisten = 0;
+    int nC = 0;
+    int nD = 0;
+    int nDges[kPexaDuebel]{};
+    double lEinbau = 0.0;
     std::string ResultText;
-    std::string Lasttext[kPexaMaxLastfaelle];
-
-    // The preview's graph controls the sketch draws into (not owned).
-    CQuorvis2D* pGraph2D;
-    CQuorvis3D* pGraph3D;
 
     // The column-head message is shown once per calculation.
-    bool kopfMeldungGezeigt;
+    bool kopfMeldungGezeigt = false;
+};
+
+// What the preview needs: its graph controls the sketch draws into (not owned).
+struct PexaVorschau {
+    // The preview's graph controls the sketch draws into (not owned).
+    CQuorvis2D* pGraph2D = nullptr;
+    CQuorvis3D* pGraph3D = nullptr;
+};
+
+struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
+    // The reset values of the input (those with a row in PexaRanges.h: the
+    // row's value of a new record), no load case and no opening.
+    PexaCalcRecord();
+
+    // The input fields to their reset values, the summary results to 0.
+    void Reset();
+    // Every formula number of the input evaluates with this parser.
+    void BindParser(CQVIParser* parser);
+
+    // The counts as loops may use them: the stored counts held to the record's room.
+    int LastfallAnzahl() const;
+    int AussparungAnzahl() const;
 };

@@ -290,6 +290,135 @@ double kopfZonenTiefe(const PexaCalcRecord& r, double rLast, double k) {
 }
 }  // namespace
 
+namespace {
+
+// DIN 1045-1 10.5.2 (Bild 43) and EN 1992-1-1 6.4.2 (3) (Fig. 6.14): the part
+// of the perimeter lost to an opening is the part between the two tangents
+// from the column centre to the opening. DIN 1045 and SIA 262 keep their
+// arc about the centre.
+bool schneidetZwischenTangenten(DesignCode norm) { return norm != kPexaDin1045 && norm != kPexaSia262; }
+
+// The shadow of one opening: its angle [degrees], its area [cm²] and the two
+// directions from the column centre that bound it (ccw from the first to the
+// second), all 0 for an opening that does not count.
+struct Schatten {
+    double winkel = 0.0;
+    double flaeche = 0.0;
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+};
+
+Schatten schattenDerAussparung(const PexaCalcRecord& r, int i) {
+    // A circular column's shadows count from its radius (sqrt(B D)/2 with B = D).
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
+    double tx = D / 2.0, ty = B / 2.0;
+    if (r.Fall == kFallWandecke || r.Fall == kFallWandende) ty = D;
+    const double d = r.dm;
+    const double bd = std::sqrt(B * D) / 2.0;
+    const double rrel = (r.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
+    const double b = r.Baus[i].GetValue(), h = r.Daus[i].GetValue();
+    const double X = r.Xaus[i].GetValue(), Y = r.Yaus[i].GetValue();
+    Schatten s;
+    if (r.Typaus[i] == 0) {
+        const double x1 = X - b / 2.0, x2 = X + b / 2.0;
+        const double y1 = -Y - h / 2.0, y2 = h / 2.0 - Y;
+        const double mx = std::min(std::fabs(x1), std::fabs(x2)), my = std::min(std::fabs(y1), std::fabs(y2));
+        if (std::sqrt(mx * mx + my * my) < rrel) {
+            double xo[2] = {0, 0}, yo[2] = {0, 0};
+            s.winkel = OpeningShadowAngle(xo, yo, x1, y1, x2, y2, tx, ty);
+            s.flaeche = b * h;
+            s.ax = xo[0], s.ay = yo[0], s.bx = xo[1], s.by = yo[1];
+        }
+    } else {
+        const double ra = b / 2.0;
+        const double ax = std::fabs(X) - ra, ay = std::fabs(Y) - ra;
+        const double L = std::hypot(X, Y);
+        if (std::sqrt(ax * ax + ay * ay) < rrel && L > ra) {
+            // The part lost lies between the two tangents from the column
+            // centre to the opening (EC2 6.4.2 (3), Bild 6.14): 2 asin(r / L).
+            const double halb = std::asin(ra / L);
+            const double mitte = std::atan2(-Y, X);
+            s.winkel = 2.0 * halb * 180.0 / kPi;
+            s.flaeche = kPi * ra * ra;
+            s.ax = std::cos(mitte - halb), s.ay = std::sin(mitte - halb);
+            s.bx = std::cos(mitte + halb), s.by = std::sin(mitte + halb);
+        }
+    }
+    if (s.ax * s.by - s.ay * s.bx < 0.0) std::swap(s.ax, s.bx), std::swap(s.ay, s.by);
+    return s;
+}
+
+// The length of the straight piece p -> q that lies in the shadow: the piece
+// is cut where it crosses either tangent (both bounds are linear along it).
+double streckeImSchatten(const Schatten& s, double px, double py, double qx, double qy) {
+    double t0 = 0.0, t1 = 1.0;
+    // cross(a, p + t (q - p)) >= 0 and cross(p + t (q - p), b) >= 0
+    auto schneide = [&](double f0, double f1) {
+        // f(t) = f0 + t (f1 - f0) >= 0 on [t0, t1]
+        if (f0 < 0.0 && f1 < 0.0) {
+            t1 = -1.0;
+            return;
+        }
+        if (f0 >= 0.0 && f1 >= 0.0) return;
+        const double t = f0 / (f0 - f1);
+        if (f0 < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    };
+    schneide(s.ax * py - s.ay * px, s.ax * qy - s.ay * qx);
+    schneide(px * s.by - py * s.bx, qx * s.by - qy * s.bx);
+    if (t1 <= t0) return 0.0;
+    return (t1 - t0) * std::hypot(qx - px, qy - py);
+}
+
+// The same for an arc about (cx, cy) of radius R from angle w0 over dw
+// [radians]: chords of at most 0.2° each, every chord counted at the length of
+// its arc.
+double bogenImSchatten(const Schatten& s, double cx, double cy, double R, double w0, double dw) {
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(dw) / (kPi / 900.0))));
+    const double schritt = dw / n;
+    const double zuBogen = std::fabs(schritt) / (2.0 * std::sin(std::fabs(schritt) / 2.0));
+    double l = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const double w1 = w0 + j * schritt, w2 = w1 + schritt;
+        l += streckeImSchatten(s, cx + R * std::cos(w1), cy + R * std::sin(w1), cx + R * std::cos(w2),
+                               cy + R * std::sin(w2));
+    }
+    return l * zuBogen;
+}
+
+// The length of the stored outline (RechneUkr's pieces) in the shadow.
+double umrissImSchatten(const PexaCalcRecord& r, int kind, const Schatten& s) {
+    if (kind == kUmrissKreis) {
+        const double w0 = rad(r.RsX[1]), dw = rad(r.RsY[1] - r.RsX[1]);
+        return bogenImSchatten(s, 0.0, 0.0, r.RsY[3], w0, dw);
+    }
+    auto stueck = [&](int i, double ox, double oy) {
+        if (!r.RsPktAktiv[i]) return 0.0;
+        const double px = r.RsX[i], py = r.RsY[i], qx = r.RsX[i + 1], qy = r.RsY[i + 1];
+        if (r.RsPktArt[i] == 0) return streckeImSchatten(s, ox + px, oy + py, ox + qx, oy + qy);
+        if (r.RsPktArt[i] < 0) return 0.0;
+        // A quarter arc about the part's origin from this vertex to the next.
+        const double w0 = std::atan2(py, px);
+        double dw = std::atan2(qy, qx) - w0;
+        while (dw > kPi) dw -= 2.0 * kPi;
+        while (dw <= -kPi) dw += 2.0 * kPi;
+        return bogenImSchatten(s, ox, oy, std::hypot(px, py), w0, dw);
+    };
+    double l = 0.0;
+    if (kind == kUmrissPolygon) {
+        for (int i = 0; i <= 4; ++i) l += stueck(i, 0.0, 0.0);
+        return l;
+    }
+    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p) {
+        if (!r.RsTeilAktiv[p]) continue;
+        for (int i = 10 * p; i <= 10 * p + 6; ++i) l += stueck(i, r.RsTeilX[p], r.RsTeilY[p]);
+    }
+    return l;
+}
+
+}  // namespace
+
 void RechneDma(PexaCalcRecord& r) { rechneDma(r); }
 
 double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
@@ -548,7 +677,14 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
 
     // Openings: the part of the perimeter in their shadow.
     const double bd = std::sqrt(B * D) / 2.0;
-    double verlust = sal * kPi / 180.0 * (bd + a);
+    double verlust = 0.0;
+    if (schneidetZwischenTangenten(r.Norm)) {
+        for (int i = 0; i < r.AussparungAnzahl(); ++i)
+            if (r.SalAus[i] > 0.0) verlust += umrissImSchatten(r, f.art, schattenDerAussparung(r, i));
+        if (std::fabs(a - a0) < 1e-9) r.Slf = verlust;
+    } else {
+        verlust = sal * kPi / 180.0 * (bd + a);
+    }
     if (sia && V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) && r.AussparungAnzahl() > 0) {
         const double bezug = fall == kFallKreisInnen ? D / 2.0 : a0;
         if (a - bezug <= 1.0) {
@@ -578,49 +714,25 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
 }
 
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
-    // A circular column's shadows count from its radius (sqrt(B D)/2 with B = D).
     const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
-    double tx = D / 2.0, ty = B / 2.0;
-    if (r.Fall == kFallWandecke || r.Fall == kFallWandende) ty = D;
     const double d = r.dm;
     const double bd = std::sqrt(B * D) / 2.0;
-    const double rrel = (r.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
     sal = 0.0, fehlf = 0.0;
     for (double& s : r.SalAus) s = 0.0;
     for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        const double b = r.Baus[i].GetValue(), h = r.Daus[i].GetValue();
-        const double X = r.Xaus[i].GetValue(), Y = r.Yaus[i].GetValue();
-        double winkel = 0.0, flaeche = 0.0;
-        if (r.Typaus[i] == 0) {
-            const double x1 = X - b / 2.0, x2 = X + b / 2.0;
-            const double y1 = -Y - h / 2.0, y2 = h / 2.0 - Y;
-            const double mx = std::min(std::fabs(x1), std::fabs(x2)), my = std::min(std::fabs(y1), std::fabs(y2));
-            if (std::sqrt(mx * mx + my * my) < rrel) {
-                double xo[2] = {0, 0}, yo[2] = {0, 0};
-                winkel = OpeningShadowAngle(xo, yo, x1, y1, x2, y2, tx, ty);
-                flaeche = b * h;
-            }
-        } else {
-            const double ra = b / 2.0;
-            const double ax = std::fabs(X) - ra, ay = std::fabs(Y) - ra;
-            const double L = std::hypot(X, Y);
-            if (std::sqrt(ax * ax + ay * ay) < rrel && L > ra) {
-                // The part lost lies between the two tangents from the column
-                // centre to the opening (EC2 6.4.2 (3), Bild 6.14): 2 asin(r / L).
-                winkel = 2.0 * std::asin(ra / L) * 180.0 / kPi;
-                flaeche = kPi * ra * ra;
-            }
-        }
-        r.SalAus[i] = winkel;
-        sal += std::fabs(winkel);
-        fehlf += flaeche;
+        const Schatten s = schattenDerAussparung(r, i);
+        r.SalAus[i] = s.winkel;
+        sal += std::fabs(s.winkel);
+        fehlf += s.flaeche;
     }
     double fak = 2.0;
     if (r.Norm == kPexaDin1045 || r.Norm == kPexaSia262) fak = 0.5;
     if (r.Norm == kPexaDin1045_1) fak = 1.5;
     slf = (fak * d + bd) * sal * kPi / 180.0;
     r.Sal = sal;
-    r.Slf = slf;
+    // The codes that cut the perimeter between the tangents state the length
+    // lost at the critical perimeter, which RechneRundschnitt measures on it.
+    if (!schneidetZwischenTangenten(r.Norm)) r.Slf = slf;
     r.Fehlf = fehlf;
 }
 

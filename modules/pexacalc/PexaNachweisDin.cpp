@@ -1,6 +1,7 @@
 // Punching checks by DIN 1045-1 (10.5) and by the older DIN 1045 (22.5).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "kernel/KernelHelpers.h"
 #include "kernel/MaterialWerte.h"
@@ -100,8 +101,14 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         const double grenze = std::max(vRdmax * f, vRdmaxG * f);
         if (vEd > grenze) {
             speichere();
-            PexaMessage(PexaFormat(
-                "Pe1045", "Achtung: vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!", vEd, grenze));
+            // The bound is fmax v_Rd,ct at the largest ratio the code allows
+            // (DIN 1045-1 10.5.5 (1)), raised by f at a base slab's near perimeter.
+            const std::string was =
+                f != 1.0 ? PexaFormat("Pe1045", "%.2f·%.1f·vRd,ct(ρl = %.2f%%)", f, fmax, 100.0 * rmax)
+                         : PexaFormat("Pe1045", "%.1f·vRd,ct(ρl = %.2f%%)", fmax, 100.0 * rmax);
+            PexaMessage(PexaFormat("Pe1045",
+                                   "Achtung: vSd = %.2f kN/m > vRd,max = %s = %.2f kN/m (Abmessungen verändern)!",
+                                   vEd, was.c_str(), grenze));
             return 0;
         }
 
@@ -217,12 +224,16 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             const double uk = u(r, V, faktor, 0);
             const double vEdk = VEd / (uk / 100.0);
             double aswk = 0.0;
-            if (k == 0)
+            if (k == 0) {
+                // (107) for stirrups, (109) for bent-up bars.
                 aswk = (vEdk - vRdct) * uk * 0.1 / (r.Sauf == 2 ? ks * r.fyd : 1.3 * sina * r.fyd);
-            else if (fest)
-                aswk = 0.5 * tabelleRhoW(r.BetonID) * 0.6 * 0.75 * d * uk * 0.001;
-            else
-                aswk = (vEdk - vRdct) * uk * 0.1 / ((k == plan.reihen - 1 ? ka : ks) * r.fyd);
+            } else {
+                // Every further row (108): v_Rd,sy = v_Rd,ct + kappa_s A_sw f_yd d / (u s_w),
+                // at least the plates' minimum 0.6 min rho_w s_w u (13.3.3).
+                const double nach108 = (vEdk - vRdct) * uk * 0.1 * letzterAbstand / (ks * r.fyd * d);
+                const double minimum = 0.6 * rwmin * letzterAbstand * uk * 0.001;
+                aswk = std::max(nach108, minimum);
+            }
             r.AswReihe[k] = aswk;
             r.uReihe[k] = uk / 100.0;
             r.vEdReihe[k] = vEdk;

@@ -19,6 +19,11 @@ namespace {
 
 std::string fahrerText(std::string_view german) { return PexaReportText(german); }
 
+// The load table's columns by the keys of the load case's row (PexaRanges.h),
+// in the report's order; a base slab adds its ground pressure.
+constexpr const char* kLastSpalten[] = {"mx", "my", "mxy", "Ved", "faktdyn", "fakt"};
+constexpr const char* kPressungSpalte = "Pressung";
+
 // The unit line of a column of the load table: the load case row's unit.
 std::string einheitSpalte(std::string_view key) {
     const FieldRange* f = PexaLoadCaseFields().DeclarationOf(key);
@@ -276,7 +281,7 @@ void CPexaReport::PexaReportLoads() {
                               "\\qc V\\sub ed,dyn", "\\qc Lastf."})
             Text(T(k));
         Text("\\qc [-]");
-        for (const char* k : {"mx", "my", "mxy", "Ved", "faktdyn", "fakt"}) Text(einheitSpalte(k));
+        for (const char* k : kLastSpalten) Text(einheitSpalte(k));
     } else {
         Table({1.6, 1.9, 1.9, 1.9, 1.9, 1.9, 1.9, 3.0});
         m_out.HeaderRows(1);
@@ -284,14 +289,18 @@ void CPexaReport::PexaReportLoads() {
                               "\\qc Lastf.", "\\qc Bodenspannung"})
             Text(T(k));
         Text("\\qc [-]");
-        for (const char* k : {"mx", "my", "mxy", "Ved", "faktdyn", "fakt", "Pressung"}) Text(einheitSpalte(k));
+        for (const char* k : kLastSpalten) Text(einheitSpalte(k));
+        Text(einheitSpalte(kPressungSpalte));
     }
     m_out.HeaderRows(0);
+    // Each column's value under its key in the load case's row.
+    auto wert = [&](const char* key, int i) {
+        return PexaLoadCaseFields().ValueOf(r, key, static_cast<std::size_t>(i)).value_or(0.0);
+    };
     for (int i = 0; i < r.LastfallAnzahl(); ++i) {
         Int("@0", i + 1);
-        for (const CDouble* c : {&r.mx[i], &r.my[i], &r.mxy[i], &r.Ved[i], &r.faktdyn[i], &r.fakt[i]})
-            Number("@2", c->GetValue());
-        if (boden) Number("@2", r.Pressung[i].GetValue());
+        for (const char* k : kLastSpalten) Number("@2", wert(k, i));
+        if (boden) Number("@2", wert(kPressungSpalte, i));
     }
     EndTable();
 }

@@ -216,6 +216,11 @@ TEST_F(SystemPage, WallCasesUnderEc2AndSia) {
 TEST_F(SystemPage, Openings) {
     Open();
     CPexaSysGridLoch& g = page.m_lochGrid;
+    // Without openings the free row is empty, not an opening 0 x 0 at 0 / 0.
+    ASSERT_EQ(R().AnzAus, 0);
+    ASSERT_EQ(g.GetRowCount(), 2);
+    for (int c = CPexaSysGridLoch::kColBreite; c < CPexaSysGridLoch::kColumns; ++c)
+        EXPECT_EQ(g.GetTextAt(1, c), "") << c;
     TypeIn(g, 1, CPexaSysGridLoch::kColBreite, "20");
     EXPECT_EQ(R().AnzAus, 1);  // counted, not yet stored without a height
     TypeIn(g, 1, CPexaSysGridLoch::kColHoehe, "10");
@@ -324,23 +329,29 @@ TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
     }
 }
 
-// A slab or column size not given yet (0 in a new position) is shown open,
-// empty, not as "0.00 [cm]"; the values that may be 0 (axis distances,
-// bars) show their 0. The open size stays 0 in the record when another
-// cell is typed, and a size typed into it is shown as entered.
+// A slab or column size, an axis distance or a reinforcement not given yet
+// (0 in a new position, which none of them can be) is shown open, empty,
+// not as "0.00 [cm]" (the input check names it at Berechnen); a given value
+// shows as given. The open size stays 0 in the record when another cell is
+// typed, and a size typed into it is shown as entered.
 TEST_F(SystemPage, OpenSizesShowEmpty) {
     R().Plattendicke = 0.0;
     R().Breite = 0.0;
     R().Dicke = 0.0;
     R().cx = 0.0;
+    R().cy = 3.5;
+    R().Asx = 0.0;
+    R().Asy = 8.0;
     Open();
     CPexaSysGrid& g = page.m_sysGrid;
     ASSERT_EQ(g.GetCellText(0, 0), "Plattendicke");
     ASSERT_EQ(g.GetCellText(1, 0), "Stützenbreite");
     ASSERT_EQ(g.GetCellText(2, 0), "Stützendicke");
     ASSERT_EQ(g.GetCellText(3, 0), "Schwerachsabst. dx");
-    for (int row : {0, 1, 2}) EXPECT_EQ(g.GetTextAt(row, 1), "") << row;
-    EXPECT_EQ(g.GetTextAt(3, 1), "0.00 [cm]");
+    ASSERT_EQ(g.GetCellText(5, 0), "vorh. Bewehrung as,x");
+    for (int row : {0, 1, 2, 3, 5}) EXPECT_EQ(g.GetTextAt(row, 1), "") << row;
+    EXPECT_EQ(g.GetTextAt(4, 1), "3.50 [cm]");
+    EXPECT_EQ(g.GetTextAt(6, 1), "8.00 [cm²/m]");
     TypeIn(g, 1, 1, "40");
     EXPECT_EQ(R().Breite.GetValue(), 40.0);
     EXPECT_EQ(R().Plattendicke.GetValue(), 0.0);

@@ -53,6 +53,10 @@ const BadInput kBad[] = {
      "Die Plattendicke 0.00 cm muss größer als 0 sein."},
     {"no effective depth", [](CPexaData& d) { d.m_record.cx = 30.0, d.m_record.cy = 30.0; }, {},
      "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke 25.00 cm, Schwerachsabstände 30.00 und 30.00 cm)."},
+    // A new position's open axis distances are refused by name, not taken
+    // as a depth equal to the slab thickness.
+    {"axis distance not given", [](CPexaData& d) { d.m_record.cy = 0.0; }, {},
+     "Die Schwerachsabstände dx = 4.00 und dy = 0.00 cm müssen größer als 0 sein."},
     {"unknown code", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(7); }, {}, "Die Bemessungsnorm 7 ist unbekannt."},
     {"unknown column case", [](CPexaData& d) { d.m_record.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
     {"column without size", [](CPexaData& d) { d.m_record.Dicke = 0.0; }, {},

@@ -312,16 +312,26 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
 
 // The part of the perimeter a circular opening of radius r at the distance L
 // from the column centre shadows lies between the two tangents from the centre:
-// 2 asin(r / L) (EN 1992-1-1 6.4.2 (3), Fig. 6.14), times sqrt(B D)/2 + a.
+// 2 asin(r / L) (EN 1992-1-1 6.4.2 (3), Fig. 6.14), and the length lost is the
+// perimeter's own between them. Column 30 x 40 (the parts about the corners
+// (+-15, +-20)), a = 2 d = 41 cm, u = 140 + 2 pi 41 = 397.611 cm:
+//   r 10 at (60, 30): rays at -26.565° -+ 8.573°; one meets the face x = 56 at
+//     y = -18.18, the other the arc about (15, -20) at -24.278°: 1.820 + 17.369
+//     = 19.189 cm (the arc about the centre, (17.32 + 41) 17.146°, gave 17.45);
+//   r 20 at (50, 0): rays at -+23.578° meet the arcs about (15, -+20) at
+//     -+6.077°: 40 + 2 41 0.10607 = 48.696 cm;
+//   r 5 at (0, -100): rays at 90° -+ 2.866° meet the face y = 61 at x = -+3.054:
+//     6.108 cm.
 TEST_F(PexaHandCases, ACircularOpeningShadowsTheAngleBetweenItsTangents) {
     struct Case {
         double r, X, Y;
         double angle;  // degrees
+        double lost;   // cm
     };
     const Case cases[] = {
-        {10, 60, 30, 17.1462},  // L = 67.082: 2 asin(0.14907); the former formula gave 16.779
-        {20, 50, 0, 47.1564},   // 2 asin(0.4); formerly 41.117
-        {5, 0, -100, 5.7320},   // 2 asin(0.05)
+        {10, 60, 30, 17.1462, 19.1891},  // L = 67.082: 2 asin(0.14907); the former formula gave 16.779
+        {20, 50, 0, 47.1564, 48.6960},   // 2 asin(0.4); formerly 41.117
+        {5, 0, -100, 5.7320, 6.1076},    // 2 asin(0.05)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
@@ -331,7 +341,7 @@ TEST_F(PexaHandCases, ACircularOpeningShadowsTheAngleBetweenItsTangents) {
         const double a = 2 * 20.5;
         const double u = RechneRundschnitt(r, 0.0, 2.0, 0);
         EXPECT_NEAR(r.Sal.GetValue(), c.angle, 1e-4);
-        EXPECT_NEAR(u, 140 + 2 * kPi * a - c.angle * kPi / 180 * (std::sqrt(1200.0) / 2 + a), 1e-3);
+        EXPECT_NEAR(u, 140 + 2 * kPi * a - c.lost, 1e-3);
     }
 }
 
@@ -979,6 +989,118 @@ TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
         } else {
             EXPECT_GT(r.vRdc, vSd);
             EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung nötig"), 1);
+        }
+    }
+}
+
+// DIN 1045-1 10.5.5: the first row takes (107), every further row the larger
+// of (108), A_sw = (v_Ed,i - v_Rd,ct) u_i s_w / (kappa_s f_yd d), and the
+// plates' minimum 0.6 min rho_w s_w u_i (13.3.3, min rho_w 0.70 per mille for
+// C20/25, Tab. 29). Inner column 40 x 40, h 22 with the axes 4 and 4.5 cm
+// from the face (d = 17.75 cm), C20/25, BSt 500 (f_yd 434.78 MN/m²), rho_l
+// 1.41 % capped at 0.40 f_cd / f_yd = 0.40 11.333 / 434.78 = 1.0427 %
+// (10.5.4 (105)), kappa = min(2, 1 + sqrt(20 / 17.75)) = 2: v_Rd,ct =
+// 0.14 2 (100 0.010427 20)^0.333 177.5 = 136.660 kN/m; kappa_s = 0.7
+// (d < 40 cm); beta 1.05; u_i = 160 + 2 pi k d. The outer perimeter: the
+// first 0.05 d step with kappa_a v_Rd,ct > beta V / u_a (kappa_a =
+// 1 - 0.29 (l_w - 1.5 d) / (3.5 d)).
+//   V 440: l_w = 1.65 d, rows at 0.5 d and 1.25 d (s_w 0.75 d = 13.3125 cm):
+//     row 2 v = 462 / 2.99408 = 154.304 kN/m, (108) 1.3018 < minimum
+//     0.42e-3 13.3125 299.408 = 1.6741 cm²: the minimum governs;
+//   V 460: l_w = 1.85 d, the same rows: row 1 (107) (223.856 - 136.660)
+//     215.763 0.1 / (0.7 434.78) = 6.1817 cm², row 2 (108) (161.318 -
+//     136.660) 299.408 0.1 0.75 / (0.7 434.78) = 1.8193 > 1.6741 (the
+//     minimum alone, which was all it got, is 8 % short);
+//   V 560: l_w = 3.0 d, rows at 0.5, 1.0 and 1.5 d (s_w = 0.5 d): row 2
+//     (216.553 - 136.660) 271.527 0.1 0.5 / (0.7 434.78) = 3.5639, row 3
+//     (179.657 - 136.660) 327.290 0.1 0.5 / 304.35 = 2.3119 (minimum 1.0121 and
+//     1.2199);
+//   V 620: l_w = 3.9 d, four rows at s_w = (3.9 - 0.5 - 1.5) d / 3 = 11.2417
+//     cm: row 4 at 2.4 d, u = 427.664 cm, v = 152.222 kN/m: (108) 1.3857 <
+//     minimum 0.42e-3 11.2417 427.664 = 2.0192 cm².
+TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheMinimum) {
+    struct Case {
+        double V;
+        int rows;
+        double asw[4];
+    };
+    const Case cases[] = {
+        {440, 2, {5.4917, 1.6741}},
+        {460, 2, {6.1817, 1.8193}},
+        {560, 3, {9.6317, 3.5639, 2.3119}},
+        {620, 4, {11.7017, 5.4024, 3.3937, 2.0192}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.V);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045_1, p.beton = 2, p.h = 22, p.cx = 4, p.cy = 4.5, p.as = 25.03, p.V = c.V;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        ASSERT_EQ(rep.result, 1) << ::testing::PrintToString(boxes());
+        EXPECT_NEAR(r.dm, 17.75, 1e-9);
+        EXPECT_NEAR(r.rhol * 100, 1.042667, 1e-6);
+        EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.660, 0.001);
+        ASSERT_EQ(r.AnzReihen, c.rows);
+        for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(r.AswReihe[k], c.asw[k], 0.0005) << "row " << k + 1;
+        // The report's row table prints what was computed (a number cell "17 @2 value").
+        bool found = false;
+        for (const std::string& l : rep.out.Lines())
+            if (l.rfind("17 @2 ", 0) == 0) found = found || std::fabs(std::stod(l.substr(6)) - c.asw[c.rows - 1]) < 0.0005;
+        EXPECT_TRUE(found) << c.asw[c.rows - 1];
+    }
+}
+
+// EN 1992-1-1 6.4.2 (3), Fig. 6.14 (and DIN 1045-1 10.5.2, Bild 43): the part
+// of the control perimeter between the two tangents from the column centre to
+// an opening is lost, measured on the perimeter itself. Corner column 30 x 30
+// at the slab's corner (the free edges along two faces), h 25 with the axes
+// 3.5 and 4 cm from the face (d = 21.25 cm, a = 2 d = 42.5 cm): u1 = 30 + 30 +
+// pi/2 42.5 = 126.76 cm. An opening 20 x 20 with its centre at 50 / 50 cm on
+// the diagonal: its tangents are the rays at 45° -+ atan(10/50) = 33.690° and
+// 56.310°; they meet the perimeter's quarter arc about the column corner
+// (15, 15) at (52.50, 35.00) and (35.00, 52.50), i.e. at 28.072° and 61.928°
+// about the corner: lost 42.5 (61.928 - 28.072) pi / 180 = 25.112 cm (the arc
+// about the centre, 22.62° of (15 + 42.5), gave 22.70), u1 = 101.646 cm.
+// The inner column 30 x 40 of the circular openings (d = 20.5 cm, a = 41 cm,
+// u = 140 + 2 pi 41 = 397.61 cm) with a circle r 10 at (60, 30): tangents at
+// -26.565° -+ 8.573°; the nearer meets the face x = 56 at y = -18.18, the
+// other the arc about (15, -20) at -24.278°: lost 1.82 + 41 0.42373 = 19.19 cm
+// (the arc about the centre gave 17.46).
+TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
+    struct Case {
+        const char* name;
+        DesignCode norm;
+        int fall;
+        double B, D, cx, cy;
+        int typ;
+        double b, X, Y;
+        double lost, u;
+    };
+    const Case cases[] = {
+        {"EC2 corner column", kPexaEc2, kFallRechteckEcke, 30, 30, 3.5, 4, 0, 20, 50, -50, 25.112, 101.646},
+        {"DIN 1045-1 corner column at 1.5 d", kPexaDin1045_1, kFallRechteckEcke, 30, 30, 3.5, 4, 0, 20, 50, -50,
+         0, 0},
+        {"EC2 inner column, circle", kPexaEc2, kFallRechteckInnen, 40, 30, 4, 5, 1, 20, 60, 30, 19.189, 378.422},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PexaCalcRecord r;
+        r.Norm = c.norm, r.Fall = c.fall, r.Lage = 0, r.Plattendicke = 25.0, r.cx = c.cx, r.cy = c.cy;
+        r.Breite = c.B, r.Dicke = c.D, r.Rb = 0.0, r.Rd = 0.0;
+        r.AnzAus = 1, r.Typaus[0] = c.typ, r.Baus[0] = c.b, r.Daus[0] = c.b, r.Xaus[0] = c.X, r.Yaus[0] = c.Y;
+        const double u = RechneRundschnitt(r, 0.0, -1.0, 0);
+        if (c.u > 0) {
+            EXPECT_NEAR(u, c.u, 0.001);
+            EXPECT_NEAR(r.Slf.GetValue(), c.lost, 0.001);
+        } else {
+            // DIN 1045-1 at 1.5 d = 31.875 cm: the tangents meet the arc about (15, 15)
+            // at (43.602, 29.068) and (29.068, 43.602), 26.191° and 63.809° about the
+            // corner: lost 31.875 37.619 pi / 180 = 20.928 cm of 60 + pi/2 31.875 =
+            // 110.069 cm.
+            EXPECT_NEAR(u, 110.069 - 20.928, 0.001);
+            EXPECT_NEAR(r.Slf.GetValue(), 20.928, 0.001);
         }
     }
 }

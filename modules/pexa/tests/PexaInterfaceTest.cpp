@@ -38,6 +38,10 @@ std::int64_t Call(const char* action, const kostra::testing::CommandParams& para
     return kostra::testing::CallCommand(PexaInterface, action, params, warn);
 }
 
+// The tips the module hands to the host's help pane, in order.
+std::vector<std::string> tips;
+void recordTip(const char* file) { tips.push_back(file ? file : ""); }
+
 class PexaInterfaceTest : public kostra::testing::ModuleCommandTest {
 protected:
     PexaInterfaceTest() : ModuleCommandTest("pexa", CRect(0, 0, 1500, 750), pexa_test::CalculateInThisProcess) {}
@@ -187,6 +191,31 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
     EXPECT_TRUE(MatchesGolden(ReadFileBytes(dir.file("saved.qvx")),
                               std::string(KOSTRA_SOURCE_DIR) + "/modules/pexa/tests/data/scenario.golden.qvx"));
+
+    // Every tab of the dialog and of the preview hands its tip to the host
+    // (the help pane stayed empty on each of them); the results tab calculates
+    // again.
+    ASSERT_EQ(Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", Value(reinterpret_cast<void*>(&recordTip))}}), 1);
+    dlg->SelectTab(CPexaDlg::kTabSystem);
+    tips.clear();
+    for (int tab : {CPexaDlg::kTabVar, CPexaDlg::kTabSteuer, CPexaDlg::kTabSystem, CPexaDlg::kTabLasten,
+                    CPexaDlg::kTabErgebnis})
+        dlg->SelectTab(tab);
+    EXPECT_EQ(tips, (std::vector<std::string>{"common_stdValDlg.rtf", "PexaSteuDlg.rtf", "PexaSystDlg.rtf",
+                                                "PexaLastDlg.rtf", "PexaResuDlg.rtf"}));
+    tips.clear();
+    preview->SelectTab(ModulePreviewDialog::kTab2D, 0);
+    tips.clear();
+    for (int kind : {ModulePreviewDialog::kTab3D, ModulePreviewDialog::kTabOutput, ModulePreviewDialog::kTab2D})
+        preview->SelectTab(kind, 0);
+    EXPECT_EQ(tips, (std::vector<std::string>{"PexaPreview3DDlg.rtf", "PexaPreviewRTFDlg.rtf", "PexaPreview2DDlg.rtf"}));
+    for (const std::string& tip : {std::string("common_stdValDlg.rtf"), std::string("PexaSteuDlg.rtf"),
+                                   std::string("PexaSystDlg.rtf"), std::string("PexaLastDlg.rtf"),
+                                   std::string("PexaResuDlg.rtf"), std::string("PexaPreview2DDlg.rtf"),
+                                   std::string("PexaPreview3DDlg.rtf"), std::string("PexaPreviewRTFDlg.rtf")})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(KOSTRA_SOURCE_DIR) + "/data/rtftip/" + tip)) << tip;
+    Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
+    win::test::ResetMessageBoxes();
 
     // An empty document of the main dialog: the data reset (code 1, a floor
     // slab; the other record fields kept) written into it.

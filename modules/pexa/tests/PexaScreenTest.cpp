@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "DialogScreenTest.h"
+#include "dialogkit/ShowTip.h"
 #include "TempDir.h"
 #include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaData.h"
@@ -18,7 +21,9 @@
 #include "pexacalc/PexaCalc.h"
 #include "pexa/CPexaSteuer.h"
 #include "pexa/CPexaSysDlg.h"
+#include "graph3d/Control.h"
 #include "win/CButton.h"
+#include "win/CPaintDC.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
@@ -372,6 +377,163 @@ TEST_F(PexaScreen, MainDialogWalksEveryTab) {
         }
         EXPECT_GT(Shot(host.m_hWnd, names[tab]), 1000);
     }
+    preview->DestroyWindow();
+    delete preview;
+    dlg->DestroyWindow();
+    delete dlg;
+    host.DestroyWindow();
+    QVDOM_CloseDoc(doc);
+}
+
+namespace {
+
+std::vector<std::string> g_tips;
+void recordTip(const char* file) { g_tips.push_back(file ? file : ""); }
+
+// The numbers of the bracketed lists of a logged 3D call, in order.
+std::vector<double> listNumbers(const std::string& call) {
+    std::vector<double> v;
+    for (std::size_t open = call.find('['); open != std::string::npos; open = call.find('[', open + 1)) {
+        std::istringstream in(call.substr(open + 1, call.find(']', open) - open - 1));
+        for (double x = 0.0; in >> x;) v.push_back(x);
+    }
+    return v;
+}
+
+}  // namespace
+
+// A new base-slab position ("B2") in the main dialog with its preview, as a
+// person meets it: the system page shows the open axis distances and bars
+// empty and no opening 0 x 0 (they showed 0.00 and a pre-filled opening);
+// the loads page's strip title "Max. Anzahl = 20" is whole (it read
+// "Max. Anzahl = 2"); every tab hands its tip to the help pane (it stayed
+// empty); with a slab and column typed, the 3D preview shows the column
+// standing on the slab (it hung below it); Berechnen with the axis distances
+// still open is refused by name.
+TEST_F(PexaScreen, NewBaseSlabStartsOpenAndShowsItsColumnOnTheSlab) {
+    kostra::testing::TempDir dir;
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    ASSERT_NE(root, 0);
+    QVDOM_SetString(root, "progname", "PEXA");
+    QVDOM_SetString(root, "modulename", CPexaData::kModuleBodenplatte);
+    QVDOM_SetString(root, "version", "3.00");
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(10, 10, 1250, 760), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    auto* dlg = new CPexaDlg;
+    ASSERT_TRUE(dlg->Create(CPexaDlg::IDD, &host));
+    dlg->MoveWindow(0, 0, 800, 750);
+    dlg->ShowWindow(SW_SHOW);
+    auto* preview = new CDlgPexaPreview;
+    preview->Link(&dlg->m_data);
+    ASSERT_TRUE(preview->Create(CDlgPexaPreview::IDD, &host));
+    preview->MoveWindow(800, 0, 440, 750);
+    preview->ShowWindow(SW_SHOW);
+    g_tips.clear();
+    g_showRtfTip = recordTip;
+    dlg->m_data.m_hDoc = doc;
+    dlg->m_data.ReadData(doc);
+    ASSERT_EQ(dlg->m_data.m_Typ, 1);
+    dlg->UpdateAllPages(FALSE);
+    dlg->OnTabChanged();
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    auto clickTab = [&](int tab) {
+        CRect item;
+        dlg->m_tab.GetItemRect(tab, &item);
+        ClickOn(dlg->m_tab, item.CenterPoint());
+        Settle();
+        EXPECT_EQ(dlg->m_tab.GetCurSel(), tab);
+    };
+
+    // The system page: nothing given yet shows empty, no opening is offered as entered.
+    clickTab(CPexaDlg::kTabSystem);
+    CPexaSysGrid& sys = dlg->m_sysPage.m_sysGrid;
+    PexaCalcRecord& r = *dlg->m_data.m_pRecord;
+    ASSERT_EQ(sys.GetCellText(3, 0), "Schwerachsabst. dx");
+    for (int row = 0; row < sys.GetRowCount(); ++row) EXPECT_EQ(sys.GetTextAt(row, 1), "") << sys.GetCellText(row, 0);
+    CPexaSysGridLoch& loch = dlg->m_sysPage.m_lochGrid;
+    EXPECT_EQ(r.AnzAus, 0);
+    for (int c = CPexaSysGridLoch::kColBreite; c < CPexaSysGridLoch::kColumns; ++c) EXPECT_EQ(loch.GetTextAt(1, c), "") << c;
+    EXPECT_GT(Shot(host.m_hWnd, "screen_new_base_slab_system.png"), 1000);
+
+    // The loads page: the strip's first group is as wide as its title.
+    clickTab(CPexaDlg::kTabLasten);
+    CPexaLastenGrid& lasten = dlg->m_lastenPage.m_grid;
+    lasten.Invalidate();
+    lasten.UpdateWindow();
+    Settle();
+    {
+        CClientDC dc(&lasten);
+        if (CFont* font = lasten.GetCellObject(0, 0)->GetFontObject()) dc.SelectObject(font);
+        const int title = static_cast<int>(dc.GetTextExtent(std::string("Max. Anzahl = 20")).cx);
+        EXPECT_GE(lasten.GetColumnWidth(0) + lasten.GetColumnWidth(1), title)
+            << lasten.GetColumnWidth(0) << " + " << lasten.GetColumnWidth(1);
+    }
+    EXPECT_TRUE(lasten.IsColumnVisible(CPexaLastenGrid::kColPressung));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_new_base_slab_loads.png"), 1000);
+
+    // Every tab walked hands on its tip; the results tab's too.
+    g_tips.clear();
+    for (int tab : {CPexaDlg::kTabVar, CPexaDlg::kTabSteuer, CPexaDlg::kTabSystem, CPexaDlg::kTabLasten}) clickTab(tab);
+    EXPECT_EQ(g_tips, (std::vector<std::string>{"common_stdValDlg.rtf", "PexaSteuDlg.rtf", "PexaSystDlg.rtf",
+                                                  "PexaLastDlg.rtf"}));
+
+    // A slab 40 cm and a column 40 x 40 typed: the preview's 3D view shows the
+    // column standing on the slab's upper face (z is up on the screen).
+    clickTab(CPexaDlg::kTabSystem);
+    auto typeInto = [&](int row, const char* text) {
+        CRect cell;
+        sys.GetCellBounds(row, 1, &cell);
+        ClickOn(sys, cell.CenterPoint());
+        for (const char* k = text; *k; ++k) win::gtk::SimulateKey(host.m_hWnd, static_cast<UINT>(*k));
+        win::gtk::SimulateKey(host.m_hWnd, VK_RETURN);
+        Settle();
+    };
+    typeInto(0, "40");
+    typeInto(1, "40");
+    typeInto(2, "40");
+    EXPECT_EQ(r.Plattendicke.GetValue(), 40.0);
+    EXPECT_EQ(r.Breite.GetValue(), 40.0);
+    EXPECT_EQ(r.Dicke.GetValue(), 40.0);
+    {
+        CRect item;
+        preview->m_tab.GetItemRect(CDlgPexaPreview::kTab3D, &item);
+        ClickOn(preview->m_tab, item.CenterPoint());
+        Settle();
+    }
+    EXPECT_EQ(preview->m_tab.GetCurSel(), CDlgPexaPreview::kTab3D);
+    EXPECT_EQ(g_tips.back(), "PexaPreview3DDlg.rtf");
+    dlg->m_data.Redraw(0);
+    Settle();
+    // The boxes of the last drawing (the log keeps every drawing since the view was made).
+    std::vector<std::vector<double>> boxes;
+    for (const std::string& c : preview->m_view3D.GetControl()->Calls()) {
+        if (c.rfind("Clear(", 0) == 0) boxes.clear();
+        if (c.rfind("DrawBox", 0) == 0) boxes.push_back(listNumbers(c));
+    }
+    ASSERT_EQ(boxes.size(), 2u);  // the slab, the column
+    const double top = boxes[0][5];
+    EXPECT_EQ(boxes[0][2], 0.0);
+    EXPECT_GT(top, 0.0);
+    EXPECT_GE(boxes[1][2], top);
+    EXPECT_GT(boxes[1][5], boxes[1][2]);
+    EXPECT_GT(Shot(host.m_hWnd, "screen_new_base_slab_3d.png"), 1000);
+
+    // Berechnen on the results tab with the axis distances still open: refused by their name.
+    win::test::ResetMessageBoxes();
+    for (int i = 0; i < 4; ++i) win::test::ScriptMessageBoxAnswer(IDOK);
+    clickTab(CPexaDlg::kTabErgebnis);
+    bool named = false;
+    for (const auto& b : win::test::MessageBoxLog())
+        named = named || b.text.find("Schwerachsabstände dx = 0.00 und dy = 0.00 cm") != std::string::npos;
+    std::string shown;
+    for (const auto& b : win::test::MessageBoxLog()) shown += b.text + " | ";
+    EXPECT_TRUE(named) << shown << " / " << dlg->m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(g_tips.back(), "PexaResuDlg.rtf");
+    win::test::ResetMessageBoxes();
+    g_showRtfTip = nullptr;
+
     preview->DestroyWindow();
     delete preview;
     dlg->DestroyWindow();

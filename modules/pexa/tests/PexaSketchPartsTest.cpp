@@ -261,7 +261,8 @@ TEST(PexaSketchWallBlocks, BodyIsAnInsetCoreWithBlocks) {
 }
 
 // The centre cross in black, in 3D at the height of the layers' centroid
-// (3 / 1.2 = 2.5, rounded 3), for a base slab below it.
+// (3 / 1.2 = 2.5, rounded 3), for a base slab at the same height (its column
+// stands on it as the floor slab's is drawn).
 TEST_F(PexaSketchParts, CentreCross) {
     DrawCentreCross(r, t.Dc(), 125, 125, 8);
     EXPECT_EQ(t.Calls2D(), (Calls{"SetPen(0x000000, 0, 0, 0)", "DrawLine(117, 125, 133, 125)", "SetPen(0x000000, 0, 0, 0)",
@@ -273,7 +274,7 @@ TEST_F(PexaSketchParts, CentreCross) {
     r.Typ = 1;
     t.Clear();
     DrawCentreCross(r, t.Dc(), 125, 125, 8);
-    EXPECT_EQ(t.Calls3D()[1], "DrawPolyline(2, [117 125 -3 133 125 -3])");
+    EXPECT_EQ(t.Calls3D()[1], "DrawPolyline(2, [117 125 3 133 125 3])");
 }
 
 // The reinforcement disc: 36 points at 10-degree steps at the level

@@ -211,11 +211,12 @@ TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
     EXPECT_EQ(g[6], "ExtrudeProfile([10 0 19.08], [10 0 20], 2, 1, 0)");
     EXPECT_EQ(g[7], "ExtrudeProfile([30 0 1.6], [30 0 2.52], 1, 2, 0)");
     EXPECT_EQ(g[10], "ExtrudeProfile([50 0 1.6], [50 0 2.52], 1, 2, 0)");
-    // A base slab turns every level.
+    // A base slab has its rails at the same levels: its column stands on it
+    // as the floor slab's is drawn.
     b.Typ = 1;
     t.Clear();
     DrawStudRail3D(b, 0, 0, 60, 0, 0.0);
-    EXPECT_EQ(t.Calls3D()[4], "ExtrudeProfile([10 0 -1.6], [10 0 -2.52], 1, 2, 0)");
+    EXPECT_EQ(t.Calls3D()[4], "ExtrudeProfile([10 0 1.6], [10 0 2.52], 1, 2, 0)");
     // Every rail of the sketch gets its 3D rail.
     b.Typ = 0, b.IbTyp = 3, b.ls = 30.0, b.Dicke = 40.0, b.Breite = 40.0;
     t.Clear();

@@ -39,73 +39,20 @@ using pexa_sketch_test::Targets;
 
 namespace {
 
-// The numbers of a bracketed list, every third one negated when mirror is set.
-std::string numbers(const std::string& list, bool mirror) {
-    std::istringstream in(list);
-    std::string out, word;
-    int i = 0;
-    while (in >> word) {
-        double v = std::strtod(word.c_str(), nullptr);
-        if (mirror && i % 3 == 2) v = -v;
-        if (v == 0.0) v = 0.0;  // no "-0"
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", v);
-        out += (out.empty() ? "" : " ") + std::string(buf);
-        ++i;
-    }
-    return "[" + out + "]";
-}
-
-// A 3D call as the other face of the slab shows it (mirror: every z
-// negated), an extrusion always written from its lower end.
-std::string normalised(const std::string& call, bool mirror) {
-    const bool raum = call.rfind("DrawBox", 0) == 0 || call.rfind("DrawPolygon(", 0) == 0 ||
-                      call.rfind("DrawPolyline", 0) == 0 || call.rfind("DrawTextOriented", 0) == 0 ||
-                      call.rfind("ExtrudeProfile", 0) == 0 || call.rfind("DrawColumnBody", 0) == 0;
-    if (!raum) return call;
-    std::string out;
-    std::vector<std::string> lists;
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t open = call.find('[', at);
-        if (open == std::string::npos) break;
-        const std::size_t close = call.find(']', open);
-        out += call.substr(at, open - at);
-        lists.push_back(numbers(call.substr(open + 1, close - open - 1), mirror));
-        out += "#" + std::to_string(lists.size() - 1);
-        at = close + 1;
-    }
-    out += call.substr(at);
-    if (call.rfind("ExtrudeProfile", 0) == 0 && lists.size() == 2) {
-        // "ExtrudeProfile(#0, #1, p, q, t)": from the lower end.
-        int p = 0, q = 0;
-        double t = 0.0;
-        std::sscanf(out.c_str(), "ExtrudeProfile(#0, #1, %d, %d, %lf)", &p, &q, &t);
-        const double z0 = std::strtod(lists[0].substr(lists[0].rfind(' ') + 1).c_str(), nullptr);
-        const double z1 = std::strtod(lists[1].substr(lists[1].rfind(' ') + 1).c_str(), nullptr);
-        if (z0 > z1) std::swap(lists[0], lists[1]), std::swap(p, q);
-        return "ExtrudeProfile(" + lists[0] + ", " + lists[1] + ", " + std::to_string(p) + ", " + std::to_string(q) + ")";
-    }
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        const std::string key = "#" + std::to_string(k);
-        out.replace(out.find(key), key.size(), lists[k]);
-    }
-    return out;
-}
-
 int CountOf(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
 }
 
-std::vector<std::string> normalisedAll(const std::vector<std::string>& calls, bool mirror, bool withoutExtrusions) {
-    std::vector<std::string> out;
-    for (const std::string& c : calls) {
-        if (withoutExtrusions && (c.rfind("ExtrudeProfile", 0) == 0 || c.rfind("DefineProfile", 0) == 0)) continue;
-        out.push_back(normalised(c, mirror));
+// The numbers of the bracketed lists of a logged 3D call, in order.
+std::vector<double> listNumbers(const std::string& call) {
+    std::vector<double> v;
+    for (std::size_t open = call.find('['); open != std::string::npos; open = call.find('[', open + 1)) {
+        std::istringstream in(call.substr(open + 1, call.find(']', open) - open - 1));
+        for (double x = 0.0; in >> x;) v.push_back(x);
     }
-    return out;
+    return v;
 }
 
 struct Logs {
@@ -203,10 +150,10 @@ TEST(PexaSketch, ControlsArePreparedAndRefreshed) {
 
 // Every column case with and without head (and haunched head): the floor
 // slab and the base slab give the same plan in the device context and the 2D
-// control, and in 3D every z of the base slab is the floor slab's negated.
-// The walls' blocks are laid in courses upward from the lower end of the
-// wall, so the base slab's walls are compared apart from their blocks.
-TEST(PexaSketch, BaseSlabMirrorsEveryZAndKeepsThePlan) {
+// control, and the same 3D scene: z is up on the screen, the slab lies
+// between 0 and T and its column stands on it (a base slab's column stood
+// upside down under the slab, where the soil is).
+TEST(PexaSketch, BaseSlabCarriesItsColumnAndKeepsThePlan) {
     Targets t;
     for (int fall = 0; fall <= 8; ++fall) {
         for (int kopf = 0; kopf <= 2; ++kopf) {
@@ -224,8 +171,17 @@ TEST(PexaSketch, BaseSlabMirrorsEveryZAndKeepsThePlan) {
             const Logs boden = drawn(r, t);
             EXPECT_EQ(boden.dc, decke.dc);
             EXPECT_EQ(boden.g2, decke.g2);
+            EXPECT_EQ(boden.g3, decke.g3);
+            // The column's bodies start at the slab's upper face or above and run upward.
+            for (const std::string& c : boden.g3) {
+                const std::vector<double> v = listNumbers(c);
+                if (c.rfind("DrawColumnBody", 0) == 0) {
+                    ASSERT_EQ(v.size(), 6u) << c;
+                    EXPECT_GT(v[2], 0.0) << c;
+                    EXPECT_GT(v[5], 0.0) << c;
+                }
+            }
             const bool wand = fall == kFallWandecke || fall == kFallWandende;
-            EXPECT_EQ(normalisedAll(boden.g3, false, wand), normalisedAll(decke.g3, true, wand));
             // The report's picture dimensions a column (a wall end or corner
             // has its thickness in the input table only), the controls have the values.
             if (!wand) EXPECT_GT(CountLines(decke.dc, "text"), 0);
@@ -233,6 +189,22 @@ TEST(PexaSketch, BaseSlabMirrorsEveryZAndKeepsThePlan) {
             EXPECT_GT(Count(decke.g3, "DrawTextOriented("), 0);
         }
     }
+    // A rectangular inner column of the base slab without a head: the slab box
+    // from z = 0 up to T, the column's box from T up to 7 T.
+    PexaCalcRecord r;
+    Basis(r, kFallRechteckInnen);
+    r.Typ = 1;
+    t.Attach(r);
+    const Logs l = drawn(r, t);
+    std::vector<std::vector<double>> boxes;
+    for (const std::string& c : l.g3)
+        if (c.rfind("DrawBox", 0) == 0) boxes.push_back(listNumbers(c));
+    ASSERT_EQ(boxes.size(), 2u);
+    const double T = boxes[0][5];
+    EXPECT_EQ(boxes[0][2], 0.0);
+    EXPECT_GT(T, 0.0);
+    EXPECT_DOUBLE_EQ(boxes[1][2], T);
+    EXPECT_NEAR(boxes[1][5], 7.0 * T, 0.05);
 }
 
 // What each case draws as its column: rectangles, circles or walls in 2D
@@ -564,7 +536,6 @@ TEST(PexaSketch, ReviewScenes) {
     struct Scene {
         const char* name;
         void (*setUp)(PexaCalcRecord&);
-        int turn = 0;  // pixels the user drags the 3D view down (negative: up, to look from below)
     };
     const Scene scenes[] = {
         // An inner column with a haunched head, twelve stud rails of 40 cm
@@ -592,15 +563,15 @@ TEST(PexaSketch, ReviewScenes) {
              Basis(r, kFallWandecke);
              r.Dicke = 30.0;
          }},
-        // A base slab under a circular column with a head, with an opening.
+        // A base slab carrying a circular column with a head, with an opening;
+        // seen from above like the others, the column standing on the slab.
         {"bodenplatte_kreisstuetze",
          [](PexaCalcRecord& r) {
              Basis(r, kFallKreisInnen, kPexaEc2De);
              Kopf(r);
              r.Typ = 1;
              r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 40.0, r.Daus[0] = 30.0, r.Xaus[0] = 90.0, r.Yaus[0] = 60.0;
-         },
-         -110},
+         }},
     };
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.name);
@@ -611,8 +582,6 @@ TEST(PexaSketch, ReviewScenes) {
         t.Clear();
         t.Draw(r);
         EXPECT_TRUE(MatchesGolden(t.AllLogs(), std::string(KOSTRA_TEST_DATA) + "/sketch_" + s.name + ".txt"));
-        // The base slab's column stands below it: the picture looks from below.
-        t.view3D.GetControl()->Drag(CPoint(150, 150), CPoint(150, 150 + s.turn));
         t.KeepPictures(s.name, 250);
     }
 }

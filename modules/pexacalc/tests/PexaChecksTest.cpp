@@ -126,13 +126,56 @@ PerimeterFn din1045Circle(const Case& c) {
 // rectangle: the length lost lies between the tangents from the column centre,
 // the angle 2 asin(ro / sqrt(X² + Y²)) (EN 1992-1-1 Fig. 6.14), times
 // (sqrt(B D) / 2 + a).
+// Where the ray from the centre at the angle phi meets the perimeter of the
+// inner rectangle (half sides hx along x, hy along y) at the distance a,
+// measured along the perimeter from (hx + a, -hy) counterclockwise: its
+// four straight sides and four quarter arcs about the corners in turn.
+double alongThePerimeter(double hx, double hy, double a, double phi) {
+    const double ex = std::cos(phi), ey = std::sin(phi);
+    double s = 0.0;
+    // The sides: x = +-(hx + a) for |y| <= hy, y = +-(hy + a) for |x| <= hx.
+    struct Side {
+        double x0, y0, x1, y1;
+    };
+    const Side sides[4] = {{hx + a, -hy, hx + a, hy}, {hx, hy + a, -hx, hy + a}, {-hx - a, hy, -hx - a, -hy},
+                           {-hx, -hy - a, hx, -hy - a}};
+    const double cornerX[4] = {hx, -hx, -hx, hx}, cornerY[4] = {hy, hy, -hy, -hy};
+    for (int i = 0; i < 4; ++i) {
+        const Side& l = sides[i];
+        const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, len = std::hypot(dx, dy);
+        const double den = ey * dx - ex * dy;
+        if (std::fabs(den) > 1e-15) {
+            const double t = (ex * l.y0 - ey * l.x0) / den;
+            const double along = (l.x0 + t * dx) * ex + (l.y0 + t * dy) * ey;
+            if (t >= 0.0 && t <= 1.0 && along > 0.0) return s + t * len;
+        }
+        s += len;
+        // The quarter arc about the corner from 90 i to 90 (i + 1) degrees.
+        const double cx = cornerX[i], cy = cornerY[i];
+        const double ec = ex * cx + ey * cy, disc = ec * ec - (cx * cx + cy * cy) + a * a;
+        if (disc >= 0.0) {
+            const double t = ec + std::sqrt(disc);
+            double w = std::atan2(t * ey - cy, t * ex - cx) - i * kPi / 2;
+            while (w < 0.0) w += 2 * kPi;
+            if (w <= kPi / 2 + 1e-12) return s + a * w;
+        }
+        s += a * kPi / 2;
+    }
+    return s;
+}
+
+// EN 1992-1-1 6.4.2 (3): the part of the perimeter between the two tangents
+// from the column centre to a circular opening of radius ro at (X, -Y) is lost.
 std::function<PerimeterFn(const Case&)> rectangleWithOpening(double ro, double X, double Y) {
     return [ro, X, Y](const Case& c) -> PerimeterFn {
         return [c, ro, X, Y](double k) {
             pexa_eval::Perimeter p = pexa_test::InnerRectangle(c)(k);
             const double a = k * c.d();
-            const double angle = 2 * std::asin(ro / std::sqrt(X * X + Y * Y));
-            p.u -= angle * (std::sqrt(c.B * c.D) / 2 + a);
+            const double half = std::asin(ro / std::hypot(X, Y)), middle = std::atan2(-Y, X);
+            const double total = 2 * (c.B + c.D) + 2 * kPi * a;
+            const double from = alongThePerimeter(c.D / 2, c.B / 2, a, middle - half);
+            const double to = alongThePerimeter(c.D / 2, c.B / 2, a, middle + half);
+            p.u -= std::fmod(to - from + total, total);
             return p;
         };
     };

@@ -186,12 +186,13 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
                 fac = c1 + k * p.sw / d, r.sw = p.sw;
             const double uk = u(fac).u, vk = VEd / (uk / 100);
             double a;
-            if (k == 0)
+            if (k == 0) {
                 a = (vk - vct) * uk * 0.1 / (c.sauf == 2 ? ks * m.fyd : 1.3 * sa * m.fyd);
-            else if (k == 1 && p.fixed)
-                a = T[c.beton] / 2 * 0.6 * 0.75 * d * uk / 1000;
-            else
-                a = (vk - vct) * uk * 0.1 / ((k == p.n - 1 ? ka : ks) * m.fyd);
+            } else {
+                // (108) with the row's spacing s_w, at least 0.6 min rho_w s_w u.
+                const double s = r.sw;
+                a = std::max((vk - vct) * uk * 0.1 * s / (ks * m.fyd * d), 0.6 * rwmin * s * uk / 1000);
+            }
             r.AswReihe[k] = a, r.uReihe[k] = uk / 100, r.vEdReihe[k] = vk, r.lReihe[k] = fac * d;
             if (a < 0) break;
         }

@@ -228,10 +228,13 @@ TEST(PexaGeometry, OpeningsShadowThePerimeter) {
     g.r.Yaus[0] = 30.0;
     const double angle = 2 * std::asin(10.0 / std::sqrt(3600.0 + 900.0)) * 180 / kPi;
     const double a = 2 * d;
-    EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a - angle * kPi / 180 * (std::sqrt(1200.0) / 2 + a), 1e-9);
+    // The length lost is the perimeter's own between the tangents (EN 1992-1-1
+    // 6.4.2 (3)): 1.820 cm of the face x = 56 and 17.369 cm of the arc about
+    // (15, -20), worked out in PexaHandCasesTest.
+    EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a - 19.1891, 1e-3);
     EXPECT_NEAR(g.r.Sal.GetValue(), angle, 1e-12);
     EXPECT_NEAR(g.r.Fehlf.GetValue(), kPi * 100, 1e-9);
-    EXPECT_NEAR(g.r.Slf.GetValue(), (2.0 * d + std::sqrt(1200.0) / 2) * angle * kPi / 180, 1e-9);
+    EXPECT_NEAR(g.r.Slf.GetValue(), 19.1891, 1e-3);
     // Outside 6 d + sqrt(B D) / 2 it does not count.
     g.r.Xaus[0] = 200.0;
     EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a, 1e-9);
