@@ -126,6 +126,8 @@ void ShowCalculatingMessage(CQuorvis2D* graph) { showCaption(graph, "Position wi
 
 void ShowNoResultsMessage(CQuorvis2D* graph) { showCaption(graph, "Es liegen keine Rechenergebnisse vor..."); }
 
+void ShowNoSketchMessage(CQuorvis2D* graph) { showCaption(graph, "Für diese Auswahl gibt es keine Ergebnisskizze."); }
+
 void CBaseData::HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color) {
     if (!graph) return;
     if (m_nHighlightId)
