@@ -5,6 +5,7 @@
 // reads as met. The preview's result sketch follows the node chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -211,7 +212,8 @@ TEST_F(ResultsOnScreen, ALandingThatHoldsShowsEveryTickMet) {
 
 // The preview's result sketch follows the check chosen in the tree: the
 // landing's bending and then its supports, each clicked as a person does,
-// draw two different sketches.
+// draw two different sketches; a fire point, which has none, empties the
+// view with a note.
 TEST_F(ResultsOnScreen, ThePreviewFollowsTheNodeChosen) {
     const std::string pos = landing("podest.qvx", "16.5");
     open(pos);
@@ -259,4 +261,12 @@ TEST_F(ResultsOnScreen, ThePreviewFollowsTheNodeChosen) {
     EXPECT_FALSE(bending.empty());
     EXPECT_FALSE(supports.empty());
     EXPECT_NE(bending, supports);
+    // A fire point has no sketch of its own: the supports' sketch does not
+    // stay beside it, the view says there is none.
+    const std::vector<std::string> fire = choose("Podeste\\P1\\Brandschutz\\M.x Rand");
+    keep(("results_landing_preview_fire_" + screenName() + ".png").c_str());
+    EXPECT_NE(fire, supports);
+    EXPECT_TRUE(std::any_of(fire.begin(), fire.end(), [](const std::string& call) {
+        return call.find("keine Ergebnisskizze") != std::string::npos;
+    })) << fire.size();
 }

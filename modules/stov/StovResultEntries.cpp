@@ -139,6 +139,7 @@ public:
 private:
     ResultTree& m_tree;
     std::string m_prefix;
+    std::string m_key;
     int m_index;
 };
 

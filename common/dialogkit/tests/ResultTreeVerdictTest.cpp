@@ -66,9 +66,9 @@ TEST(ResultTreeVerdict, EachCheckShowsTheStoredVerdictOfItsResult) {
         {"a check stored without its result: no check reads as met",
          {{"Nachweis nicht erfüllt"}},
          {F, NM, NM, G, NM, NM}},
-        {"a longer key sharing only the first letters is another result",
+        {"a key that only begins like a point's is another point of the group",
          {{"Achsabstand", "podest/0/brand/mxrand"}},
-         {F, NM, NM, G, NM, NM}},
+         {NO, OK, OK, NO, OK, OK}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
