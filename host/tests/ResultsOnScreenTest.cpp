@@ -11,6 +11,8 @@
 #include <string>
 
 #include "../CEditFrame.h"
+#include "../Commands.h"
+#include "../Edit.h"
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
@@ -77,6 +79,23 @@ std::string dump(const std::map<std::string, Node>& nodes) {
 }
 
 bool under(const std::string& path, const std::string& folder) { return path.rfind(folder + "\\", 0) == 0; }
+
+// The item at the path (its texts joined by "\\"); null when there is none.
+HTREEITEM itemAt(const CTreeCtrl& tree, const std::string& path) {
+    for (HTREEITEM i = tree.GetRootItem(); i;) {
+        std::string p;
+        for (HTREEITEM at = i; at; at = tree.GetParentItem(at))
+            p = p.empty() ? std::string(tree.GetItemText(at)) : std::string(tree.GetItemText(at)) + "\\" + p;
+        if (p == path) return i;
+        HTREEITEM next = tree.GetChildItem(i);
+        while (!next && i) {
+            next = tree.GetNextSiblingItem(i);
+            if (!next) i = tree.GetParentItem(i);
+        }
+        i = next;
+    }
+    return nullptr;
+}
 
 // The visible window with the id below the parent (depth first).
 CWnd* visibleBelow(CWnd* parent, int id) {
@@ -178,6 +197,9 @@ TEST_F(ResultsOnScreen, ALandingThatFailsItsFireCheckShowsItInEveryTick) {
         ASSERT_TRUE(nodes.count(above)) << above << "\n" << dump(nodes);
         EXPECT_EQ(nodes.at(above).verdict, "nicht erfüllt") << above;
     }
+    // The fire points scrolled into view, as a person scrolls to them.
+    if (const HTREEITEM last = itemAt(*resultTree(), fire + "\\M.2 Drill")) resultTree()->EnsureVisible(last);
+    keep(("results_landing_fails_fire_" + screenName() + ".png").c_str());
 
     // Berechnen: the box with the checks that do not hold is answered; the
     // line names them as calc did.
@@ -226,22 +248,7 @@ TEST_F(ResultsOnScreen, ThePreviewFollowsTheNodeChosen) {
 
     // Clicks the item at the path and answers what the preview's result sketch drew.
     auto choose = [&](const std::string& path) -> std::vector<std::string> {
-        HTREEITEM item = nullptr;
-        for (HTREEITEM i = tree->GetRootItem(); i;) {
-            std::string p;
-            for (HTREEITEM at = i; at; at = tree->GetParentItem(at))
-                p = p.empty() ? std::string(tree->GetItemText(at)) : std::string(tree->GetItemText(at)) + "\\" + p;
-            if (p == path) {
-                item = i;
-                break;
-            }
-            HTREEITEM next = tree->GetChildItem(i);
-            while (!next && i) {
-                next = tree->GetNextSiblingItem(i);
-                if (!next) i = tree->GetParentItem(i);
-            }
-            i = next;
-        }
+        const HTREEITEM item = itemAt(*tree, path);
         EXPECT_NE(item, nullptr) << path;
         if (!item) return {};
         tree->EnsureVisible(item);
