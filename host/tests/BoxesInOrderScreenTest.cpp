@@ -6,6 +6,7 @@
 // verdict box.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -65,17 +66,26 @@ TEST_F(BoxesInOrder, NoProgramForTheReportIsSaidRightAfterTheVerdictAndClicksWai
     // the box of the report answered.
     const auto boxes = answerBoxes(VK_RETURN, 2);
     bool clickedWhileWaiting = false;
+    std::chrono::steady_clock::time_point answeredAt{};
+    const auto clickClose = [&] {
+        CWnd* close = m_frame->GetDlgItem(CEditFrame::kClose);
+        CRect r;
+        close->GetClientRect(&r);
+        const RECT screen = InTopLevel(close->m_hWnd, r);
+        const int scale = win::gtk::ScreenScale();
+        clickedWhileWaiting = win::gtk::SimulateClick(frame(), (screen.left + screen.right) / 2 / scale,
+                                                      (screen.top + screen.bottom) / 2 / scale);
+    };
+    // Half a second after the verdict box has gone, well within the
+    // opener's two seconds.
     WhenReady(
-        frame(),
-        [&] { return boxes->size() == 1 && ActiveOtherThan(frame()) == nullptr && !::IsWindowEnabled(frame()); },
+        frame(), [&] { return boxes->size() == 1 && ActiveOtherThan(frame()) == nullptr; },
         [&] {
-            CWnd* close = m_frame->GetDlgItem(CEditFrame::kClose);
-            CRect r;
-            close->GetClientRect(&r);
-            const RECT screen = InTopLevel(close->m_hWnd, r);
-            const int scale = win::gtk::ScreenScale();
-            clickedWhileWaiting =
-                win::gtk::SimulateClick(frame(), (screen.left + screen.right) / 2 / scale, (screen.top + screen.bottom) / 2 / scale);
+            answeredAt = std::chrono::steady_clock::now();
+            WhenReady(
+                frame(),
+                [&] { return std::chrono::steady_clock::now() - answeredAt > std::chrono::milliseconds(500); },
+                clickClose);
         });
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return boxes->size() >= 2 && ActiveOtherThan(frame()) == nullptr; }, 20000))
