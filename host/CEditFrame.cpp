@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -83,9 +84,15 @@ const StripButton kStripButtons[] = {{CEditFrame::kSave, Deferred("&Speichern")}
                                      {CEditFrame::kPreview, Deferred("&Vorschau")},
                                      {CEditFrame::kClose, Deferred("S&chließen")}};
 
-// How often a desktop opener that runs is asked whether it has ended.
+// How often a desktop opener that still runs after the wait is asked whether
+// it has ended (so that it leaves no zombie behind).
 constexpr UINT_PTR kViewerTimer = 1;
 constexpr UINT kViewerPoll_ms = 200;
+// How long the frame waits, closed to clicks, for the desktop's opener to say
+// whether a program takes the report: xdg-open that finds none ends with its
+// error within a few seconds; one still at work then runs the program it found.
+constexpr auto kViewerWait = std::chrono::seconds(10);
+constexpr useconds_t kViewerWaitStep_us = 20000;
 
 // The program of the name in a folder of PATH; empty when none is there.
 std::string programOnPath(const std::string& name) {
@@ -278,6 +285,7 @@ CEditFrame::CEditFrame() = default;
 
 CEditFrame::~CEditFrame() {
     DestroyModuleWindows();
+    if (m_info) m_info->warnNotImplemented = true;
     if (m_hWnd) DestroyWindow();
     if (m_doc) QVDOM_CloseDoc(m_doc);
     if (g_open == this) {
@@ -339,7 +347,13 @@ BOOL CEditFrame::Open(const Position& position) {
     m_viewport.CreateWnd(this, 0, CRect(0, kStrip, 10, kStrip + 10), "",
                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL);
     m_viewport.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    // A command the module does not handle is said on the line and printed,
+    // never in a box across the person's work.
+    m_info->warnNotImplemented = false;
     m_info->RegisterShowRtfTip(&CEditFrame::ShowRtfTip);
+    if (!m_info->lastUnknownCommand.empty())
+        Say(Format("das Modul %s kennt den Befehl %s nicht: es zeigt keine Hilfetexte", m_info->DLLName,
+                   m_info->lastUnknownCommand));
     m_dialog = windowOf(m_info->CreateInputDlg(this));
     if (!m_dialog || !::IsWindow(m_dialog->m_hWnd)) {
         Complain(Format("das Modul %s hat keinen Dialog angelegt", m_info->DLLName));
@@ -518,7 +532,15 @@ void CEditFrame::Message(const std::string& text, UINT type) {
 }
 
 bool CEditFrame::Save() {
-    if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    if (m_dialog) {
+        m_info->GetData(m_dialog, m_doc);
+        // A module that does not give the position back would have the file
+        // lose what the person typed: nothing is saved, and the line says why.
+        if (m_info->lastUnknownCommand == "GetData") {
+            Tell(Format("das Modul %s kennt den Befehl GetData nicht; die Datei bleibt unverändert", m_info->DLLName));
+            return false;
+        }
+    }
     return SaveDocument();
 }
 
@@ -666,7 +688,28 @@ void CEditFrame::OpenReport(const std::string& report) {
     }
     m_viewer = pid;
     m_viewerFile = report;
-    SetTimer(kViewerTimer, kViewerPoll_ms);
+    // The frame and the module's windows take no click or key until the
+    // opener has decided: the box that says no program opens the report
+    // comes right after the verdict, before anything else the person does
+    // (a Schließen meant for the frame never meets it).
+    const BOOL wasDisabled = EnableWindow(FALSE);
+    int status = 0;
+    pid_t done = 0;
+    const auto until = std::chrono::steady_clock::now() + kViewerWait;
+    while ((done = ::waitpid(m_viewer, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until) {
+        win::PumpMessages();
+        ::usleep(kViewerWaitStep_us);
+    }
+    if (!wasDisabled && m_hWnd) EnableWindow(TRUE);
+    if (done == 0) {
+        // The program it found runs: the opener is reaped once it ends, and
+        // no box comes later.
+        SetTimer(kViewerTimer, kViewerPoll_ms);
+        return;
+    }
+    m_viewer = 0;
+    // xdg-open that finds no program for the file ends with an error (3 or 4).
+    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) NoViewer(report);
 }
 
 void CEditFrame::NoViewer(const std::string& report) {
@@ -694,8 +737,10 @@ void CEditFrame::OnTimer(UINT_PTR id) {
     if (done == 0) return;  // still at work: the viewer it found runs, or it is still looking
     KillTimer(kViewerTimer);
     m_viewer = 0;
-    // xdg-open that finds no program for the file ends with an error (3 or 4).
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) NoViewer(m_viewerFile);
+    // An opener that ran past the wait had found its program; an error now
+    // is printed, never put in a box across what the person does meanwhile.
+    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Say(Format("Ausgabe %s: das Programm, das sie öffnen sollte, endete mit einem Fehler", m_viewerFile));
 }
 
 void CEditFrame::TogglePreview() {

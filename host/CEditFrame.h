@@ -138,8 +138,9 @@ private:
     // The line printed (with print) and shown in the frame's line.
     void Tell(const std::string& line, bool print = true);
     // The report handed to the viewer the output settings name; without one,
-    // to the desktop's program for RTF files (xdg-open), watched until it
-    // ends: where it finds none, a box says so.
+    // to the desktop's program for RTF files (xdg-open), waited for with the
+    // frame closed to clicks until it has decided (at most a few seconds):
+    // where it finds none, a box says so, straight after the verdict.
     void OpenReport(const std::string& report);
     // Says on the screen that no program opens the report; the outcome of
     // the calculation stays in the line.

@@ -126,6 +126,15 @@ void ShowCalculatingMessage(CQuorvis2D* graph) { showCaption(graph, "Position wi
 
 void ShowNoResultsMessage(CQuorvis2D* graph) { showCaption(graph, "Es liegen keine Rechenergebnisse vor..."); }
 
+void ShowNoSketchMessage(CQuorvis2D* graph) {
+    if (!graph) return;
+    // The note stays on the view until the next sketch sets its own title.
+    graph->Clear();
+    graph->SetPen(0, 0, 3, FALSE);
+    graph->SetCaption(translate("Für diese Auswahl gibt es keine Ergebnisskizze."), 5, 15);
+    graph->Refresh();
+}
+
 void CBaseData::HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color) {
     if (!graph) return;
     if (m_nHighlightId)

@@ -13,6 +13,8 @@ class CQuorvis3D;
 // Caption "Position wird gerechnet..." / "Es liegen keine Rechenergebnisse vor..."; nothing for no control.
 void ShowCalculatingMessage(CQuorvis2D* graph);
 void ShowNoResultsMessage(CQuorvis2D* graph);
+// The view emptied but for a note: the check chosen has no result sketch.
+void ShowNoSketchMessage(CQuorvis2D* graph);
 
 // Flags of the sketch options in menu order: dimensions, font size, and the
 // twelve options from "Köcherloch sichtbar" to "Fundament transparent zeichnen".

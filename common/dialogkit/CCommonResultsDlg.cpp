@@ -80,30 +80,7 @@ void CCommonResultsDlg::DoDataExchange(CDataExchange* dx) {
 
 void CCommonResultsDlg::FillTree(BOOL expandTopLevel) {
     if (!m_pResultTree) return;
-    m_tree.DeleteAllItems();
-    HTREEITEM first = nullptr;
-    for (const ResultEntry& entry : m_pResultTree->m_entries) {
-        HTREEITEM item = nullptr;
-        TreeFindOrInsertPath(item, entry.path, &m_tree, TVI_LAST, FALSE);
-        if (!item) continue;
-        // A folder item made for the checks below it takes its own entry's
-        // code, icon and style when that entry comes later.
-        m_tree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<std::uint32_t>(entry.id)));
-        const int image = g_ProgDB.GetIconIndex(entry.icon);
-        m_tree.SetItemImage(item, image, image);
-        if (entry.path.find('\\') == std::string::npos) {
-            TVITEM bold;
-            bold.mask = TVIF_STATE;
-            bold.hItem = item;
-            bold.state = bold.stateMask = TVIS_BOLD;
-            m_tree.SetItem(&bold);
-            m_tree.EnsureVisible(item);
-            if (expandTopLevel) m_tree.Expand(item, TVE_EXPAND);
-        }
-        if (entry.expanded) m_tree.EnsureVisible(item);
-        if (!first) first = item;
-    }
-    m_tree.SelectItem(first);
+    FillResultTreeControl(m_tree, *m_pResultTree, expandTopLevel != FALSE);
     m_tree.SetBkColor(0xFFFFFF);
     m_tree.Invalidate();
     UpdateData(FALSE);

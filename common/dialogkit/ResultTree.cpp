@@ -1,5 +1,25 @@
 #include "dialogkit/ResultTree.h"
 
+#include <algorithm>
+
+#include "frame/CProgDB.h"
+#include "frame/ProgramImages.h"
+#include "helpers/TreePath.h"
+#include "win/CTreeCtrl.h"
+
+namespace {
+
+bool within(const std::string& inner, const std::string& outer) {
+    return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/';
+}
+
+}  // namespace
+
+bool ResultKeysRelated(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    return a == b || within(a, b) || within(b, a);
+}
+
 void ResultTree::Clear() {
     m_message.clear();
     m_entries.clear();
@@ -8,4 +28,59 @@ void ResultTree::Clear() {
 void ResultTree::AddEntry(ResultEntry entry) {
     if (entry.tip.empty() && !m_entries.empty()) entry.tip = m_entries.back().tip;
     m_entries.push_back(std::move(entry));
+}
+
+void ResultTree::MarkVerdict(const std::vector<UnsatisfiedCheck>& stored) {
+    // A stored check that no entry is related to tells of a failure the tree
+    // cannot place.
+    const bool unplaced = std::any_of(stored.begin(), stored.end(), [this](const UnsatisfiedCheck& s) {
+        return std::none_of(m_entries.begin(), m_entries.end(),
+                            [&s](const ResultEntry& e) { return ResultKeysRelated(e.check, s.node); });
+    });
+    for (ResultEntry& e : m_entries) {
+        const bool leaf = e.icon == kIconCheck || e.icon == kIconNotMet || e.icon == kIconNotMade;
+        if (e.check.empty()) {
+            if (leaf) e.icon = kIconNotMade;
+            continue;
+        }
+        bool notMet = false;
+        bool notMade = !e.made;
+        for (const UnsatisfiedCheck& s : stored) {
+            if (!ResultKeysRelated(e.check, s.node)) continue;
+            (s.notMade ? notMade : notMet) = true;
+        }
+        if (notMet)
+            e.icon = kIconNotMet;
+        else if (notMade || (leaf && unplaced))
+            e.icon = kIconNotMade;
+        else if (leaf)
+            e.icon = kIconCheck;
+    }
+}
+
+void FillResultTreeControl(CTreeCtrl& tree, const ResultTree& results, bool expandTopLevel) {
+    tree.DeleteAllItems();
+    HTREEITEM first = nullptr;
+    for (const ResultEntry& entry : results.m_entries) {
+        HTREEITEM item = nullptr;
+        TreeFindOrInsertPath(item, entry.path, &tree, TVI_LAST, FALSE);
+        if (!item) continue;
+        // A folder item made for the checks below it takes its own entry's
+        // code, icon and style when that entry comes later.
+        tree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<std::uint32_t>(entry.id)));
+        const int image = g_ProgDB.GetIconIndex(entry.icon);
+        tree.SetItemImage(item, image, image);
+        if (entry.path.find('\\') == std::string::npos) {
+            TVITEM bold;
+            bold.mask = TVIF_STATE;
+            bold.hItem = item;
+            bold.state = bold.stateMask = TVIS_BOLD;
+            tree.SetItem(&bold);
+            tree.EnsureVisible(item);
+            if (expandTopLevel) tree.Expand(item, TVE_EXPAND);
+        }
+        if (entry.expanded) tree.EnsureVisible(item);
+        if (!first) first = item;
+    }
+    tree.SelectItem(first);
 }

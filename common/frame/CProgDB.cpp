@@ -360,6 +360,9 @@ const ProgramIconList& CProgDB::GetImageList() {
         }
     }
     for (int id : {521, 519, 520, 530}) addImage(id);
+    // The verdicts of the results trees beside the tick of a check met: a
+    // check not met, a check not made.
+    for (int id : {522, 523}) addImage(id);
     return *m_imageList;
 }
 

@@ -38,6 +38,11 @@ const void* ParseHostRoutineAddress(const std::string& text) {
 
 std::int64_t CProgInfo::CallInterface(QVDOMHANDLE doc) {
     std::int64_t result = 0;
+    lastUnknownCommand.clear();
+    // The module marks a command it does not handle in the call document.
+    const auto noteUnknown = [this, doc] {
+        if (InterfaceCommandNotHandled(doc)) lastUnknownCommand = GetInterfaceAction(doc);
+    };
     if (DLLName == kHostProgramName) {
         // A routine of the host program, named by its address. Only an address
         // the host registered is called; any other text calls nothing.
@@ -45,6 +50,7 @@ std::int64_t CProgInfo::CallInterface(QVDOMHANDLE doc) {
         if (address && win::IsHostRoutine(address)) {
             auto routine = reinterpret_cast<INTERFACEFUNC>(const_cast<void*>(address));
             result = routine(doc);
+            noteUnknown();
         } else {
             showProgDBMessage("Interface im Modul %s nicht gefunden", DLLName);
         }
@@ -66,18 +72,19 @@ std::int64_t CProgInfo::CallInterface(QVDOMHANDLE doc) {
         return 0;
     }
     result = pInterfaceFunc(doc);
+    noteUnknown();
     QVDOM_CloseDoc(doc);
     return result;
 }
 
 std::int64_t CProgInfo::PreTranslateMessage(MSG* msg) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("PreTranslateMessage", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("PreTranslateMessage", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "MSG*", toInt(msg));
     return CallInterface(doc);
 }
 
 std::int64_t CProgInfo::CreateInputDlg(CWnd* parent) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("CreateInputDlg", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("CreateInputDlg", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "CWnd*", toInt(parent));
     return CallInterface(doc);
 }
@@ -91,21 +98,21 @@ std::int64_t CProgInfo::CreatePreviewDlg(CWnd* parent, CWnd* mainDlg, BOOL& flag
 }
 
 std::int64_t CProgInfo::SetData(CWnd* mainDlg, QVDOMHANDLE positionDoc) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("SetData", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("SetData", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "CWnd*", toInt(mainDlg));
     AddInterfaceParam(doc, "int", positionDoc);
     return CallInterface(doc);
 }
 
 std::int64_t CProgInfo::GetData(CWnd* mainDlg, QVDOMHANDLE positionDoc) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("GetData", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("GetData", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "CWnd*", toInt(mainDlg));
     AddInterfaceParam(doc, "int", positionDoc);
     return CallInterface(doc);
 }
 
 std::int64_t CProgInfo::CreateEmptyDoc(CWnd* mainDlg) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("CreateEmptyDoc", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("CreateEmptyDoc", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "CWnd*", toInt(mainDlg));
     return CallInterface(doc);
 }
@@ -117,7 +124,7 @@ std::int64_t CProgInfo::SilentCalc(QVDOMHANDLE positionDoc) {
 }
 
 std::int64_t CProgInfo::Annotation(CWnd* mainDlg, std::string* text, BOOL intoModule) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("Annotation", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("Annotation", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "CWnd*", toInt(mainDlg));
     AddInterfaceParam(doc, "CString*", toInt(text));
     AddInterfaceParam(doc, "BOOL", intoModule);
@@ -125,7 +132,7 @@ std::int64_t CProgInfo::Annotation(CWnd* mainDlg, std::string* text, BOOL intoMo
 }
 
 std::int64_t CProgInfo::PosAnnotation(CWnd* mainDlg, std::string* text, BOOL intoModule) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("PosAnnotation", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("PosAnnotation", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "CWnd*", toInt(mainDlg));
     AddInterfaceParam(doc, "CString*", toInt(text));
     AddInterfaceParam(doc, "BOOL", intoModule);
@@ -133,13 +140,13 @@ std::int64_t CProgInfo::PosAnnotation(CWnd* mainDlg, std::string* text, BOOL int
 }
 
 std::int64_t CProgInfo::RegisterShowRtfTip(TYPE_SHOWRTFTIP showTip) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("RegisterShowRtfTip", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("RegisterShowRtfTip", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "TYPE_SHOWRTFTIP", toInt(reinterpret_cast<const void*>(showTip)));
     return CallInterface(doc);
 }
 
 std::int64_t CProgInfo::CanExportTo(vecExportToStruct* targets, std::string* text) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("CanExportTo", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("CanExportTo", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "vecExportToStruct*", toInt(targets));
     AddInterfaceParam(doc, "CString*", toInt(text));
     return CallInterface(doc);
@@ -147,7 +154,7 @@ std::int64_t CProgInfo::CanExportTo(vecExportToStruct* targets, std::string* tex
 
 std::int64_t CProgInfo::Export(QVDOMHANDLE positionDoc, std::string* progCode, std::string* moduleName,
                                std::string* targetFile) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc("Export", 1);
+    const QVDOMHANDLE doc = CreateInterfaceDoc("Export", warnNotImplemented ? 1 : 0);
     AddInterfaceParam(doc, "int", positionDoc);
     AddInterfaceParam(doc, "CString*", toInt(progCode));
     AddInterfaceParam(doc, "CString*", toInt(moduleName));

@@ -66,8 +66,17 @@ public:
     void WritePlugInFile(const std::string& fileName) const;
 
     // Binds the module routine and calls it with the document; closes the
-    // document on every path. 0 on failure, after a message box.
+    // document on every path. 0 on failure, after a message box. Notes in
+    // lastUnknownCommand the command the module said it does not handle.
     std::int64_t CallInterface(QVDOMHANDLE doc);
+
+    // Whether the commands below ask the module to say in a box that it does
+    // not handle them ("Funktion '%s' nicht implementiert!"); a caller with
+    // a person at the screen turns it off and reads lastUnknownCommand.
+    bool warnNotImplemented = true;
+    // The command of the last call the module did not handle; empty when it
+    // handled it.
+    std::string lastUnknownCommand;
 
     // One call per command; each builds its call document and returns the
     // module's result.

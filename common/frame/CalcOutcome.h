@@ -4,6 +4,7 @@
 // belong to its input afterwards, any other that they do not.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qvdom/qvdom.h"
@@ -46,13 +47,39 @@ constexpr bool ResultsBelongToInput(CalcOutcome outcome) {
     return outcome == CalcOutcome::Calculated || outcome == CalcOutcome::UpToDate;
 }
 
+// A check of a calculated position that does not hold, or that was not made
+// (a check without what it needs is never read as met).
+struct UnsatisfiedCheck {
+    UnsatisfiedCheck() = default;
+    // A check that does not hold, known only by its text.
+    UnsatisfiedCheck(std::string checkText) : text(std::move(checkText)) {}  // NOLINT: a text is such a check
+    UnsatisfiedCheck(const char* checkText) : text(checkText) {}            // NOLINT: as above
+    UnsatisfiedCheck(std::string checkText, std::string checkNode, bool checkNotMade = false)
+        : text(std::move(checkText)), node(std::move(checkNode)), notMade(checkNotMade) {}
+
+    // The check as the module's report names it.
+    std::string text;
+    // Where in the position's results the check belongs: the module's key of
+    // the result, its levels separated by "/" ("podest/0/brand/mxr"); empty
+    // when the check belongs to no single result.
+    std::string node;
+    // The check was not made (its input or a table gave out), rather than
+    // made and not met.
+    bool notMade = false;
+
+    bool operator==(const UnsatisfiedCheck&) const = default;
+};
+
 // The checks of a calculated position that do not hold, in the words of its
 // module (the check as its report names it): stored with the results, as a
 // "nichtErfuellt" element under "result" holding one "nachweis" element with
-// the "text" per check. A calculated position without it satisfies every
-// check. Storing an empty list removes the element; a document without
-// "result" is not touched.
-void StoreUnsatisfiedChecks(QVDOMHANDLE root, const std::vector<std::string>& checks);
+// the "text" per check, with the result it belongs to as "stelle" and, for a
+// check not made, "nichtGemacht" 1. A calculated position without it
+// satisfies every check. Storing an empty list removes the element; a
+// document without "result" is not touched.
+void StoreUnsatisfiedChecks(QVDOMHANDLE root, const std::vector<UnsatisfiedCheck>& checks);
 // The checks the position's results say do not hold, in stored order; empty
 // when every check holds or there is no result.
+std::vector<UnsatisfiedCheck> StoredUnsatisfiedChecks(QVDOMHANDLE root);
+// Their texts alone.
 std::vector<std::string> UnsatisfiedChecks(QVDOMHANDLE root);

@@ -11,12 +11,14 @@
 //   place, a result number that is not finite): the message, and the
 //   document's results and the report as they were before the call.
 // A routine returns 0 for the last two and never lets an exception out.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "frame/ReportDraft.h"
 #include "qvdom/qvdom.h"
 
@@ -41,12 +43,20 @@ struct RoutineResult {
     enum class Kind { Calculated, Stopped, Failed };
     Kind kind = Kind::Failed;
     std::string reason;  // Stopped: why, stored as the result's "message"
-    // Calculated: the checks that do not hold, in the module's words; the
-    // shell stores them with the results (StoreUnsatisfiedChecks).
-    std::vector<std::string> unsatisfied;
+    // Calculated: the checks that do not hold or were not made, in the
+    // module's words and each with the result it belongs to; the shell
+    // stores them with the results (StoreUnsatisfiedChecks).
+    std::vector<UnsatisfiedCheck> unsatisfied;
 
-    static RoutineResult Calculated(std::vector<std::string> unsatisfied = {}) {
+    static RoutineResult Calculated(std::vector<UnsatisfiedCheck> unsatisfied = {}) {
         return {Kind::Calculated, {}, std::move(unsatisfied)};
+    }
+    // Checks known by their texts alone (a template, so that a braced list
+    // of texts takes the overload above).
+    template <class Text>
+        requires std::same_as<Text, std::string>
+    static RoutineResult Calculated(const std::vector<Text>& texts) {
+        return Calculated(std::vector<UnsatisfiedCheck>(texts.begin(), texts.end()));
     }
     static RoutineResult Stopped(std::string reason) { return {Kind::Stopped, std::move(reason), {}}; }
     // The body has told the user already, or has told the run (CalcRun::Tell).

@@ -60,7 +60,13 @@ bool CheckInterfaceParams(QVDOMHANDLE doc, const std::vector<const char*>& types
 }
 
 std::int64_t ReportNotImplemented(QVDOMHANDLE doc) {
+    if (const QVDOMHANDLE root = QVDOM_GetRootElement(doc)) QVDOM_SetInt(root, "nichtImplementiert", 1);
     if (QVDOM_GetInt(QVDOM_GetRootElement(doc), "NotImplementedWarning"))
         AfxMessageBox(FormatTextV("Funktion '%s' nicht implementiert!", GetInterfaceAction(doc)), MB_OK);
     return 0;
+}
+
+bool InterfaceCommandNotHandled(QVDOMHANDLE doc) {
+    const QVDOMHANDLE root = doc ? QVDOM_GetRootElement(doc) : 0;
+    return root && QVDOM_GetInt(root, "nichtImplementiert") != 0;
 }

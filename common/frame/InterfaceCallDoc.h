@@ -42,5 +42,8 @@ void GetInterfaceParam(QVDOMHANDLE doc, long index, std::string& type, std::int6
 bool CheckInterfaceParams(QVDOMHANDLE doc, const std::vector<const char*>& types, std::vector<std::int64_t>& values,
                           bool firstTypeOnly = false);
 // For an action the module does not handle: "Funktion '%s' nicht implementiert!"
-// when the caller asked for the warning. Returns 0, the command's result.
+// when the caller asked for the warning; the call document is marked either
+// way. Returns 0, the command's result.
 std::int64_t ReportNotImplemented(QVDOMHANDLE doc);
+// Whether the module marked the call document as a command it does not handle.
+bool InterfaceCommandNotHandled(QVDOMHANDLE doc);

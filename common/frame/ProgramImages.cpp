@@ -35,6 +35,31 @@ void drawPicture(CDC& dc, int x, const ProgramIconList::Image& image, int index)
                 dc.SelectObject(&outline);
             }
             break;
+        case 522:  // a sheet with a red cross
+        case 523:  // a sheet with a grey question mark
+            dc.FillSolidRect(x + 3, 1, 10, 14, RGB(255, 255, 255));
+            line(3, 1, 13, 1);
+            line(3, 15, 13, 15);
+            line(3, 1, 3, 15);
+            line(13, 1, 13, 15);
+            if (image.resourceId == 522) {
+                CPen cross(PS_SOLID, 2, RGB(200, 0, 0));
+                dc.SelectObject(&cross);
+                line(5, 4, 11, 12);
+                line(11, 4, 5, 12);
+                dc.SelectObject(&outline);
+            } else {
+                CPen mark(PS_SOLID, 2, RGB(128, 128, 128));
+                dc.SelectObject(&mark);
+                line(5, 5, 7, 3);
+                line(7, 3, 10, 3);
+                line(10, 3, 11, 5);
+                line(11, 5, 8, 8);
+                line(8, 8, 8, 10);
+                line(8, 12, 8, 13);
+                dc.SelectObject(&outline);
+            }
+            break;
         case 104:  // a stack of sheets
             for (int k = 2; k >= 0; --k) {
                 dc.FillSolidRect(x + 2 + 2 * k, 1 + 2 * k, 9, 11, RGB(235, 235, 255));

@@ -136,10 +136,14 @@ std::string path(const char* folder, const char* check = nullptr) {
     return p;
 }
 
-void addCheck(ResultTree& tree, BralResultCode code, const char* folder, const char* check, Rows rows) {
+// key: the check's result as the calculation names it where it stores a
+// check that does not hold ("konsole/druckstrebe").
+void addCheck(ResultTree& tree, BralResultCode code, const char* folder, const char* check, const char* key,
+              Rows rows) {
     ResultEntry e;
     e.id = code;
     e.path = path(folder, check);
+    e.check = key;
     e.icon = kIconCheck;
     e.expanded = true;
     e.rows = rows.Take();
@@ -147,12 +151,13 @@ void addCheck(ResultTree& tree, BralResultCode code, const char* folder, const c
 }
 
 // A part's folder comes after its checks, with the type as its one row.
-void addFolder(ResultTree& tree, BralResultCode code, const char* folder, const std::string& typ) {
+void addFolder(ResultTree& tree, BralResultCode code, const char* folder, const char* key, const std::string& typ) {
     Rows rows;
     rows.Add("Typ", typ);
     ResultEntry e;
     e.id = code;
     e.path = path(folder);
+    e.check = key;
     e.icon = kIconFolder;
     e.expanded = false;
     e.rows = rows.Take();
@@ -177,7 +182,7 @@ void konsoleEntries(const BralResult::Konsole& k, ResultTree& tree) {
         tieRows(rows, k.oben, "z oben", "as oben", "n oben", "asv oben");
         tieRows(rows, k.unten, "z unten", "as unten", "n unten", "asv unten");
         tieRows(rows, k.aufhaengung, "z aufhaengung", "as aufhaengung", "n aufhaengung", "asv aufhaengung");
-        if (!rows.Empty()) addCheck(tree, kResultKonsoleZugband, "Konsole", "Zugband", std::move(rows));
+        if (!rows.Empty()) addCheck(tree, kResultKonsoleZugband, "Konsole", "Zugband", "konsole/zugband", std::move(rows));
     }
     if (k.bDruckstrebe) {
         Rows rows;
@@ -185,14 +190,14 @@ void konsoleEntries(const BralResult::Konsole& k, ResultTree& tree) {
         rows.Number("Aufzunehmende Kraft", k.druckstrebe.aufzunehmen, kKN);
         rows.Number("Aufnehmbare Kraft", k.druckstrebe.aufnehmbar, kKN);
         rows.Number("Ausnutzungsgrad", k.druckstrebe.ausnutzung, "");
-        addCheck(tree, kResultKonsoleDruckstrebe, "Konsole", "Druckstrebe", std::move(rows));
+        addCheck(tree, kResultKonsoleDruckstrebe, "Konsole", "Druckstrebe", "konsole/druckstrebe", std::move(rows));
     }
     if (k.bAuflager) {
         Rows rows;
         rows.Number("Vorhandenes Sigma", k.auflager.vorh_sigma, kMNm2);
         rows.Number("Zulässiges Sigma", k.auflager.zul_sigma, kMNm2);
         rows.Number("Ausnutzungsgrad", k.auflager.ausnutzung, "");
-        addCheck(tree, kResultKonsoleAuflager, "Konsole", "Auflager", std::move(rows));
+        addCheck(tree, kResultKonsoleAuflager, "Konsole", "Auflager", "konsole/auflager", std::move(rows));
     }
     if (k.bBuegel) {
         const BralStirrups& s = k.buegel;
@@ -208,9 +213,9 @@ void konsoleEntries(const BralResult::Konsole& k, ResultTree& tree) {
             rows.Count("nhorizontal", s.n_horizontal);
             rows.Number("asvhorizontal", s.asv_horizontal, kCm2);
         }
-        addCheck(tree, kResultKonsoleBuegel, "Konsole", "Bügel", std::move(rows));
+        addCheck(tree, kResultKonsoleBuegel, "Konsole", "Bügel", "konsole/buegel", std::move(rows));
     }
-    addFolder(tree, kResultKonsole, "Konsole", k.typ);
+    addFolder(tree, kResultKonsole, "Konsole", "konsole", k.typ);
 }
 
 void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
@@ -219,7 +224,7 @@ void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
         tieRows(rows, b.oben, "z oben", "as oben", "n oben", "asv oben");
         tieRows(rows, b.unten, "z unten", "as unten", "n unten", "asv unten");
         tieRows(rows, b.unten_balken, "z unten balken", "as unten balken", "n unten balken", "asv unten balken");
-        if (!rows.Empty()) addCheck(tree, kResultBalkenZugband, "Balken", "Zugband", std::move(rows));
+        if (!rows.Empty()) addCheck(tree, kResultBalkenZugband, "Balken", "Zugband", "balken/zugband", std::move(rows));
     }
     if (b.bDruckstrebe) {
         Rows rows;
@@ -228,7 +233,7 @@ void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
         rows.Number("aufnehmbare Kraft", b.druckstrebe.aufnehmbar, kKN);
         rows.Number("Ausnutzungsgrad", b.druckstrebe.ausnutzung, "");
         rows.Number("im Balken", b.druckstrebe.im_balken, kKN);
-        addCheck(tree, kResultBalkenDruckstrebe, "Balken", "Druckstrebe", std::move(rows));
+        addCheck(tree, kResultBalkenDruckstrebe, "Balken", "Druckstrebe", "balken/druckstrebe", std::move(rows));
     }
     if (b.bBuegel) {
         // The beam end labels its stirrups by their keys, its areas in "cm²".
@@ -245,15 +250,15 @@ void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
             rows.Count("n_horizontal", s.n_horizontal);
             rows.Number("asv_horizontal", s.asv_horizontal, "cm²");
         }
-        addCheck(tree, kResultBalkenBuegel, "Balken", "Bügel", std::move(rows));
+        addCheck(tree, kResultBalkenBuegel, "Balken", "Bügel", "balken/buegel", std::move(rows));
     }
     if (b.bAufhaengung) {
         // Shown even without a row.
         Rows rows;
         tieRows(rows, b.aufhaengung, "z Aufhängung", "as Aufhängung", "n Aufhängung", "asv Aufhängung");
-        addCheck(tree, kResultBalkenAufhaengung, "Balken", "Aufhängung", std::move(rows));
+        addCheck(tree, kResultBalkenAufhaengung, "Balken", "Aufhängung", "balken/aufhaengung", std::move(rows));
     }
-    addFolder(tree, kResultBalken, "Balken", b.typ);
+    addFolder(tree, kResultBalken, "Balken", "balken", b.typ);
 }
 
 // A chosen area still empty takes a required area the calculation found.
@@ -277,6 +282,8 @@ void CBralData::ReadResultRecord(QVDOMHANDLE element) {
         readBalken(part, result.balken);
         balkenEntries(result.balken, result.tree);
     }
+    // Each check's tick from the verdict stored with these results.
+    result.tree.MarkStoredVerdict(element);
 }
 
 void CBralData::ReadResults(QVDOMHANDLE doc) {

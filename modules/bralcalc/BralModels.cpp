@@ -83,15 +83,28 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
     return l;
 }
 
+// The result a check belongs to, as the result tree names it: the part
+// ("konsole", "balken"), then its check.
+std::string checkNode(const BralDesign& d, const char* check) {
+    return std::string(d.variant == Variant::BeamEnd ? "balken/" : "konsole/") + check;
+}
+
+// The tree shows the corbel's ties as one tie entry, the beam end's
+// hanger apart from its ties.
+const char* tieCheck(const BralDesign& d, const TieDesign& t) {
+    return d.variant == Variant::BeamEnd && t.key == "aufhaengung" ? "aufhaengung" : "zugband";
+}
+
 void finishChecks(BralDesign* d) {
-    if (d->strut.utilisation > 1.0) d->failedChecks.push_back("Druckstrebe");
-    if (d->hasBearing && d->bearing.utilisation > 1.0) d->failedChecks.push_back("Auflagerpressung");
+    if (d->strut.utilisation > 1.0) d->failedChecks.emplace_back("Druckstrebe", checkNode(*d, "druckstrebe"));
+    if (d->hasBearing && d->bearing.utilisation > 1.0)
+        d->failedChecks.emplace_back("Auflagerpressung", checkNode(*d, "auflager"));
     // A reinforcement the model needs but no bar was chosen for is not
     // checked against what is built: that check is not made, never met.
     for (const TieDesign& t : d->ties)
-        if (NotChecked(t)) d->failedChecks.push_back(NotCheckedText(t));
+        if (NotChecked(t)) d->failedChecks.emplace_back(NotCheckedText(t), checkNode(*d, tieCheck(*d, t)), true);
     if (const TieDesign& l = d->links.richtung == 1 ? d->links.vertical : d->links.horizontal; NotChecked(l))
-        d->failedChecks.push_back(NotCheckedText(l));
+        d->failedChecks.emplace_back(NotCheckedText(l), checkNode(*d, "buegel"), true);
     d->notComputed.push_back("Knoten- und Elementanzahl: kein Elementmodell, die Rechnung ist ein Stabwerk");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bralcalc/BralCodes.h"
+#include "frame/CalcOutcome.h"
 #include "bralcalc/BralInput.h"
 #include "bralcalc/StrutTie.h"
 
@@ -77,8 +78,9 @@ struct BralDesign {
     LinkDesign links;
     std::vector<std::string> notComputed;  // what the result leaves out, and why
     // Checks that do not hold (utilisation above 1) and checks not made
-    // (a reinforcement needed without a chosen bar), in the report's words.
-    std::vector<std::string> failedChecks;
+    // (a reinforcement needed without a chosen bar), in the report's words,
+    // each with the result it belongs to ("konsole/druckstrebe").
+    std::vector<UnsatisfiedCheck> failedChecks;
 };
 
 // Checks the input, builds the variant's model and designs it. Returns the

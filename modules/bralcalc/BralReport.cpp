@@ -403,7 +403,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     w.writeLinks(d);
     if (!d.failedChecks.empty()) {
         w.heading(-2, "Nicht erfüllte Nachweise");
-        for (const std::string& f : d.failedChecks) w.line("\\cf6 " + f + ".");
+        for (const UnsatisfiedCheck& f : d.failedChecks) w.line("\\cf6 " + f.text + ".");
     }
     w.heading(-2, "Nicht berechnet");
     for (const std::string& n : d.notComputed) w.line(n + ".");

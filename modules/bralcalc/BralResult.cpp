@@ -43,7 +43,7 @@ void WriteResult(QVDOMHANDLE root, const BralDesign& d) {
     std::string message = "Berechnung fehlerfrei";
     if (!d.failedChecks.empty()) {
         message = "Nachweis nicht erfüllt:";
-        for (std::size_t i = 0; i < d.failedChecks.size(); ++i) message += (i ? ", " : " ") + d.failedChecks[i];
+        for (std::size_t i = 0; i < d.failedChecks.size(); ++i) message += (i ? ", " : " ") + d.failedChecks[i].text;
     }
     QVDOM_SetString(result, "message", message);
 

@@ -136,7 +136,7 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     m_rissBem.WriteInput(riss);
 
     // The verdict the calculation stored stays with the results written back.
-    const std::vector<std::string> verdict = UnsatisfiedChecks(root);
+    const std::vector<UnsatisfiedCheck> verdict = StoredUnsatisfiedChecks(root);
     QVDOM_DeleteAllElements(root, "result");
     m_rissBem.WriteResult(QVDOM_AddChildElement(root, "result"));
     StoreUnsatisfiedChecks(root, verdict);

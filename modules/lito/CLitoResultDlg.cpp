@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogkit/TabbedDlgLayout.h"
+#include "frame/CalcOutcome.h"
 #include "graphics/CQuorvis2D.h"
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
@@ -99,12 +100,17 @@ std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
                                "vorh. Rissabst.\t= %.0lf mm\n"
                                "rechn. wk \t\t= %.2lfmm\n"
                                "gew. wk\t\t\t= %.2lfmm";
-    // The verdict first, where the box shows it without scrolling: a check
-    // that does not hold with its reason, then the numbers.
-    const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
-    std::string text =
-        LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext,
-                          unsatisfied.empty() ? "Nachweis erfüllt" : "Nachweis nicht erfüllt:");
+    // The verdict first, where the box shows it without scrolling: the one
+    // stored with the results, which the frame's line and the host's exit
+    // status read too (a check that does not hold with its reason), then the
+    // numbers. Without stored results nothing is said to hold.
+    const QVDOMHANDLE root = data.m_hDoc ? QVDOM_GetRootElement(data.m_hDoc) : 0;
+    const QVDOMHANDLE stored = root ? QVDOM_FindFirstChild(root, "result") : 0;
+    const std::vector<std::string> unsatisfied = UnsatisfiedChecks(root);
+    const char* head = !stored || QVDOM_GetInt(stored, "abbruch") != 0 ? "Die Position wurde nicht gerechnet."
+                       : unsatisfied.empty()                             ? "Nachweis erfüllt"
+                                                                         : "Nachweis nicht erfüllt:";
+    std::string text = LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, head);
     for (const std::string& check : unsatisfied) text += "\n" + check;
     text += "\n\n" + FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
                                  {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps,

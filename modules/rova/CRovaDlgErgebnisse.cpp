@@ -1,8 +1,12 @@
 #include "rova/CRovaDlgErgebnisse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
+#include "dialogkit/ResultTree.h"
+#include "frame/CProgDB.h"
+#include "frame/ProgramImages.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
@@ -173,6 +177,7 @@ void CRovaDlgErgebnisse::DoDataExchange(CDataExchange* dx) {
 BOOL CRovaDlgErgebnisse::OnInitDialog() {
     CDlgBase::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgErgebnisse", m_hWnd);
+    m_tree.SetImageList(&GetProgramImages(), TVSIL_NORMAL);
     UpdatePage(FALSE);
     return TRUE;
 }
@@ -190,24 +195,46 @@ std::string CRovaDlgErgebnisse::CollectiveLabel(int nummer, int gruppe) {
 BOOL CRovaDlgErgebnisse::UpdatePage(BOOL bSave) {
     if (!bSave && m_tree.GetSafeHwnd() && m_pData) {
         m_tree.SelectItem(nullptr);
-        m_tree.DeleteAllItems();
-        static const char* const leaves[] = {"Bruchsicherheit (M+N)", "Schubnachweis (Q+T)", "Bemessung",
-                                             "Spannungen Z.I",        "Spannungen Z.II",     "Rissnachweis"};
-        for (std::size_t k = 0; k < m_pData->m_RovaLastdaten.size(); ++k) {
-            const CRovaData::RovaLasten& r = m_pData->m_RovaLastdaten[k];
-            const std::string label = CollectiveLabel(r.Nummer, r.Gruppe);
-            const auto flags = r.Schalter();
-            for (int m = 1; m <= 6; ++m) {
-                if (!*flags[static_cast<std::size_t>(m - 1)]) continue;
-                HTREEITEM item = nullptr;
-                TreeFindOrInsertPath(item, label + " \\" + T(leaves[m - 1]), &m_tree);
-                if (item) m_tree.SetItemData(item, static_cast<DWORD_PTR>(100 * (k + 1) + m));
-            }
-        }
+        FillResultTreeControl(m_tree, BuildResultTree(*m_pData), false);
+        m_tree.SelectItem(nullptr);
     }
     m_strErgebnis = " ";
     if (CWnd* text = GetDlgItem(kText)) text->SetWindowText(m_strErgebnis);
     return UpdateData(bSave);
+}
+
+ResultTree CRovaDlgErgebnisse::BuildResultTree(const CRovaData& data) {
+    static const char* const leaves[] = {"Bruchsicherheit (M+N)", "Schubnachweis (Q+T)", "Bemessung",
+                                         "Spannungen Z.I",        "Spannungen Z.II",     "Rissnachweis"};
+    ResultTree tree;
+    for (std::size_t k = 0; k < data.m_RovaLastdaten.size(); ++k) {
+        const CRovaData::RovaLasten& r = data.m_RovaLastdaten[k];
+        const std::string label = CollectiveLabel(r.Nummer, r.Gruppe);
+        const auto flags = r.Schalter();
+        bool folder = false;
+        for (int m = 1; m <= 6; ++m) {
+            if (!*flags[static_cast<std::size_t>(m - 1)]) continue;
+            if (!folder) {
+                // The collective's node, a folder without a result of its own.
+                ResultEntry node;
+                node.path = label + " ";
+                node.icon = kIconFolder;
+                tree.AddEntry(std::move(node));
+                folder = true;
+            }
+            // The check's result record, by the number the calculation gives it.
+            const int number = 100 * static_cast<int>(k + 1) + m;
+            ResultEntry e;
+            e.id = number;
+            e.path = label + " \\" + T(leaves[m - 1]);
+            e.check = std::to_string(number);
+            e.made = std::any_of(data.m_Nachweis.begin(), data.m_Nachweis.end(),
+                                 [number](const CRovaData::RovaErg& erg) { return erg.m_Nummer == number; });
+            tree.AddEntry(std::move(e));
+        }
+    }
+    tree.MarkStoredVerdict(QVDOM_GetRootElement(data.m_hDoc));
+    return tree;
 }
 
 void CRovaDlgErgebnisse::OnSelChanged() {

@@ -2,11 +2,13 @@
 // "Ergebnisse" (page 9024 of the cross-section main dialog): a tree with a
 // node per load collective and a leaf per requested check; a selected leaf
 // shows the check's numbers as a short text, built from a template by check
-// kind, design code and section mode. "Ergebnis erzeugen" makes and opens
+// kind, design code and section mode. Each leaf's icon is the verdict the
+// calculation stored for it. "Ergebnis erzeugen" makes and opens
 // the output document.
 #include <string>
 #include <vector>
 
+#include "dialogkit/ResultTree.h"
 #include "ui/CDlgBase.h"
 #include "win/CTreeCtrl.h"
 
@@ -31,6 +33,11 @@ public:
     // FALSE: the tree rebuilt from the collectives' check switches. Both: the
     // result text becomes a single blank, then the text control exchanges.
     BOOL UpdatePage(BOOL bSave);
+    // The tree's entries: a node per collective, a leaf per requested check
+    // with its record's number as id and as its result's key, its tick by
+    // the verdict stored with the results (a check without a result record
+    // is not made).
+    static ResultTree BuildResultTree(const CRovaData& data);
     // The text of the selected leaf.
     void OnSelChanged();
     // The text of check number (100 x (collective + 1) + kind) in the text

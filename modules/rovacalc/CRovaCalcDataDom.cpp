@@ -368,7 +368,7 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     if (!result) return;
     // The verdict stays behind the checks it judges, where the calculation
     // put it: a position written back unchanged stays the same document.
-    const std::vector<std::string> verdict = UnsatisfiedChecks(root);
+    const std::vector<UnsatisfiedCheck> verdict = StoredUnsatisfiedChecks(root);
     QVDOM_DeleteAllElements(result, "Nachweis");
     for (const RovaErg& erg : m_Nachweis) {
         const QVDOMHANDLE e = QVDOM_AddChildElement(result, "Nachweis");

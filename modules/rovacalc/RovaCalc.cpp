@@ -78,7 +78,7 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         result.calculated = true;
         result.told = std::move(told);
         result.unsatisfied =
-            RovaUnsatisfiedChecks(RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
+            RovaStoredVerdict(data, RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
         if (report) {
             InitDrawColors();
             result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 
 class CRovaCalcData;
@@ -18,8 +19,9 @@ struct RovaCalcResult {
     bool calculated = false;
     std::string message;  // why it was not calculated
     bool reported = true; // false: the report was asked for and could not be written
-    // The checks that do not hold, as the report heads them (calculated only).
-    std::vector<std::string> unsatisfied;
+    // The checks that do not hold, as the report heads them, each with its
+    // result record's number (calculated only).
+    std::vector<UnsatisfiedCheck> unsatisfied;
     // What the user is told, in the order it arose: the refusal (message),
     // the steel taken for shear, the limit of checks, a report that could not
     // be written. The calculation opens no window; its caller shows them.

@@ -509,7 +509,19 @@ std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int coun
 std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts) {
     std::vector<std::string> checks;
     for (const RovaCheckVerdict& v : verdicts)
-        if (!v.Holds()) checks.push_back(v.meaning.empty() ? v.check : v.check + ": " + v.meaning);
+        if (!v.Holds()) checks.push_back(v.UnsatisfiedText());
+    return checks;
+}
+
+std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
+                                                const std::vector<RovaCheckVerdict>& verdicts) {
+    std::vector<UnsatisfiedCheck> checks;
+    for (const RovaCheckVerdict& v : verdicts) {
+        if (v.Holds()) continue;
+        const bool known = v.record >= 0 && v.record < static_cast<int>(data.m_Nachweis.size());
+        checks.emplace_back(v.UnsatisfiedText(),
+                            known ? std::to_string(data.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
+    }
     return checks;
 }
 

@@ -11,6 +11,7 @@
 
 #include "draw/wingdi.h"
 #include "frame/CRtfOutput.h"
+#include "frame/CalcOutcome.h"
 
 class CRovaCalcData;
 class ReportDraft;
@@ -41,6 +42,8 @@ struct RovaCheckVerdict {
             if (!v.ok) return false;
         return true;
     }
+    // The check as the list of checks that do not hold names it.
+    std::string UnsatisfiedText() const { return meaning.empty() ? check : check + ": " + meaning; }
 };
 
 // The writer the report's sections share: translation of the report texts,
@@ -172,6 +175,11 @@ std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& data, int c
                                                 bool maxPassRan);
 // The checks of the verdicts that do not hold, as the report heads them.
 std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts);
+// The same, each with the result it belongs to: the number of its result
+// record ("m_Nummer", 100 x (collective's place + 1) + check kind), which
+// the results tree names its check by.
+std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
+                                                const std::vector<RovaCheckVerdict>& verdicts);
 // The numeric summary of the results ("Zusammenfassung"): one table row per
 // check with its collective, its comparisons and its verdict.
 void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);

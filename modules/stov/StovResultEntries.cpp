@@ -3,7 +3,9 @@
 // support reactions, shear checks, crack checks and fire checks, each with
 // the rows the results page lists. Numbers are shown as the calculation wrote
 // them, with two decimals and their unit; a value the document does not hold
-// is shown as not available rather than as a number.
+// is shown as not available rather than as a number. Every entry names the
+// result it shows as the calculation names it ("podest/0/brand/mxr"), so that
+// its tick is the stored verdict's.
 #include "stov/StovResultTree.h"
 
 #include <cassert>
@@ -94,16 +96,22 @@ struct PointEntry {
 // "Podeste\<name>" and its index go into every entry.
 class MemberEntries {
 public:
-    MemberEntries(ResultTree& tree, const char* head, const std::string& name, int index)
-        : m_tree(tree), m_prefix(TranslateStovData(head) + name), m_index(index) {}
+    // key: the member's result as the calculation names it where it stores a
+    // check that does not hold ("lauf", "podest").
+    MemberEntries(ResultTree& tree, const char* head, const char* key, const std::string& name, int index)
+        : m_tree(tree), m_prefix(TranslateStovData(head) + name), m_key(std::string(key) + "/" + std::to_string(index)),
+          m_index(index) {}
 
-    void add(int kind, int point, const char* piece, int icon, std::vector<ResultRow> rows, bool expanded = false) {
+    // check: the entry's result below the member's ("brand/mxr"); empty for the member itself.
+    void add(int kind, int point, const char* piece, int icon, std::vector<ResultRow> rows, const std::string& check,
+             bool expanded = false) {
         ResultEntry e;
         e.id = MakeResultId(kind, point, m_index);
         e.path = piece ? m_prefix + TranslateStovData(piece) : m_prefix;
         e.icon = icon;
         e.expanded = expanded;
         e.rows = std::move(rows);
+        e.check = check.empty() ? m_key : m_key + "/" + check;
         m_tree.AddEntry(std::move(e));
     }
 
@@ -118,15 +126,20 @@ public:
             rows.push_back(MakeSTRVector(TranslateStovData(kBrandGroupLabels[i]),
                                          numberIf(s.ausnutzungsgrad, s.has_ausnutzungsgrad, "")));
         }
-        add(kind, kPointGroup, "\\Brandschutz", kIconGroup, std::move(rows));
+        add(kind, kPointGroup, "\\Brandschutz", kIconGroup, std::move(rows), "brand");
         for (const PointEntry& p : entries) {
-            if (b.stelle[p.index].bVorhanden) add(kind, p.point, p.piece, kIconCheck, brandRows(b.stelle[p.index]));
+            if (!b.stelle[p.index].bVorhanden) continue;
+            add(kind, p.point, p.piece, kIconCheck, brandRows(b.stelle[p.index]),
+                std::string("brand/") + StovBrandResult::kNames[p.index]);
+            // Without the axis distance the point needs, its check is not made.
+            m_tree.m_entries.back().made = b.stelle[p.index].has_u_min;
         }
     }
 
 private:
     ResultTree& m_tree;
     std::string m_prefix;
+    std::string m_key;
     int m_index;
 };
 
@@ -134,8 +147,8 @@ ResultRow asRow(const char* label, double value) { return MakeSTRVector(Translat
 ResultRow knRow(const char* label, double value) { return MakeSTRVector(TranslateStovData(label), number(value, kKnm)); }
 
 void addLaufEntries(ResultTree& tree, const StovLaufResult& r, int i) {
-    MemberEntries m(tree, "Läufe\\", r.bezeichnung, i);
-    m.add(kKindLauf, kPointGroup, nullptr, kIconFolder, {}, true);
+    MemberEntries m(tree, "Läufe\\", "lauf", r.bezeichnung, i);
+    m.add(kKindLauf, kPointGroup, nullptr, kIconFolder, {}, "", true);
 
     if (r.bBiegung) {
         const std::vector<ResultRow> feld = {asRow("As1 Feld", r.feld_as1), asRow("As2 Feld", r.feld_as2)};
@@ -146,23 +159,26 @@ void addLaufEntries(ResultTree& tree, const StovLaufResult& r, int i) {
         std::vector<ResultRow> all = feld;
         if (r.bEinspannungUnten) all.insert(all.end(), unten.begin(), unten.end());
         if (r.bEinspannungOben) all.insert(all.end(), oben.begin(), oben.end());
-        m.add(kKindLaufBiegung, kPointGroup, "\\Biegebewehrung", kIconFolder, all);
-        m.add(kKindLaufBiegung, kPointFeld, "\\Biegebewehrung\\Feld", kIconCheck, feld);
+        m.add(kKindLaufBiegung, kPointGroup, "\\Biegebewehrung", kIconFolder, all, "biegung");
+        m.add(kKindLaufBiegung, kPointFeld, "\\Biegebewehrung\\Feld", kIconCheck, feld, "biegung/feld");
         if (r.bEinspannungUnten)
-            m.add(kKindLaufBiegung, kPointUnten, "\\Biegebewehrung\\Einspannung unten", kIconCheck, unten);
+            m.add(kKindLaufBiegung, kPointUnten, "\\Biegebewehrung\\Einspannung unten", kIconCheck, unten,
+                  "biegung/einspannung_unten");
         if (r.bEinspannungOben)
-            m.add(kKindLaufBiegung, kPointOben, "\\Biegebewehrung\\Einspannung oben", kIconCheck, oben);
+            m.add(kKindLaufBiegung, kPointOben, "\\Biegebewehrung\\Einspannung oben", kIconCheck, oben,
+                  "biegung/einspannung_oben");
     }
     if (r.bAuflager) {
         m.add(kKindLaufAuflager, kPointGroup, "\\Auflager", kIconCheck,
               {knRow("g unten", r.unten_g), knRow("q unten", r.unten_q), knRow("g oben", r.oben_g),
-               knRow("q oben", r.oben_q)});
+               knRow("q oben", r.oben_q)},
+              "auflager");
     }
     if (r.bSchub) {
         std::vector<ResultRow> rows;
         appendSchubRows(rows, r.schub_unten, kSchubFehltLauf, "unten");
         appendSchubRows(rows, r.schub_oben, kSchubFehltLauf, "oben");
-        m.add(kKindLaufSchub, kPointGroup, "\\Schub am Auflager", kIconCheck, std::move(rows));
+        m.add(kKindLaufSchub, kPointGroup, "\\Schub am Auflager", kIconCheck, std::move(rows), "schub");
     }
 
     if (r.bRisse) {
@@ -175,14 +191,17 @@ void addLaufEntries(ResultTree& tree, const StovLaufResult& r, int i) {
                 rows.push_back(MakeSTRVector(TranslateStovData(kGroupLabels[p]),
                                              numberIf(point.zwang_asz, point.has_zwang_asz, kCm2m)));
         }
-        m.add(kKindLaufRisse, kPointGroup, "\\Rissesicherheit", kIconGroup, std::move(rows));
+        m.add(kKindLaufRisse, kPointGroup, "\\Rissesicherheit", kIconGroup, std::move(rows), "risse");
         const PointEntry points[] = {{StovLaufResult::kRissFeld, kPointFeld, "\\Rissesicherheit\\Feld"},
                                      {StovLaufResult::kRissEinspannungUnten, kPointUnten,
                                       "\\Rissesicherheit\\Einspannung unten"},
                                      {StovLaufResult::kRissEinspannungOben, kPointOben,
                                       "\\Rissesicherheit\\Einspannung oben"}};
+        static const char* const kNames[] = {"feld", "einspannung_unten", "einspannung_oben"};
         for (const PointEntry& p : points) {
-            if (r.risse[p.index].bVorhanden) m.add(kKindLaufRisse, p.point, p.piece, kIconCheck, rissRows(r.risse[p.index]));
+            if (r.risse[p.index].bVorhanden)
+                m.add(kKindLaufRisse, p.point, p.piece, kIconCheck, rissRows(r.risse[p.index]),
+                      std::string("risse/") + kNames[p.index]);
         }
     }
 
@@ -203,9 +222,12 @@ void addPodeMitOhneLauf(MemberEntries& m, const StovPodeResult& r) {
         std::vector<ResultRow> all;
         if (r.bOhneLauf) all.insert(all.end(), ohne.begin(), ohne.end());
         if (r.bMitLauf) all.insert(all.end(), mit.begin(), mit.end());
-        m.add(kKindPodeBiegung, kPointGroup, "\\Biegebewehrung", kIconFolder, std::move(all));
-        if (r.bMitLauf) m.add(kKindPodeBiegung, kPointMitLauf, "\\Biegebewehrung\\mit Lauf", kIconCheck, mit);
-        if (r.bOhneLauf) m.add(kKindPodeBiegung, kPointOhneLauf, "\\Biegebewehrung\\ohne Lauf", kIconCheck, ohne);
+        m.add(kKindPodeBiegung, kPointGroup, "\\Biegebewehrung", kIconFolder, std::move(all), "biegung");
+        if (r.bMitLauf)
+            m.add(kKindPodeBiegung, kPointMitLauf, "\\Biegebewehrung\\mit Lauf", kIconCheck, mit, "biegung/mit_lauf");
+        if (r.bOhneLauf)
+            m.add(kKindPodeBiegung, kPointOhneLauf, "\\Biegebewehrung\\ohne Lauf", kIconCheck, ohne,
+                  "biegung/ohne_lauf");
     }
     if (r.bAuflager) {
         std::vector<ResultRow> rows;
@@ -222,7 +244,7 @@ void addPodeMitOhneLauf(MemberEntries& m, const StovPodeResult& r) {
             rows.push_back(knRow("g rechts mit Lauf", r.g_rechts_mit));
             rows.push_back(knRow("q rechts mit Lauf", r.q_rechts_mit));
         }
-        m.add(kKindPodeAuflager, kPointGroup, "\\Auflager", kIconCheck, std::move(rows));
+        m.add(kKindPodeAuflager, kPointGroup, "\\Auflager", kIconCheck, std::move(rows), "auflager");
     }
     if (r.bSchub) {
         std::vector<ResultRow> rows;
@@ -231,7 +253,7 @@ void addPodeMitOhneLauf(MemberEntries& m, const StovPodeResult& r) {
             appendSchubRows(rows, r.schub_links, kSchubFehltPode, "links");
             appendSchubRows(rows, r.schub_rechts, kSchubFehltPode, "rechts");
         }
-        m.add(kKindPodeSchub, kPointGroup, "\\Schub am Auflager", kIconCheck, std::move(rows));
+        m.add(kKindPodeSchub, kPointGroup, "\\Schub am Auflager", kIconCheck, std::move(rows), "schub");
     }
 }
 
@@ -244,18 +266,19 @@ void addPodePlatte(MemberEntries& m, const StovPodeResult& r) {
             const char *label1, *label2;
             int point;
             const char* piece;
+            const char* key;
         };
         const Point points[] = {
             {r.bMxRand, r.mx_rand_as1, r.mx_rand_as2, "As1 M.x Rand", "As2 M.x Rand", kPointMxRand,
-             "\\Biegebewehrung\\M.x Rand"},
+             "\\Biegebewehrung\\M.x Rand", "biegung/mx_rand"},
             {r.bMxMitte, r.mx_mitte_as1, r.mx_mitte_as2, "As1 M.x Mitte", "As2 M.x Mitte", kPointMxMitte,
-             "\\Biegebewehrung\\M.x Mitte"},
+             "\\Biegebewehrung\\M.x Mitte", "biegung/mx_mitte"},
             {r.bMyMitte, r.my_mitte_as1, r.my_mitte_as2, "As1 M.y Mitte", "As2 M.y Mitte", kPointMyMitte,
-             "\\Biegebewehrung\\M.y Mitte"},
+             "\\Biegebewehrung\\M.y Mitte", "biegung/my_mitte"},
             {r.bM1Drill, r.m1_drill_as1, r.m1_drill_as2, "As1 M.1 Drill", "As2 M.1 Drill", kPointM1Drill,
-             "\\Biegebewehrung\\M.1 Drill"},
+             "\\Biegebewehrung\\M.1 Drill", "biegung/m1_drill"},
             {r.bM2Drill, r.m2_drill_as1, r.m2_drill_as2, "As1 M.2 Drill", "As2 M.2 Drill", kPointM2Drill,
-             "\\Biegebewehrung\\M.2 Drill"},
+             "\\Biegebewehrung\\M.2 Drill", "biegung/m2_drill"},
         };
         std::vector<ResultRow> all;
         for (const Point& p : points) {
@@ -263,28 +286,30 @@ void addPodePlatte(MemberEntries& m, const StovPodeResult& r) {
             all.push_back(asRow(p.label1, p.as1));
             all.push_back(asRow(p.label2, p.as2));
         }
-        m.add(kKindPodeBiegung, kPointGroup, "\\Biegebewehrung", kIconFolder, std::move(all));
+        m.add(kKindPodeBiegung, kPointGroup, "\\Biegebewehrung", kIconFolder, std::move(all), "biegung");
         for (const Point& p : points) {
             if (p.flag)
-                m.add(kKindPodeBiegung, p.point, p.piece, kIconCheck, {asRow(p.label1, p.as1), asRow(p.label2, p.as2)});
+                m.add(kKindPodeBiegung, p.point, p.piece, kIconCheck, {asRow(p.label1, p.as1), asRow(p.label2, p.as2)},
+                      p.key);
         }
     }
     if (r.bAuflager) {
         m.add(kKindPodeAuflager, kPointGroup, "\\Auflager", kIconCheck,
               {knRow("g seitlich", r.seitlich_g), knRow("q seitlich", r.seitlich_q), knRow("g hinten", r.hinten_g),
-               knRow("q hinten", r.hinten_q)});
+               knRow("q hinten", r.hinten_q)},
+              "auflager");
     }
     if (r.bSchub) {
         std::vector<ResultRow> rows;
         appendSchubRows(rows, r.schub_seitlich, kSchubFehltPode, "seitlich");
         appendSchubRows(rows, r.schub_hinten, kSchubFehltPode, "hinten");
-        m.add(kKindPodeSchub, kPointGroup, "\\Schub am Auflager", kIconCheck, std::move(rows));
+        m.add(kKindPodeSchub, kPointGroup, "\\Schub am Auflager", kIconCheck, std::move(rows), "schub");
     }
 }
 
 void addPodeEntries(ResultTree& tree, const StovPodeResult& r, int j) {
-    MemberEntries m(tree, "Podeste\\", r.bezeichnung, j);
-    m.add(kKindPode, kPointGroup, nullptr, kIconFolder, {}, true);
+    MemberEntries m(tree, "Podeste\\", "podest", r.bezeichnung, j);
+    m.add(kKindPode, kPointGroup, nullptr, kIconFolder, {}, "", true);
     if (r.bMitOhneLauf) addPodeMitOhneLauf(m, r);
     if (r.bPlatte) addPodePlatte(m, r);
 
@@ -309,9 +334,11 @@ void addPodeEntries(ResultTree& tree, const StovPodeResult& r, int j) {
                 rows.push_back(MakeSTRVector(TranslateStovData(groupLabels[k]),
                                              numberIf(point.zwang_asz, point.has_zwang_asz, kCm2m)));
         }
-        m.add(kKindPodeRisse, kPointGroup, "\\Rissesicherheit", kIconGroup, std::move(rows));
+        m.add(kKindPodeRisse, kPointGroup, "\\Rissesicherheit", kIconGroup, std::move(rows), "risse");
         for (const PointEntry& p : points) {
-            if (r.risse[p.index].bVorhanden) m.add(kKindPodeRisse, p.point, p.piece, kIconCheck, rissRows(r.risse[p.index]));
+            if (r.risse[p.index].bVorhanden)
+                m.add(kKindPodeRisse, p.point, p.piece, kIconCheck, rissRows(r.risse[p.index]),
+                      std::string("risse/") + P::kRissNames[p.index]);
         }
     }
 
@@ -328,10 +355,11 @@ void addPodeEntries(ResultTree& tree, const StovPodeResult& r, int j) {
              {B::kMdrill2, kPointM2Drill, "\\Brandschutz\\M.2 Drill"}});
 }
 
-void addHeader(ResultTree& tree, int kind, const char* text) {
+void addHeader(ResultTree& tree, int kind, const char* text, const char* key) {
     ResultEntry e;
     e.id = MakeResultId(kind, kPointGroup, 0);
     e.path = TranslateStovData(text);
+    e.check = key;
     e.icon = kIconFolder;
     e.expanded = true;
     tree.AddEntry(std::move(e));
@@ -365,7 +393,7 @@ void StovResultTree::ReadStovResults(QVDOMHANDLE root) {
     // Members beyond what an id can address are left out rather than given
     // ids that point at another member.
     if (const QVDOMHANDLE lauf = QVDOM_FindFirstChild(result, "lauf")) {
-        addHeader(*this, kKindLauf, "Läufe");
+        addHeader(*this, kKindLauf, "Läufe", "lauf");
         for (QVDOMHANDLE g = QVDOM_FindFirstChild(lauf, "laufgruppe");
              g && m_laufResults.size() < static_cast<std::size_t>(kMaxResultMembers);
              g = QVDOM_FindNextChild(g, "laufgruppe")) {
@@ -375,7 +403,7 @@ void StovResultTree::ReadStovResults(QVDOMHANDLE root) {
         }
     }
     if (const QVDOMHANDLE podest = QVDOM_FindFirstChild(result, "podest")) {
-        addHeader(*this, kKindPode, "Podeste");
+        addHeader(*this, kKindPode, "Podeste", "podest");
         for (QVDOMHANDLE g = QVDOM_FindFirstChild(podest, "podestgruppe");
              g && m_podeResults.size() < static_cast<std::size_t>(kMaxResultMembers);
              g = QVDOM_FindNextChild(g, "podestgruppe")) {
@@ -384,4 +412,6 @@ void StovResultTree::ReadStovResults(QVDOMHANDLE root) {
             addPodeEntries(*this, m_podeResults.back(), static_cast<int>(m_podeResults.size() - 1));
         }
     }
+    // Each check's tick from the verdict stored with these results.
+    MarkStoredVerdict(root);
 }

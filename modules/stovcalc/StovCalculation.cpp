@@ -83,28 +83,33 @@ void provide(Place& place, const Chosen& chosen, double asMin, double h, StovRes
     place.chosen = chosen.as1 > 0.0;
     place.asProv = place.chosen ? chosen.as1 : std::max({place.bending.as1, asMin, restraintNeed(place)});
     if (place.chosen && place.bending.as1 > place.asProv + 0.005)
-        r.warnings.push_back(TrF("%s, %s: Biegung: erf. As1 = %.2f cm²/m > vorh. As = %.2f cm²/m.", member,
-                                 place.label, place.bending.as1, place.asProv));
+        r.Unsatisfied(TrF("%s, %s: Biegung: erf. As1 = %.2f cm²/m > vorh. As = %.2f cm²/m.", member, place.label,
+                          place.bending.as1, place.asProv),
+                      "biegung/" + place.key);
     const CompressionZone& z = place.bending.zone;
     if (!z.ok)
-        r.warnings.push_back(z.xi >= 0.0
+        r.Unsatisfied(z.xi >= 0.0
                                  ? TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
                                        "(x/d = %.2f > %.2f).",
                                        member, place.label, z.mu, z.muLim, z.xi, z.xiLim)
                                  : TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
                                        "(x/d > 1, Grenze %.2f).",
-                                       member, place.label, z.mu, z.muLim, z.xiLim));
+                                       member, place.label, z.mu, z.muLim, z.xiLim),
+                      "biegung/" + place.key);
     place.asMax = MaximumReinforcement(h);
     if (place.AsTotal() > place.asMax + 0.005)
-        r.warnings.push_back(TrF("%s, %s: Biegung: A_s1 + A_s2 = %.2f > A_s,max = 0,04 A_c = %.2f cm²/m.", member,
-                                 place.label, place.AsTotal(), place.asMax));
+        r.Unsatisfied(TrF("%s, %s: Biegung: A_s1 + A_s2 = %.2f > A_s,max = 0,04 A_c = %.2f cm²/m.", member,
+                          place.label, place.AsTotal(), place.asMax),
+                      "biegung/" + place.key);
     if (place.crackZwang && place.zwang.ok && !place.zwang.inTable)
-        r.warnings.push_back(TrF("%s, %s: Zwang: die Zwangbewehrung ist nicht bestimmbar (ds* jenseits der "
-                                 "Tabelle oder kein Stabdurchmesser geschätzt); nicht nachgewiesen.",
-                                 member, place.label));
+        r.Unsatisfied(TrF("%s, %s: Zwang: die Zwangbewehrung ist nicht bestimmbar (ds* jenseits der "
+                          "Tabelle oder kein Stabdurchmesser geschätzt); nicht nachgewiesen.",
+                          member, place.label),
+                      "risse/" + place.key, true);
     if (place.chosen && restraintNeed(place) > place.asProv + 0.005)
-        r.warnings.push_back(TrF("%s, %s: Zwang: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m.", member,
-                                 place.label, restraintNeed(place), place.asProv));
+        r.Unsatisfied(TrF("%s, %s: Zwang: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m.", member, place.label,
+                          restraintNeed(place), place.asProv),
+                      "risse/" + place.key);
 }
 
 void design(Place& place, const Material& mat, double h, double d, const std::string& member) {
@@ -139,8 +144,9 @@ void checkShear(ShearPoint& s, const Material& mat, double h, double d, const st
     if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", member, s.label));
     // The strut that cannot carry the shear force fails as the report says.
     if (s.shear.vrd2 > 0.0 && s.shear.ved > s.shear.vrd2)
-        r.warnings.push_back(TrF("%s, %s: Querkraft: V_Ed = %.2f > V_Rd,max = %.2f kN/m.", member, s.label,
-                                 s.shear.ved, s.shear.vrd2));
+        r.Unsatisfied(TrF("%s, %s: Querkraft: V_Ed = %.2f > V_Rd,max = %.2f kN/m.", member, s.label, s.shear.ved,
+                          s.shear.vrd2),
+                      "schub/" + s.key);
 }
 
 // Cracks under load and restraint at a place, as the crack input asks.
@@ -155,11 +161,13 @@ void cracks(Place& place, const Material& mat, double h, double d, const Cracks&
         // A designed reinforcement is raised to what the crack width needs;
         // a chosen one short of it fails.
         if (place.chosen && place.last.as > place.asProv + 0.005)
-            r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
-                                     member, place.label, place.last.as, place.asProv));
+            r.Unsatisfied(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
+                              member, place.label, place.last.as, place.asProv),
+                          "risse/" + place.key);
         if (!place.last.inTable && !IsSia262(mat.norm))
-            r.warnings.push_back(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).",
-                                     member, place.label, place.last.sigmaS));
+            r.Unsatisfied(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).", member,
+                              place.label, place.last.sigmaS),
+                          "risse/" + place.key, true);
     }
 }
 
@@ -180,15 +188,17 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     if (!row.ok) {
         p.beyondTable = true;
         notComputed(Tr("Feuerwiderstandsklasse außerhalb der Tabelle"));
-        r.warnings.push_back(TrF("%s, %s: Brandschutz nicht nachgewiesen (%s).", member, place.label, p.whyNot));
+        r.Unsatisfied(TrF("%s, %s: Brandschutz nicht nachgewiesen (%s).", member, place.label, p.whyNot),
+                      "brand/" + place.fireKey, true);
         return;
     }
     p.hMin_mm = row.hMin_mm;
     p.aTable_mm = row.a_mm;
     p.depthOk = h * 10.0 >= row.hMin_mm - 1e-9;
     if (!p.depthOk)
-        r.warnings.push_back(TrF("%s: Mindestdicke %.0f mm für %s nicht eingehalten (h = %.0f mm).", member,
-                                 row.hMin_mm, p.fwk, h * 10.0));
+        r.Unsatisfied(TrF("%s: Mindestdicke %.0f mm für %s nicht eingehalten (h = %.0f mm).", member, row.hMin_mm,
+                          p.fwk, h * 10.0),
+                      "brand/" + place.fireKey);
     if (en) {
         // EN 1992-1-2 5.2 (5) (5.2): σs,fi / fyk = (E_d,fi / E_d) / γs · As,req / As,prov.
         if (std::fabs(place.mEd) > 0.0 && place.asProv > 0.0) {
@@ -209,8 +219,8 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     if (!bottomBars) notComputed(Tr("Achsabstand der oberen Bewehrung, für die die Tabelle keinen angibt"));
     // What the check needs and could not get leaves it not proven.
     if (!p.whyNot.empty())
-        r.warnings.push_back(TrF("%s, %s: Brandschutz %s nicht nachgewiesen (%s).", member, place.label, p.fwk,
-                                 p.whyNot));
+        r.Unsatisfied(TrF("%s, %s: Brandschutz %s nicht nachgewiesen (%s).", member, place.label, p.fwk, p.whyNot),
+                      "brand/" + place.fireKey, true);
     if (!bottomBars) return;
     if (en) {
         if (!p.hasUtilisation) return;
@@ -226,8 +236,9 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     p.aVorh_mm = (h - d) * 10.0;
     p.axisOk = p.aVorh_mm >= p.umin_cm * 10.0 - 1e-9;
     if (!p.axisOk)
-        r.warnings.push_back(TrF("%s, %s: Achsabstand a = %.0f mm kleiner als der für %s erforderliche %.0f mm.", member,
-                                 place.label, p.aVorh_mm, p.fwk, p.umin_cm * 10.0));
+        r.Unsatisfied(TrF("%s, %s: Achsabstand a = %.0f mm kleiner als der für %s erforderliche %.0f mm.", member,
+                          place.label, p.aVorh_mm, p.fwk, p.umin_cm * 10.0),
+                      "brand/" + place.fireKey);
 }
 
 // ---- flights ----
@@ -236,6 +247,7 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
                     std::vector<Reactions>& reactions, StovResult& r) {
     const Flight& in = pos.flights[i];
     const std::string member = TrF("Lauf %s", quoted(in.name));
+    r.memberNode = "lauf/" + std::to_string(i);
     FlightResult out;
     out.name = in.name;
     if (in.laenge <= 0.0) throw Stop(TrF("%s: Die Gesamtlänge ist nicht größer als 0.", member));
@@ -582,6 +594,7 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
                       const std::vector<Reactions>& reactions, StovResult& r) {
     const Landing& in = pos.landings[j];
     const std::string member = TrF("Podest %s", quoted(in.name));
+    r.memberNode = "podest/" + std::to_string(j);
     LandingResult out;
     out.name = in.name;
     out.plate = in.lagerungsart == 1;

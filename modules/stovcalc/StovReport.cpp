@@ -660,7 +660,7 @@ void StovReport::closing() {
     const StovResult& r = *m_r;
     if (!r.warnings.empty()) {
         heading(-3, Tr("Nicht erfüllte Nachweise"));
-        for (const std::string& w : r.warnings) text(Escape(w));
+        for (const UnsatisfiedCheck& w : r.warnings) text(Escape(w.text));
     }
     heading(-3, Tr("Nicht berechnet"));
     for (const std::string& n : r.notComputed) text(n);

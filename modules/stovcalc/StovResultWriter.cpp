@@ -137,7 +137,7 @@ void WriteResult(QVDOMHANDLE root, const StovResult& r) {
         return;
     }
     std::string message;
-    for (const std::string& w : r.warnings) message += (message.empty() ? "" : "\n") + w;
+    for (const UnsatisfiedCheck& w : r.warnings) message += (message.empty() ? "" : "\n") + w.text;
     if (!message.empty()) QVDOM_SetString(result, "message", message);
     if (!r.flights.empty()) {
         const QVDOMHANDLE lauf = child(result, "lauf");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "stovcalc/LoadFactors.h"
 #include "stovcalc/StovInput.h"
 #include "stovcalc/StripDesign.h"
@@ -116,7 +117,17 @@ struct StovResult {
     std::vector<FlightResult> flights;
     std::vector<LandingResult> landings;
     std::vector<std::string> notComputed;  // named in the report
-    std::vector<std::string> warnings;     // checks not satisfied
+    // Checks not satisfied or not made, each with the result it belongs to:
+    // the member ("lauf/<i>", "podest/<j>" in the order of the result's
+    // groups), then the part and the place as the result names them
+    // ("podest/0/brand/mxr").
+    std::vector<UnsatisfiedCheck> warnings;
+    // The member whose checks are being made.
+    std::string memberNode;
+    // A check of the current member; node below it, empty for the member as a whole.
+    void Unsatisfied(std::string text, const std::string& node, bool notMade = false) {
+        warnings.emplace_back(std::move(text), node.empty() ? memberNode : memberNode + "/" + node, notMade);
+    }
 };
 
 // Calculates the position; on input it cannot calculate, abbruch with one message.

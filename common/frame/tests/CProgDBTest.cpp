@@ -275,14 +275,16 @@ TEST(CProgDB, BuildsTheIconListOnFirstUse) {
     db.GetProgram("EEE", "")->plugInExe = "/nirgends/x.exe";
 
     // Fixed icons 0-7, then the records in map order (AAA 108, BBB 112, CCC
-    // known, DDD its file, EEE nothing), then the four closing icons.
+    // known, DDD its file, EEE nothing), then the four closing icons and the
+    // two verdict pictures of the results trees.
     const ProgramIconList& list = db.GetImageList();
-    ASSERT_EQ(list.images.size(), 15u);
+    ASSERT_EQ(list.images.size(), 17u);
     EXPECT_EQ(&db.GetImageList(), &list);
     struct Case {
         int id, index;
     };
     for (const Case& c : {Case{104, 0}, Case{174, 7}, Case{108, 8}, Case{112, 9}, Case{521, 11}, Case{530, 14},
+                          Case{522, 15}, Case{523, 16},
                           Case{999, 999}, Case{-1, -1}})
         EXPECT_EQ(db.GetIconIndex(c.id), c.index) << c.id;
     EXPECT_EQ(db.GetProgram("DDD", "")->iconId, 10);

@@ -23,4 +23,10 @@ TEST(ProgramImages, OnePictureForEveryEntryOfTheProgramList) {
     EXPECT_NE(folder, sheet);
     EXPECT_NE(sheet, stack);
     EXPECT_NE(folder, stack);
+    // A check met, not met and not made read apart at a glance.
+    const std::string notMet = images.Picture(g_ProgDB.GetIconIndex(522)).Dump();
+    const std::string notMade = images.Picture(g_ProgDB.GetIconIndex(523)).Dump();
+    EXPECT_NE(notMet, sheet);
+    EXPECT_NE(notMade, sheet);
+    EXPECT_NE(notMet, notMade);
 }

@@ -5,10 +5,16 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "BralTestPositions.h"
+#include "TempDir.h"
 #include "bral/CBralData.h"
+#include "bralcalc/BralCalc.h"
+#include "frame/CalcOutcome.h"
 
 using namespace bral_test;
 
@@ -391,4 +397,42 @@ TEST(CBralResult, TreeFollowsTheRecord) {
     data.ClearResultRecord();
     EXPECT_TRUE(data.result.tree.m_entries.empty());
     EXPECT_FALSE(data.result.konsole.bZugband);
+}
+
+// The corbel example calculated, once as it stands and once without the top
+// tie's bar (doz 0): each check entry of the results tree shows the verdict
+// the calculation stored, the one the host's exit status reads. Without a bar
+// the tie is not checked against what is built: its entry and the corbel's
+// folder are not made, never ticked; the strut, bearing and links hold.
+TEST(CBralResult, EachCheckEntryShowsTheStoredVerdict) {
+    struct Case {
+        const char* bar;
+        std::vector<std::string> stored;
+        int zugband, konsole;
+    };
+    const Case cases[] = {
+        {"doz=\"20\"", {}, kIconCheck, kIconFolder},
+        {"doz=\"0\"", {"Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt)"}, kIconNotMade, kIconNotMade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        kostra::testing::TempDir dir;
+        std::string text = kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx");
+        const std::size_t at = text.find("doz=\"20\"");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 8, c.bar);
+        const Doc doc(QVDOM_OpenDoc(dir.write("konsole.qvx", text)));
+        ASSERT_EQ(bralcalc::Calculate(doc.handle, 0), 1);
+        EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc.handle)), c.stored);
+        CBralData data;
+        data.ReadResults(doc.handle);
+        std::map<std::string, int> icons;
+        for (const ResultEntry& e : data.result.tree.m_entries) icons[e.path] = e.icon;
+        EXPECT_EQ(icons["Konsole\\Zugband"], c.zugband);
+        EXPECT_EQ(icons["Konsole"], c.konsole);
+        for (const char* held : {"Konsole\\Druckstrebe", "Konsole\\Auflager", "Konsole\\Bügel"}) {
+            ASSERT_TRUE(icons.count(held)) << held;
+            EXPECT_EQ(icons[held], kIconCheck) << held;
+        }
+    }
 }

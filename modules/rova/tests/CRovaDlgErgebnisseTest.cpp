@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "frame/CProgDB.h"
+#include "frame/CalcOutcome.h"
 #include "rova/CRovaData.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "helpers/TreePath.h"
@@ -274,4 +278,31 @@ TEST(FillRovaTemplate, FillsFloatConversionsOnly) {
     EXPECT_EQ(FillRovaTemplate("a %.2lf b %.0lf c", {1.234, 15.6}), "a 1.23 b 16 c");
     EXPECT_EQ(FillRovaTemplate("%s %d %.1lf%%", {2.25}), "%s %d 2.2%");
     EXPECT_EQ(FillRovaTemplate("%.3lf %.3lf", {1.0}), "1.000 %.3lf");
+}
+
+// Each leaf's icon is the verdict the calculation stored for its record: the
+// second check of the first collective does not hold, the first does; the
+// crack check of the second has no record (not made), so it is never ticked.
+TEST_F(CRovaDlgErgebnisseTest, EachLeafShowsTheStoredVerdictOfItsRecord) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    StoreUnsatisfiedChecks(QVDOM_GetRootElement(doc),
+                           {{"Schubnachweis für LastKollektiv 1: nicht erfüllt", "102"}});
+    data.m_hDoc = doc;
+    data.m_Nachweis = {Record(101), Record(102)};
+    const ResultTree tree = CRovaDlgErgebnisse::BuildResultTree(data);
+    std::map<std::int32_t, int> icons;
+    for (const ResultEntry& e : tree.m_entries) icons[e.id] = e.icon;
+    EXPECT_EQ(icons[101], kIconCheck);
+    EXPECT_EQ(icons[102], kIconNotMet);
+    EXPECT_EQ(icons[206], kIconNotMade);
+    // The page's tree shows them: its leaves carry the pictures of the icons.
+    Open();
+    HTREEITEM leaf = nullptr;
+    ASSERT_TRUE(TreeFindItem(leaf, nullptr, "LK[1] Ed \\Schubnachweis (Q+T)", &page.m_tree, FALSE));
+    int image = -1, selected = -1;
+    ASSERT_TRUE(page.m_tree.GetItemImage(leaf, image, selected));
+    EXPECT_EQ(image, g_ProgDB.GetIconIndex(kIconNotMet));
+    data.m_hDoc = 0;
+    QVDOM_CloseDoc(doc);
 }

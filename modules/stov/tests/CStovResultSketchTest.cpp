@@ -119,11 +119,11 @@ constexpr int Code(int check, int index) { return (check << 16) + index; }
 
 // Every check code of the two tables reaches its sketch, told by the title
 // and a text only that sketch writes; fire codes, codes of no table and an
-// index beyond the records draw nothing.
+// index beyond the records draw no sketch but the note that there is none.
 TEST(CStovDataResultSketch, EveryCheckCodeReachesItsSketch) {
     struct Case {
         int code;
-        const char* title;  // nullptr: nothing drawn
+        const char* title;  // nullptr: no sketch, the note instead
         const char* text;   // a text the sketch writes
     };
     const Case cases[] = {
@@ -182,7 +182,11 @@ TEST(CStovDataResultSketch, EveryCheckCodeReachesItsSketch) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);
         const Calls& calls = s.Draw(c.code);
         if (!c.title) {
-            EXPECT_TRUE(calls.empty());
+            // No sketch of its own: the view is emptied with a note, so that
+            // the sketch chosen before does not stand beside this choice.
+            EXPECT_EQ(Caption(calls), "SetCaption(\"Für diese Auswahl gibt es keine Ergebnisskizze.\", 5, 15)");
+            EXPECT_EQ(Named(calls, "Clear").size(), 1u);
+            EXPECT_FALSE(Contains(calls, "as1"));
             continue;
         }
         EXPECT_EQ(Caption(calls), "SetCaption(\"" + std::string(c.title) + "\", 36, 25)");
@@ -197,15 +201,21 @@ TEST(CStovDataResultSketch, EveryCheckCodeReachesItsSketch) {
     EXPECT_TRUE(s.Draw(Code(0x1101, 0)).empty());
 }
 
-// A fire check leaves the sketch shown before on the control.
-TEST(CStovDataResultSketch, FireChecksKeepThePreviousSketch) {
+// A fire check has no sketch: the one shown before (the flight's shear)
+// leaves the control, which says there is none, for the flight's and the
+// landing's fire points alike.
+TEST(CStovDataResultSketch, FireChecksReplaceThePreviousSketchWithANote) {
     Results s;
     s.data().DrawResultSketch(Code(0x1300, 0));
-    const std::size_t objects = s.preview->m_pageResu.m_view.GetControl()->GetScene().Objects().size();
-    s.data().DrawResultSketch(Code(0x1501, 0));
-    s.data().DrawResultSketch(Code(0x2504, 0));
-    EXPECT_EQ(s.preview->m_pageResu.m_view.GetControl()->GetScene().Objects().size(), objects);
-    EXPECT_TRUE(Contains(s.CallsResult(), "L1 - Schub am Auflager"));
+    EXPECT_GT(s.preview->m_pageResu.m_view.GetControl()->GetScene().Objects().size(), 0u);
+    for (int code : {Code(0x1501, 0), Code(0x2504, 0)}) {
+        SCOPED_TRACE(testing::Message() << std::hex << code);
+        s.ForgetCalls();
+        s.data().DrawResultSketch(code);
+        EXPECT_TRUE(s.preview->m_pageResu.m_view.GetControl()->GetScene().Objects().empty());
+        EXPECT_FALSE(Contains(s.CallsResult(), "L1 - Schub am Auflager"));
+        EXPECT_EQ(Caption(s.CallsResult()), "SetCaption(\"Für diese Auswahl gibt es keine Ergebnisskizze.\", 5, 15)");
+    }
 }
 
 // The crack reinforcement: beside as1 and as2 where they are not 0, or
@@ -357,7 +367,8 @@ TEST(CStovDataResultSketch, ShearAtTheSupports) {
 }
 
 // The stairs examples calculated and read back: every entry of their result
-// trees draws the sketch of its member or, for fire checks, nothing; the
+// trees draws the sketch of its member or, for fire checks, the note that
+// there is none; the
 // sketches change no data.
 TEST(CStovDataResultSketch, TheExamplesResultTrees) {
     for (const char* name : {"treppenhaus", "podest"}) {
@@ -380,7 +391,7 @@ TEST(CStovDataResultSketch, TheExamplesResultTrees) {
             const Calls& calls = s.CallsResult();
             const int kind = ResultIdKind(e.id);
             if (kind == kKindLaufBrand || kind == kKindPodeBrand) {
-                EXPECT_TRUE(calls.empty());
+                EXPECT_EQ(Caption(calls), "SetCaption(\"Für diese Auswahl gibt es keine Ergebnisskizze.\", 5, 15)");
                 continue;
             }
             const int index = ResultIdIndex(e.id);

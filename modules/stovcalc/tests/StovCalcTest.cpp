@@ -443,8 +443,8 @@ TEST(StovCalc, FireChecksTheAxisDistanceOfTheSection) {
         EXPECT_NEAR(fp.aVorh_mm, 30.0, 1e-9);
         EXPECT_NEAR(fp.umin_cm * 10.0, f.umin_mm, 1e-9);
         EXPECT_EQ(fp.axisOk, f.ok);
-        const bool gewarnt = std::any_of(r.warnings.begin(), r.warnings.end(), [](const std::string& w) {
-            return w.find("Achsabstand a = 30 mm kleiner als der für F 90-A erforderliche 35 mm") != std::string::npos;
+        const bool gewarnt = std::any_of(r.warnings.begin(), r.warnings.end(), [](const UnsatisfiedCheck& w) {
+            return w.text.find("Achsabstand a = 30 mm kleiner als der für F 90-A erforderliche 35 mm") != std::string::npos;
         });
         EXPECT_EQ(gewarnt, !f.ok);
     }

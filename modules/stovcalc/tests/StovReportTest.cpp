@@ -311,8 +311,9 @@ Position oneLanding(DesignCode norm, double l, double h, double d, double g, dou
     return p;
 }
 
-bool mentions(const std::vector<std::string>& list, const std::string& text) {
-    return std::any_of(list.begin(), list.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+bool mentions(const std::vector<UnsatisfiedCheck>& list, const std::string& text) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const UnsatisfiedCheck& s) { return s.text.find(text) != std::string::npos; });
 }
 
 }  // namespace
