@@ -55,6 +55,7 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     list.RemoveAll();
     // Without a main dialog (a silent calculation) no message leads to a grid.
     list.m_pMainDlg = m_pMainDlg ? m_pMainDlg->MainWindow() : nullptr;
+    list.m_pTabCtrl = m_pMainDlg ? m_pMainDlg->MainTabControl() : nullptr;
     auto add = [&](bool failed, const char* text, int tab, BralGrid grid, int row, int column) {
         if (!failed) return;
         list.AddGridMessage(CPlauCtrlV2::kError, BralTranslate("BralData", text), tab, m_pMainDlg ? m_pMainDlg->Grid(grid) : nullptr,
