@@ -22,7 +22,7 @@ const TabTableEntry CLitoDlg::kTabTable[kTabs] = {
 };
 
 CLitoDlg::CLitoDlg() : CTabTableDlg({IDD, kTabId, kFrameId, "kostra_i_lito", "CLitoDlg", kTabTable}) {
-    RegisterTemplate(550, 280, {4, 4, 542, 272}, {8, 22, 534, 252});
+    RegisterTemplate(550, 284, {4, 4, 542, 276}, {8, 22, 534, 256});
     BindData(m_data);
     m_data.m_pMainDlg = this;
     m_data.m_anmerkungen.resize(CLitoData::kRemarkLines);
