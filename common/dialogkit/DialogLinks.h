@@ -7,6 +7,8 @@
 // data object that goes. The main dialog and the preview implement these; a
 // module adds what its own data asks beyond them (the grids its checks point
 // at, its pages, its sketch controls).
+#include <cstdint>
+
 class CBaseData;
 class CWnd;
 
@@ -31,6 +33,15 @@ public:
         return 1;
     }
 };
+
+// The main dialog that shows a document: the frame calculates a position
+// ("Berechnen") with a data object of its own, made apart from the dialog,
+// whose input checks lead their messages ("Zum Eingabefeld springen") to the
+// tab and cell of the dialog that shows the document. A dialog names the
+// document it was given (0: none) and is forgotten when it goes; null where
+// no dialog of the module shows the document.
+void ShowsDocument(ModuleMainDialog* dialog, std::int64_t doc);
+ModuleMainDialog* MainDialogShowing(std::int64_t doc);
 
 class ModulePreviewDialog {
 public:

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
@@ -167,4 +169,84 @@ TEST_F(BralEditOnScreen, ANewBeamEndOpensAndIsRefused) {
     EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
+}
+
+// A new corbel has every size and the strut angle θ still at 0. Berechnen
+// on the control-values tab lists the checks' messages; the message on θ
+// chosen in the list and "Zum Eingabefeld springen" clicked, the list
+// closes and the geometry tab shows with the cell of θ as the grid's focus
+// cell, where the person types the angle; nothing is calculated.
+TEST_F(BralEditOnScreen, TheCheckListLeadsToTheCellOfTheStrutAngle) {
+    const std::string pos = m_dir.file("konsole_neu.qvx");
+    int status = -1;
+    const std::string out =
+        kostra::testing::RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra new BRAL B1 '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    open(pos);
+    ASSERT_NE(m_frame->MainDialog(), nullptr);
+    clickTab(tabs(), 1);
+    ASSERT_EQ(tabs()->GetCurSel(), 1);
+    const std::string before = ReadFileBytes(pos);
+
+    constexpr int kCheckTree = 10098;     // the list's messages
+    constexpr int kJumpButton = 11116;    // "Zum Eingabefeld springen"
+    constexpr int kStutzeGrid = 25767;    // the geometry page's grid "Stütze"
+    auto chosen = std::make_shared<std::string>();
+    win::test::ResetMessageBoxes();
+    WhenReady(
+        frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+        [this, chosen] {
+            const HWND list = ActiveOtherThan(frame());
+            CWnd* dialog = CWnd::FromHandle(list);
+            auto* tree = dynamic_cast<CTreeCtrl*>(dialog->GetDlgItem(kCheckTree));
+            if (!tree) return;
+            // The message on θ, wherever the list puts it.
+            std::vector<HTREEITEM> open{tree->GetRootItem()};
+            while (!open.empty()) {
+                HTREEITEM item = open.back();
+                open.pop_back();
+                for (; item; item = tree->GetNextSiblingItem(item)) {
+                    if (tree->GetItemText(item).find("Druckstrebenneigung <= 0") != std::string::npos &&
+                        tree->GetItemText(item).find("Sicherheitsbeiwert") == std::string::npos) {
+                        tree->SelectItem(item);
+                        *chosen = tree->GetItemText(item);
+                    }
+                    if (HTREEITEM child = tree->GetChildItem(item)) open.push_back(child);
+                }
+            }
+            Pump(100);
+            KeepPicture(Screenshot(list), "new_corbel_checks.png");
+            CWnd* jump = dialog->GetDlgItem(kJumpButton);
+            if (!jump || !jump->IsWindowEnabled()) return;
+            CRect r;
+            jump->GetClientRect(&r);
+            const RECT at = InTopLevel(jump->m_hWnd, r);
+            const int scale = win::gtk::ScreenScale();
+            win::gtk::SimulateClick(list, (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale);
+            // The host's word that nothing was calculated, answered with Enter.
+            WhenReady(
+                frame(),
+                [this, list] {
+                    const HWND box = ActiveOtherThan(frame());
+                    return box && box != list && win::gtk::IsDrawn(box);
+                },
+                [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
+        });
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }));
+    EXPECT_NE(chosen->find("Konsole Druckstrebenneigung"), std::string::npos) << *chosen;
+    // The geometry tab, with θ (row 7 of "Stütze", its value column) as the focus cell.
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+    auto* grid = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kStutzeGrid));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsWindowVisible());
+    EXPECT_EQ(grid->GetFocusCell().row, 7);
+    EXPECT_EQ(grid->GetFocusCell().column, 2);
+    keep("new_corbel_jumped_to_theta.png");
+    // The jump calculates nothing: the host says so once, no report is
+    // opened, the file is as it was.
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(win::test::MessageBoxLog().front().text.find("wurde nicht gerechnet"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_opened));
+    EXPECT_EQ(ReadFileBytes(pos), before);
 }

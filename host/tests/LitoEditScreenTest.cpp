@@ -67,9 +67,25 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
     EXPECT_EQ(tabs()->GetCurSel(), 2);
     const char* names[] = {"tab0_variables.png", "tab1_control.png", "tab2_system.png", "tab3_loads.png",
                            "tab4_results.png"};
+    // Each input tab hands its help tip to the frame, which shows it: the
+    // tip's file in the installation's tip folder and its text.
+    const struct {
+        const char* file;
+        const char* text;
+    } tips[] = {{"common_stdValDlg.rtf", "Vortexttabelle"},
+                {"LitoSteuerDlg.rtf", "Mindestzwangsschnittgröße"},
+                {"LitoSysDlg.rtf", "Nachgiebigkeit des Bodens"},
+                {"LitoLastDlg.rtf", "Zeitbeiwert"}};
+    auto tipShown = [this] {
+        const richedit::Document* tip = richedit::DocumentOf(m_frame->TipArea().m_hWnd);
+        return tip ? tip->PlainText() : std::string("(no tip document)");
+    };
     for (int tab : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(tab);
         ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
+        if (tab == 4) continue;
+        EXPECT_EQ(fs::path(m_frame->TipFile()).filename(), tips[tab].file);
+        EXPECT_NE(tipShown().find(tips[tab].text), std::string::npos) << tipShown();
     }
     // The results tab calculated: the summary of the slab.
     EXPECT_NE(summary().find("\r\n\r\nZwangsbeanspruchung in Sohlplatte\r\n"), std::string::npos) << summary();
@@ -80,6 +96,8 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
     clickTab(previewTabs, 1);
     Pump(200);
     KeepPicture(Screenshot(frame()), "preview_3d.png");
+    EXPECT_EQ(fs::path(m_frame->TipFile()).filename(), "LitoPreview3DDlg.rtf");
+    EXPECT_NE(tipShown().find("3D - Ansicht"), std::string::npos) << tipShown();
 
     press(CEditFrame::kSave);
     EXPECT_FALSE(m_frame->HasChanges());

@@ -197,8 +197,9 @@ TEST_F(StovEditOnScreen, ANewPositionOpensAndIsRefused) {
 }
 
 // A new position's first flight and landing, named in the lists' entry rows
-// as a person types them: each is saved with its sketch switches on (the
-// report draws them, as it draws the examples'), and the preview's 2D
+// as a person types them: each is saved with its sketch switches and its
+// crack check on (the report draws and checks them, as it does the
+// examples', and the page shows "Rissenachweis" ticked), and the preview's 2D
 // sketch of each is drawn from what is entered: no message of the empty
 // sketches left across it, and no rise or slope the flight does not have.
 TEST_F(StovEditOnScreen, ANewFlightAndLandingAreDrawnAsEntered) {
@@ -215,6 +216,10 @@ TEST_F(StovEditOnScreen, ANewFlightAndLandingAreDrawnAsEntered) {
     typeInto(*flights, 1, 2, "L1");
     clickTab(2);
     keep("stov_new_flight_2d.png");
+    constexpr int kCrackSwitch = 25782;  // the flights page's "Rissenachweis"
+    CWnd* crack = visibleBelow(m_frame->MainDialog(), kCrackSwitch);
+    ASSERT_NE(crack, nullptr);
+    EXPECT_EQ(::SendMessage(crack->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
     // The side view and the header as drawn: the name, no caption, the rise named.
     auto* side = dynamic_cast<CQuorvis2D*>(visibleBelow(m_frame->Preview(), kSideView));
     ASSERT_NE(side, nullptr);
@@ -248,8 +253,12 @@ TEST_F(StovEditOnScreen, ANewFlightAndLandingAreDrawnAsEntered) {
     const QVDOMHANDLE landing = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
     for (QVDOMHANDLE member : {flight, landing}) {
         ASSERT_NE(member, 0);
-        for (const char* key : {"skizze", "skizze2d", "skizze3d", "skizzeemf"})
+        for (const char* key : {"skizze", "skizze2d", "skizze3d", "skizzeemf", "risse"})
             EXPECT_EQ(QVDOM_GetInt(member, key), 1) << QVDOM_GetString(member, "bezeichnung") << " " << key;
     }
+    // The crack check the switch asks for is the one for the loads.
+    const QVDOMHANDLE cracks = QVDOM_FindFirstChild(input, "rissenachweis");
+    for (const char* kind : {"lauf", "pode"})
+        EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(cracks, kind), "last"), 1) << kind;
     QVDOM_CloseDoc(saved);
 }

@@ -8,6 +8,7 @@
 #include "dialogkit/DialogLinks.h"
 
 class CQVIGridCtrl;
+class CTabCtrl;
 
 // The input grids of the main dialog: the six grids of the geometry page
 // ("Stütze", "Konsole", "Lagerplatte", "Sicherheitsbeiwert", "Balken",
@@ -18,6 +19,9 @@ class BralMainDialog : public ModuleMainDialog {
 public:
     // The grid's control; null while the page has none.
     virtual CQVIGridCtrl* Grid(BralGrid grid) = 0;
+    // The tab control of the pages, through which a message of the input
+    // checks brings its page before the user; null without one.
+    virtual CTabCtrl* MainTabControl() { return nullptr; }
     // Focuses the cell of the grid and scrolls it into view.
     virtual void SelectGridCell(BralGrid grid, int row, int column) = 0;
     // The control-values page shows the three output switches ("2D Skizze

@@ -53,11 +53,16 @@ std::string finding(const char* area, std::string message) {
 
 bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     list.RemoveAll();
-    // Without a main dialog (a silent calculation) no message leads to a grid.
-    list.m_pMainDlg = m_pMainDlg ? m_pMainDlg->MainWindow() : nullptr;
+    // A message leads to the tab and cell of the main dialog: this object's,
+    // or, where the frame calculates the document with an object of its own,
+    // the dialog that shows the document. Without one no message leads anywhere.
+    BralMainDialog* const main =
+        m_pMainDlg ? m_pMainDlg : dynamic_cast<BralMainDialog*>(MainDialogShowing(m_hDoc));
+    list.m_pMainDlg = main ? main->MainWindow() : nullptr;
+    list.m_pTabCtrl = main ? main->MainTabControl() : nullptr;
     auto add = [&](bool failed, const char* text, int tab, BralGrid grid, int row, int column) {
         if (!failed) return;
-        list.AddGridMessage(CPlauCtrlV2::kError, BralTranslate("BralData", text), tab, m_pMainDlg ? m_pMainDlg->Grid(grid) : nullptr,
+        list.AddGridMessage(CPlauCtrlV2::kError, BralTranslate("BralData", text), tab, main ? main->Grid(grid) : nullptr,
                             row, column);
     };
     auto geomRule = [&](bool failed, const char* text, BralGrid grid, int row) {
@@ -110,8 +115,7 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
 
     auto range = [&](const std::string& message, int tab, BralGrid grid, int row, int column) {
         if (message.empty()) return;
-        list.AddGridMessage(CPlauCtrlV2::kError, message, tab, m_pMainDlg ? m_pMainDlg->Grid(grid) : nullptr, row,
-                            column);
+        list.AddGridMessage(CPlauCtrlV2::kError, message, tab, main ? main->Grid(grid) : nullptr, row, column);
     };
     const auto T = [](const char* german) { return BralTranslate("BralData", german); };
     for (const FieldRange& f : bralcalc::BralFields()) {

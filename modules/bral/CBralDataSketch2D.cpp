@@ -303,8 +303,10 @@ void CBralData::Draw2D(int) {
         dimension(style, g, {s.xN + la - aa, s.yM()}, {s.xN + la, s.yM()}, dims.aa, 16);
         dimension(style, g, {s.xN, s.yD()}, {s.xN + la, s.yD()}, dims.la, 8);
         dimension(style, g, {s.xN + la, s.yD()}, {s.xN + la + lv, s.yD()}, dims.lv, 9);
-        dimension(style, g, {s.xE + d, s.yN}, {s.xE + d, s.yTop}, dims.ha, 10);
-        dimension(style, g, {s.xE + 2 * d, s.yBot}, {s.xE + 2 * d, s.yTop}, dims.hb, 11);
+        // The notch's height beside the nib's end face, where the notch is:
+        // at the beam's cut end no edge marks its underside.
+        dimension(style, g, {s.xN - d, s.yN}, {s.xN - d, s.yTop}, dims.ha, 10);
+        dimension(style, g, {s.xE + d, s.yBot}, {s.xE + d, s.yTop}, dims.hb, 11);
     }
 
     // Front view.

@@ -174,10 +174,11 @@ void CBralData::Draw3D(int) {
         if (balken) {
             text(P(s.xN, s.yD(), zd), P(s.xN + la, s.yD(), zd), dims.la);
             text(P(s.xN + la, s.yD(), zd), P(s.xN + la + lv, s.yD(), zd), dims.lv);
-            text(P(s.xE + d, s.yN, zd), P(s.xE + d, s.yTop, zd), dims.ha);
-            text(P(s.xE + 2 * d, s.yBot, zd), P(s.xE + 2 * d, s.yTop, zd), dims.hb);
+            // The notch's height at the nib's end face, as in the 2D sketch.
+            text(P(s.xN - d, s.yN, zd), P(s.xN - d, s.yTop, zd), dims.ha);
+            text(P(s.xE + d, s.yBot, zd), P(s.xE + d, s.yTop, zd), dims.hb);
             text(P(s.xN + la - aa, s.yM(), zd), P(s.xN + la, s.yM(), zd), dims.aa);
-            text(P(s.xE + 2 * d, s.yBot, zb), P(s.xE + 2 * d, s.yBot, zb - byb), dims.byb);
+            text(P(s.xE + d, s.yBot, zb), P(s.xE + d, s.yBot, zb - byb), dims.byb);
         }
     }
     ShowAxes3D(g, TRUE, "X", "-Z", "-Y");

@@ -54,6 +54,7 @@ CBralDlg::~CBralDlg() {
     // A preview that outlives this dialog lets go of the data it was given.
     if (CBralPreviewDlg* preview = GetPreview()) preview->AttachData(nullptr);
     m_data.SetMainDlg(nullptr);
+    ShowsDocument(this, 0);
 }
 
 void CBralDlg::CreatePages() {
@@ -118,6 +119,7 @@ void CBralDlg::SetDocument(QVDOMHANDLE doc) {
     CBralPreviewDlg* const preview = GetPreview();
     if (doc != m_hCurrentDoc) {
         m_hCurrentDoc = doc;
+        ShowsDocument(this, doc);
         if (doc) {
             m_data.m_hDoc = doc;
             m_data.ReadData(doc);

@@ -45,6 +45,7 @@ public:
     int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
     CQVIGridCtrl* Grid(BralGrid grid) override;
     void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
+    CTabCtrl* MainTabControl() override { return &m_tab; }
     void SelectGridCell(BralGrid grid, int row, int column) override;
     void ShowOutputSwitches() override;
     void UpdateVariablePage(int save) override;

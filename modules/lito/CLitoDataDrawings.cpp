@@ -21,8 +21,8 @@ namespace {
 constexpr double kGeometryGuard = 0.001;
 // A load or water level up to this is no load.
 constexpr double kLoadGuard = 0.01;
-// Height of one level of the slab's load blocks, in block heights R.
-constexpr double kLoadLevel = 1.75;
+// The point size of the loads' values in the 2D sketch.
+constexpr short kLoadPoints = 8;
 
 constexpr LONG kLoadRed = 0xC04040;
 constexpr LONG kFoilBlue = 0x4040C0;
@@ -289,20 +289,31 @@ void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
     }
     v.FitView();
     outlinePen(v);
-    dimension(v, 0, 0, L, 0, 0, o, 12, L / 50);
+    // The length's value below its line, clear of the slab and its bearing:
+    // above it, on a long slab in the narrow preview, the slab covered it.
+    dimension(v, 0, 0, L, 0, 0, o, 12, L / 50, "", 2, -1);
 
-    double beyond = 0;  // how far the loads' values reach right of the slab
     if (withLoads) {
         double S = 0;
         const std::vector<LoadBlock> blocks = slabLoads(r, S);
         const double R = 0.06 * L;
+        // The loads' values in points, as the 3D view writes them: at a
+        // height of a fraction of the slab's length they were 3 to 4 pixels
+        // in the preview beside the dialog. Their height in the drawing's
+        // units at the scale the view will have, a slab's length across it.
+        CRect client;
+        v.GetClientRect(&client);
+        const double across = client.Width() - 2 * 8.0;
+        const double scale = across > 0 ? across / (1.2 * L) : 0;
+        const double value = scale > 0 ? std::max(0.5 * R, 1.5 * kLoadPoints * 96.0 / 72.0 / scale) : 0.5 * R;
         C1Tetris placer;
+        double top = d;
         for (const LoadBlock& b : blocks) {
             if (b.value == 0) continue;
-            // A block is at most R high, its values 0.25 R above it and 0.5 R
-            // high: each level holds 1.75 R, so that no value of a block lies
-            // on the block above it.
-            const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, kLoadLevel * R, 0.01);
+            // A block is at most R high, its value 0.25 R above it: each
+            // level holds the block, the gap and the value, so that no value
+            // of a block lies on the block above it.
+            const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 1.25 * R + value, 0.01);
             const double y = d + f;
             const double h = std::fabs(b.value) * 0.75 * R / S + 0.25 * R;
             const float vy = static_cast<float>(b.value > 0 ? -0.25 * R : 0.25 * R);
@@ -310,18 +321,26 @@ void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
             v.SetPen(colour(10), kSolid, kFilled, TRUE);
             v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
             v.SetPen(h < 0 ? kFoilBlue : colour(10), kSolid, kOutline, FALSE);
-            v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, b.label, b.label);
-            // The value at the right end is centred on it, 0.5 R high.
-            beyond = std::max(beyond, v.GetTextWidth(0.5 * R, b.label) / 2);
+            v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
+            // The value once, above the block's left end.
+            v.DrawTextPt(0, y + h + 0.25 * R, 0, kLoadPoints, b.label);
+            top = std::max(top, y + h + 0.25 * R + value);
         }
+        // The view reaches to the top of the highest value.
+        v.SetPen(0, kHidden, kOutline, FALSE);
+        v.DrawLine(0, top, 0, top);
+        outlinePen(v);
     }
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {
-        // The water level stands right of the loads' values.
+        // The water level stands right of the slab; the loads' values stand at its left end.
         const double s = L / 50;
-        waterMarker2D(v, s, L + s + beyond, w + d, L, d, L / 20 + beyond, L / 50);
+        waterMarker2D(v, s, L + s, w + d, L, d, L / 20, L / 50);
     }
+    // The thickness's value left of its line, beyond the fitted drawing.
     dimension(v, 0, 0, 0, d, -L / 20, 0, 12, L / 50);
+    v.FitView();
+    keepRoomAside(v, besideLine(12), 0);
 }
 
 void CLitoData::DrawWallSystem(CQuorvis2D* view, BOOL) {

@@ -9,20 +9,20 @@
 IMPLEMENT_DYNCREATE(CLitoDlg, CMainDlgBase)
 
 const TabTableEntry CLitoDlg::kTabTable[kTabs] = {
-    {nullptr, nullptr, "Vortexttabellen.htm", TabPage<&CLitoDlg::m_varPage>,
+    {nullptr, "common_stdValDlg.rtf", "Vortexttabellen.htm", TabPage<&CLitoDlg::m_varPage>,
      TabExchange<&CLitoDlg::ExchangeVarPage>, TabStep<&CLitoDlg::DrawSketches>},
-    {"Steuerwerte", nullptr, "STB_Steuerwerte.htm", TabPage<&CLitoDlg::m_steuerPage>,
+    {"Steuerwerte", "LitoSteuerDlg.rtf", "STB_Steuerwerte.htm", TabPage<&CLitoDlg::m_steuerPage>,
      TabExchange<&CLitoDlg::ExchangeSteuerPage>, TabStep<&CLitoDlg::DrawSketches>},
-    {"System", nullptr, "STB_System.htm", TabPage<&CLitoDlg::m_sysPage>, TabExchange<&CLitoDlg::ExchangeSysPage>,
+    {"System", "LitoSysDlg.rtf", "STB_System.htm", TabPage<&CLitoDlg::m_sysPage>, TabExchange<&CLitoDlg::ExchangeSysPage>,
      TabStep<&CLitoDlg::DrawSketches>},
-    {"Belastung", nullptr, "STB_Belastung.htm", TabPage<&CLitoDlg::m_lastPage>,
+    {"Belastung", "LitoLastDlg.rtf", "STB_Belastung.htm", TabPage<&CLitoDlg::m_lastPage>,
      TabExchange<&CLitoDlg::ExchangeLastPage>, TabStep<&CLitoDlg::DrawSketches>},
-    {"Ergebnisse", nullptr, "Ergebnis.htm", TabPage<&CLitoDlg::m_resultPage>, nullptr,
+    {"Ergebnisse", "LitoResultDlg.rtf", "Ergebnis.htm", TabPage<&CLitoDlg::m_resultPage>, nullptr,
      TabStep<&CLitoDlg::EnterResults>},
 };
 
 CLitoDlg::CLitoDlg() : CTabTableDlg({IDD, kTabId, kFrameId, "kostra_i_lito", "CLitoDlg", kTabTable}) {
-    RegisterTemplate(660, 176, {4, 4, 652, 168}, {8, 22, 644, 148});
+    RegisterTemplate(550, 284, {4, 4, 542, 276}, {8, 22, 534, 256});
     BindData(m_data);
     m_data.m_pMainDlg = this;
     m_data.m_anmerkungen.resize(CLitoData::kRemarkLines);

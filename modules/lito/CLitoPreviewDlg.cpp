@@ -4,9 +4,9 @@ namespace {
 
 // Plan, 3D and document; the document enabled only while shown.
 const PreviewTab kTabs[] = {
-    {ModulePreviewDialog::kTab2D, "2D - Ansicht", nullptr, PreviewTab::kNothing},
-    {ModulePreviewDialog::kTab3D, "3D - Ansicht", nullptr, PreviewTab::kNothing},
-    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", nullptr,
+    {ModulePreviewDialog::kTab2D, "2D - Ansicht", "LitoPreview2DDlg.rtf", PreviewTab::kNothing},
+    {ModulePreviewDialog::kTab3D, "3D - Ansicht", "LitoPreview3DDlg.rtf", PreviewTab::kNothing},
+    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", "LitoPreviewRTFDlg.rtf",
      PreviewTab::kColoursDocument | PreviewTab::kLoadsDocument | PreviewTab::kEnabledOnlyShown},
 };
 

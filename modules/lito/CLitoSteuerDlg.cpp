@@ -31,18 +31,20 @@ void RegisterTemplate() {
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
     t.fontFace = "MS Sans Serif";
     t.fontPointSize = 8;
-    t.cx = 601;
+    // Three groups side by side, narrow enough for the page beside the
+    // preview on a screen 1280 pixels wide.
+    t.cx = 534;
     t.cy = 139;
     CDesignCodeChooser::AddToTemplate(t, chooserIds(), CDesignCodeChooser::Layout{});
     t.items.insert(t.items.end(), {
-        win::GroupBox("Normsteuerwerte", IDC_STATIC, 204, 7, 190, 82),
+        win::GroupBox("Normsteuerwerte", IDC_STATIC, 204, 7, 166, 82),
         win::PushButton("Expositionsklassen", C::kExposure, 211, 19, 100, 14, WS_TABSTOP | WS_GROUP),
-        win::AutoCheckBox("Mindestzwangsschnittgröße nach Norm berücksichtigen", C::kFmin, 211, 40, 170, 20,
+        win::AutoCheckBox("Mindestzwangsschnittgröße nach Norm berücksichtigen", C::kFmin, 211, 40, 152, 20,
                           BS_MULTILINE | WS_TABSTOP),
-        win::GroupBox("Ausgabesteuerung", IDC_STATIC, 401, 7, 190, 82),
-        win::PushButton("Allgemeines", C::kGeneral, 408, 19, 90, 14, WS_TABSTOP | WS_GROUP),
-        win::PushButton("Numerischen Ausgabe", C::kNumeric, 408, 37, 90, 14),
-        win::PushButton("Grafischen Ausgabe", C::kGraphic, 408, 55, 90, 14),
+        win::GroupBox("Ausgabesteuerung", IDC_STATIC, 377, 7, 150, 82),
+        win::PushButton("Allgemeines", C::kGeneral, 384, 19, 100, 14, WS_TABSTOP | WS_GROUP),
+        win::PushButton("Numerischen Ausgabe", C::kNumeric, 384, 37, 100, 14),
+        win::PushButton("Grafischen Ausgabe", C::kGraphic, 384, 55, 100, 14),
     });
     win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
 }

@@ -17,18 +17,20 @@ void RegisterTemplate() {
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
     t.fontFace = "MS Sans Serif";
     t.fontPointSize = 8;
-    t.cx = 655;
-    t.cy = 155;
+    // The soil's flexibility stands under the requirements, so that the page
+    // beside the preview is seen whole on a screen 1280 pixels wide.
+    t.cx = 475;
+    t.cy = 256;
     t.items = {
         win::GroupBox("Bauteil", IDC_STATIC, 7, 7, 68, 73),
         win::AutoRadioButton("Bodenplatte", C::kSlab, 14, 24, 60, 12, WS_GROUP | WS_TABSTOP),
         win::AutoRadioButton("Wand", C::kWall, 14, 47, 53, 12),
         win::Control("", C::kAnfGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 101, 260, 37),
         win::Control("", C::kSysGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 278, 22, 190, 125),
-        win::AutoCheckBox("Nachgiebigkeit des Bodens berücksichtigen", C::kSoil, 485, 7, 155, 12,
+        win::AutoCheckBox("Nachgiebigkeit des Bodens berücksichtigen", C::kSoil, 7, 146, 260, 12,
                           WS_TABSTOP | WS_GROUP),
         win::Control("", C::kMateGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 93, 22, 173, 60),
-        win::Control("", C::kNachGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 475, 33, 173, 82),
+        win::Control("", C::kNachGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 172, 260, 82),
     };
     for (win::DialogItem& item : t.items)
         if (item.id == C::kNachGrid) item.hidden = true;

@@ -72,8 +72,10 @@ void CStovData::SetNewPositionDefaults() {
     m_mate.beton_lauf = m_mate.beton_pode = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
     m_mate.betonstahl_lauf = m_mate.betonstahl_pode = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);
     m_mate.epsL = 0.5;
-    // Single bars, not bundles.
+    // Single bars, not bundles; the crack check of a member that asks for
+    // one ("Rissenachweis") is made for the loads, as in the examples.
     m_risseLauf.stabbuendel = m_rissePode.stabbuendel = 1;
+    m_risseLauf.last = m_rissePode.last = 1;
 }
 
 void CStovData::Reset() {

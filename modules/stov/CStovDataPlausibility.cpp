@@ -143,9 +143,11 @@ void checkRanges(Range& range, std::string_view element, const Rec& r) {
 
 bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     list.RemoveAll();
-    // With a main dialog a message leads to its tab and grid cell; without
-    // one (a calculation without dialog) it leads nowhere.
-    StovMainDialog* main = m_pMainDlg;
+    // With a main dialog a message leads to its tab and grid cell: this
+    // object's, or, where the frame calculates the document with an object
+    // of its own, the dialog that shows the document; without one (a
+    // calculation without dialog) it leads nowhere.
+    StovMainDialog* main = m_pMainDlg ? m_pMainDlg : dynamic_cast<StovMainDialog*>(MainDialogShowing(m_hDoc));
     list.m_pMainDlg = main ? main->MainWindow() : nullptr;
     list.m_pTabCtrl = main ? main->MainTabControl() : nullptr;
     auto grid = [main](InputGrid g) -> CQVIGridCtrl* {

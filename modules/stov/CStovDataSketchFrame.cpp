@@ -2,6 +2,7 @@
 // the flight and the landing sketch, the header strip, the empty sketches,
 // the context menus, and the picking of an element that leads to the grid
 // cell where its value is entered.
+#include <algorithm>
 #include <string>
 
 #include "dialogkit/CBaseDataGraphics.h"
@@ -20,8 +21,10 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 // Pickable elements are drawn in this colour and get it back after a pick.
 constexpr COLORREF kPickable = RGB(64, 64, 192);
-// The share of the header strip's width a title may take.
-constexpr double kHeaderWidthShare = 0.95;
+// The header strip's title: the largest point size, and the caption's place
+// in the middle of the strip.
+constexpr int kHeaderPoints = 14;
+constexpr short kMiddleCentre = 5;
 
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
@@ -69,16 +72,16 @@ void CStovData::DrawSketchHeader(CQuorvis2D* control, double factor, const std::
     // An invisible line one unit high gives the strip its extent.
     style.SetColourAndLineStyle(control, kWhite, 0);
     DrawLine2D(control, 0, 0, 0, 1);
-    double height = style.GetViewHeight(control) * factor;
-    // A name longer than the strip is wide is written smaller, so that the
-    // title is read whole (a text's width grows with its height).
-    const double room = style.GetViewWidth(control) * kHeaderWidthShare;
-    if (const double wide = style.GetTextWidth(control, text, static_cast<float>(height)); wide > room && wide > 0)
-        height *= room / wide;
-    style.SetColourAndLineStyle(control, kBlack, 0);
-    style.SetTextSize(control, static_cast<float>(height), 16);
-    const double width = style.GetTextWidth(control, text, static_cast<float>(height));
-    style.DrawText(control, XY{-width / 2, (1 - height) / 2}, text, 0);
+    // The name as the strip's caption, centred, in points: the factor of the
+    // strip's height, at most kHeaderPoints. In the drawing's units, within
+    // the margins the control keeps free, it was about 6 pixels high. A name
+    // wider than the strip is written smaller by the control, so that it is
+    // read whole.
+    CRect client;
+    control->GetClientRect(&client);
+    const double fits = factor * client.Height() * 72.0 / 96.0;
+    const int points = client.Height() > 0 ? std::clamp(static_cast<int>(fits), 1, kHeaderPoints) : kHeaderPoints;
+    control->SetCaption(text, kMiddleCentre, static_cast<short>(points));
     RefreshGraph2D(control);
 }
 
@@ -94,6 +97,9 @@ void CStovData::DrawEmptySketches() {
     if (m_pode.empty()) message = draft("Keine Podeste definiert...");
     if (m_lauf.empty() && m_pode.empty()) message = draft("Keine Läufe / Podeste definiert...");
 
+    // The header strips name no member.
+    for (CQuorvis2D* header : {m_p2DGraphs[0], m_p3DHeaderGraph})
+        if (header) header->SetCaption("", kMiddleCentre, 0);
     CQuorvis2D* captioned[2] = {m_p2DGraphs[1], m_p2DGraphs[4]};
     for (CQuorvis2D* view : captioned)
         if (view) style.SetColourAndLineStyle(view, kBlack, 0);

@@ -196,6 +196,10 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
     // the start of the upper one, so that the drawing is as long as the
     // flight; the count of whole treads allows for a tenth of a per cent.
     r.run = std::max(0.0, r.ll - r.lpu - r.lpo);
+    // The slope the calculation takes: riser over tread as entered, on a
+    // flight with an inclined part. The drawing fits whole treads to the run
+    // and may lean a little otherwise; the input checks name that difference.
+    const double calculatedSlope = r.run > 0 ? AtanRatio(r.la, r.ls) : 0.0;
     const double treads = r.la > 0 ? RoundTo(r.run, 3) * 1.001 / r.la + 0.05 : 0.0;
     r.stepCount = treads >= 1.0 && std::isfinite(treads) ? static_cast<int>(treads) : 0;
     if (r.stepCount > 0) {
@@ -224,5 +228,5 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
     r.textHeight = 0.07;
 
     r.labels[Skizze::kHoehe] = stepsEntered ? draft("Höhe = ") + ValueLabel(r.lht, 2) + " m" : draft("Höhe");
-    r.labels[Skizze::kNeigung] = stepsEntered ? FormatDouble(RadToDeg(r.slope), 2) + " °" : "α";
+    r.labels[Skizze::kNeigung] = stepsEntered ? FormatDouble(RadToDeg(calculatedSlope), 2) + " °" : "α";
 }

@@ -54,6 +54,7 @@ CStovDlg::~CStovDlg() {
     // A preview that outlives this dialog lets go of the data it is given.
     if (CStovPreviewDlg* preview = GetPreview()) preview->AttachData(nullptr);
     m_data.SetMainDlg(nullptr);
+    ShowsDocument(this, 0);
 }
 
 void CStovDlg::CreatePages() {
@@ -107,6 +108,7 @@ void CStovDlg::SetDocument(QVDOMHANDLE doc) {
     CStovPreviewDlg* const preview = GetPreview();
     if (doc && doc != m_data.m_hDoc) {
         m_data.m_hDoc = doc;
+        ShowsDocument(this, doc);
         m_data.ReadData(doc);
         // The sketch pictures are named after the position, as entering the
         // results names them: an opened position holds their names at once,

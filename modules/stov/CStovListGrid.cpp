@@ -40,10 +40,13 @@ void bindToParser(CStovData& data, Record& record) {
 namespace {
 
 // A new member is drawn into the report as the examples are: its 2D and 3D
-// sketch and its calculation system.
+// sketch and its calculation system; and its cracks are checked as theirs
+// are ("Rissenachweis" on), so that naming a member never leaves a check off
+// that the person did not switch off.
 template <class Record>
-void withSketches(Record& r) {
+void asTheExamples(Record& r) {
     r.skizze = r.skizze2d = r.skizze3d = r.skizzeemf = 1;
+    r.risse = 1;
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ CStovData::StovLauf StovFlightList::Reset() {
     CStovData::StovLauf lauf;
     lauf.lauf_u_typ = CStovData::kFehlt;
     lauf.lauf_o_typ = CStovData::kFehlt;
-    withSketches(lauf);
+    asTheExamples(lauf);
     return lauf;
 }
 
@@ -79,7 +82,7 @@ void StovFlightList::Renumber(CStovData& data, int index, int delta) {
 
 CStovData::StovPode StovLandingList::Reset() {
     CStovData::StovPode pode;
-    withSketches(pode);
+    asTheExamples(pode);
     return pode;
 }
 

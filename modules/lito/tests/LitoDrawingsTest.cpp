@@ -168,10 +168,12 @@ void SlabWithLoads(CLitoData& data) {
 
 // The load blocks of the slab sketch, with R = 0.06 L = 0.6 m and the
 // reference S the largest load: one block sits on the slab top at y = d;
-// three blocks over the same interval stack 1.75 R = 1.05 m apart (a block
-// of the full height R with its values 0.25 R above it, 0.5 R high, reaches
-// 1.625 R: the next block stands clear of them); a ground
-// pressure is one block of the unit height R (0.75 R |p| / S + 0.25 R with p = S).
+// three blocks over the same interval stack at least 1.75 R = 1.05 m apart
+// (a block of the full height R with its value 0.25 R above it, at least
+// 0.5 R high: the next block stands clear of it); a ground pressure is one
+// block of the unit height R (0.75 R |p| / S + 0.25 R with p = S). Each
+// value is written once, at 8 points whatever the slab's length, 0.25 R
+// above its block's left end.
 TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
     struct Case {
         const char* what;
@@ -186,7 +188,7 @@ TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
     const double S = 7.5, R = 0.6;
     const Case cases[] = {
         {"only LastP", 0, 0, 0.0, 5.0, 0.0, {0.3}, {0.75 * R + 0.25 * R}, {"5.0 kN/m² (P)"}},
-        {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 1.05, 0.3 + 2.1},
+        {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 1.05, 0.3 + 2.1},  // at least
          {R, 4.0 * 0.75 * R / S + 0.25 * R, 5.0 * 0.75 * R / S + 0.25 * R},
          {"7.5 kN/m² (G)", "4.0 kN/m² (G)", "5.0 kN/m² (P)"}},
         {"ground pressure", 1, 1, 4.0, 5.0, 80.0, {0.3}, {R}, {"80.0 kN/m² (Sigma)"}},
@@ -207,15 +209,28 @@ TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
         v.Clear();
         data.DrawSlabSystem(&v.view2D, TRUE);
         const std::vector<std::string> blocks = With(v.Calls2D(), "DrawDimensionTwoTexts");
+        const std::vector<std::string> values = With(v.Calls2D(), "DrawTextPt");
         ASSERT_EQ(blocks.size(), 2 * c.levels.size()) << Joined(v.Calls2D());
+        ASSERT_EQ(values.size(), c.levels.size()) << Joined(v.Calls2D());
+        double previous = 0;
         for (std::size_t i = 0; i < c.levels.size(); ++i) {
             const std::vector<std::string> fill = Args(blocks[2 * i]), outline = Args(blocks[2 * i + 1]);
-            EXPECT_NEAR(Num(fill[1]), c.levels[i], 1e-4) << i;
-            EXPECT_NEAR(Num(fill[3]), c.levels[i], 1e-4) << i;
+            const double level = Num(fill[1]);
+            if (i == 0)
+                EXPECT_NEAR(level, c.levels[i], 1e-4);
+            else
+                EXPECT_GE(level, previous + (c.levels[i] - c.levels[i - 1]) - 1e-4) << i;
+            previous = level;
+            EXPECT_NEAR(Num(fill[3]), level, 1e-4) << i;
             EXPECT_NEAR(Num(fill[5]), -0.25 * R, 1e-6) << i;  // arrows point down at the slab
             EXPECT_NEAR(Num(fill[6]), c.heights[i], 1e-4) << i;
             EXPECT_EQ(fill[8], "\"\"");
-            EXPECT_EQ(outline[8], "\"" + c.labels[i] + "\"");
+            EXPECT_EQ(outline[8], "\"\"");
+            const std::vector<std::string> value = Args(values[i]);
+            EXPECT_NEAR(Num(value[0]), 0.0, 1e-9) << i;
+            EXPECT_NEAR(Num(value[1]), level + c.heights[i] + 0.25 * R, 1e-4) << i;
+            EXPECT_EQ(value[3], "8") << i;
+            EXPECT_EQ(value[4], "\"" + c.labels[i] + "\"") << i;
         }
         // Without loads asked for, no block.
         v.Clear();

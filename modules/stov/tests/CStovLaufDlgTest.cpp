@@ -202,9 +202,10 @@ TEST_F(CStovLaufDlgTest, OnlyALaterFlightRestsOnAFlightBeforeIt) {
 }
 
 // The first flight and the first landing of a new position, named in the
-// lists' entry rows, have every sketch switch on, as the examples have: the
-// report shows their 2D and 3D sketches and the calculation system, and the
-// pages show the boxes checked.
+// lists' entry rows, have every sketch switch and the crack check on, as the
+// examples have: the report shows their 2D and 3D sketches and the
+// calculation system and checks their cracks, and the pages show the boxes
+// checked.
 TEST_F(CStovLaufDlgTest, TheFirstFlightAndLandingHaveTheirSketchesOn) {
     ASSERT_TRUE(data().m_lauf.empty());
     ASSERT_TRUE(data().m_pode.empty());
@@ -216,13 +217,15 @@ TEST_F(CStovLaufDlgTest, TheFirstFlightAndLandingHaveTheirSketchesOn) {
     ASSERT_EQ(data().m_pode.size(), 1u);
     const CStovData::StovLauf& l = data().m_lauf[0];
     const CStovData::StovPode& p = data().m_pode[0];
-    EXPECT_EQ((std::vector<int>{l.skizze, l.skizze2d, l.skizze3d, l.skizzeemf}), (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ((std::vector<int>{p.skizze, p.skizze2d, p.skizze3d, p.skizzeemf}), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ((std::vector<int>{l.skizze, l.skizze2d, l.skizze3d, l.skizzeemf, l.risse}),
+              (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ((std::vector<int>{p.skizze, p.skizze2d, p.skizze3d, p.skizzeemf, p.risse}),
+              (std::vector<int>{1, 1, 1, 1, 1}));
     host.Load(CStovData::kTabLauf);
-    for (int box : {CStovLaufDlg::kSkizze2D, CStovLaufDlg::kSkizze3D, CStovLaufDlg::kSkizzeEmf})
+    for (int box : {CStovLaufDlg::kSkizze2D, CStovLaufDlg::kSkizze3D, CStovLaufDlg::kSkizzeEmf, CStovLaufDlg::kRisse})
         EXPECT_EQ(page().IsDlgButtonChecked(box), 1u) << box;
     host.Load(CStovData::kTabPode);
-    for (int box : {CStovPodeDlg::kSkizze2D, CStovPodeDlg::kSkizze3D, CStovPodeDlg::kSkizzeEmf})
+    for (int box : {CStovPodeDlg::kSkizze2D, CStovPodeDlg::kSkizze3D, CStovPodeDlg::kSkizzeEmf, CStovPodeDlg::kRisse})
         EXPECT_EQ(host.pode().IsDlgButtonChecked(box), 1u) << box;
 }
 

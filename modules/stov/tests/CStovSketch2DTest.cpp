@@ -555,8 +555,9 @@ TEST(CStovDataDraw2D, DisplaySwitchesChangeNothingAndMenusStayEmpty) {
 TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
     // The control reports the element an object was drawn as: the total
     // length's label in the plan, the fixity texts and the flight load in the
-    // side view; the outlines, the titles and the header's name report 0,
-    // which leads to no input; no element label sits on an opaque box.
+    // side view; the outlines and the titles report 0, which leads to no
+    // input; the header's name is its caption, no object a pick reaches; no
+    // element label sits on an opaque box.
     StovSketches s;
     CStovData::StovLauf& l = s.AddLauf("Lauf 1");
     l.geom_u_cl = 1.5;
@@ -569,7 +570,7 @@ TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
         LONG number;
     };
     const Case cases[] = {{2, "Gesamtlänge", 4}, {1, "30%", 11}, {1, "70%", 12}, {1, "Seitenansicht", 0},
-                          {2, "Draufsicht", 0},  {0, "Lauf 1", 0}, {3, "Querschnittswerte", 0}};
+                          {2, "Draufsicht", 0},  {3, "Querschnittswerte", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         bool found = false;
@@ -581,6 +582,7 @@ TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
             }
         EXPECT_TRUE(found);
     }
+    EXPECT_EQ(s.preview->m_page2D.m_views[0].GetControl()->GetCaption().text, "Lauf 1");
     for (int view = 0; view < 4; ++view) {
         const auto& objects = s.preview->m_page2D.m_views[static_cast<std::size_t>(view)].GetControl()->GetScene().Objects();
         ASSERT_FALSE(objects.empty());

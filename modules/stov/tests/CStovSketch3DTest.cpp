@@ -706,10 +706,18 @@ TEST(CStovDataDrawLauf3D, LabelsFitTheViewAndStandClearOfOneAnother) {
                 if (!t) continue;
                 ++titles;
                 EXPECT_EQ(t->text, s.data().m_lauf.front().bezeichnung);
+                double left = header.Width(), right = 0, top = header.Height(), bottom = 0;
                 for (const draw::Point& corner : draw::TextCorners(*t)) {
                     EXPECT_GE(corner.x, 0.0) << t->text;
                     EXPECT_LE(corner.x, double(header.Width())) << t->text;
+                    left = std::min(left, corner.x), right = std::max(right, corner.x);
+                    top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
                 }
+                // A name the strip holds at full size is written at least
+                // 9 points (12 pixels) high, within the strip.
+                if (right - left < 0.9 * header.Width()) EXPECT_GE(bottom - top, 12.0) << t->text;
+                EXPECT_GE(top, 0.0) << t->text;
+                EXPECT_LE(bottom, double(header.Height())) << t->text;
             }
             EXPECT_EQ(titles, 1u);
         }

@@ -69,11 +69,13 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
         {"new flight", {}, 3.4, 0.13, 3.4, 3.4 / 13, 13, 1.69, 0.2, "α", "Höhe", "Gesamtlänge", "Steigung",
          "Auftritt", "lpu"},
         // 4.0 - 1.0 - 0.5 = 2.5 between the landing portions; 2.5025 / 0.28 +
-        // 0.05 = 8.99 -> 8 steps of 0.3125, rise 8 x 0.17 = 1.36, atan(1.36 /
-        // 2.5) = 28.55 °; std = 0.2 x 4.0 / 3.4.
+        // 0.05 = 8.99 -> 8 steps of 0.3125, rise 8 x 0.17 = 1.36, drawn at
+        // atan(1.36 / 2.5) = 28.55 °; std = 0.2 x 4.0 / 3.4. The slope written
+        // is the calculation's, riser over tread as entered: atan(17 / 28) =
+        // 31.26 ° (the input checks warn that 2.5 m is no multiple of 0.28).
         {"landing portions, riser and tread",
          {4.0, 0, 17, 28, 1.0, 0.5},
-         4.0, 0.17, 2.5, 0.3125, 8, 1.36, 0.2 * 4.0 / 3.4, "28.55 °", "Höhe = 1.36 m", "4.00", "0.17", "0.28",
+         4.0, 0.17, 2.5, 0.3125, 8, 1.36, 0.2 * 4.0 / 3.4, "31.26 °", "Höhe = 1.36 m", "4.00", "0.17", "0.28",
          "1.00"},
         // Only the length 6.8 = 2 x 3.4: riser 0.26, tread 0.5, std 0.4; run
         // 6.8 -> 13 steps of 0.523077, rise 3.38, atan(3.38 / 6.8) = 26.43 °,
@@ -82,10 +84,16 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
          "Auftritt", "lpu"},
         // A riser of 17.5 cm and a tread of 28.25 cm keep the millimetre two
         // decimals would round away: 0.175 and 0.2825; 3.2 - 0.4 = 2.8,
-        // 2.8028 / 0.2825 + 0.05 = 9.97 -> 9 steps, rise 9 x 0.175 = 1.575.
+        // 2.8028 / 0.2825 + 0.05 = 9.97 -> 9 steps, rise 9 x 0.175 = 1.575;
+        // the slope written atan(17.5 / 28.25) = 31.78 °.
         {"riser and tread to the millimetre",
          {3.2, 0, 17.5, 28.25, 0.4},
-         3.2, 0.175, 2.8, 2.8 / 9, 9, 1.575, 0.2, "29.36 °", "Höhe = 1.575 m", "3.20", "0.175", "0.2825", "0.40"},
+         3.2, 0.175, 2.8, 2.8 / 9, 9, 1.575, 0.2, "31.78 °", "Höhe = 1.575 m", "3.20", "0.175", "0.2825", "0.40"},
+        // A run of whole treads draws the slope it writes: 3.0 m of 10 treads
+        // of 0.30 with risers of 0.16, rise 1.60, atan(1.6 / 3.0) =
+        // atan(16 / 30) = 28.07 °.
+        {"whole treads", {3.0, 0, 16, 30}, 3.0, 0.16, 3.0, 0.3, 10, 1.6, 0.2, "28.07 °", "Höhe = 1.60 m", "3.00",
+         "0.16", "0.30", "lpu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,11 +236,13 @@ TEST(CStovDataSketchRecord, ARunShorterThanATreadStaysFinite) {
     // The riser is not entered: the texts name the rise and the slope.
     EXPECT_EQ(r.labels[Skizze::kNeigung], "α");
     EXPECT_EQ(r.labels[Skizze::kHoehe], "Höhe");
-    // With a riser of 17 cm the flight has no step and so no rise: 0.00 m, 0.00 °.
+    // With a riser of 17 cm no whole step fits and the drawing has no rise
+    // (0.00 m); the slope written is still the one the calculation takes for
+    // the inclined 0.125 m, atan(17 / 25) = 34.22 °.
     data.m_lauf[0].geom_steigung = 17;
     data.BuildSketchRecord(r);
     EXPECT_EQ(r.stepCount, 0);
-    EXPECT_EQ(r.labels[Skizze::kNeigung], "0.00 °");
+    EXPECT_EQ(r.labels[Skizze::kNeigung], "34.22 °");
     EXPECT_EQ(r.labels[Skizze::kHoehe], "Höhe = 0.00 m");
 }
 
