@@ -263,8 +263,8 @@ TEST_F(RovaSketch2D, TheTBeamsBarsLieInItsFlangeAndWeb) {
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         SCOPED_TRACE(i);
         const std::vector<double> n = Numbers(arcs[i]);
-        EXPECT_NEAR(n.at(0), expected[i].y, 1e-6);
-        EXPECT_NEAR(n.at(1), expected[i].z, 1e-6);
+        EXPECT_NEAR(n.at(0), expected[i].y, 1e-3);  // the call log writes six digits
+        EXPECT_NEAR(n.at(1), expected[i].z, 1e-3);
         EXPECT_NEAR(n.at(2) - n.at(0), expected[i].r, 1e-9);
     }
     // The 3D rods: one profile a bar, each a circle of 24 points round the
