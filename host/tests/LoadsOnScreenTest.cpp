@@ -315,17 +315,28 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     // box says the file stays.
     win::test::ResetMessageBoxes();
     auto listed = std::make_shared<std::vector<std::string>>();
+    // What the list's rows need sideways, and what it shows.
+    auto sideways = std::make_shared<std::pair<int, int>>(0, 0);
     WhenReady(
         frame(),
         [this] {
             const HWND box = ActiveOtherThan(frame());
             return box && win::gtk::IsDrawn(box) && CWnd::FromHandle(box)->GetWindowText() == "Plausibilitätskontrolle";
         },
-        [this, listed] {
+        [this, listed, sideways] {
             CWnd* box = CWnd::FromHandle(ActiveOtherThan(frame()));
-            if (auto* tree = dynamic_cast<CTreeCtrl*>(box->GetDlgItem(plau::kTree)))
+            if (auto* tree = dynamic_cast<CTreeCtrl*>(box->GetDlgItem(plau::kTree))) {
                 for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i))
                     listed->push_back(tree->GetItemText(i));
+                SCROLLINFO bar;
+                bar.fMask = SIF_ALL;
+                tree->GetScrollInfo(SB_HORZ, &bar);
+                CRect client;
+                tree->GetClientRect(&client);
+                *sideways = {bar.nMax + 1, client.Width()};
+            }
+            KeepPicture(ScreenshotOfArea(win::gtk::ShownAt(box->m_hWnd)),
+                        "rova_refusal_list_" + screenSize() + ".png");
             win::gtk::SimulateKey(box->m_hWnd, VK_RETURN);
         });
     answerEveryBox();
@@ -340,6 +351,9 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
         kPatience))
         << m_frame->StatusLine();
     EXPECT_EQ(*listed, std::vector<std::string>{refusal});
+    // The message is wider than the list: its bar below reaches its end (it
+    // was cut at the edge with no bar).
+    EXPECT_GT(sideways->first, sideways->second);
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
 
@@ -365,6 +379,24 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
         << cases->GetTextAt(1, 2);
     win::gtk::SimulateKey(frame(), VK_ESCAPE);
     Pump(200);
+    // The action's name is read whole in its cell (it showed "1: Ständige
+    // Einwirl"): its text is no wider than the room the cell draws it in
+    // (the column less the margins and the list's button).
+    {
+        CGridCellBase* chosen = cases->GetCellObject(1, 2);
+        ASSERT_NE(chosen, nullptr);
+        CRect room(0, 0, cases->GetColumnWidth(2) - 3, cases->GetRowHeight(1));
+        room.DeflateRect(static_cast<int>(chosen->GetMargin()), 0);
+        chosen->GetTextArea(&room);
+        CDC* dc = cases->GetDC();
+        ASSERT_NE(dc, nullptr);
+        const int saved = dc->SaveDC();
+        if (CFont* font = chosen->GetFontObject()) dc->SelectObject(font);
+        const int text = static_cast<int>(dc->GetTextExtent(cases->GetTextAt(1, 2)).cx);
+        dc->RestoreDC(saved);
+        cases->ReleaseDC(dc);
+        EXPECT_LE(text, room.Width()) << cases->GetTextAt(1, 2);
+    }
     keepSized("rova_load_case_with_action");
     press(CEditFrame::kSave);
     ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine() == pos + ": gespeichert"; }, kPatience))

@@ -548,17 +548,19 @@ void CRovaDlgLasten::LayoutControls() {
     };
     // Right and bottom offsets count inwards: every control keeps its gap.
     if (m_layout.GetCount() == 0) {
-        add(kGrid, 0, 0, 80, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
+        add(kGrid, 0, 0, 73, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
         add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
         add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
-        add(kHint, 33, 100, 63, 100, 0, -25, 0, 0);
-        add(kForm, 65, 100, 80, 100, 0, -20, 0, 0);
+        add(kHint, 28, 100, 56, 100, 0, -25, 0, 0);
+        add(kForm, 58, 100, 73, 100, 0, -20, 0, 0);
         // The load-case table under its title, the collectives' list under
-        // its own: each label names what stands below it.
-        add(kLoadCaseLabel, 80, 0, 98, 0, 10, 5, 0, 23);
-        add(kLoadCaseGrid, 80, 11, 98, 48, 10, 0, 0, 0);
-        add(kListLabel, 80, 48, 98, 48, 10, 4, 0, 22);
-        add(kList, 80, 48, 98, 100, 10, 24, 0, 0);
+        // its own: each label names what stands below it. The right column
+        // is a quarter of the page: an action's name ("1: Ständige
+        // Einwirkungen") is read whole in its cell.
+        add(kLoadCaseLabel, 73, 0, 98, 0, 10, 5, 0, 23);
+        add(kLoadCaseGrid, 73, 11, 98, 48, 10, 0, 0, 0);
+        add(kListLabel, 73, 48, 98, 48, 10, 4, 0, 22);
+        add(kList, 73, 48, 98, 100, 10, 24, 0, 0);
     }
     CRect client;
     GetClientRect(&client);
