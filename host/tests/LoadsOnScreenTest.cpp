@@ -315,7 +315,7 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     // box says the file stays.
     win::test::ResetMessageBoxes();
     auto listed = std::make_shared<std::vector<std::string>>();
-    // What the list's rows need sideways, and what it shows.
+    // How far the list's bar reaches sideways, and the widest message.
     auto sideways = std::make_shared<std::pair<int, int>>(0, 0);
     WhenReady(
         frame(),
@@ -331,9 +331,16 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
                 SCROLLINFO bar;
                 bar.fMask = SIF_ALL;
                 tree->GetScrollInfo(SB_HORZ, &bar);
-                CRect client;
-                tree->GetClientRect(&client);
-                *sideways = {bar.nMax + 1, client.Width()};
+                // The widest message's text in the list's font.
+                int widest = 0;
+                {
+                    CClientDC dc(tree);
+                    CFont* old = dc.SelectObject(tree->GetFont());
+                    for (const std::string& m : *listed)
+                        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(m).cx));
+                    dc.SelectObject(old);
+                }
+                *sideways = {bar.nMax + 1, widest};
             }
             KeepPicture(ScreenshotOfArea(win::gtk::ShownAt(box->m_hWnd)),
                         "rova_refusal_list_" + screenSize() + ".png");
@@ -351,9 +358,9 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
         kPatience))
         << m_frame->StatusLine();
     EXPECT_EQ(*listed, std::vector<std::string>{refusal});
-    // The message is wider than the list: its bar below reaches its end (it
-    // was cut at the edge with no bar).
-    EXPECT_GT(sideways->first, sideways->second);
+    // The list reaches the message's end: a message wider than the list is
+    // read with the bar below it (it was cut at the edge with no bar).
+    EXPECT_GE(sideways->first, sideways->second);
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
 
