@@ -29,6 +29,7 @@
 #include "frame/ResultDocuments.h"
 #include "system/CCurrentDirGuard.h"
 #include "system/Folders.h"
+#include "win/CPaintDC.h"
 #include "win/CTabCtrl.h"
 #include "win/InputChange.h"
 #include "win/commctrl.h"
@@ -423,16 +424,37 @@ void CEditFrame::Embed(CWnd* window, CWnd* parent) {
     window->ShowWindow(SW_SHOW);
 }
 
+int CEditFrame::StripHeight() {
+    CWnd* line = GetDlgItem(kStatusLine);
+    if (!line || !m_hWnd) return kStrip;
+    const std::string text = line->GetWindowText();
+    if (text.empty()) return kStrip;
+    CRect client;
+    GetClientRect(&client);
+    const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
+    CRect lines(0, 0, std::max(1, static_cast<int>(client.Width()) - left - kGap), 0);
+    {
+        CClientDC dc(line);
+        CFont* old = dc.SelectObject(&m_font);
+        dc.DrawText(text, &lines, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        dc.SelectObject(old);
+    }
+    // A line that wraps (a long path and the checks that do not hold) takes
+    // the rows it needs; the module's windows move down by as much.
+    return std::max(kStrip, static_cast<int>(lines.Height()) + 2 * kGap + 4);
+}
+
 void CEditFrame::Layout() {
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(&client);
     // The tip area yields height down to a few lines where the screen is low.
+    const int strip = StripHeight();
     const int tipHeight =
-        std::clamp(static_cast<int>(client.Height()) - kStrip - static_cast<int>(m_dialogSize.cy) -
+        std::clamp(static_cast<int>(client.Height()) - strip - static_cast<int>(m_dialogSize.cy) -
                        ::GetSystemMetrics(SM_CYHSCROLL),
                    kMinTipHeight, kTipHeight);
-    const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - tipHeight);
+    const int bodyTop = strip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - tipHeight);
     // The dialog keeps the room its pages need; the preview takes what is
     // left, at least a narrow strip and at most its own width or half the
     // frame, whichever is more.
@@ -456,8 +478,8 @@ void CEditFrame::Layout() {
     }
     if (CWnd* line = GetDlgItem(kStatusLine)) {
         const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
-        line->MoveWindow(left, kGap + 4, std::max(0, static_cast<int>(client.Width()) - left - kGap), kButtonHeight - 4,
-                         TRUE);
+        line->MoveWindow(left, kGap + 4, std::max(0, static_cast<int>(client.Width()) - left - kGap),
+                         strip - 2 * kGap - 4, TRUE);
     }
     if (m_tip.m_hWnd)
         m_tip.MoveWindow(kGap, bodyBottom + kGap, std::max(0, static_cast<int>(client.Width()) - 2 * kGap),
@@ -515,6 +537,8 @@ void CEditFrame::Tell(const std::string& text, bool print) {
     if (CWnd* line = GetDlgItem(kStatusLine)) {
         line->SetWindowText(text.substr(0, text.find('\n')));
         line->Invalidate();
+        // The strip grows where the text wraps, and shrinks back.
+        Layout();
     }
 }
 

@@ -127,6 +127,10 @@ private:
     // Saves the document as it stands; false after the message box that says why not.
     bool SaveDocument();
     void Layout();
+    // The height of the strip above the module's windows: the buttons', or
+    // more where the line's text wraps at the line's width, so that every
+    // line of it is seen.
+    int StripHeight();
     // Embeds a module window as a child of the parent (the frame or the part
     // the dialog is seen in).
     void Embed(CWnd* window, CWnd* parent);

@@ -95,6 +95,10 @@ BOOL CPlausibilitaetDlg::OnInitDialog() {
     if (last) m_tree.EnsureVisible(last);
     m_tree.Invalidate();
     if (CWnd* jump = GetDlgItem(plau::kJump)) jump->ShowWindow(SW_HIDE);
+    // Every message here is an error the position was refused for: it is
+    // not calculated, and no button offers to (it did nothing). The list
+    // with targets offers it where it holds warnings alone.
+    if (CWnd* start = GetDlgItem(plau::kStartCalculation)) start->ShowWindow(SW_HIDE);
     UpdateData(FALSE);
     return TRUE;
 }

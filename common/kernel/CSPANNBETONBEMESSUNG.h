@@ -357,6 +357,10 @@ struct CSPANNBETONBEMESSUNG {
     // The material table prints the steel's own design limit strain, the one
     // the plate design at a node takes, instead of the section design's.
     bool m_StahlGrenzeDerPlatte{};
+    // The steel the plate design at a node takes (-1: none): the material
+    // table names it with the steels the reinforcement points use, also
+    // where the plate has no such point.
+    int m_StahlDerPlatte{-1};
 
 private:
     void LoescheErgebnisse();

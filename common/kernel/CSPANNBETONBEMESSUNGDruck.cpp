@@ -77,12 +77,13 @@ int CSPANNBETONBEMESSUNG::DruckeMaterialDefinition(CRtfOutput& out) const {
     for (int selector : {kBetonFcm, kBetonFctm, kBetonFctk005, kBetonFctk095})
         out.TextCell(twoDecimals(HoleBetonWert(m_Norm, grade, selector, 1, 0, m_FaktorBeton, 0)));
 
-    // Every reinforcing steel that a reinforcement point uses, numbered on from 2.
+    // Every reinforcing steel that a reinforcement point or the plate design
+    // uses, numbered on from 2.
     int material = 2;
-    if (m_NSb > 0) {
+    if (m_NSb > 0 || m_StahlDerPlatte >= 0) {
         const int steels = HoleAnzahlStaehle(m_Norm);
         for (int k = 0; k < steels && k < kMaxStaehle; ++k) {
-            if (m_Sb_Stsor[k] < 0) continue;
+            if (!(m_NSb > 0 && m_Sb_Stsor[k] >= 0) && k != m_StahlDerPlatte) continue;
             double fyd = 0, epsyd = 0, epssu = 0, es = 0, fyk = 0;
             HoleStahlKennlinie(m_Norm, k, fyd, epsyd, epssu, es, fyk, m_FaktorStahl, 0);
             const std::string name = k < anzStahl ? stahlNamen[k] : "";

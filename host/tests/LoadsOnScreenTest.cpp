@@ -6,7 +6,9 @@
 // "kostra calc"; the same bars as basic reinforcement fail. A load case of
 // characteristic loads takes its action from a list; while it has none the
 // calculation is refused naming it and the file stays as it was. A value a
-// load grid refuses is named by its field and the editor stays in its cell.
+// load grid refuses is named by its field and the editor stays in its cell;
+// so does a value the section's dimension grid refuses. The T-beam
+// example's preview draws the bars its report holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +28,14 @@
 #include "grid/CGridCellBase.h"
 #include "grid/CGridCtrl.h"
 #include "frame/CPlausibilitaetDlg.h"
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
 #include "qvdom/qvdom.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
+#include "win/CPaintDC.h"
 #include "win/CTabCtrl.h"
 #include "win/CTreeCtrl.h"
 #include "win/msgbox.h"
@@ -52,7 +59,9 @@ constexpr int kRovaCharacteristic = 22241;
 constexpr int kRovaLoadGrid = 22070;
 constexpr int kRovaLoadCaseGrid = 22071;
 constexpr int kRovaCollectives = 22073;
+constexpr int kRovaCollectivesLabel = 22074;
 constexpr int kRovaFormCombinations = 22075;
+constexpr int kRovaLoadCaseLabel = 22076;
 // The results page's tree and text.
 constexpr int kRovaResultTree = 22152;
 constexpr int kRovaResultText = 22153;
@@ -262,6 +271,27 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     ASSERT_NE(loads, nullptr);
     ASSERT_NE(cases, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
+    // Each table stands under its own name: the refusal's "Einwirkungen"
+    // over the load-case table (it stood under "Lastkollektive:"), that
+    // one over the list of collectives.
+    {
+        CWnd* casesLabel = findBelow(m_frame->MainDialog(), kRovaLoadCaseLabel);
+        CWnd* listLabel = findBelow(m_frame->MainDialog(), kRovaCollectivesLabel);
+        CWnd* collectives = findBelow(m_frame->MainDialog(), kRovaCollectives);
+        ASSERT_NE(casesLabel, nullptr);
+        ASSERT_NE(listLabel, nullptr);
+        ASSERT_NE(collectives, nullptr);
+        EXPECT_EQ(casesLabel->GetWindowText(), "Einwirkungen:");
+        EXPECT_EQ(listLabel->GetWindowText(), "Lastkollektive:");
+        CRect a, b, c, d;
+        casesLabel->GetWindowRect(&a);
+        cases->GetWindowRect(&b);
+        listLabel->GetWindowRect(&c);
+        collectives->GetWindowRect(&d);
+        EXPECT_LE(a.bottom, b.top);
+        EXPECT_LE(b.bottom, c.top);
+        EXPECT_LE(c.bottom, d.top);
+    }
     EXPECT_EQ(loads->GetTextAt(1, 1), "1");
     typeInto(*loads, 1, 8, "150");
     ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 2; }, kPatience)) << cases->GetRowCount();
@@ -285,17 +315,35 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     // box says the file stays.
     win::test::ResetMessageBoxes();
     auto listed = std::make_shared<std::vector<std::string>>();
+    // How far the list's bar reaches sideways, and the widest message.
+    auto sideways = std::make_shared<std::pair<int, int>>(0, 0);
     WhenReady(
         frame(),
         [this] {
             const HWND box = ActiveOtherThan(frame());
             return box && win::gtk::IsDrawn(box) && CWnd::FromHandle(box)->GetWindowText() == "Plausibilitätskontrolle";
         },
-        [this, listed] {
+        [this, listed, sideways] {
             CWnd* box = CWnd::FromHandle(ActiveOtherThan(frame()));
-            if (auto* tree = dynamic_cast<CTreeCtrl*>(box->GetDlgItem(plau::kTree)))
+            if (auto* tree = dynamic_cast<CTreeCtrl*>(box->GetDlgItem(plau::kTree))) {
                 for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i))
                     listed->push_back(tree->GetItemText(i));
+                SCROLLINFO bar;
+                bar.fMask = SIF_ALL;
+                tree->GetScrollInfo(SB_HORZ, &bar);
+                // The widest message's text in the list's font.
+                int widest = 0;
+                {
+                    CClientDC dc(tree);
+                    CFont* old = dc.SelectObject(tree->GetFont());
+                    for (const std::string& m : *listed)
+                        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(m).cx));
+                    dc.SelectObject(old);
+                }
+                *sideways = {bar.nMax + 1, widest};
+            }
+            KeepPicture(ScreenshotOfArea(win::gtk::ShownAt(box->m_hWnd)),
+                        "rova_refusal_list_" + screenSize() + ".png");
             win::gtk::SimulateKey(box->m_hWnd, VK_RETURN);
         });
     answerEveryBox();
@@ -310,6 +358,9 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
         kPatience))
         << m_frame->StatusLine();
     EXPECT_EQ(*listed, std::vector<std::string>{refusal});
+    // The list reaches the message's end: a message wider than the list is
+    // read with the bar below it (it was cut at the edge with no bar).
+    EXPECT_GE(sideways->first, sideways->second);
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
 
@@ -335,6 +386,24 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
         << cases->GetTextAt(1, 2);
     win::gtk::SimulateKey(frame(), VK_ESCAPE);
     Pump(200);
+    // The action's name is read whole in its cell (it showed "1: Ständige
+    // Einwirl"): its text is no wider than the room the cell draws it in
+    // (the column less the margins and the list's button).
+    {
+        CGridCellBase* chosen = cases->GetCellObject(1, 2);
+        ASSERT_NE(chosen, nullptr);
+        CRect room(0, 0, cases->GetColumnWidth(2) - 3, cases->GetRowHeight(1));
+        room.DeflateRect(static_cast<int>(chosen->GetMargin()), 0);
+        chosen->GetTextArea(&room);
+        CDC* dc = cases->GetDC();
+        ASSERT_NE(dc, nullptr);
+        const int saved = dc->SaveDC();
+        if (CFont* font = chosen->GetFontObject()) dc->SelectObject(font);
+        const int text = static_cast<int>(dc->GetTextExtent(cases->GetTextAt(1, 2)).cx);
+        dc->RestoreDC(saved);
+        cases->ReleaseDC(dc);
+        EXPECT_LE(text, room.Width()) << cases->GetTextAt(1, 2);
+    }
     keepSized("rova_load_case_with_action");
     press(CEditFrame::kSave);
     ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine() == pos + ": gespeichert"; }, kPatience))
@@ -380,6 +449,16 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     const QVDOMHANDLE collective = child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten");
     EXPECT_NEAR(QVDOM_GetDouble(collective, "My"), 202.5, 1e-9);
     QVDOM_CloseDoc(doc);
+
+    // The collective dropped again: the input is no longer the one
+    // calculated, and the line no longer says "gerechnet" (it did).
+    clickTab(tabs(kRovaTabs), 3);
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(list));
+    list->GetItemRect(0, &entry);
+    clickAt(list->m_hWnd, entry);
+    EXPECT_TRUE(PumpUntil([&] { return list->GetSel(0) == 0; }, kPatience));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->StatusLine().empty(); }, kPatience)) << m_frame->StatusLine();
+    keepSized("rova_load_case_collective_dropped");
 }
 
 // A value a load grid refuses names its field as the page labels it (it
@@ -401,13 +480,20 @@ TEST_F(LoadsOnScreen, ARefusedLoadNamesItsFieldAndTheEditorStaysInItsCell) {
         {"cross-section, My", kRovaTabs, 3, kRovaLoadGrid, 1, 8, "150 knm",
          "Biegemoment My des Lastkollektivs 1: \"150 knm\" ist keine Zahl und keine auswertbare Formel", "150",
          "rova_refused_load"},
+        // The dimension grid of a new rectangle: a width below 0 and a
+        // height of 0 (refused only at Berechnen, naming no field).
+        {"cross-section, width", kRovaTabs, 2, kRovaSectionGrid, 0, 1, "-30",
+         "Breite: \"-30\" liegt nicht zwischen 0.01 und 10000 cm.", "30", "rova_refused_width"},
+        {"cross-section, height", kRovaTabs, 2, kRovaSectionGrid, 1, 1, "0",
+         "Höhe: \"0\" liegt nicht zwischen 0.01 und 10000 cm.", "60", "rova_refused_height"},
         {"punching, VEd", kPexaTabs, 3, kPexaLoadGrid, 1, kPexaVed, "-5",
          "Durchstanzlast der Einwirkung 1: \"-5\" liegt nicht zwischen 0 und 1e+06 kN.", "500",
          "pexa_refused_load"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string pos = c.tabs == kRovaTabs ? made("ROVA", "B1", "rova.qvx") : copyOf("pexa/innenstuetze.qvx");
+        const std::string pos = c.tabs == kRovaTabs ? made("ROVA", "B1", (std::string(c.picture) + ".qvx").c_str())
+                                                    : copyOf("pexa/innenstuetze.qvx");
         open(pos);
         clickTab(tabs(c.tabs), c.loadsTab);
         CGridCtrl* g = grid(c.grid);
@@ -440,4 +526,124 @@ TEST_F(LoadsOnScreen, ARefusedLoadNamesItsFieldAndTheEditorStaysInItsCell) {
             << g->GetTextAt(c.row, c.column);
         m_frame.reset();
     }
+}
+
+namespace {
+
+// Every window below parent (depth first) that is a T.
+template <class T>
+void windowsBelow(CWnd* parent, std::vector<T*>& out) {
+    if (!parent) return;
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* w = CWnd::FromHandle(h);
+        if (auto* t = dynamic_cast<T*>(w)) out.push_back(t);
+        windowsBelow<T>(w, out);
+    }
+}
+
+// The calls of a view's last drawing (from its last Clear on) named so.
+std::vector<std::string> lastDrawn(const std::vector<std::string>& calls, const std::string& name) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].rfind("Clear(", 0) == 0) from = i;
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].rfind(name + "(", 0) == 0) out.push_back(calls[i]);
+    return out;
+}
+
+// The first two numbers of a call ("DrawArc(39.75, 65.25, ...)").
+std::pair<double, double> firstTwo(const std::string& call) {
+    double a = 0, b = 0;
+    std::sscanf(call.c_str() + call.find('(') + 1, "%lf, %lf", &a, &b);
+    return {a, b};
+}
+
+}  // namespace
+
+// The T-beam example (flange 100 x 20, web 30 wide and 50 below it) holds
+// 7 bars Ø 10 in the flange and 4 Ø 25 in the web, as its report draws
+// them. Its preview drew one bar left of the flange in 2D and two rods
+// under the beam in 3D (the file stores no edge points, which the sketch
+// read): both views now draw the eleven bars where the calculation lays
+// them, 7 at 3.5 cm below the flange's top, 4 at 65.25 cm in the web
+// between 39.75 and 60.25 cm (axis distances 3 + 0.5 and 3.5 + 1.25).
+TEST_F(LoadsOnScreen, TheTBeamsPreviewDrawsTheBarsOfItsReport) {
+    const std::string pos = copyOf("rova/plattenbalken.qvx");
+    open(pos);
+    CWnd* preview = m_frame->Preview();
+    ASSERT_NE(preview, nullptr);
+    // The views the section is drawn in: the ones whose last drawing is
+    // captioned with the kind (the preview keeps other views for its pages).
+    std::vector<CQuorvis2D*> views2D;
+    std::vector<CQuorvis3D*> views3D;
+    windowsBelow(preview, views2D);
+    windowsBelow(preview, views3D);
+    CQuorvis2D* view2D = nullptr;
+    for (CQuorvis2D* v : views2D)
+        for (const std::string& c : lastDrawn(v->GetControl()->Calls(), "SetCaption"))
+            if (c.find("\"Plattenbalken\"") != std::string::npos) view2D = v;
+    CQuorvis3D* view3D = nullptr;
+    for (CQuorvis3D* v : views3D)
+        for (const std::string& c : lastDrawn(v->GetControl()->Calls(), "SetCaption"))
+            if (c.find("\"Plattenbalken\"") != std::string::npos) view3D = v;
+    ASSERT_NE(view2D, nullptr) << views2D.size();
+    ASSERT_NE(view3D, nullptr) << views3D.size();
+    const std::vector<std::string> arcs = lastDrawn(view2D->GetControl()->Calls(), "DrawArc");
+    ASSERT_EQ(arcs.size(), 11u);
+    int flange = 0, web = 0;
+    for (const std::string& arc : arcs) {
+        const auto [y, z] = firstTwo(arc);
+        if (std::fabs(z - 3.5) < 1e-3 && y > 0 && y < 100) ++flange;
+        if (std::fabs(z - 65.25) < 1e-3 && y > 39.7 && y < 60.3) ++web;
+    }
+    EXPECT_EQ(flange, 7);
+    EXPECT_EQ(web, 4);
+    keepSized("rova_tbeam_preview_2d");
+    // The 3D view: the beam's profile and one rod a bar.
+    std::vector<CTabCtrl*> previewTabs;
+    windowsBelow(preview, previewTabs);
+    ASSERT_FALSE(previewTabs.empty());
+    clickTab(previewTabs.front(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return view3D->IsWindowVisible() != FALSE; }, kPatience));
+    EXPECT_EQ(lastDrawn(view3D->GetControl()->Calls(), "DefineProfile").size(), 12u);
+    Pump(300);
+    keepSized("rova_tbeam_preview_3d");
+}
+
+// The line after Berechnen of a position in a deep folder: the path and
+// what does not hold wrap at the line's width (at 1280 x 1024 the second
+// half was hidden below the strip); the strip grows so that every row is
+// seen, and the module's windows start below it.
+TEST_F(LoadsOnScreen, TheOutcomeLineShowsAllItSays) {
+    const fs::path folder = fs::path(m_dir.file("")) / "Projekt Erweiterung Verwaltungsgebäude Nord" /
+                            "Bauabschnitt 2 Tragwerksplanung Ausführung" / "Unterzüge und Plattenbalken Achse C";
+    fs::create_directories(folder);
+    const std::string pos = (folder / "plattenbalken.qvx").string();
+    fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx", pos);
+    open(pos);
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine().find("nicht erfüllt") != std::string::npos; }, kPatience))
+        << m_frame->StatusLine();
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
+    Pump(300);
+    CWnd* line = m_frame->GetDlgItem(CEditFrame::kStatusLine);
+    ASSERT_NE(line, nullptr);
+    CRect shown;
+    line->GetClientRect(&shown);
+    CRect needed(0, 0, shown.Width(), 0);
+    {
+        CClientDC dc(line);
+        CFont* old = dc.SelectObject(line->GetFont());
+        dc.DrawText(line->GetWindowText(), &needed, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        dc.SelectObject(old);
+    }
+    EXPECT_GT(needed.Height(), 20);  // it wraps
+    EXPECT_LE(needed.Height(), shown.Height());
+    CRect lineOnScreen, area;
+    line->GetWindowRect(&lineOnScreen);
+    m_frame->DialogArea().GetWindowRect(&area);
+    EXPECT_LE(lineOnScreen.bottom, area.top);
+    keepSized("rova_outcome_line_wrapped");
 }

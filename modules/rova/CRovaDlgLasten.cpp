@@ -12,6 +12,7 @@
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
 #include "win/CStatic.h"
+#include "win/InputChange.h"
 #include "win/commctrl.h"
 
 namespace {
@@ -56,9 +57,10 @@ void RegisterTemplate() {
     using C = CRovaDlgLasten;
     t.items = {
         win::Control("Lasten", C::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 400, 100),
-        win::Control("Einwirkungen", C::kLoadCaseGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 420, 17, 92, 50),
+        win::LText("Einwirkungen:", C::kLoadCaseLabel, 420, 7, 92, 8),
+        win::Control("Einwirkungen", C::kLoadCaseGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 420, 17, 92, 42),
         win::PushButton("Einwirkungskomb. bilden", C::kForm, 330, 112, 77, 14, WS_TABSTOP | WS_GROUP),
-        win::LText("Lastkollektive:", C::kListLabel, 420, 7, 92, 8),
+        win::LText("Lastkollektive:", C::kListLabel, 420, 62, 92, 8),
         win::ListBox(C::kList, 420, 72, 92, 54, LBS_MULTIPLESEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP),
         win::LText("Bei Eingabe von charak. Lasten müssen LK gebildet und min. 1 LK für die Nachweise in der Liste "
                    "ausgewählt werden.",
@@ -414,7 +416,7 @@ BOOL CRovaDlgLasten::OnInitDialog() {
 }
 
 void CRovaDlgLasten::ShowCharacteristicControls(bool show) {
-    for (int id : {kForm, kLoadCaseGrid, kList, kListLabel, kHint})
+    for (int id : {kForm, kLoadCaseGrid, kList, kListLabel, kLoadCaseLabel, kHint})
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
@@ -505,6 +507,9 @@ void CRovaDlgLasten::OnCollectiveSelChange() {
         d.m_nAktKollektiv = -1;
     }
     d.m_Aktiv[static_cast<std::size_t>(i)] = selected ? 1 : 0;
+    // A collective picked or dropped is a change of the input the last
+    // calculation was made with.
+    win::input::PersonChangedInput(list->m_hWnd);
 }
 
 void CRovaDlgLasten::OnFormCombinations() {
@@ -525,6 +530,7 @@ void CRovaDlgLasten::OnFormCombinations() {
     d.m_RovaLastdaten.clear();
     d.m_nAktKollektiv = -1;
     FillCollectiveList();
+    win::input::PersonChangedInput(m_hWnd);
 }
 
 void CRovaDlgLasten::OnShowSelChange() {
@@ -542,14 +548,19 @@ void CRovaDlgLasten::LayoutControls() {
     };
     // Right and bottom offsets count inwards: every control keeps its gap.
     if (m_layout.GetCount() == 0) {
-        add(kGrid, 0, 0, 80, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
+        add(kGrid, 0, 0, 73, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
         add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
         add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
-        add(kHint, 33, 100, 63, 100, 0, -25, 0, 0);
-        add(kForm, 65, 100, 80, 100, 0, -20, 0, 0);
-        add(kListLabel, 80, 0, 92, 0, 10, 5, 0, 23);
-        add(kLoadCaseGrid, 80, 11, 98, 52, 10, 0, 0, 0);
-        add(kList, 80, 55, 98, 100, 10, 0, 0, 0);
+        add(kHint, 28, 100, 56, 100, 0, -25, 0, 0);
+        add(kForm, 58, 100, 73, 100, 0, -20, 0, 0);
+        // The load-case table under its title, the collectives' list under
+        // its own: each label names what stands below it. The right column
+        // is a quarter of the page: an action's name ("1: Ständige
+        // Einwirkungen") is read whole in its cell.
+        add(kLoadCaseLabel, 73, 0, 98, 0, 10, 5, 0, 23);
+        add(kLoadCaseGrid, 73, 11, 98, 48, 10, 0, 0, 0);
+        add(kListLabel, 73, 48, 98, 48, 10, 4, 0, 22);
+        add(kList, 73, 48, 98, 100, 10, 24, 0, 0);
     }
     CRect client;
     GetClientRect(&client);

@@ -73,6 +73,8 @@ public:
         kList = 22073,
         kListLabel = 22074,
         kForm = 22075,
+        // The title of the load-case grid: the table the input check names.
+        kLoadCaseLabel = 22076,
         kShowLabel = 22245,
         kHint = 22285,
     };

@@ -42,6 +42,22 @@ const KindRows* RowsOf(int kind) {
 
 constexpr int kValueColumn = 1;
 
+// The least dimension a section must have where it may not be 0 (cm).
+constexpr double kLeastDimension = 0.01;
+
+// Rectangle and plate (width and height), circle (diameter) and ring (outer
+// diameter) have no section without it; a T-beam's parts and a ring's hole
+// may be 0.
+bool MustBePositive(int kind, int row) {
+    switch (kind) {
+        case CRovaData::kRechteck:
+        case CRovaData::kPlatte:
+        case CRovaData::kKreis: return true;
+        case CRovaData::kKreisring: return row == 0;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CRovaDlgSystemGrid, CQVIGridCtrl)
@@ -51,6 +67,8 @@ CRovaDlgSystemGrid::CRovaDlgSystemGrid() : m_remembered(-1.0) { EnableHeaderStri
 CRovaDlgSystemGrid::~CRovaDlgSystemGrid() = default;
 
 void CRovaDlgSystemGrid::InitGrid() {
+    // A refused value is typed again where it was refused.
+    KeepRefusedCell(TRUE);
     Init(0, 2, 0, 0);
     SetColumnTitle(0, T("Abmessung").c_str());
     SetColumnTitle(1, T("Wert").c_str());
@@ -89,6 +107,14 @@ void CRovaDlgSystemGrid::BuildRows(int kind) {
     for (int r = 0; r < n; ++r) {
         InitRow(r);
         SetTextAt(r, 0, T(rows->titles[static_cast<std::size_t>(r)]).c_str());
+        // A section without height, width or (outer) diameter has no
+        // concrete: 0 is refused where it is typed, naming the row. The
+        // least value the cell's two decimals show is the bound.
+        if (MustBePositive(kind, r)) {
+            FieldRange range = RovaListField("MassLiniendaten", "Wert");
+            range.min = kLeastDimension;
+            SetCellRange(r, kValueColumn, range, std::string());
+        }
     }
     if (kind == CRovaData::kPlatte) {
         SetCellCDouble(0, kValueColumn, CDouble(kPlattenBreite, m_pData ? &m_pData->GetFormulaParser() : nullptr));

@@ -9,6 +9,7 @@
 #include "rova/RovaInterface.h"
 #include "dialogkit/ShowTip.h"
 #include "win/CButton.h"
+#include "win/InputChange.h"
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
 #include "win/msgbox.h"
@@ -236,6 +237,18 @@ BOOL CRovaPreviewDlg2D::OnGraphHover(long tag, double x, double y) {
     return TRUE;
 }
 
+namespace {
+
+// The edge reinforcement as the position stores it, byte for byte.
+std::vector<unsigned char> RandBytes(const CRovaData& d) {
+    std::vector<unsigned char> bytes(d.m_Rand.size() * CRovaData::QData::S_Rand::kBytes);
+    for (std::size_t i = 0; i < d.m_Rand.size(); ++i)
+        d.m_Rand[i].ToBytes(bytes.data() + i * CRovaData::QData::S_Rand::kBytes);
+    return bytes;
+}
+
+}  // namespace
+
 BOOL CRovaPreviewDlg2D::OnGraphPick(long tag, double, double, BOOL, BOOL) {
     CRovaDlgKantenBew dlg;
     m_nMouseHook = 0;
@@ -245,7 +258,11 @@ BOOL CRovaPreviewDlg2D::OnGraphPick(long tag, double, double, BOOL, BOOL) {
         if (!m_pData->m_Liniendaten.empty() && edge < static_cast<int>(m_pData->m_Liniendaten.size())) {
             dlg.m_pData = m_pData;
             dlg.m_nKante = edge;
+            const std::vector<unsigned char> before = RandBytes(*m_pData);
             dlg.DoModal();
+            // Bars added, changed or deleted are the person's change of the
+            // input: what the host says of the last calculation is stale.
+            if (RandBytes(*m_pData) != before) win::input::PersonChangedInput(m_hWnd);
             m_pData->m_nInteraktion = 0;
             m_pData->Draw2D(0);
             m_pData->Draw3D(0);

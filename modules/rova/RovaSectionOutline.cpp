@@ -6,6 +6,8 @@
 
 #include "draw/CGdiObject.h"
 #include "lingora/lingora.h"
+#include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaKernelInput.h"
 
 namespace {
 
@@ -296,4 +298,21 @@ BOOL ClipLineToRectY(float xa, float ya, float xb, float yb, float width, float 
                               return Hundredths(x, p.x);
                           },
                           outX, outY);
+}
+
+std::vector<RovaSketchBar> RovaSketchBars(const CRovaData& data, const RovaSectionOutline& outline) {
+    std::vector<RovaSketchBar> bars;
+    RovaKernelSection section;
+    if (outline.y.empty() || !RovaBuildKernelSection(data, section) || section.y.empty()) return bars;
+    // Kernel (y, z) to outline: y mirrored, both shifted so that the first
+    // points meet.
+    const double cy = outline.y[0] + section.y[0], cz = outline.z[0] - section.z[0];
+    const std::vector<int> edges = RovaKernelEdges(data);
+    for (std::size_t row = 0; row < edges.size(); ++row)
+        for (const CRovaData::QData::S_Rand& r : data.m_Rand) {
+            if (r.kante != edges[row]) continue;
+            for (const RovaBarPoint& p : RovaPlaceEdgeBars(section, static_cast<int>(row), r))
+                bars.push_back({cy - p.y, cz + p.z, r.durchmesser * 0.05});
+        }
+    return bars;
 }

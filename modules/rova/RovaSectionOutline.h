@@ -70,3 +70,18 @@ BOOL ClipLineToRectX(float xa, float ya, float xb, float yb, float width, float 
                      float outY[2]);
 BOOL ClipLineToRectY(float xa, float ya, float xb, float yb, float width, float height, float margin, float outX[2],
                      float outY[2]);
+
+// One bar of the edge reinforcement as the sketches draw it: its centre in
+// the outline's coordinates and its radius (cm).
+struct RovaSketchBar {
+    double y = 0.0, z = 0.0, r = 0.0;
+};
+
+// The bars of the position's edge reinforcement where the calculation lays
+// them (RovaPlaceEdgeBars on the section the kernel builds from the
+// position's dimensions), moved into the outline's coordinates: the
+// kernel's section is the outline mirrored in y, its first point on the
+// outline's first. None where the kernel cannot build the section (a
+// dimension still open) or lays no bar for a record; the start and end
+// points a record stores are not read.
+std::vector<RovaSketchBar> RovaSketchBars(const CRovaData& data, const RovaSectionOutline& outline);

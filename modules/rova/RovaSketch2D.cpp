@@ -4,7 +4,6 @@
 // (RovaSectionOutline), which draws nothing; the sketch stores them.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "basedata/CBaseData.h"
 #include "graphics/CQuorvis2D.h"
@@ -259,30 +258,12 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
 
 bool CRovaData::DrawEdgeBars2D(CQuorvis2D* v) {
     if (!v) return false;
+    // The bars where the calculation lays them, not where a record's stored
+    // edge points would put them: the report's picture shows the same.
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
     v->SetPen(BarColour(), 0, 0, 0);
-    const int kind = m_Querschnitt;
-    // The edge's value in the edge-value list: circles and rings keep their
-    // diameters first.
-    const int offset = kind == kKreis ? 1 : kind == kKreisring ? 2 : 0;
-    for (const QData::S_Rand& rand : m_Rand) {
-        const long index = static_cast<long>(rand.kante) + offset;
-        if (index < 0 || index >= static_cast<long>(m_Liniendaten.size())) return false;
-        const double L = m_Liniendaten[static_cast<std::size_t>(index)].GetValue();
-        const double s = rand.laenge, c = rand.c;
-        const double a = kind >= kRechteck && kind <= kKreisring ? (L - s) * 0.5 : 0.0;
-        const double q = std::atan2(rand.z1 - rand.z2, rand.y1 - rand.y2) + std::numbers::pi;
-        const double u = std::cos(q), w = std::sin(q);
-        const double sy = rand.y1 + u * a + w * c, sz = rand.z1 + w * a - u * c;
-        const double r = rand.durchmesser * 0.05;
-        const int dist = rand.verteilung;
-        if (dist == 0 || dist == 3 || dist == 4) BarCircle(v, sy, sz, r);
-        if (dist == 2 || dist == 3) BarCircle(v, sy + s * u, sz + s * w, r);
-        if (dist == 1) BarCircle(v, sy + 0.5 * s * u, sz + 0.5 * s * w, r);
-        if (dist == 4 && rand.anzahl > 1) {
-            const double step = s / (rand.anzahl - 1);
-            for (int k = 1; k <= rand.anzahl - 1; ++k) BarCircle(v, sy + k * step * u, sz + k * step * w, r);
-        }
-    }
+    for (const RovaSketchBar& bar : RovaSketchBars(*this, o)) BarCircle(v, bar.y, bar.z, bar.r);
     return true;
 }
 

@@ -266,49 +266,28 @@ bool CRovaData::DrawPlate3D(CQuorvis3D* v) {
 }
 
 bool CRovaData::DrawEdgeBars3D(CQuorvis3D* v) {
-    if (!v || m_Liniendaten.empty()) return false;
-    const int kind = m_Querschnitt;
-    const double ev0 = m_Liniendaten[0].GetValue();
-    v->SetColor(BarColour(), 1, kFont, 15, static_cast<float>(ev0 / 10));
-    double x0 = 0.1 * ev0, x1 = -0.6 * ev0;
-    if (kind == kRechteck) {
-        if (m_Liniendaten.size() < 2) return false;
-        x0 = 0.1 * m_Liniendaten[1].GetValue();
-        x1 = -0.6 * m_Liniendaten[1].GetValue();
-    } else if (kind == kPlattenbalken) {
-        if (m_Liniendaten.size() < 6) return false;
-        x0 = m_Liniendaten[5].GetValue();
-        x1 = -6 * m_Liniendaten[5].GetValue();
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    // The rods reach a little beyond both ends of the body: a tenth of the
+    // section's size in front, a tenth of the body's length behind it.
+    double x0 = 0.0, x1 = 0.0, size = 0.0;
+    switch (o.kind) {
+        case kPlattenbalken: size = o.t[kHpl], x0 = size, x1 = -6.0 * size; break;
+        case kKreis:
+        case kKreisring: size = 2.0 * o.r, x0 = 0.1 * size, x1 = -0.6 * size; break;
+        default: size = o.b, x0 = 0.1 * size, x1 = -0.6 * size; break;
     }
-    const int offset = kind == kKreis ? 1 : kind == kKreisring ? 2 : 0;
+    v->SetColor(BarColour(), 1, kFont, 15, static_cast<float>(size / 10));
     const P3 from = Pt(x0, 0, 0), to = Pt(x1, 0, 0);
-    const auto bar = [&](double cy, double cz, double r) {
+    for (const RovaSketchBar& bar : RovaSketchBars(*this, o)) {
         std::vector<float> profile;
         for (int k = 0; k < 24; ++k) {
-            profile.push_back(static_cast<float>(cy + r * std::cos(k * std::numbers::pi / 12.0)));
-            profile.push_back(static_cast<float>(cz + r * std::sin(k * std::numbers::pi / 12.0)));
+            profile.push_back(static_cast<float>(bar.y + bar.r * std::cos(k * std::numbers::pi / 12.0)));
+            profile.push_back(static_cast<float>(bar.z + bar.r * std::sin(k * std::numbers::pi / 12.0)));
         }
         const LONG p = v->DefineProfile(24, profile.data());
         v->ExtrudeProfile(from.v, to.v, p, p, 0);
-    };
-    for (const QData::S_Rand& rand : m_Rand) {
-        const long index = static_cast<long>(rand.kante) + offset;
-        if (index < 0 || index >= static_cast<long>(m_Liniendaten.size())) return false;
-        const double L = m_Liniendaten[static_cast<std::size_t>(index)].GetValue();
-        const double s = rand.laenge, c = rand.c;
-        const double a = kind >= kRechteck && kind <= kKreisring ? (L - s) * 0.5 : ev0;
-        const double q = std::atan2(rand.z1 - rand.z2, rand.y1 - rand.y2) + std::numbers::pi;
-        const double u = std::cos(q), w = std::sin(q);
-        const double sy = rand.y1 + u * a + w * c, sz = rand.z1 + w * a - u * c;
-        const double r = rand.durchmesser * 0.05;
-        const int dist = rand.verteilung;
-        if (dist == 0 || dist == 3 || dist == 4) bar(sy, sz, r);
-        if (dist == 2 || dist == 3) bar(sy + s * u, sz + s * w, r);
-        if (dist == 1) bar(sy + 0.5 * s * u, sz + 0.5 * s * w, r);
-        if (dist == 4 && rand.anzahl > 1) {
-            const double step = s / (rand.anzahl - 1);
-            for (int k = 1; k <= rand.anzahl - 1; ++k) bar(sy + k * step * u, sz + k * step * w, r);
-        }
     }
     return true;
 }

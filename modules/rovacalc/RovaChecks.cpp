@@ -182,6 +182,7 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std
     // which name the steel's limit strain the node designs with.
     if (!prepareRecord(g_RovaBemessung[0], d, input, fehler)) return -1;
     g_RovaBemessung[0].m_StahlGrenzeDerPlatte = true;
+    g_RovaBemessung[0].m_StahlDerPlatte = stahl;
     return count;
 }
 

@@ -19,6 +19,7 @@ struct Node {
     LPARAM param = 0;
     UINT state = 0;  // TVIS_EXPANDED, TVIS_BOLD
     int childrenFlag = 0;
+    int textWidth = -1;  // the text's width in the font it was measured with; -1 not yet
     Node* parent = nullptr;
     std::vector<Node*> children;
 };
@@ -29,6 +30,8 @@ struct TreeData : ClassData {
     std::uintptr_t next = 0x100;
     Node* selected = nullptr;
     int top = 0;  // rows scrolled off
+    int left = 0;  // pixels scrolled off to the left
+    const CFont* measuredWith = nullptr;  // the font the nodes' text widths are of
     int indent = 19;
     HIMAGELIST images = nullptr;
     HIMAGELIST stateImages = nullptr;  // kept for the caller; items carry no state images
@@ -81,8 +84,37 @@ int VisibleRows(HWND h) {
     return std::max(1, c.Height() / RowHeight(h));
 }
 
-// A tree shows its scroll bar as its rows need it, whatever styles it was
-// made with, unless TVS_NOSCROLL.
+// The width the rows shown need: indent, image and text of the widest.
+int ContentWidth(HWND h) {
+    TreeData& d = T(h);
+    const auto rows = Rows(h);
+    if (rows.empty()) return 0;
+    CFont* font = ControlFont(h);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(font);
+    if (d.measuredWith != font) {
+        for (auto& [key, node] : d.nodes) node->textWidth = -1;
+        d.measuredWith = font;
+    }
+    int image = 0;
+    if (CImageList* il = CImageList::FromHandle(d.images)) {
+        IMAGEINFO info;
+        if (il->GetImageInfo(0, &info)) image = info.rcImage.right - info.rcImage.left + 3;
+    }
+    const bool atRoot = (Get(h).style & TVS_LINESATROOT) != 0;
+    int widest = 0;
+    for (const auto& [n, depth] : rows) {
+        if (n->textWidth < 0) n->textWidth = static_cast<int>(dc.GetTextExtent(n->text).cx);
+        widest = std::max(widest, (depth + (atRoot ? 1 : 0)) * d.indent + image + n->textWidth + 4);
+    }
+    return widest;
+}
+
+// A tree shows its scroll bars as its rows need them, whatever styles it
+// was made with, unless TVS_NOSCROLL: down where it has more rows than it
+// shows, sideways where a row is wider than the tree (a text cut at the
+// edge could not be read).
 void UpdateScroll(HWND h) {
     if (Get(h).style & TVS_NOSCROLL) return;
     SCROLLINFO si;
@@ -91,6 +123,23 @@ void UpdateScroll(HWND h) {
     si.nPage = static_cast<UINT>(VisibleRows(h));
     si.nPos = T(h).top;
     ::SetScrollInfo(h, SB_VERT, &si, TRUE);
+    CRect c;
+    ::GetClientRect(h, &c);
+    const int width = ContentWidth(h);
+    TreeData& d = T(h);
+    d.left = std::clamp(d.left, 0, std::max(0, width - static_cast<int>(c.Width())));
+    SCROLLINFO sideways;
+    sideways.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    sideways.nMax = std::max(0, width - 1);
+    sideways.nPage = static_cast<UINT>(std::max(0, static_cast<int>(c.Width())));
+    sideways.nPos = d.left;
+    ::SetScrollInfo(h, SB_HORZ, &sideways, TRUE);
+}
+
+void SetLeft(HWND h, int left) {
+    T(h).left = left;
+    UpdateScroll(h);
+    ::InvalidateRect(h, nullptr, TRUE);
 }
 
 void SetTop(HWND h, int top) {
@@ -123,7 +172,10 @@ void FillItem(const Node* n, TVITEM& item) {
 }
 
 void ApplyItem(Node* n, const TVITEM& item) {
-    if ((item.mask & TVIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACK) n->text = item.pszText;
+    if ((item.mask & TVIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACK) {
+        n->text = item.pszText;
+        n->textWidth = -1;
+    }
     if (item.mask & TVIF_IMAGE) n->image = item.iImage;
     if (item.mask & TVIF_SELECTEDIMAGE) n->selectedImage = item.iSelectedImage;
     if (item.mask & TVIF_PARAM) n->param = item.lParam;
@@ -205,6 +257,7 @@ struct Hit {
 
 Hit HitAt(HWND h, CPoint p) {
     TreeData& d = T(h);
+    p.x += d.left;
     const auto rows = Rows(h);
     const int rh = RowHeight(h);
     const int row = d.top + (p.y >= 0 ? p.y / rh : -1);
@@ -233,7 +286,7 @@ void Paint(HWND h) {
         for (int i = d.top, y = 0; i < static_cast<int>(rows.size()) && y < client.bottom; ++i, y += rh) {
             const auto [n, depth] = rows[static_cast<std::size_t>(i)];
             const int level = depth + ((style & TVS_LINESATROOT) ? 1 : 0);
-            int x = level * d.indent;
+            int x = level * d.indent - d.left;
             const bool kids = !n->children.empty() || n->childrenFlag;
             if ((style & TVS_HASLINES) && level > 0) {
                 CPen dots(PS_DOT, 0, GetSysColor(COLOR_GRAYTEXT));
@@ -378,6 +431,7 @@ LRESULT TreeProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             Node* n = it ? N(h, it->hItem) : nullptr;
             if (!n) return FALSE;
             ApplyItem(n, *it);
+            if (it->mask & TVIF_TEXT) UpdateScroll(h);
             ::InvalidateRect(h, nullptr, TRUE);
             return TRUE;
         }
@@ -520,7 +574,29 @@ LRESULT TreeProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             SetTop(h, top);
             return 0;
         }
-        case WM_MOUSEWHEEL: SetTop(h, d.top - 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA); return 0;
+        case WM_HSCROLL: {
+            CRect c;
+            ::GetClientRect(h, &c);
+            int left = d.left;
+            switch (LOWORD(wParam)) {
+                case SB_LINELEFT: left -= 16; break;
+                case SB_LINERIGHT: left += 16; break;
+                case SB_PAGELEFT: left -= c.Width(); break;
+                case SB_PAGERIGHT: left += c.Width(); break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION: left = static_cast<short>(HIWORD(wParam)); break;
+                default: return 0;
+            }
+            SetLeft(h, left);
+            return 0;
+        }
+        case WM_MOUSEWHEEL:
+            // Shift and the wheel go sideways, as in the other scrolled windows.
+            if (LOWORD(wParam) & MK_SHIFT)
+                SetLeft(h, d.left - 48 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
+            else
+                SetTop(h, d.top - 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
+            return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             d.focus = message == WM_SETFOCUS;

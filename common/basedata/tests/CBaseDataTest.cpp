@@ -14,6 +14,7 @@
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
 #include "dialogkit/CBaseDataWindows.h"
+#include "frame/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "helpers/DrawColours.h"
@@ -231,9 +232,18 @@ TEST_F(CBaseDataRoad, ARoutineThatThrowsLeavesNoResultAndCalculatesAgain) {
     EXPECT_EQ(g_routine.calls, 2);
 }
 
+// The list of refusals offers no "Berechnung starten" (pressed, it did
+// nothing): a refused position is not calculated.
 TEST_F(CBaseDataRoad, FailedChecksShowTheMessagesAndNeverCalculate) {
     m_data.m_messages = {"Breite fehlt"};
+    bool offered = true;
+    win::test::ScriptModal("CPlausibilitaetDlg", [&offered](CDialog& d) {
+        CWnd* start = d.GetDlgItem(plau::kStartCalculation);
+        offered = start && (start->GetStyle() & WS_VISIBLE);
+        d.EndDialog(IDOK);
+    });
     CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_FALSE(offered);
     EXPECT_EQ(r.checksPassed, 0);
     EXPECT_EQ(g_routine.calls, 0);
     ASSERT_EQ(win::test::ModalLog().size(), 1u);

@@ -12,6 +12,7 @@
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "win/CListBox.h"
+#include "win/InputChange.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -244,6 +245,29 @@ TEST_F(CRovaDlgLastenTest, RefusedCollectiveIsNotSelected) {
     EXPECT_EQ(data().m_Aktiv[0], 0);
     EXPECT_TRUE(data().m_RovaLastdaten.empty());
     EXPECT_EQ(data().m_nAktKollektiv, current);
+}
+
+// Picking or dropping a collective changes the input the last calculation
+// was made with: the window that shows its outcome is told (the host's line
+// kept it); a pick the data object refuses changes nothing and tells
+// nothing.
+TEST_F(CRovaDlgLastenTest, PickingACollectiveIsAChangeOfTheInput) {
+    rova_test::Rectangle(data());
+    data().m_Belastungsart = 0;
+    data().m_RovaLastdaten.clear();
+    TwoCombinations();
+    Open();
+    ASSERT_EQ(list().GetCount(), 2);
+    int told = 0;
+    win::input::SetInputChangeListener([&told](HWND) { ++told; });
+    Toggle(1, true);
+    EXPECT_EQ(told, 1);
+    Toggle(1, false);
+    EXPECT_EQ(told, 2);
+    data().m_nLastfaelle = 101;
+    Toggle(0, true);  // refused
+    EXPECT_EQ(told, 2);
+    win::input::SetInputChangeListener({});
 }
 
 // Selecting a row beyond the collectives makes collective 0 current.

@@ -315,9 +315,10 @@ TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
 }
 
 // A dimension below 0 is refused, naming it (it was put back without a
-// word); the same value again stores nothing and draws nothing (the outline
-// points stay as they were); another value is stored by the rectangle's rule
-// and drawn.
+// word), and so is a width or height of 0, which leaves no section (it was
+// refused only at Berechnen, naming no field); the same value again stores
+// nothing and draws nothing (the outline points stay as they were); another
+// value is stored by the rectangle's rule and drawn.
 TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
     rova_test::Rectangle(data(), 30, 60);
     data().m_Rand.clear();
@@ -325,11 +326,25 @@ TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
     OpenPreview();
     const std::string before = XmlOf(data());
 
-    Enter(0, "-5");
-    EXPECT_EQ(Cell(0), "30.00 [cm]");
-    EXPECT_EQ(XmlOf(data()), before);
-    EXPECT_EQ(Messages(), Texts{"Breite: \"-5\" liegt nicht zwischen 0 und 10000 cm."});
-    win::test::ResetMessageBoxes();
+    struct Refused {
+        int row;
+        const char* typed;
+        const char* shown;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {0, "-5", "30.00 [cm]", "Breite: \"-5\" liegt nicht zwischen 0.01 und 10000 cm."},
+        {1, "0", "60.00 [cm]", "Höhe: \"0\" liegt nicht zwischen 0.01 und 10000 cm."},
+        {0, "0,00", "30.00 [cm]", "Breite: \"0,00\" liegt nicht zwischen 0.01 und 10000 cm."},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.typed);
+        Enter(r.row, r.typed);
+        EXPECT_EQ(Cell(r.row), r.shown);
+        EXPECT_EQ(XmlOf(data()), before);
+        EXPECT_EQ(Messages(), Texts{r.message});
+        win::test::ResetMessageBoxes();
+    }
 
     data().m_Punkte.clear();
     Enter(0, "30.0000001");
@@ -342,11 +357,38 @@ TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
     EXPECT_DOUBLE_EQ(Edge(3), 35.0);
     EXPECT_DOUBLE_EQ(Dimension(1), 35.0);
     EXPECT_DOUBLE_EQ(Edge(0), 60.0);
-    Enter(1, "0");  // 0 is accepted
-    EXPECT_DOUBLE_EQ(Edge(0), 0.0);
-    EXPECT_DOUBLE_EQ(Edge(2), 0.0);
-    EXPECT_DOUBLE_EQ(Dimension(0), 0.0);
     EXPECT_TRUE(Messages().empty());
+}
+
+// Typed as a person types, a refused value keeps the editor on its cell
+// (Enter moved on to the next row, so the next value went into the wrong
+// dimension); a value taken moves on. A T-beam's part may be 0, a ring's
+// hole too, its outer diameter not.
+TEST_F(CRovaDlgSystemTest, ARefusedValueKeepsItsCell) {
+    rova_test::Rectangle(data(), 30, 60);
+    data().m_Rand.clear();
+    Open();
+    CRovaDlgSystemGrid& g = grid();
+    const auto typeAndEnter = [&](int row, const char* text) {
+        g.SetFocus();
+        g.SelectCell(row, 1);
+        g.OnEditCell(row, 1, CPoint(-1, -1), 0);
+        CWnd* editor = CWnd::GetFocus();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, &g);
+        editor->SetWindowText(text);
+        win::test::Key(VK_RETURN);
+    };
+    typeAndEnter(0, "-30");
+    EXPECT_EQ(Messages(), Texts{"Breite: \"-30\" liegt nicht zwischen 0.01 und 10000 cm."});
+    EXPECT_EQ(g.GetFocusCell(), CCellID(0, 1));
+    EXPECT_NE(CWnd::GetFocus(), &g);  // the editor is open again there
+    EXPECT_DOUBLE_EQ(Edge(1), 30.0);
+    win::test::ResetMessageBoxes();
+    typeAndEnter(0, "40");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_DOUBLE_EQ(Edge(1), 40.0);
+    EXPECT_EQ(g.GetFocusRow(), 1);  // on to the height
 }
 
 // An entered width changed from 30 to 40 under edge reinforcement asks:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
 #include "win/Input.h"
+#include "win/InputChange.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
@@ -219,6 +221,54 @@ TEST_F(RovaPreview, PickingAnEdgeOpensItsReinforcement) {
     page.SetEditState(CRovaPreviewDlg2D::kResults);
     Click(page.m_view.m_hWnd, middle);
     EXPECT_EQ(win::test::ModalLog().size(), runs);
+}
+
+// Bars added, changed or deleted in the edge-reinforcement dialog are a
+// change of the input: the window that shows the last calculation's
+// outcome is told (the host's line kept the outcome after OK with bars
+// added). OK that changes nothing, and Cancel, tell nothing.
+TEST_F(RovaPreview, ChangedEdgeBarsAreAChangeOfTheInput) {
+    OpenCircle();
+    CRovaPreviewDlg2D& page = m_preview->m_page2D;
+    int told = 0;
+    win::input::SetInputChangeListener([&told](HWND) { ++told; });
+    struct Case {
+        const char* what;
+        std::function<void(CRovaDlgKantenBew&)> act;
+        int told;
+    };
+    const Case cases[] = {
+        {"OK, nothing changed", [](CRovaDlgKantenBew& d) { d.EndDialog(IDOK); }, 0},
+        {"Cancel after a bar was added",
+         [](CRovaDlgKantenBew& d) {
+             d.m_pData->m_Rand.push_back(CRovaData::QData::S_Rand{});
+             d.m_pData->m_Rand.pop_back();
+             d.EndDialog(IDCANCEL);
+         },
+         0},
+        {"a bar added", [](CRovaDlgKantenBew& d) {
+             CRovaData::QData::S_Rand r;
+             r.kante = d.m_nKante;
+             r.durchmesser = 16;
+             d.m_pData->m_Rand.push_back(r);
+             d.EndDialog(IDOK);
+         }, 1},
+        {"every bar deleted", [](CRovaDlgKantenBew& d) {
+             d.m_pData->m_Rand.clear();
+             d.EndDialog(IDOK);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        told = 0;
+        Data().m_nInteraktion = 2;
+        page.SetEditState(CRovaPreviewDlg2D::kEdgePicking);
+        Data().Draw2D(0);
+        win::test::ScriptModal("CRovaDlgKantenBew", [&c](CDialog& d) { c.act(dynamic_cast<CRovaDlgKantenBew&>(d)); });
+        page.OnGraphPick(7, 0, 0, FALSE, FALSE);
+        EXPECT_EQ(told, c.told);
+    }
+    win::input::SetInputChangeListener({});
 }
 
 // A grid slider released at 47 snaps to 45: the slider, the grid value and

@@ -198,25 +198,31 @@ TEST_F(RovaSketch2D, EdgePickingTagsTheEdgesAndStoresTheirLengths) {
 }
 
 // Bars along the bottom edge of a 30 x 50 rectangle (edge 3 from (0, 50) to
-// (30, 50)), edge distance 4, span 30 - 2 x 4 = 22: the first centre is
-// 4 along and 4 up, (4, 46). Distribution 4 spreads n bars over the span
-// (3 bars: 4, 15, 26); with one or no bar it draws the first only.
-// Distributions 1, 2 and 3 put one bar in the middle, one at the end and one
-// at each end.
-TEST_F(RovaSketch2D, EdgeBarsAlongTheEdge) {
+// (30, 50)), drawn where the calculation lays them, whatever start and end
+// points the record stores: edge distance 4 to the surface of a 20 mm bar
+// puts its axis 4 + 1 = 5 from the edge, z = 45, and the bars run from 5 to
+// 30 - 5 = 25. Spread at 10 cm over the 20 cm between: 20 / 10 + 1 = 3 bars,
+// 5, 15, 25; at 25 cm only the first. Distributions 0, 1 and 2 put one bar
+// at the start, the middle or the end, 3 one at each end; an unknown one
+// lays none. An area below the 0.1 cm² the calculation lays as bars draws
+// none either.
+TEST_F(RovaSketch2D, EdgeBarsWhereTheCalculationLaysThem) {
     struct Case {
-        int distribution, count;
-        std::vector<double> ys;  // centres along the edge, z = 46
+        int distribution;
+        double spacing, as;
+        std::vector<double> ys;  // centres along the edge, z = 45
     };
-    const Case cases[] = {{4, 0, {4}}, {4, 1, {4}}, {4, 3, {4, 15, 26}}, {0, 3, {4}},
-                          {1, 1, {15}}, {2, 1, {26}},  {3, 2, {4, 26}},    {5, 2, {}}};
+    const Case cases[] = {{4, 10, 9.42, {5, 15, 25}}, {4, 25, 3.14, {5}}, {0, 0, 3.14, {5}},   {1, 0, 3.14, {15}},
+                          {2, 0, 3.14, {25}},          {3, 0, 6.28, {5, 25}}, {5, 10, 3.14, {}}, {0, 0, 0.05, {}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.distribution << "/" << c.count);
+        SCOPED_TRACE(testing::Message() << c.distribution << "/" << c.spacing << "/" << c.as);
         Rectangle({"", ""}, {50, 30, 50, 30});
-        CRovaData::QData::S_Rand bar = rova_test::Edge(3, 1, c.distribution, 6, 20, 9.42, 4.0, 10.0);
-        bar.anzahl = c.count;
-        bar.laenge = 22.0;
-        bar.y1 = 0, bar.z1 = 50, bar.y2 = 30, bar.z2 = 50;
+        m_data.m_MassLiniendaten = {CDouble(50.0), CDouble(30.0)};
+        CRovaData::QData::S_Rand bar = rova_test::Edge(3, 1, c.distribution, 6, 20, c.as, 4.0, c.spacing);
+        bar.anzahl = static_cast<int>(c.ys.size());
+        // Stale points of some other edge: not read.
+        bar.laenge = 7.0;
+        bar.y1 = 0, bar.z1 = 0, bar.y2 = 0, bar.z2 = 0;
         m_data.m_Rand = {bar};
         const Calls arcs = Named(Draw2D(), "DrawArc");
         ASSERT_EQ(arcs.size(), c.ys.size());
@@ -224,10 +230,55 @@ TEST_F(RovaSketch2D, EdgeBarsAlongTheEdge) {
             // Centre, then start = end = centre + (r, r) with r = 20 mm x 0.05 = 1 cm.
             const std::vector<double> n = Numbers(arcs[i]);
             EXPECT_NEAR(n.at(0), c.ys[i], 1e-9);
-            EXPECT_NEAR(n.at(1), 46.0, 1e-9);
+            EXPECT_NEAR(n.at(1), 45.0, 1e-9);
             EXPECT_NEAR(n.at(2), c.ys[i] + 1.0, 1e-9);
-            EXPECT_NEAR(n.at(5), 47.0, 1e-9);
+            EXPECT_NEAR(n.at(5), 46.0, 1e-9);
         }
+    }
+}
+
+// The T-beam of the example (flange 100 x 20, web 30 x 50 below it, no
+// haunches), its records as the file holds them (no edge points stored):
+// its 2D and 3D sketches show the seven 10 mm bars in the flange and the
+// four 25 mm bars in the web that the report holds. Top, edge 4 from
+// (100, 0) to (0, 0): axis 3 + 0.5 = 3.5, 93 cm between the outer bars at
+// 15 cm gives 93 / 15 = 6.2, so 7 bars 15.5 apart from y = 96.5 to 3.5.
+// Bottom, edge 9 from (35, 70) to (65, 70): axis 3.5 + 1.25 = 4.75, 20.5 cm
+// at 6.8 cm gives 4 bars 6.8333 apart from y = 39.75 to 60.25, z = 65.25.
+TEST_F(RovaSketch2D, TheTBeamsBarsLieInItsFlangeAndWeb) {
+    rova_test::TBeam(m_data);
+    CRovaData::QData::S_Rand top = rova_test::Edge(4, 2, 4, 2, 10, 5.5, 3.0, 15.0);
+    CRovaData::QData::S_Rand bottom = rova_test::Edge(9, 1, 4, 7, 25, 19.63, 3.5, 6.8);
+    top.anzahl = 7, bottom.anzahl = 4;
+    m_data.m_Rand = {bottom, top};
+    struct Bar {
+        double y, z, r;
+    };
+    std::vector<Bar> expected;
+    // In the order of the edges.
+    for (int k = 0; k < 7; ++k) expected.push_back({96.5 - k * 15.5, 3.5, 0.5});
+    for (int k = 0; k < 4; ++k) expected.push_back({39.75 + k * 20.5 / 3.0, 65.25, 1.25});
+    const Calls arcs = Named(Draw2D(), "DrawArc");
+    ASSERT_EQ(arcs.size(), expected.size());
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<double> n = Numbers(arcs[i]);
+        EXPECT_NEAR(n.at(0), expected[i].y, 1e-3);  // the call log writes six digits
+        EXPECT_NEAR(n.at(1), expected[i].z, 1e-3);
+        EXPECT_NEAR(n.at(2) - n.at(0), expected[i].r, 1e-9);
+    }
+    // The 3D rods: one profile a bar, each a circle of 24 points round the
+    // same centre; the body's profile comes first.
+    const Calls profiles = Named(Draw3D(), "DefineProfile");
+    ASSERT_EQ(profiles.size(), 1 + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<double> n = Numbers(profiles[i + 1]);
+        ASSERT_EQ(n.size(), 1u + 48u);
+        double cy = 0, cz = 0;
+        for (int k = 0; k < 24; ++k) cy += n[1 + 2 * k] / 24, cz += n[2 + 2 * k] / 24;
+        EXPECT_NEAR(cy, expected[i].y, 1e-3);
+        EXPECT_NEAR(cz, expected[i].z, 1e-3);
     }
 }
 
@@ -283,13 +334,16 @@ TEST_F(RovaSketch2D, ShortListsStopTheSketch) {
         EXPECT_TRUE(Named(calls, "Refresh").empty());
         EXPECT_EQ(m_data.m_Punkte.size(), 1u);
     }
-    // A bar on an edge the edge values do not hold ends the bars there.
+    // A bar on an edge the section does not have is not laid by the
+    // calculation, which refuses the position naming it: no bar is drawn
+    // for it, the others are.
     Rectangle({"", ""}, {50, 30, 50, 30});
+    m_data.m_MassLiniendaten = {CDouble(50.0), CDouble(30.0)};
     m_data.m_Rand = {rova_test::Edge(0, 1, 0, 6, 20, 3.14, 4.0, 10.0), rova_test::Edge(7, 1, 0, 6, 20, 3.14, 4.0, 10.0),
                      rova_test::Edge(1, 1, 0, 6, 20, 3.14, 4.0, 10.0)};
     const Calls calls = Draw2D();
-    EXPECT_EQ(Named(calls, "DrawArc").size(), 1u);
-    EXPECT_EQ(Named(calls, "Refresh").size(), 1u);  // the rectangle's own
+    EXPECT_EQ(Named(calls, "DrawArc").size(), 2u);
+    EXPECT_EQ(Named(calls, "Refresh").size(), 2u);  // the rectangle's own and the sketch's
 }
 
 // Without a 2D view nothing is drawn and nothing written: no default names,

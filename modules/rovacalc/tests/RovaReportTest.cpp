@@ -107,6 +107,40 @@ TEST_F(RovaReport, GoldenOrdinalLogs) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A plate without edge bars is designed at its node with the chosen
+// bending steel: the material table names it (it listed the concrete
+// alone, as no reinforcement point named a steel), under each code with
+// that code's name of bar 1 (DIN 1045-1: BSt 500 SB, EC2: B500B).
+TEST_F(RovaReport, APlateWithoutEdgeBarsNamesItsSteel) {
+    const struct {
+        int norm;
+        const char* steel;
+    } cases[] = {{0, "Stahl BSt 500 SB"}, {1, "Stahl B500B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
+        CRovaCalcData plate;
+        rova_test::Plate(plate);
+        plate.m_Norm = RovaCodeOf(c.norm);
+        plate.m_Rand.clear();
+        const QVDOMHANDLE doc = Position(plate, "Decke" + std::to_string(c.norm));
+        RecordingRtfOutput log;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &log), 1);
+        const Lines lines = log.Lines();
+        const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Definition der Materialgruppen") != std::string::npos;
+        });
+        ASSERT_NE(heading, lines.end());
+        const auto steel = std::find_if(heading, lines.end(), [](const std::string& l) {
+            return l.find("Stahl ") != std::string::npos;
+        });
+        ASSERT_NE(steel, lines.end());
+        EXPECT_EQ(steel->substr(steel->find("Stahl ")), c.steel);
+        // One steel, numbered after the concrete.
+        EXPECT_EQ(std::count_if(heading, lines.end(), [](const std::string& l) { return l.rfind("18 Stahl ", 0) == 0; }),
+                  1);
+    }
+}
+
 // Open, a table end, the inserted variable table or the close failing: no
 // report, an earlier one removed, one message; the results stay.
 // A report the library fails is no report: the calculation failed, and the

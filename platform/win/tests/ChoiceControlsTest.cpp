@@ -1,8 +1,10 @@
 // The file dialogs as scripts answer them, bitmap resources loaded with a
-// transparent background for push buttons, and the context menu of a tree.
+// transparent background for push buttons, the context menu of a tree and
+// its scrolling sideways.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "win/CFileDialog.h"
@@ -155,4 +157,50 @@ TEST_F(ChoiceControlsTest, ATreesRightClickLeadsToTheContextMenuUnlessTheParentT
         EXPECT_EQ(parent.menus, answer ? std::vector<HWND>{} : std::vector<HWND>{tree.m_hWnd});
     }
     EXPECT_EQ(parent.rightClicks, 2);
+}
+
+// A row wider than the tree brings the bar below it (the messages of the
+// input check's list were cut at its edge, with no way to read the rest);
+// the bar reaches to the widest row's end, scrolling moves the rows, and a
+// click lands on the row under the pointer wherever the tree is scrolled
+// to. Narrow rows alone leave the tree without it.
+TEST_F(ChoiceControlsTest, ATreeWithAWideRowScrollsSideways) {
+    CWnd parent;
+    parent.CreateWnd(nullptr, 0, CRect(0, 0, 400, 300), "Seite", WS_VISIBLE);
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 210, 160), &parent, 12));
+    tree.InsertItem("kurz");
+    SCROLLINFO bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(tree.GetScrollInfo(SB_HORZ, &bar));
+    CRect client;
+    tree.GetClientRect(&client);
+    EXPECT_LT(bar.nMax, client.Width());  // nothing to scroll
+
+    const std::string wide(60, 'W');
+    const HTREEITEM second = tree.InsertItem(wide.c_str());
+    ASSERT_TRUE(tree.GetScrollInfo(SB_HORZ, &bar));
+    tree.GetClientRect(&client);
+    EXPECT_GT(bar.nMax + 1, client.Width());
+    EXPECT_EQ(static_cast<int>(bar.nPage), client.Width());
+    EXPECT_EQ(bar.nPos, 0);
+
+    // To the end: the position stops where the widest row's end is seen.
+    tree.SendMessage(WM_HSCROLL, static_cast<WPARAM>(SB_PAGERIGHT), 0);
+    tree.SendMessage(WM_HSCROLL, static_cast<WPARAM>(SB_PAGERIGHT), 0);
+    tree.SendMessage(WM_HSCROLL, static_cast<WPARAM>(SB_PAGERIGHT), 0);
+    ASSERT_TRUE(tree.GetScrollInfo(SB_HORZ, &bar));
+    EXPECT_EQ(bar.nPos, bar.nMax + 1 - static_cast<int>(bar.nPage));
+    // The second row is hit at the tree's left edge: its text lies there now.
+    CRect row;
+    ASSERT_TRUE(tree.GetItemRect(second, &row, FALSE));
+    UINT flags = 0;
+    EXPECT_EQ(tree.HitTest(CPoint(2, row.CenterPoint().y), &flags), second);
+    EXPECT_EQ(flags, static_cast<UINT>(TVHT_ONITEMLABEL));
+    // Back to the start.
+    tree.SendMessage(WM_HSCROLL, static_cast<WPARAM>(SB_THUMBPOSITION), 0);
+    ASSERT_TRUE(tree.GetScrollInfo(SB_HORZ, &bar));
+    EXPECT_EQ(bar.nPos, 0);
+    EXPECT_NE(tree.HitTest(CPoint(2, row.CenterPoint().y), &flags), nullptr);
+    EXPECT_EQ(flags, static_cast<UINT>(TVHT_ONITEMINDENT));
 }
