@@ -79,7 +79,7 @@ void CMateObj::Recalc() {
     // each formula the value it has: it is left out. That holds only while
     // no formula's name stands for another value before its formula gives it
     // one: an external variable, a constant ("pi", "e"), or the part behind
-    // a "\\" that the parser keeps of a name.
+    // a backslash that the parser keeps of a name.
     bool secondPassNeeded = !externalNames.empty();
     formulas.ForEach([&](const std::string& name, const std::string&) {
         if (name == "pi" || name == "e" || name.find('\\') != std::string::npos) secondPassNeeded = true;
