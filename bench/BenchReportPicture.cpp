@@ -6,11 +6,17 @@
 // of the picture group).
 // BM_Stairs3DFromPixels: from its pixels, as the report takes the sketch the
 // module has just drawn in the same process.
+// BM_Stairs3DZlibBestUnfiltered: the yardstick, the same pixels packed as the
+// report once packed every picture: rows unfiltered, zlib's best compression
+// (Z_BEST_COMPRESSION), in hex as the report writes it. Its png_bytes are
+// what a report picture may not exceed (png_bytes of the two above).
 //
 // The sketch is drawn once, by a silent calculation of the example.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <zlib.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +89,48 @@ const Sketch& StairsSketch() {
     return sketch;
 }
 
+// The bytes of the PNG in a picture group: its hex digits after the control
+// words, halved.
+double PngBytes(const std::string& group) {
+    const std::size_t from = group.find('\n');
+    if (from == std::string::npos) return 0.0;
+    std::size_t digits = 0;
+    for (std::size_t i = from; i < group.size(); ++i)
+        if (std::isxdigit(static_cast<unsigned char>(group[i]))) ++digits;
+    return digits / 2.0;
+}
+
+// The pixels as PNG rows without filter at zlib's best level, in hex as the
+// report writes it (64 bytes a line); the PNG's size in bytes beside it
+// (signature, IHDR, IDAT and IEND: 57 bytes beside the packed rows).
+std::string ZlibBestHex(const Sketch& s, std::size_t& pngBytes) {
+    std::vector<unsigned char> raw;
+    raw.reserve((1 + 3 * static_cast<std::size_t>(s.width)) * static_cast<std::size_t>(s.height));
+    for (int y = 0; y < s.height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < s.width; ++x) {
+            const std::uint32_t p = s.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) + x];
+            raw.push_back(static_cast<unsigned char>(p >> 16));
+            raw.push_back(static_cast<unsigned char>(p >> 8));
+            raw.push_back(static_cast<unsigned char>(p));
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    pngBytes = 57 + packedSize;
+    static const char* kHex = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * packedSize + packedSize / 64 + 1);
+    for (std::size_t i = 0; i < packedSize; ++i) {
+        if (i % 64 == 0) hex += '\n';
+        hex += kHex[packed[i] >> 4];
+        hex += kHex[packed[i] & 15];
+    }
+    return hex;
+}
+
 void BM_Stairs3DFromBmpFile(benchmark::State& state) {
     const Sketch& s = StairsSketch();
     if (s.pixels.empty()) {
@@ -96,6 +144,7 @@ void BM_Stairs3DFromBmpFile(benchmark::State& state) {
         if (group.find("\\pngblip") == std::string::npos) state.SkipWithError("no PNG");
     }
     state.counters["group_bytes"] = static_cast<double>(size);
+    state.counters["png_bytes"] = PngBytes(rtf::PictureGroup(s.bmp, 16.0, 0.0));
 }
 BENCHMARK(BM_Stairs3DFromBmpFile)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
@@ -112,8 +161,24 @@ void BM_Stairs3DFromPixels(benchmark::State& state) {
         if (group.find("\\pngblip") == std::string::npos) state.SkipWithError("no PNG");
     }
     state.counters["group_bytes"] = static_cast<double>(size);
+    state.counters["png_bytes"] = PngBytes(rtf::PixelPictureGroup(s.width, s.height, s.pixels, 3780, 16.0, 0.0));
 }
 BENCHMARK(BM_Stairs3DFromPixels)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
+
+void BM_Stairs3DZlibBestUnfiltered(benchmark::State& state) {
+    const Sketch& s = StairsSketch();
+    if (s.pixels.empty()) {
+        state.SkipWithError("the example drew no 3D sketch");
+        return;
+    }
+    std::size_t png = 0;
+    for (auto _ : state) {
+        const std::string hex = ZlibBestHex(s, png);
+        if (hex.empty()) state.SkipWithError("zlib failed");
+    }
+    state.counters["png_bytes"] = static_cast<double>(png);
+}
+BENCHMARK(BM_Stairs3DZlibBestUnfiltered)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
 }  // namespace
 

@@ -29,7 +29,8 @@ bool readRegularFile(const std::string& native, std::string& bytes) {
 
 ReportDraft::ReportDraft(QVDOMHANDLE doc)
     : m_target(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc))),
-      m_path(m_work.IsValid() ? m_work.File("ausgabe.rtf") : std::string()) {}
+      m_path(m_work.IsValid() ? m_work.File("ausgabe.rtf") : std::string()),
+      m_unflushed(m_work.IsValid() ? win::ToNativePath(m_work.Path()) : std::string()) {}
 
 bool ReportDraft::PutInPlace() const {
     if (!IsValid()) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "draw/FileAnew.h"
 #include "frame/CRtfOutput.h"
 #include "qvdom/qvdom.h"
 #include "system/ScratchFolder.h"
@@ -36,6 +37,9 @@ private:
     std::string m_target;
     ScratchFolder m_work;
     std::string m_path;
+    // The draft and its work files do not wait for the disk: the report
+    // reaches it when PutInPlace writes it to its place.
+    draw::WorkFolder m_unflushed;
 };
 
 // The output document as it is now (a path as the frame names it), to be put

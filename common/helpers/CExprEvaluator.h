@@ -78,6 +78,12 @@ public:
 
     // Variable table; names are case-sensitive.
     void SetVariable(std::string_view name, double value);
+    // Defines the variables of [first, last) as SetVariable one after the
+    // other would: nameOf(*it) and valueOf(*it). Names in strictly ascending
+    // order (NameLess) are merged into the table in one pass; any other order
+    // is taken one by one.
+    template <class It, class NameOf, class ValueOf>
+    void SetVariables(It first, It last, NameOf nameOf, ValueOf valueOf);
     // Null when the name is not defined; valid until the next definition.
     const double* FindVariable(std::string_view name) const;
 
@@ -142,4 +148,48 @@ private:
     // keep their storage for later evaluations.
     std::vector<Variable> m_variables;
     std::size_t m_variableCount = 0;
+    // The table a merge (SetVariables) builds before it takes m_variables' place.
+    std::vector<Variable> m_merged;
 };
+
+template <class It, class NameOf, class ValueOf>
+void CExprEvaluator::SetVariables(It first, It last, NameOf nameOf, ValueOf valueOf) {
+    bool ascending = true;
+    std::size_t count = 0;
+    for (It it = first; it != last; ++it, ++count) {
+        if (it != first) {
+            It before = it;
+            --before;
+            if (!NameLess()(nameOf(*before), nameOf(*it))) {
+                ascending = false;
+                break;
+            }
+        }
+    }
+    if (!ascending) {
+        for (It it = first; it != last; ++it) SetVariable(nameOf(*it), valueOf(*it));
+        return;
+    }
+    // A name given and already defined takes the value given, as SetVariable does.
+    const std::size_t room = m_variableCount + count;
+    if (m_merged.size() < room) m_merged.resize(room);
+    std::size_t defined = 0, out = 0;
+    It it = first;
+    const NameLess less;
+    while (defined < m_variableCount || it != last) {
+        Variable& target = m_merged[out++];
+        if (it == last || (defined < m_variableCount && less(m_variables[defined].name, nameOf(*it)))) {
+            target.name.assign(m_variables[defined].name);
+            target.value = m_variables[defined].value;
+            ++defined;
+            continue;
+        }
+        const std::string_view name = nameOf(*it);
+        if (defined < m_variableCount && m_variables[defined].name == name) ++defined;
+        target.name.assign(name);
+        target.value = valueOf(*it);
+        ++it;
+    }
+    m_variables.swap(m_merged);
+    m_variableCount = out;
+}

@@ -202,7 +202,11 @@ BOOL CQVIParser::Evaluate(std::string_view formula, double* result) {
         m_evaluator = std::make_unique<CExprEvaluator>(m_normalized);
     m_warnings.clear();
     m_undefinedReads.clear();
-    for (const SParserVariable* v : m_visible) m_evaluator->SetVariable(v->shortName, v->value);
+    // The visible variables come in the order of their short names (one
+    // parser's map, or sorted above): merged into the table in one pass.
+    m_evaluator->SetVariables(
+        m_visible.begin(), m_visible.end(), [](const SParserVariable* v) -> std::string_view { return v->shortName; },
+        [](const SParserVariable* v) { return v->value; });
 
     const auto takeWarnings = [this] {
         const auto& texts = m_evaluator->WarningTexts();

@@ -74,18 +74,32 @@ void CMateObj::Recalc() {
         if (!formulas.Contains(name)) parser.SetVariable(name, "", "", std::atof(text.c_str()));
     });
     // Two passes, so that a formula that uses another formula's result gets it
-    // whatever the order of the map.
+    // whatever the order of the map. Where the first pass found every name a
+    // formula read defined, the second would read the same values and give
+    // each formula the value it has: it is left out. That holds only while
+    // no formula's name stands for another value before its formula gives it
+    // one: an external variable, a constant ("pi", "e"), or the part behind
+    // a backslash that the parser keeps of a name.
+    bool secondPassNeeded = !externalNames.empty();
+    formulas.ForEach([&](const std::string& name, const std::string&) {
+        if (name == "pi" || name == "e" || name.find('\\') != std::string::npos) secondPassNeeded = true;
+    });
     bool changed = false;
     for (int pass = 0; pass < 2; ++pass) {
+        bool readUndefined = false;
         formulas.ForEach([&](const std::string& name, const std::string& formula) {
             if (formula.empty()) return;
             number.SetText(formula.c_str());
             const std::string text = formatValue(number.GetValue());
+            // The reads of the evaluation that gave the value (SetText's
+            // where the text is a plain number, GetValue's otherwise).
+            readUndefined = readUndefined || !parser.m_undefinedReads.empty();
             const std::string* old = values.Find(name);
             if (old && *old != text) changed = true;
             values[name] = text;
             parser.SetVariable(name, "", "", std::atof(text.c_str()));
         });
+        if (!readUndefined && !secondPassNeeded) break;
     }
     if (changed) WriteBack();
 }

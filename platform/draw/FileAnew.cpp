@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -93,7 +94,43 @@ FileStamp stampOf(const struct stat& st) {
     return s;
 }
 
+// The declared work folders (each with its "/"), once per declaration.
+std::mutex g_workFoldersLock;
+std::vector<std::string>& workFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
 }  // namespace
+
+WorkFolder::WorkFolder(std::string nativeFolder) {
+    if (nativeFolder.empty()) return;
+    if (nativeFolder.back() != '/') nativeFolder += '/';
+    m_folder = std::move(nativeFolder);
+    const std::lock_guard<std::mutex> lock(g_workFoldersLock);
+    workFolders().push_back(m_folder);
+}
+
+WorkFolder::~WorkFolder() {
+    if (m_folder.empty()) return;
+    const std::lock_guard<std::mutex> lock(g_workFoldersLock);
+    std::vector<std::string>& folders = workFolders();
+    for (auto it = folders.begin(); it != folders.end(); ++it)
+        if (*it == m_folder) {
+            folders.erase(it);
+            break;
+        }
+}
+
+Flush FlushFor(const std::string& nativePath, Flush asked) {
+    if (asked == Flush::None) return asked;
+    const std::string folder = folderOf(nativePath);
+    if (folder.empty()) return asked;
+    const std::lock_guard<std::mutex> lock(g_workFoldersLock);
+    for (const std::string& f : workFolders())
+        if (f == folder) return Flush::None;
+    return asked;
+}
 
 bool StampOfFile(const std::string& nativePath, FileStamp& stamp) {
     struct stat st;
@@ -104,7 +141,8 @@ bool StampOfFile(const std::string& nativePath, FileStamp& stamp) {
 
 FileAnew::FileAnew(std::string nativePath) : FileAnew(std::move(nativePath), Flush::ToDisk) {}
 
-FileAnew::FileAnew(std::string nativePath, Flush flush) : m_path(std::move(nativePath)), m_flush(flush) {
+FileAnew::FileAnew(std::string nativePath, Flush flush)
+    : m_path(std::move(nativePath)), m_flush(FlushFor(m_path, flush)) {
     if (m_path.empty() || !replaceable(m_path)) return;
     removeStaleTemporaries(m_path);
     m_temporary = temporaryBeside(m_path);

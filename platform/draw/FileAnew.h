@@ -12,7 +12,10 @@
 // A picture that every calculation draws anew (a sketch beside the position,
 // a report's work picture) takes the name as soon as it is written, without
 // waiting for the disk (Flush::None): on a busy disk that wait costs more
-// than the drawing, and a picture a crash loses is drawn again.
+// than the drawing, and a picture a crash loses is drawn again. Nor does a
+// file in a folder this process has declared a work folder (WorkFolder): a
+// report's draft, read back and written to its place once it is whole,
+// never outlives the run.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +37,24 @@ DRAW_API bool StampOfFile(const std::string& nativePath, FileStamp& stamp);
 
 // Whether the content reaches the disk before it takes the name.
 enum class Flush { ToDisk, None };
+
+// Declares a private folder of work files while the object lives: a file
+// written anew directly in it does not wait for the disk, whatever flush it
+// asks for. Declarations of one folder may overlap.
+class DRAW_API WorkFolder {
+public:
+    explicit WorkFolder(std::string nativeFolder);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+private:
+    std::string m_folder;  // with its "/"; empty: nothing declared
+};
+
+// The flush a file written anew under the native path gets when it asks for
+// this one: None in a declared work folder (not in a folder below it).
+DRAW_API Flush FlushFor(const std::string& nativePath, Flush asked);
 
 class DRAW_API FileAnew {
 public:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "helpers/CExprEvaluator.h"
@@ -197,6 +198,40 @@ TEST(CExprEvaluator, RestartForgetsEverythingOfTheLastEvaluation) {
     EXPECT_NEAR(evaluator.ParseAll(), 3.141592653589793, 1e-15);
     EXPECT_EQ(evaluator.WarningCodes(), std::vector<int>{32});  // b is undefined again
     EXPECT_EQ(evaluator.WarningTexts(), std::vector<std::string>{"'b' nicht definiert"});
+}
+
+// A table of variables defined at once holds what defining them one by one
+// holds: every name with its value, a constant replaced where the table
+// names it, in any order of the names (a second evaluation starts anew).
+TEST(CExprEvaluator, VariablesDefinedAtOnceAreThoseDefinedOneByOne) {
+    using Definitions = std::vector<std::pair<std::string, double>>;
+    const struct {
+        const char* what;
+        Definitions given;
+        const char* formula;
+        double expected;
+    } kCases[] = {
+        {"ascending, around both constants", {{"As", 2.0}, {"Ecm", 3.0}, {"alpha", 5.0}, {"fck", 7.0}, {"zeta", 11.0}},
+         "As + Ecm + alpha + fck + zeta + pi - pi + e - e", 28.0},
+        {"a constant replaced", {{"a", 1.0}, {"e", 10.0}, {"pi", 100.0}}, "a + e + pi", 111.0},
+        {"not ascending: one by one", {{"z", 1.0}, {"b", 2.0}, {"pi", 3.0}, {"a", 4.0}}, "z*1000 + b*100 + pi*10 + a",
+         1234.0},
+        {"a name twice: the last value", {{"x", 1.0}, {"x", 2.0}}, "x", 2.0},
+        {"nothing given: the constants", {}, "pi - 3.141592653589793 + e - 2.718281828459045", 0.0},
+    };
+    CExprEvaluator evaluator("0");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        evaluator.Restart(c.formula);
+        evaluator.SetVariables(
+            c.given.begin(), c.given.end(), [](const auto& d) -> std::string_view { return d.first; },
+            [](const auto& d) { return d.second; });
+        EXPECT_NEAR(evaluator.ParseAll(), c.expected, 1e-12);
+        EXPECT_TRUE(evaluator.WarningCodes().empty());
+        // The table stays ordered: every name is found again.
+        for (const auto& [name, value] : c.given) EXPECT_NE(evaluator.FindVariable(name), nullptr) << name;
+        EXPECT_EQ(evaluator.FindVariable("q"), nullptr);
+    }
 }
 
 TEST(CExprEvaluator, RandomFunctionsRepeatForTheSameSeedAndStayInRange) {

@@ -288,6 +288,36 @@ TEST(CMateHandler, FormulasSeeEachOtherInTheSecondPass) {
     EXPECT_EQ(copy.externalValues, std::vector<double>{0.25});
 }
 
+// A formula whose name is also a constant of the formulas ("pi", "e")
+// gives that name its value for the formulas that read it, in whichever
+// order the map gives them: the reader gets the formula's value, not the
+// constant's, as when it needs another formula's. A formula that reads only
+// values of its own material is the same in one pass as in two.
+TEST(CMateHandler, AFormulaNamedLikeAConstantGivesItsValueToTheOthers) {
+    const struct {
+        const char* name;
+        const char* formula;
+        const char* reader;
+        const char* expected;  // the reader's value
+    } kCases[] = {
+        {"pi", "1+2", "pi*2", "6"},
+        {"e", "2*2", "e+1", "5"},
+        {"k", "h*3", "h+1", "11"},  // reads no formula: h = 10
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string standard = "<root><Kategorie Name=\"K\"><Unterkategorie Name=\"U\"><Norm Name=\"EC2\">" +
+                                     Objekt("X", "0",
+                                            Prop("r", "0", c.reader) + Prop(c.name, "0", c.formula) +
+                                                Prop("s", "0", c.reader) + Prop("h", "10")) +
+                                     "</Norm></Unterkategorie></Kategorie></root>";
+        Databases db(standard, "");
+        const CMateObj obj = mateHandler.GetObject("K", "U", "EC2", "X");
+        EXPECT_EQ(obj.GetValue("r"), c.expected);
+        EXPECT_EQ(obj.GetValue("s"), c.expected);
+    }
+}
+
 TEST(CMateHandler, RepeatedLookUpsComeFromTheCacheUntilADatabaseIsReopened) {
     Databases db(Database("Beton", "Normalbeton", "DIN 1045-1", Objekt("C30/37", "0", Prop("fck", "30"))), "");
     const CMateObj first = mateHandler.GetObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37");

@@ -12,6 +12,7 @@
 #include "EmfPlayer.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
+#include "draw/FileAnew.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
 #include "draw/WrittenPictures.h"
@@ -289,6 +290,42 @@ TEST(Pictures, APictureIsWrittenAnewNeverThroughALink) {
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists() ? 1 : 0;
         EXPECT_EQ(entries, 4u);  // the picture, the protected one, the folder and the pipe
     }
+}
+
+// A file written directly in a declared work folder does not wait for the
+// disk; one in a folder below it, beside it with the same beginning of its
+// name, or after the declaration ended does, and a declaration of the same
+// folder that still lives keeps it a work folder.
+TEST(FileAnew, OnlyFilesDirectlyInADeclaredWorkFolderSkipTheDisk) {
+    using draw::Flush;
+    TempDir dir;
+    const std::string work = dir.file("arbeit");
+    std::filesystem::create_directory(work);
+    {
+        const draw::WorkFolder declared(work);
+        const struct {
+            std::string path;
+            Flush asked, expected;
+        } kCases[] = {
+            {work + "/ausgabe.rtf", Flush::ToDisk, Flush::None},
+            {work + "/unter/ausgabe.rtf", Flush::ToDisk, Flush::ToDisk},
+            {work + "2/ausgabe.rtf", Flush::ToDisk, Flush::ToDisk},
+            {work, Flush::ToDisk, Flush::ToDisk},
+            {dir.file("ausgabe.rtf"), Flush::ToDisk, Flush::ToDisk},
+            {dir.file("Bild.bmp"), Flush::None, Flush::None},
+        };
+        for (const auto& c : kCases) EXPECT_EQ(draw::FlushFor(c.path, c.asked), c.expected) << c.path;
+        {
+            const draw::WorkFolder again(work + "/");
+            EXPECT_EQ(draw::FlushFor(work + "/a.rtf", Flush::ToDisk), Flush::None);
+        }
+        EXPECT_EQ(draw::FlushFor(work + "/a.rtf", Flush::ToDisk), Flush::None);
+        // Written there, the file takes its name with its content.
+        ASSERT_TRUE(draw::WriteFileAnew(work + "/ausgabe.rtf", "{\\rtf1 Bericht}"));
+        EXPECT_EQ(ReadFileBytes(work + "/ausgabe.rtf"), "{\\rtf1 Bericht}");
+    }
+    EXPECT_EQ(draw::FlushFor(work + "/ausgabe.rtf", Flush::ToDisk), Flush::ToDisk);
+    EXPECT_EQ(draw::FlushFor("ausgabe.rtf", Flush::ToDisk), Flush::ToDisk);
 }
 
 TEST(Pictures, EmfRecordsAddUpAndCarryTheDrawing) {
