@@ -130,8 +130,8 @@ void expectNoHeadingAtAPagesFoot(const std::string& report, const std::string& p
 // refuses it before anything is calculated.
 const Example kExamples[] = {
     {"rova/plattenbalken.qvx", {"system", "Norm", "77"}, {"system", "Querschnitt", "4"}, CalcOutcome::Stopped,
-     "abgebrochen - Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, "
-     "Kreisring oder Platte/Schale wählen.",
+     "abgebrochen - Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung: bemessen werden Rechteck, "
+     "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4).",
      {"RovaLastdaten", "My", "1.7e308"}, CalcOutcome::Refused,
      // 1500 kNm on the T-beam: its ultimate moment is 537.89 kNm.
      {"RovaLastdaten", "My", "1500"}, "Nachweis Bruchsicherheit für LastKollektiv 1"},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <regex>
 #include <filesystem>
@@ -283,6 +284,25 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
          },
          {}},
         {"bars of its own", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }, {3, 1}},
+        // A new circle or ring knows its diameters only: the lengths of its
+        // edges, which its bars are laid along, are measured from its
+        // outline (they stayed 0, and the new circle went without bars).
+        {"circle of a new position",
+         [](CRovaData& d) {
+             rova_test::Circle(d, 40);
+             d.m_Namen = {""};  // the diameter entered
+             d.m_Rand.clear();
+             for (std::size_t i = 1; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+         },
+         {0, 3, 7, 10, 13, 17}},
+        {"ring of a new position",
+         [](CRovaData& d) {
+             rova_test::Ring(d, 60, 40);
+             d.m_Namen = {"", ""};
+             d.m_Rand.clear();
+             for (std::size_t i = 2; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+         },
+         {0, 3, 7, 10, 13, 17}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +316,17 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
         std::vector<int> edges;
         for (const CRovaData::QData::S_Rand& r : handed.m_Rand) edges.push_back(r.kante);
         EXPECT_EQ(edges, c.edges);
+        // A round section's edge is the chord 2 r sin 9° (r = 20: 6.2574 cm)
+        // and its single bar is laid along it: 0.6 cm short of it.
+        if (c.edges.size() == 6u) {
+            const double r = 0.5 * position.m_Liniendaten[0].GetValue();
+            for (const CRovaData::QData::S_Rand& bar : handed.m_Rand) {
+                EXPECT_NEAR(bar.laenge, 2.0 * r * std::sin(std::numbers::pi / 20.0), 1e-4);
+                EXPECT_NEAR(bar.abstand, bar.laenge - 0.6, 1e-9);
+                EXPECT_EQ(bar.anzahl, 1);
+                EXPECT_EQ(bar.eigenschaft, 1);  // raised by the design
+            }
+        }
     }
     EXPECT_TRUE(Messages().empty());
 }
