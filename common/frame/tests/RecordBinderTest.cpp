@@ -262,6 +262,51 @@ TEST(RecordRowBinder, ReadsAndWritesTheRowAtItsIndex) {
     EXPECT_EQ(kRowFields.DeclarationOf("flag"), nullptr);
 }
 
+// A row's numbers, the number under a key, a row copied to another and a row
+// cleared, every field as the table names them (a list a module kept by hand
+// missed a field added later); nothing beyond the arrays.
+TEST(RecordRowBinder, CopiesClearsAndListsTheFieldsOfARow) {
+    Rows r;
+    r.text[2] = "Schnee", r.load[2] = 3.25, r.flag[2] = 1;
+    r.text[0] = "alt", r.load[0] = -1.0, r.flag[0] = 1;
+    ASSERT_EQ(kRowFields.Numbers(r, 2).size(), 1u);
+    EXPECT_EQ(kRowFields.Numbers(r, 2)[0], &r.load[2]);
+    EXPECT_TRUE(kRowFields.Numbers(r, 3).empty());
+    EXPECT_EQ(kRowFields.NumberOf(r, "last", 2), &r.load[2]);
+    EXPECT_EQ(kRowFields.NumberOf(r, "flag", 2), nullptr);  // no formula number
+    EXPECT_EQ(kRowFields.NumberOf(r, "last", 3), nullptr);
+    EXPECT_STREQ(kRowFields.KeyOf(&Rows::load), "last");
+
+    kRowFields.CopyRow(r, 1, 2);
+    EXPECT_EQ(r.text[1], "Schnee");
+    EXPECT_DOUBLE_EQ(r.load[1].GetValue(), 3.25);
+    EXPECT_EQ(r.flag[1], 1);
+    kRowFields.ClearRow(r, 2);
+    EXPECT_EQ(r.text[2], "");
+    EXPECT_DOUBLE_EQ(r.load[2].GetValue(), 0.0);
+    EXPECT_EQ(r.flag[2], 0);
+    EXPECT_EQ(r.text[0], "alt");  // the other rows stay
+    kRowFields.CopyRow(r, 0, 3);  // beyond the arrays: nothing
+    kRowFields.ClearRow(r, 3);
+    EXPECT_EQ(r.text[0], "alt");
+}
+
+// A record made of parts: the declaration of a member it has from a part.
+TEST(RecordBinder, AMemberOfAPartHasItsDeclaration) {
+    struct Part {
+        CDouble length;
+    };
+    struct Whole : Part {
+        int count = 0;
+    };
+    static const FieldRange declared[] = {
+        {"s", "laenge", "Länge", 0.0, 10.0, "m", FieldRange::kNumber, "%.2lf m"},
+    };
+    const RecordBinder<Whole> fields{"s", declared, {RecordBinder<Whole>::Number("laenge", &Whole::length)}};
+    EXPECT_EQ(fields.DeclarationOf(&Whole::length), &declared[0]);
+    EXPECT_STREQ(fields.KeyOf(&Whole::length), "laenge");
+}
+
 // A field written as one row carries its declaration: the key is the
 // declaration's, the reset takes its value of a new record, the check its
 // bounds, and the table lists it; a copy of the table points into its own.

@@ -1050,6 +1050,17 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
             if (l.rfind("17 @2 ", 0) == 0) found = found || std::fabs(std::stod(l.substr(6)) - c.asw[c.rows - 1]) < 0.0005;
         EXPECT_TRUE(found) << c.asw[c.rows - 1];
     }
+    // Beyond the bound of 10.5.5 (1): at 750 kN v_Sd = 1.05 750 / 3.27290 =
+    // 240.61 kN/m > 1.5 v_Rd,ct at the largest ratio 1.04 % = 1.5 136.660 =
+    // 204.99 kN/m; the message names the bound as what it is (it read
+    // "vRdmax(2%)", a ratio the slab does not reach).
+    CPexaData d;
+    Position p;
+    p.norm = kPexaDin1045_1, p.beton = 2, p.h = 22, p.cx = 4, p.cy = 4.5, p.as = 25.03, p.V = 750;
+    setUp(d.m_record, p);
+    Reported rep(d);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Achtung: vSd = 240.61 kN/m > vRd,max = 1.5·vRd,ct(ρl = 1.04%) = "
+                                                "204.99 kN/m (Abmessungen verändern)!"});
 }
 
 // EN 1992-1-1 6.4.2 (3), Fig. 6.14 (and DIN 1045-1 10.5.2, Bild 43): the part
