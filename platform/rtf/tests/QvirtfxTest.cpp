@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -951,8 +953,39 @@ std::string FindOnPath(const std::string& program) {
 
 }  // namespace
 
+// The pictures of a PDF as pdfimages writes them (PPM, 8-bit RGB) in a
+// folder: each picture's pixels (0x00RRGGBB, rows from the top).
+std::vector<std::vector<std::uint32_t>> PdfPictures(const std::string& pdf, const std::string& folder,
+                                                    std::vector<std::pair<int, int>>& sizes) {
+    std::vector<std::vector<std::uint32_t>> pictures;
+    const std::string pdfimages = FindOnPath("pdfimages");
+    if (pdfimages.empty() || RunProgram({pdfimages, pdf, folder + "/bild"}, 60) != 0) return pictures;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".ppm") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, most = 0;
+        in >> magic >> width >> height >> most;
+        in.get();
+        if (magic != "P6" || most != 255 || width <= 0 || height <= 0) continue;
+        std::vector<unsigned char> rgb(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+        std::vector<std::uint32_t> pixels;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+            pixels.push_back((std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2]);
+        pictures.push_back(std::move(pixels));
+        sizes.emplace_back(width, height);
+    }
+    return pictures;
+}
+
 // A word processor opens what the library writes: LibreOffice converts a
-// report with every kind of content to PDF.
+// report with every kind of content to PDF. Its raster pictures come out
+// with their own pixels: one of two colours (a PNG with a palette of 1 bit a
+// pixel) and one of 300 colours (8-bit RGB).
 TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     std::string office = FindOnPath("soffice");
     if (office.empty()) office = FindOnPath("libreoffice");
@@ -960,6 +993,16 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
 
     const std::string emf = WriteBytes(m_dir, "Bild.emf", MakeEmf());
     const std::string bmp = WriteBytes(m_dir, "bild.bmp", MakeBmp(40, 20));
+    draw::Bitmap shades;  // 30 x 10, each pixel a colour of its own
+    shades.width = 30;
+    shades.height = 10;
+    shades.dest = {0.0, 0.0, 30.0, 10.0};
+    for (std::uint32_t i = 0; i < 300; ++i) shades.pixels.push_back((i << 8) | 0x33);
+    draw::Recording shaded;
+    shaded.SetSize(30, 10);
+    shaded.Draw(shades);
+    const std::string shadedBmp = m_dir.file("schattiert.bmp");
+    ASSERT_TRUE(draw::WriteBmp(shaded, shadedBmp));
     const std::string path = m_dir.file("Bericht.rtf");
     ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 1, HeaderBlock({"Name=QV-Lito", "Titel=Weisse Wanne", "Version=V 1.00"})), 1);
     QVIRTFX_Paragraph(-2, "Systembeschreibung");
@@ -976,8 +1019,12 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     QVIRTFX_PictureCell(bmp, 1, 2.0, 0.0);
     QVIRTFX_EndTable();
     QVIRTFX_Picture(emf, 0, 8.0, 0.0);
+    QVIRTFX_Picture(shadedBmp, 0, 6.0, 0.0);
     QVIRTFX_InsertRtfFile(std::string(KOSTRA_TEST_DATA) + "/inserted.rtf", "", 10, 0);
     ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string body = ReadFileBytes(path);
+    EXPECT_NE(body.find("\\pngblip\\picw40\\pich20"), std::string::npos);
+    EXPECT_NE(body.find("\\pngblip\\picw30\\pich10"), std::string::npos);
 
     const std::string profile = "file://" + m_dir.file("office-profile");
     ASSERT_EQ(RunProgram({office, "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
@@ -987,6 +1034,22 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     const std::string pdf = ReadFileBytes(m_dir.file("Bericht.pdf"));
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+
+    if (FindOnPath("pdfimages").empty()) return;
+    const std::string folder = m_dir.file("bilder");
+    std::filesystem::create_directory(folder);
+    std::vector<std::pair<int, int>> sizes;
+    const std::vector<std::vector<std::uint32_t>> pictures = PdfPictures(m_dir.file("Bericht.pdf"), folder, sizes);
+    const std::string bmpBytes = ReadFileBytes(bmp);
+    const std::vector<std::uint32_t> twoColours = PixelsOf({bmpBytes.begin(), bmpBytes.end()}, false);
+    ASSERT_EQ(twoColours.size(), 800u);
+    bool sawTwoColours = false, sawShades = false;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (sizes[i] == std::make_pair(40, 20)) sawTwoColours = pictures[i] == twoColours;
+        if (sizes[i] == std::make_pair(30, 10)) sawShades = pictures[i] == shades.pixels;
+    }
+    EXPECT_TRUE(sawTwoColours);
+    EXPECT_TRUE(sawShades);
 }
 
 // A tab after a word keeps a blank before it, so that the next tab stop
