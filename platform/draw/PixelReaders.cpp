@@ -46,7 +46,9 @@ bool ReadPngPixels(const Bytes& bytes, Recording& out) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return false;
     std::uint32_t width = 0, height = 0;
-    int channels = 0;
+    int channels = 0, depth = 8;
+    bool indexed = false;
+    std::vector<std::uint32_t> palette;  // colour type 3: the colours the indices name
     Bytes packed;
     bool header = false;
     for (std::size_t at = 8; at + 12 <= bytes.size();) {
@@ -58,10 +60,18 @@ bool ReadPngPixels(const Bytes& bytes, Recording& out) {
             if (length < 13) return false;
             width = BigEndian32(data);
             height = BigEndian32(data + 4);
-            const int depth = data[8], colour = data[9], interlace = data[12];
-            channels = colour == 0 ? 1 : colour == 4 ? 2 : colour == 2 ? 3 : colour == 6 ? 4 : 0;
-            if (depth != 8 || channels == 0 || interlace != 0 || data[10] != 0 || data[11] != 0) return false;
+            depth = data[8];
+            const int colour = data[9], interlace = data[12];
+            indexed = colour == 3;
+            channels = colour == 0 ? 1 : colour == 4 ? 2 : colour == 2 ? 3 : colour == 6 ? 4 : indexed ? 1 : 0;
+            const bool depthFits = indexed ? depth == 1 || depth == 2 || depth == 4 || depth == 8 : depth == 8;
+            if (!depthFits || channels == 0 || interlace != 0 || data[10] != 0 || data[11] != 0) return false;
             header = true;
+        } else if (std::memcmp(type, "PLTE", 4) == 0) {
+            if (length % 3 != 0 || length > 3 * 256) return false;
+            palette.clear();
+            for (std::uint32_t i = 0; i < length; i += 3)
+                palette.push_back((std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2]);
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             packed.insert(packed.end(), data, data + length);
         } else if (std::memcmp(type, "IEND", 4) == 0) {
@@ -70,7 +80,9 @@ bool ReadPngPixels(const Bytes& bytes, Recording& out) {
         at += 12 + length;
     }
     if (!header || width == 0 || height == 0 || std::uint64_t{width} * height > kMostPixels) return false;
-    const std::size_t stride = std::size_t{width} * channels;
+    if (indexed && palette.empty()) return false;
+    // Bytes a row; pixels of fewer than 8 bits share bytes, the leftmost in the high bits.
+    const std::size_t stride = (std::size_t{width} * channels * depth + 7) / 8;
     Bytes raw((stride + 1) * height);
     uLongf size = static_cast<uLongf>(raw.size());
     if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK || size != raw.size())
@@ -94,6 +106,16 @@ bool ReadPngPixels(const Bytes& bytes, Recording& out) {
                 default: return false;
             }
             row[i] = static_cast<unsigned char>(v);
+        }
+        if (indexed) {
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const std::size_t bit = std::size_t{x} * depth;
+                const unsigned index = (row[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
+                if (index >= palette.size()) return false;
+                pixels.push_back(palette[index]);
+            }
+            previous = row;
+            continue;
         }
         for (std::uint32_t x = 0; x < width; ++x) {
             const unsigned char* p = &row[std::size_t{x} * channels];

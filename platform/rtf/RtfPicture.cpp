@@ -189,64 +189,172 @@ libdeflate_compressor* Compressor() {
     return compressor.get();
 }
 
-// A PNG of 8-bit RGB rows: row(y, out) writes row y's 3 x width bytes (top
-// first), false when it cannot be read. A row that repeats the row above is
-// filtered Up (all zeros); every other row stays unfiltered: on sketches,
-// with their flat areas and antialiased edges, the unfiltered rows repeat the
-// patterns of the rows above them a few pixels aside, which deflate finds and
-// the Sub, Up and Paeth differences hide (a fifth to a third more bytes at
-// any level). No buffer is larger than the picture: the filtered rows, and
-// the packed ones in as much room (a picture that does not pack into it gets
-// the bound).
-template <class RowReader>
-bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, Bytes& png) {
-    const std::size_t rowBytes = 3 * static_cast<std::size_t>(width);
-    const std::size_t rawSize = (1 + rowBytes) * static_cast<std::size_t>(height);
-    const std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);
-    Bytes previous(rowBytes), current(rowBytes);
-    unsigned char* at = raw.get();
-    for (std::int64_t y = 0; y < height; ++y, at += 1 + rowBytes) {
-        if (!row(y, current.data())) return false;
-        if (y > 0 && current == previous) {
-            at[0] = 2;  // Up
-            std::memset(at + 1, 0, rowBytes);
-        } else {
-            at[0] = 0;  // None
-            std::memcpy(at + 1, current.data(), rowBytes);
-            previous.swap(current);
+// The colours of a picture while they are at most 256: each colour's index
+// in the palette (in the order they first appear), found in a small open
+// hash table; the pixel before is remembered, as most pixels repeat it.
+class Palette {
+public:
+    Palette() {
+        std::fill(m_keys, m_keys + kSlots, kEmpty);
+        m_colours.reserve(256);
+    }
+
+    // The index of a colour (0x00RRGGBB), -1 once the picture has more than 256.
+    int IndexOf(std::uint32_t rgb) {
+        if (rgb == m_last) return m_lastIndex;
+        std::uint32_t slot = (rgb * 0x9E3779B1u) >> (32 - kBits);
+        while (m_keys[slot] != kEmpty && m_keys[slot] != rgb) slot = (slot + 1) & (kSlots - 1);
+        if (m_keys[slot] == kEmpty) {
+            if (m_colours.size() == 256) return -1;
+            m_keys[slot] = rgb;
+            m_indices[slot] = static_cast<unsigned char>(m_colours.size());
+            m_colours.push_back(rgb);
+        }
+        m_last = rgb;
+        m_lastIndex = m_indices[slot];
+        return m_lastIndex;
+    }
+    const std::vector<std::uint32_t>& Colours() const { return m_colours; }
+
+private:
+    static constexpr int kBits = 10;  // 1024 slots: at most a quarter taken
+    static constexpr std::uint32_t kSlots = 1u << kBits;
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no colour of 24 bits
+    std::uint32_t m_keys[kSlots];
+    unsigned char m_indices[kSlots];
+    std::vector<std::uint32_t> m_colours;
+    std::uint32_t m_last = kEmpty;
+    int m_lastIndex = 0;
+};
+
+// Packs rows of one index byte a pixel (each after its filter byte) into
+// `bits` bits a pixel, the leftmost pixel in the high bits, in place; the
+// size of the packed rows.
+std::size_t PackIndices(unsigned char* raw, std::size_t width, std::size_t height, int bits) {
+    const std::size_t packedRow = (width * static_cast<std::size_t>(bits) + 7) / 8;
+    const int perByte = 8 / bits;
+    for (std::size_t y = 0; y < height; ++y) {
+        const unsigned char* from = raw + y * (1 + width);
+        unsigned char* to = raw + y * (1 + packedRow);
+        const unsigned char filter = from[0];
+        to[0] = filter;
+        ++from;
+        ++to;
+        for (std::size_t x = 0; x < width; x += static_cast<std::size_t>(perByte)) {
+            unsigned value = 0;
+            for (int i = 0; i < perByte; ++i) {
+                value <<= bits;
+                if (x + static_cast<std::size_t>(i) < width) value |= from[x + static_cast<std::size_t>(i)];
+            }
+            *to++ = static_cast<unsigned char>(value);
         }
     }
+    return (1 + packedRow) * height;
+}
+
+// A PNG of the pixels of rows: row(y, out) writes row y's 3 x width bytes,
+// 8-bit RGB (top first), false when it cannot be read. A picture of at most
+// 256 colours (line drawings, bitmaps with a colour table) is written with
+// a palette, its indices at 1, 2, 4 or 8 bits a pixel, as few as its colours
+// need: a third or less of the RGB rows to pack, so deflate is both faster
+// and tighter; the pixels it shows are the same. A picture of more colours
+// (antialiased sketches) stays 8-bit RGB.
+// A row that repeats the row above is filtered Up (all zeros); every other
+// row stays unfiltered: on sketches, with their flat areas and antialiased
+// edges, the unfiltered rows repeat the patterns of the rows above them a
+// few pixels aside, which deflate finds and the Sub, Up and Paeth
+// differences hide (a fifth to a third more bytes at any level).
+template <class RowReader>
+bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, Bytes& png) {
+    const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    const std::size_t rowBytes = 3 * w;
+    const std::size_t rgbSize = (1 + rowBytes) * h;
+    const std::unique_ptr<unsigned char[]> rgbRows(new unsigned char[rgbSize]);
+    std::unique_ptr<unsigned char[]> indexRows(new unsigned char[(1 + w) * h]);
+    const auto palette = std::make_unique<Palette>();
+    Bytes previous(rowBytes), current(rowBytes);
+    unsigned char* at = rgbRows.get();
+    for (std::size_t y = 0; y < h; ++y, at += 1 + rowBytes) {
+        if (!row(static_cast<std::int64_t>(y), current.data())) return false;
+        const bool repeats = y > 0 && current == previous;
+        at[0] = repeats ? 2 : 0;  // Up or None
+        if (repeats)
+            std::memset(at + 1, 0, rowBytes);
+        else
+            std::memcpy(at + 1, current.data(), rowBytes);
+        if (indexRows) {
+            unsigned char* line = indexRows.get() + y * (1 + w);
+            line[0] = at[0];
+            if (repeats) {
+                std::memset(line + 1, 0, w);
+            } else {
+                const unsigned char* rgb = current.data();
+                for (std::size_t x = 0; x < w; ++x, rgb += 3) {
+                    const int index =
+                        palette->IndexOf((std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
+                    if (index < 0) {  // more than 256 colours: RGB
+                        indexRows.reset();
+                        break;
+                    }
+                    line[1 + x] = static_cast<unsigned char>(index);
+                }
+            }
+        }
+        if (!repeats) previous.swap(current);
+    }
+
+    const unsigned char* rows = rgbRows.get();
+    std::size_t rawSize = rgbSize;
+    int depth = 8;
+    const std::size_t colours = palette->Colours().size();
+    if (indexRows) {
+        depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+        rawSize = depth == 8 ? (1 + w) * h : PackIndices(indexRows.get(), w, h, depth);
+        rows = indexRows.get();
+    }
+
     libdeflate_compressor* const compressor = Compressor();
     if (!compressor) return false;
     std::size_t room = rawSize;
     std::unique_ptr<unsigned char[]> packed(new unsigned char[room]);
-    std::size_t packedSize = libdeflate_zlib_compress(compressor, raw.get(), rawSize, packed.get(), room);
+    std::size_t packedSize = libdeflate_zlib_compress(compressor, rows, rawSize, packed.get(), room);
     if (packedSize == 0) {
         room = libdeflate_zlib_compress_bound(compressor, rawSize);
         packed.reset(new unsigned char[room]);
-        packedSize = libdeflate_zlib_compress(compressor, raw.get(), rawSize, packed.get(), room);
+        packedSize = libdeflate_zlib_compress(compressor, rows, rawSize, packed.get(), room);
         if (packedSize == 0) return false;
     }
 
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     png.clear();
-    png.reserve(8 + 25 + 12 + packedSize + 12);
+    png.reserve(8 + 25 + (indexRows ? 12 + 3 * colours : 0) + 12 + packedSize + 12);
     png.assign(kSignature, kSignature + 8);
     unsigned char ihdr[13];
     for (int i = 0; i < 4; ++i) {
         ihdr[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
         ihdr[4 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
     }
-    const unsigned char kRest[5] = {8, 2, 0, 0, 0};  // 8 bits, RGB, deflate, adaptive filters, no interlace
-    std::memcpy(ihdr + 8, kRest, 5);
+    ihdr[8] = static_cast<unsigned char>(depth);
+    ihdr[9] = indexRows ? 3 : 2;  // palette or RGB
+    ihdr[10] = ihdr[11] = ihdr[12] = 0;  // deflate, adaptive filters, no interlace
     PngChunk(png, "IHDR", ihdr, sizeof ihdr);
+    if (indexRows) {
+        unsigned char plte[3 * 256];
+        for (std::size_t i = 0; i < colours; ++i) {
+            const std::uint32_t c = palette->Colours()[i];
+            plte[3 * i] = static_cast<unsigned char>(c >> 16);
+            plte[3 * i + 1] = static_cast<unsigned char>(c >> 8);
+            plte[3 * i + 2] = static_cast<unsigned char>(c);
+        }
+        PngChunk(png, "PLTE", plte, 3 * colours);
+    }
     PngChunk(png, "IDAT", packed.get(), packedSize);
     PngChunk(png, "IEND", nullptr, 0);
     return true;
 }
 
 // The pixels of an uncompressed BMP (1, 4, 8, 24 or 32 bits per pixel, or
-// 32 bits with the usual bit fields) as a PNG of 8-bit RGB: word processors
+// 32 bits with the usual bit fields) as a PNG (RowsToPng): word processors
 // show PNG where many ignore device-independent bitmaps. False for other
 // BMP kinds, which stay bitmaps.
 bool BmpToPng(const Bytes& b, Bytes& png) {

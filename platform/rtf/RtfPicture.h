@@ -1,8 +1,9 @@
 #pragma once
 // Pictures embedded in RTF: the bytes of an enhanced metafile, PNG or JPEG
 // file as a \pict group of that kind, an uncompressed BMP file as a PNG of
-// its pixels (another as a device-independent bitmap, \dibitmap0), so the
-// document needs no file beside it.
+// its pixels, with a palette where they have at most 256 colours (another
+// BMP as a device-independent bitmap, \dibitmap0), so the document needs no
+// file beside it.
 #include <cstdint>
 #include <string>
 #include <vector>

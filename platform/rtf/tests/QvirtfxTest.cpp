@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -483,8 +485,10 @@ TEST_F(Qvirtfx, EmbedsPictures) {
 }
 
 // The pixels of the PNG embedded in an RTF body: the hex after "\\pngblip",
-// its IDAT data inflated, one filter byte and three bytes per pixel a row.
-std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& height) {
+// its IDAT data inflated, one filter byte and three bytes per pixel a row
+// (the indices of a picture with a palette looked up in its PLTE chunk).
+std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& height, int* colourType = nullptr,
+                                     int* depth = nullptr) {
     std::vector<unsigned char> png;
     std::size_t at = body.find('\n', body.find("\\pngblip"));
     for (; at < body.size() && body[at] != '}'; ++at) {
@@ -496,7 +500,9 @@ std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& h
         return (std::uint32_t{png[i]} << 24) | (std::uint32_t{png[i + 1]} << 16) | (std::uint32_t{png[i + 2]} << 8) |
                png[i + 3];
     };
-    std::vector<unsigned char> idat;
+    std::vector<unsigned char> idat, plte;
+    int bits = 8;
+    bool type3 = false;
     width = height = 0;
     for (std::size_t i = 8; i + 12 <= png.size();) {
         const std::uint32_t length = u32(i);
@@ -504,15 +510,40 @@ std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& h
         if (type == "IHDR") {
             width = static_cast<int>(u32(i + 8));
             height = static_cast<int>(u32(i + 12));
+            bits = png[i + 16];
+            type3 = png[i + 17] == 3;
+            if (colourType) *colourType = png[i + 17];
+            if (depth) *depth = bits;
         }
+        if (type == "PLTE") plte.assign(png.begin() + static_cast<long>(i) + 8, png.begin() + static_cast<long>(i + 8 + length));
         if (type == "IDAT") idat.insert(idat.end(), png.begin() + static_cast<long>(i) + 8,
                                         png.begin() + static_cast<long>(i + 8 + length));
         i += 12 + length;
     }
-    std::vector<unsigned char> raw(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+    const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    const std::size_t stride = type3 ? (w * static_cast<std::size_t>(bits) + 7) / 8 : 3 * w;
+    std::vector<unsigned char> raw(h * (1 + stride));
     uLongf size = static_cast<uLongf>(raw.size());
-    if (raw.empty() || uncompress(raw.data(), &size, idat.data(), static_cast<uLong>(idat.size())) != Z_OK) return {};
-    return raw;
+    if (raw.empty() || uncompress(raw.data(), &size, idat.data(), static_cast<uLong>(idat.size())) != Z_OK ||
+        size != raw.size())
+        return {};
+    if (!type3) return raw;
+    std::vector<unsigned char> rows;
+    std::vector<unsigned char> above(stride, 0);
+    for (std::size_t y = 0; y < h; ++y) {
+        const unsigned char* line = &raw[y * (1 + stride)];
+        if (line[0] != 0 && line[0] != 2) return {};  // only None and Up are written
+        rows.push_back(line[0]);
+        for (std::size_t i = 0; i < stride; ++i)
+            above[i] = static_cast<unsigned char>(line[1 + i] + (line[0] == 2 ? above[i] : 0));
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t bit = x * static_cast<std::size_t>(bits);
+            const std::size_t index = (above[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1);
+            if (3 * index + 2 >= plte.size()) return {};
+            rows.insert(rows.end(), plte.begin() + static_cast<long>(3 * index), plte.begin() + static_cast<long>(3 * index + 3));
+        }
+    }
+    return rows;
 }
 
 // An uncompressed BMP is embedded as a PNG of the same pixels: a 24-bit one
@@ -540,14 +571,25 @@ TEST_F(Qvirtfx, EmbedsBitmapsAsPngOfTheirPixels) {
     std::vector<unsigned char> indexed = header(3, -2, 8, 3);
     indexed.insert(indexed.end(), {0, 0, 0, 0, 0, 128, 255, 0, 200, 100, 50, 0});  // black, orange, (50,100,200)
     indexed.insert(indexed.end(), {1, 2, 0, 0, 2, 2, 1, 0});
+    // 9 x 2, 1 bit (black and white), bottom-up: a row's ninth pixel in a byte of its own.
+    std::vector<unsigned char> mono = header(9, 2, 1, 2);
+    mono.insert(mono.end(), {0, 0, 0, 0, 255, 255, 255, 0});
+    mono.insert(mono.end(), {0b01111111, 0b10000000, 0, 0});  // lower row: black, then white
+    mono.insert(mono.end(), {0b10110000, 0b10000000, 0, 0});  // upper row: w b w w b b b b w
     struct Case {
         std::vector<unsigned char> bytes;
         int width, height;
         std::vector<unsigned char> rows;
+        int colourType, depth;  // four colours or fewer: a palette at 2 bits a pixel, two at 1 bit
     };
     const Case cases[] = {
-        {rgb, 2, 2, {0, 0, 0, 255, 255, 255, 255, 0, 255, 0, 0, 0, 255, 0}},
-        {indexed, 3, 2, {0, 255, 128, 0, 50, 100, 200, 0, 0, 0, 0, 50, 100, 200, 50, 100, 200, 255, 128, 0}},
+        {rgb, 2, 2, {0, 0, 0, 255, 255, 255, 255, 0, 255, 0, 0, 0, 255, 0}, 3, 2},
+        {indexed, 3, 2, {0, 255, 128, 0, 50, 100, 200, 0, 0, 0, 0, 50, 100, 200, 50, 100, 200, 255, 128, 0}, 3, 2},
+        {mono, 9, 2,
+         {0, 255, 255, 255, 0,   0,   0,   255, 255, 255, 255, 255, 255, 0,   0,   0,   0,   0,   0,   0,
+          0, 0,   0,   0,   0,   255, 255, 255, 0,   0,   0,   0,   255, 255, 255, 255, 255, 255, 255, 255,
+          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255},
+         3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -556,10 +598,12 @@ TEST_F(Qvirtfx, EmbedsBitmapsAsPngOfTheirPixels) {
         QVIRTFX_Picture(file, 1, 0.0, 0.0);
         const std::string body = CloseAndReadBody(path);
         EXPECT_EQ(body.find("dibitmap"), std::string::npos);
-        int width = 0, height = 0;
-        EXPECT_EQ(PngPixels(body, width, height), c.rows);
+        int width = 0, height = 0, colourType = 0, depth = 0;
+        EXPECT_EQ(PngPixels(body, width, height, &colourType, &depth), c.rows);
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
+        EXPECT_EQ(colourType, c.colourType);
+        EXPECT_EQ(depth, c.depth);
     }
     // A run-length encoded bitmap stays a bitmap.
     std::vector<unsigned char> rle = header(2, 2, 8, 2);
@@ -593,6 +637,60 @@ std::vector<std::uint32_t> PixelsOf(const std::vector<unsigned char>& bytes, boo
     if (!read || r.Items().size() != 1) return {};
     const auto* bitmap = std::get_if<draw::Bitmap>(&r.Items()[0]);
     return bitmap ? bitmap->pixels : std::vector<std::uint32_t>{};
+}
+
+// A picture of at most 256 colours goes in with a palette, its indices at
+// as few bits as its colours need (2 colours: 1 bit, 4: 2 bits, 16: 4 bits,
+// 256: 8 bits); one of more colours as 8-bit RGB. Either way the PNG shows
+// the picture's own pixels, read by this test's inflater and by the reader
+// the report view uses. Each picture: n pixels a row in n colours, the
+// second row the same (a row that repeats the one above), the third reversed.
+TEST_F(Qvirtfx, WritesAPaletteWhereThePictureHasAtMost256Colours) {
+    const struct {
+        int colours;
+        int colourType, depth;
+    } cases[] = {{1, 3, 1}, {2, 3, 1}, {3, 3, 2}, {4, 3, 2}, {5, 3, 4}, {16, 3, 4},
+                 {17, 3, 8}, {256, 3, 8}, {257, 2, 8}, {700, 2, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colours);
+        draw::Bitmap bitmap;
+        bitmap.width = c.colours;
+        bitmap.height = 3;
+        bitmap.dest = {0.0, 0.0, double(c.colours), 3.0};
+        auto colour = [](int k) { return static_cast<std::uint32_t>(((k % 256) << 16) | ((k / 256) << 8) | 0x63); };
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < c.colours; ++x) bitmap.pixels.push_back(colour(y < 2 ? x : c.colours - 1 - x));
+        draw::Recording picture;
+        picture.SetSize(c.colours, 3);
+        picture.Draw(bitmap);
+        const std::string file = m_dir.file("farben.bmp");
+        ASSERT_TRUE(draw::WriteBmp(picture, file));
+        const std::string path = OpenPlain();
+        QVIRTFX_Picture(file, 1, 0.0, 0.0);
+        const std::string body = CloseAndReadBody(path);
+
+        int width = 0, height = 0, colourType = 0, depth = 0;
+        const std::vector<unsigned char> rows = PngPixels(body, width, height, &colourType, &depth);
+        EXPECT_EQ(colourType, c.colourType);
+        EXPECT_EQ(depth, c.depth);
+        ASSERT_EQ(width, c.colours);
+        ASSERT_EQ(height, 3);
+        const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(c.colours);
+        ASSERT_EQ(rows.size(), 3 * rowBytes);
+        for (int y = 0; y < 3; ++y) {
+            const unsigned char* row = &rows[static_cast<std::size_t>(y) * rowBytes];
+            const bool repeats = y == 1 || (y == 2 && c.colours == 1);
+            EXPECT_EQ(row[0], repeats ? 2 : 0) << "filter of row " << y;  // Up for a repeated row
+            if (repeats && c.colourType == 2) continue;  // RGB: the row's bytes are differences
+            for (int x = 0; x < c.colours; ++x) {
+                const std::uint32_t want = bitmap.pixels[static_cast<std::size_t>(y * c.colours + x)];
+                const std::uint32_t got =
+                    (std::uint32_t{row[1 + 3 * x]} << 16) | (std::uint32_t{row[2 + 3 * x]} << 8) | row[3 + 3 * x];
+                ASSERT_EQ(got, want) << "pixel " << x << " of row " << y;
+            }
+        }
+        EXPECT_EQ(PixelsOf(PictureBytes(body, "pngblip"), true), bitmap.pixels);
+    }
 }
 
 // A picture this process has just written goes into the report from what
@@ -855,8 +953,39 @@ std::string FindOnPath(const std::string& program) {
 
 }  // namespace
 
+// The pictures of a PDF as pdfimages writes them (PPM, 8-bit RGB) in a
+// folder: each picture's pixels (0x00RRGGBB, rows from the top).
+std::vector<std::vector<std::uint32_t>> PdfPictures(const std::string& pdf, const std::string& folder,
+                                                    std::vector<std::pair<int, int>>& sizes) {
+    std::vector<std::vector<std::uint32_t>> pictures;
+    const std::string pdfimages = FindOnPath("pdfimages");
+    if (pdfimages.empty() || RunProgram({pdfimages, pdf, folder + "/bild"}, 60) != 0) return pictures;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".ppm") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, most = 0;
+        in >> magic >> width >> height >> most;
+        in.get();
+        if (magic != "P6" || most != 255 || width <= 0 || height <= 0) continue;
+        std::vector<unsigned char> rgb(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+        std::vector<std::uint32_t> pixels;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+            pixels.push_back((std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2]);
+        pictures.push_back(std::move(pixels));
+        sizes.emplace_back(width, height);
+    }
+    return pictures;
+}
+
 // A word processor opens what the library writes: LibreOffice converts a
-// report with every kind of content to PDF.
+// report with every kind of content to PDF. Its raster pictures come out
+// with their own pixels: one of two colours (a PNG with a palette of 1 bit a
+// pixel) and one of 300 colours (8-bit RGB).
 TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     std::string office = FindOnPath("soffice");
     if (office.empty()) office = FindOnPath("libreoffice");
@@ -864,6 +993,16 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
 
     const std::string emf = WriteBytes(m_dir, "Bild.emf", MakeEmf());
     const std::string bmp = WriteBytes(m_dir, "bild.bmp", MakeBmp(40, 20));
+    draw::Bitmap shades;  // 30 x 10, each pixel a colour of its own
+    shades.width = 30;
+    shades.height = 10;
+    shades.dest = {0.0, 0.0, 30.0, 10.0};
+    for (std::uint32_t i = 0; i < 300; ++i) shades.pixels.push_back((i << 8) | 0x33);
+    draw::Recording shaded;
+    shaded.SetSize(30, 10);
+    shaded.Draw(shades);
+    const std::string shadedBmp = m_dir.file("schattiert.bmp");
+    ASSERT_TRUE(draw::WriteBmp(shaded, shadedBmp));
     const std::string path = m_dir.file("Bericht.rtf");
     ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 1, HeaderBlock({"Name=QV-Lito", "Titel=Weisse Wanne", "Version=V 1.00"})), 1);
     QVIRTFX_Paragraph(-2, "Systembeschreibung");
@@ -880,8 +1019,12 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     QVIRTFX_PictureCell(bmp, 1, 2.0, 0.0);
     QVIRTFX_EndTable();
     QVIRTFX_Picture(emf, 0, 8.0, 0.0);
+    QVIRTFX_Picture(shadedBmp, 0, 6.0, 0.0);
     QVIRTFX_InsertRtfFile(std::string(KOSTRA_TEST_DATA) + "/inserted.rtf", "", 10, 0);
     ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string body = ReadFileBytes(path);
+    EXPECT_NE(body.find("\\pngblip\\picw40\\pich20"), std::string::npos);
+    EXPECT_NE(body.find("\\pngblip\\picw30\\pich10"), std::string::npos);
 
     const std::string profile = "file://" + m_dir.file("office-profile");
     ASSERT_EQ(RunProgram({office, "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
@@ -891,6 +1034,22 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     const std::string pdf = ReadFileBytes(m_dir.file("Bericht.pdf"));
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+
+    if (FindOnPath("pdfimages").empty()) return;
+    const std::string folder = m_dir.file("bilder");
+    std::filesystem::create_directory(folder);
+    std::vector<std::pair<int, int>> sizes;
+    const std::vector<std::vector<std::uint32_t>> pictures = PdfPictures(m_dir.file("Bericht.pdf"), folder, sizes);
+    const std::string bmpBytes = ReadFileBytes(bmp);
+    const std::vector<std::uint32_t> twoColours = PixelsOf({bmpBytes.begin(), bmpBytes.end()}, false);
+    ASSERT_EQ(twoColours.size(), 800u);
+    bool sawTwoColours = false, sawShades = false;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (sizes[i] == std::make_pair(40, 20)) sawTwoColours = pictures[i] == twoColours;
+        if (sizes[i] == std::make_pair(30, 10)) sawShades = pictures[i] == shades.pixels;
+    }
+    EXPECT_TRUE(sawTwoColours);
+    EXPECT_TRUE(sawShades);
 }
 
 // A tab after a word keeps a blank before it, so that the next tab stop
