@@ -15,6 +15,7 @@
 #include "frame/CallerMessages.h"
 #include "frame/CRtfOutput.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using bral_testing::MakeDocument;
 using bral_testing::Position;
@@ -276,10 +277,10 @@ TEST(BralCalc, ReportThatCannotBeWrittenIsToldToTheCaller) {
     const QVDOMHANDLE doc = MakeDocument(bral_testing::ShortCorbel(), dir.file("Konsole.QVX"));
     const QVDOMHANDLE earlier = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
     QVDOM_SetString(earlier, "message", "vorher");
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     CallerMessages caller;
     EXPECT_EQ(bralcalc::Calculate(doc, 1, &refusing), 0);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
     const std::vector<std::string> told = caller.Take();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].rfind("Das Ausgabedokument ", 0), 0u) << told[0];
