@@ -1,24 +1,37 @@
 #include "frame/CallerMessages.h"
 
+#include <mutex>
 #include <utility>
 
 namespace {
 
+// The collector open innermost on this thread (a plain pointer: nothing is
+// left to destroy when a thread ends in a library already unloaded).
 thread_local CallerMessages* innermost = nullptr;
-thread_local std::vector<std::string> waiting;
+
+// What was told with no collector open, on any thread, in order.
+std::mutex waitingLock;
+std::vector<std::string>& waiting() {
+    static std::vector<std::string> messages;
+    return messages;
+}
 
 }  // namespace
 
-CallerMessages::CallerMessages() : m_outer(innermost), m_messages(std::move(waiting)) {
-    waiting.clear();
+CallerMessages::CallerMessages() : m_outer(innermost) {
+    if (!m_outer) m_messages = TakeWaitingMessages();
     innermost = this;
 }
 
 CallerMessages::~CallerMessages() {
     // Collectors close in the reverse order of opening on one thread.
     innermost = m_outer;
-    std::vector<std::string>& to = m_outer ? m_outer->m_messages : waiting;
-    for (std::string& m : m_messages) to.push_back(std::move(m));
+    if (m_outer) {
+        for (std::string& m : m_messages) m_outer->m_messages.push_back(std::move(m));
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(waitingLock);
+    for (std::string& m : m_messages) waiting().push_back(std::move(m));
 }
 
 std::vector<std::string> CallerMessages::Take() {
@@ -29,11 +42,17 @@ std::vector<std::string> CallerMessages::Take() {
 
 void TellCaller(std::string message) {
     if (message.empty()) return;
-    (innermost ? innermost->m_messages : waiting).push_back(std::move(message));
+    if (innermost) {
+        innermost->m_messages.push_back(std::move(message));
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(waitingLock);
+    waiting().push_back(std::move(message));
 }
 
 std::vector<std::string> TakeWaitingMessages() {
-    std::vector<std::string> taken = std::move(waiting);
-    waiting.clear();
+    const std::lock_guard<std::mutex> lock(waitingLock);
+    std::vector<std::string> taken = std::move(waiting());
+    waiting().clear();
     return taken;
 }

@@ -7,7 +7,8 @@
 // told on the thread meanwhile is kept by the innermost one open, in the order
 // told. Nothing told is lost: a collector that closes with messages nobody
 // took hands them to the one around it, and a message told while none is open
-// waits for the next one opened on the thread.
+// on its thread waits (for the library, whatever the thread) for the next
+// outermost one opened.
 //
 // The list is the library's own (each plug-in and calculation library holds
 // its copy of this code): a routine called in another library hands the
@@ -35,10 +36,10 @@ private:
 };
 
 // Tells the message to the innermost collector open on this thread (none:
-// it waits for the next one opened). An empty text tells nothing.
+// it waits for the next outermost one opened). An empty text tells nothing.
 void TellCaller(std::string message);
 
-// The messages waiting with no collector open on this thread, taken.
+// The messages waiting for a collector, taken.
 std::vector<std::string> TakeWaitingMessages();
 
 // Hands a library's waiting messages to a caller in another library, one
