@@ -34,30 +34,52 @@ function(kostra_demo_part name)
   endif()
 endfunction()
 
+# A library of the window layer (windows, controls, dialogs, screen
+# drawing) says so with WINDOW: the helpers mark it with the target property
+# KOSTRA_WINDOW, and the layering check (tools/check_layers.py) fails when a
+# calculation library links one, directly or through other libraries. The
+# marked targets are listed, one a line, in kostra_window_libraries.txt of
+# the build tree.
+function(kostra_mark_window name)
+  set_target_properties(${name} PROPERTIES KOSTRA_WINDOW ON)
+endfunction()
+
 # A platform stand-in: one shared library per outside library it replaces, so
 # that one instance serves host, modules and calculation libraries alike. Like
 # modules and calculation libraries, it is part of what the demo builds.
-#   kostra_platform_library(qvdom SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
+#   kostra_platform_library(qvdom [WINDOW] SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
 function(kostra_platform_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   kostra_include_root(${name})
   kostra_demo_part(${name})
+  if(ARG_WINDOW)
+    kostra_mark_window(${name})
+  endif()
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
 endfunction()
 
 # A common subsystem: one static library, linked into each module.
-#   kostra_common_library(helpers SOURCES a.cpp LINKS PUBLIC qvdom)
+#   kostra_common_library(helpers [WINDOW] SOURCES a.cpp LINKS PUBLIC qvdom)
 function(kostra_common_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   kostra_include_root(${name})
+  if(ARG_WINDOW)
+    kostra_mark_window(${name})
+  endif()
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
 endfunction()
+
+# Every plug-in and calculation library hands the messages its routines
+# leave for their caller to a caller in another library through the
+# exported "kostraTakeMessages" (frame/CallerMessages.h); the source is
+# compiled into each, since the frame's own symbols stay inside a library.
+get_filename_component(KOSTRA_MESSAGES_EXPORT ${CMAKE_CURRENT_LIST_DIR}/../common/frame/CallerMessagesExport.cpp ABSOLUTE)
 
 # A plug-in library that the host loads by name. Only its entry points are
 # exported (version script); the static common code inside stays private.
@@ -65,6 +87,10 @@ endfunction()
 function(kostra_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  if(TARGET frame)
+    target_sources(${name} PRIVATE ${KOSTRA_MESSAGES_EXPORT})
+    target_link_libraries(${name} PRIVATE frame)
+  endif()
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_options(${name} PRIVATE
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map"
@@ -122,28 +148,33 @@ function(kostra_mark_calculation name)
   set_target_properties(${name} PROPERTIES KOSTRA_CALCULATION ON)
 endfunction()
 
-function(kostra_collect_calculations folder out)
+function(kostra_collect_marked folder property out)
   set(found ${${out}})
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
-    get_target_property(marked ${t} KOSTRA_CALCULATION)
+    get_target_property(marked ${t} ${property})
     if(marked)
       list(APPEND found ${t})
     endif()
   endforeach()
   get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subfolders)
-    kostra_collect_calculations(${sub} found)
+    kostra_collect_marked(${sub} ${property} found)
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-function(kostra_write_calculations)
+function(kostra_write_marked property file)
   set(found "")
-  kostra_collect_calculations(${CMAKE_SOURCE_DIR} found)
+  kostra_collect_marked(${CMAKE_SOURCE_DIR} ${property} found)
   list(SORT found)
   list(JOIN found "\n" text)
-  file(WRITE ${CMAKE_BINARY_DIR}/kostra_calculation_libraries.txt "${text}\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/${file} "${text}\n")
+endfunction()
+
+function(kostra_write_calculations)
+  kostra_write_marked(KOSTRA_CALCULATION kostra_calculation_libraries.txt)
+  kostra_write_marked(KOSTRA_WINDOW kostra_window_libraries.txt)
 endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kostra_write_calculations)
@@ -154,10 +185,15 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kostra_write_calculation
 function(kostra_calc_library name)
   cmake_parse_arguments(ARG "" "" "EXPORTS;SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  if(TARGET frame)
+    target_sources(${name} PRIVATE ${KOSTRA_MESSAGES_EXPORT})
+    target_link_libraries(${name} PRIVATE frame)
+  endif()
   kostra_mark_calculation(${name})
   set_target_properties(${name} PROPERTIES PREFIX "")
   set(map "${CMAKE_CURRENT_BINARY_DIR}/${name}.map")
   list(JOIN ARG_EXPORTS ";\n    " symbols)
+  string(APPEND symbols ";\n    kostraTakeMessages")
   file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
     ${KOSTRA_NO_UNDEFINED})

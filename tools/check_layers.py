@@ -19,8 +19,10 @@ upwards is drawn as a red arrow; the check fails on it. It fails as well
 where a calculation library links, directly or through other libraries, a
 library of the window layer. The calculation libraries are the targets the
 helpers of cmake/Kostra.cmake mark with the property KOSTRA_CALCULATION
-(kostra_calculation_library, kostra_calc_library), as the configured tree
-lists them in kostra_calculation_libraries.txt.
+(kostra_calculation_library, kostra_calc_library), the libraries of the
+window layer those they mark with KOSTRA_WINDOW (a platform or common
+library made with WINDOW), as the configured tree lists them in
+kostra_calculation_libraries.txt and kostra_window_libraries.txt.
 
     check_layers.py SOURCE_DIR WORK_DIR [-- extra cmake arguments]
 
@@ -106,24 +108,30 @@ def read_targets(tree, source):
     return targets
 
 
-def read_calculations(tree):
-    """The targets the build marks as calculation libraries (none when the
-    tree has no such list, as one without the project's helpers)."""
-    path = os.path.join(tree, 'kostra_calculation_libraries.txt')
+def read_marked(tree, name):
+    """The targets the build lists in the file (none when the tree has no
+    such list, as one without the project's helpers)."""
+    path = os.path.join(tree, name)
     if not os.path.isfile(path):
         return set()
     with open(path) as f:
         return {line.strip() for line in f if line.strip()}
 
 
+def read_calculations(tree):
+    """The targets the build marks as calculation libraries."""
+    return read_marked(tree, 'kostra_calculation_libraries.txt')
+
+
+def read_window_layer(tree):
+    """The targets the build marks as libraries of the window layer."""
+    return read_marked(tree, 'kostra_window_libraries.txt')
+
+
 # The calculation libraries stand apart from the windows: none of them may
 # reach a library of the window layer through any of its links, PUBLIC or
 # PRIVATE (the window API stand-in "win" itself lies under the whole tree).
-WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'dialogs',
-                'dialogkit'}
-
-
-def window_links(tree, links, calculations):
+def window_links(tree, links, calculations, window_layer):
     """A text per calculation library that reaches the window layer, naming the chain of links."""
     problems = []
     for name in sorted(calculations & set(tree.libraries)):
@@ -134,7 +142,7 @@ def window_links(tree, links, calculations):
                 if dep not in via:
                     via[dep] = lib
                     todo.append(dep)
-        for bad in sorted(WINDOW_LAYER & set(via)):
+        for bad in sorted(window_layer & set(via)):
             chain = [bad]
             while via[chain[-1]] is not None:
                 chain.append(via[chain[-1]])
@@ -423,7 +431,7 @@ def main(argv):
     problems, arrows, included = check(tree, links)
     upwards = draw(tree, links, arrows, included, work)
     problems += ['%s includes %s, a folder on the same level or above it' % w for w in upwards]
-    problems += window_links(tree, links, read_calculations(tree_dir))
+    problems += window_links(tree, links, read_calculations(tree_dir), read_window_layer(tree_dir))
     for p in problems:
         print('layering: ' + p)
     print('layering: %d libraries, %d violations; drawing in %s' %

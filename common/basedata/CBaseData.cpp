@@ -9,6 +9,7 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "frame/RecordBinder.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
@@ -146,6 +147,17 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
         g_DrawColors[11] = static_cast<COLORREF>(QVDOM_GetInt(colors, "rgb8"));
         g_DrawColors[7] = static_cast<COLORREF>(QVDOM_GetInt(colors, "rgb9"));
     }
+}
+
+QVDOMHANDLE CBaseData::WriteFrame(QVDOMHANDLE doc, Input input) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) return 0;
+    // A fresh "input" where the old one stood.
+    if (input == Input::Fresh && QVDOM_FindFirstChild(root, "input")) EmptiedChild(root, "input");
+    CBaseData::WriteData(doc);
+    QVDOMHANDLE written = QVDOM_FindFirstChild(root, "input");
+    if (!written) written = QVDOM_AddChildElement(root, "input");
+    return written;
 }
 
 void CBaseData::WriteData(QVDOMHANDLE doc) {

@@ -160,6 +160,20 @@ public:
     virtual void ReadResults(QVDOMHANDLE doc);
     virtual void ReadData(QVDOMHANDLE doc);
     virtual void WriteData(QVDOMHANDLE doc);
+    // The start of a module's WriteData: the frame written (this class's
+    // WriteData) and the "input" element the module writes its own elements
+    // into, found where it stands or added; null for a document without root,
+    // when nothing is written. What "input" held before: a module whose every
+    // key under "input" comes from its record (the corbel, the stairs) has it
+    // emptied first (Input::Fresh), so that no key it no longer writes stays
+    // behind to be read again; a module that keeps in place what it does not
+    // write over (the cross-section refuses to write over two "system"
+    // elements and names them; the punching and watertight modules rewrite
+    // their "system" whole and leave the rest) writes into it as it stands
+    // (Input::AsItStands). Either way the stored file of a position opened
+    // and saved is the file as it was.
+    enum class Input { Fresh, AsItStands };
+    QVDOMHANDLE WriteFrame(QVDOMHANDLE doc, Input input);
     virtual void Reset();
     virtual void Redraw(int) {}
     virtual void Draw2D(int) {}

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/CCalcDLL.h"
+#include "frame/CallerMessages.h"
 #include "frame/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -349,7 +350,11 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
             for (const char* name : {"result", "results", "exports"})
                 if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
             const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
+            // What the routine and the kernel it drives have to tell the user
+            // comes back to this caller, which shows it once the routine has returned.
+            CallerMessages told;
             const CCalcDLL::CallResult called = CallCalcRoutine(prog->calcDLLName, prog->calcProcName, flag);
+            for (const std::string& message : told.Take()) AfxMessageBox(message, MB_OK);
             QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
             if (!res) res = QVDOM_FindFirstChild(r, "results");
             const bool ranToItsEnd = called == CCalcDLL::CallResult::Done || called == CCalcDLL::CallResult::Failed;
@@ -413,8 +418,10 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     }
 
     if (callOutputRoutine) {
+        CallerMessages told;
         CCalcDLL output(prog->rtfDLLName, prog->rtfProcName);
         output.Call(m_hDoc, 1);
+        for (const std::string& message : told.Take()) AfxMessageBox(message, MB_OK);
     }
     if (bOutput) {
         StoreOutputFingerprint();

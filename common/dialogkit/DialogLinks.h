@@ -43,6 +43,17 @@ public:
 void ShowsDocument(ModuleMainDialog* dialog, std::int64_t doc);
 ModuleMainDialog* MainDialogShowing(std::int64_t doc);
 
+// The start of a data object's Redraw whose sketches show what the pages
+// show: the main dialog's pages taken into the data first (none without a
+// main dialog). A page exchange that redraws again (exchanging is set
+// meanwhile) draws only, so the pages are taken once.
+inline void TakePagesBeforeDrawing(ModuleMainDialog* main, bool& exchanging) {
+    if (!main || exchanging) return;
+    exchanging = true;
+    main->ExchangeAllPages(1);
+    exchanging = false;
+}
+
 class ModulePreviewDialog {
 public:
     // What a preview's tab shows; a module's table of tabs (PreviewTabs)

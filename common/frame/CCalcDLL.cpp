@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "frame/CProgInfo.h"
+#include "frame/CallerMessages.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/module.h"
@@ -45,12 +46,22 @@ CCalcDLL::CallResult CCalcDLL::Call(QVDOMHANDLE positionDoc, int withOutput) {
                       MB_OK);
         return CallResult::NoRoutine;
     }
+    CallResult called = CallResult::Done;
     try {
         m_result = m_routine(positionDoc, withOutput);
+        if (m_result == 0) called = CallResult::Failed;
     } catch (...) {
         m_result = 0;
-        AfxMessageBox(translate("Fehler in der Rechenroutine."), MB_OK);
-        return CallResult::Threw;
+        called = CallResult::Threw;
     }
-    return m_result != 0 ? CallResult::Done : CallResult::Failed;
+    takeMessages();
+    if (called == CallResult::Threw) TellCaller(translate("Fehler in der Rechenroutine."));
+    return called;
+}
+
+void CCalcDLL::takeMessages() const {
+    if (!m_module) return;  // a routine of this program tells the caller itself
+    using Take = int (*)(void (*)(const char*, void*), void*);
+    const auto take = reinterpret_cast<Take>(GetProcAddress(m_module, "kostraTakeMessages"));
+    if (take) take([](const char* text, void*) { TellCaller(text ? text : ""); }, nullptr);
 }

@@ -20,13 +20,18 @@ public:
 
     // Done: the routine returned a value other than 0; Failed: it returned 0.
     enum class CallResult { Done, Failed, Threw, NoRoutine };
-    // Calls the routine with the position document and the output flag.
+    // Calls the routine with the position document and the output flag. What
+    // the routine left for its caller (the library's "kostraTakeMessages",
+    // frame/CallerMessages.h), and why it failed when it threw, is told to
+    // this caller (TellCaller), in that order; the caller shows it.
     CallResult Call(QVDOMHANDLE positionDoc, int withOutput);
     // What the routine returned in the last call (0 when it was not called or threw).
     std::int64_t GetRoutineResult() const { return m_result; }
     bool HasRoutine() const { return m_routine != nullptr; }
 
 private:
+    void takeMessages() const;
+
     HMODULE m_module = nullptr;
     CALCFUNC m_routine = nullptr;
     std::int64_t m_result = 0;

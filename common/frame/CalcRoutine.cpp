@@ -15,7 +15,6 @@
 #include "helpers/TextFunctions.h"
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace {
@@ -68,23 +67,20 @@ void ResultSnapshot::Restore() const {
 CalcRun::CalcRun(QVDOMHANDLE doc, int withOutput)
     : m_doc(doc), m_withOutput(withOutput != 0), m_report(withOutput ? std::make_unique<ReportDraft>(doc) : nullptr) {}
 
-std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body) {
+namespace {
+
+std::int64_t runBody(QVDOMHANDLE doc, CalcRun& run, const std::function<RoutineResult(CalcRun&)>& body) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    if (!root) return 0;
     try {
         const ResultSnapshot before(doc);
         const QVDOMHANDLE resultBefore = QVDOM_FindFirstChild(root, "result");
-        CalcRun run(doc, withOutput);
         RoutineResult found = RoutineResult::Failed();
-        bool threw = false;
         try {
             found = body(run);
         } catch (...) {
-            threw = true;
+            run.Tell(routineFailedText());
             found = RoutineResult::Failed();
         }
-        for (const std::string& message : run.Told()) AfxMessageBox(message, MB_OK);
-        if (threw) AfxMessageBox(routineFailedText(), MB_OK);
         if (found.kind == RoutineResult::Kind::Calculated) {
             QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
             if (!result) result = QVDOM_FindFirstChild(root, "results");
@@ -93,10 +89,8 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
                 TellNoFiniteResult(bad);
                 found = RoutineResult::Failed();
             } else if (run.WithOutput() && !run.Report().PutInPlace()) {
-                AfxMessageBox(TranslateFormat(CommonTexts("CalcDLL"),
-                                              "Das Ausgabedokument %s konnte nicht geschrieben werden.",
-                                              run.Report().Target()),
-                              MB_OK);
+                run.Tell(TranslateFormat(CommonTexts("CalcDLL"), "Das Ausgabedokument %s konnte nicht geschrieben werden.",
+                                         run.Report().Target()));
                 found = RoutineResult::Failed();
             } else if (!result) {
                 // A module that keeps its results to itself still says that it calculated.
@@ -119,6 +113,26 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
     }
 }
 
+}  // namespace
+
+CalcRoutineOutcome RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body) {
+    CalcRoutineOutcome outcome;
+    if (!QVDOM_GetRootElement(doc)) return outcome;
+    try {
+        CalcRun run(doc, withOutput);
+        outcome.answer = runBody(doc, run, body);
+        outcome.messages = run.TakeTold();
+    } catch (...) {
+        outcome.answer = 0;
+    }
+    return outcome;
+}
+
+std::int64_t AnswerCaller(CalcRoutineOutcome outcome) {
+    for (std::string& message : outcome.messages) TellCaller(std::move(message));
+    return outcome.answer;
+}
+
 std::string NoFiniteResultMessage(const std::string& which) {
     return TranslateFormat(CommonTexts("BaseData"),
                            "Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
@@ -126,7 +140,7 @@ std::string NoFiniteResultMessage(const std::string& which) {
                            which);
 }
 
-void TellNoFiniteResult(const std::string& which) { AfxMessageBox(NoFiniteResultMessage(which), MB_OK); }
+void TellNoFiniteResult(const std::string& which) { TellCaller(NoFiniteResultMessage(which)); }
 
 std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
     for (QVDOMHANDLE e = result; e;) {

@@ -11,6 +11,9 @@
 //   place, a result number that is not finite): the message, and the
 //   document's results and the report as they were before the call.
 // A routine returns 0 for the last two and never lets an exception out.
+// The shell shows nothing: what the run has to tell the user (the body's
+// messages, the kernel's, the failure's) comes back in the outcome, and the
+// routine's entry hands it to its caller (AnswerCaller), whose window shows it.
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
+#include "frame/CallerMessages.h"
 #include "frame/ReportDraft.h"
 #include "qvdom/qvdom.h"
 
@@ -72,24 +76,38 @@ public:
     bool WithOutput() const { return m_withOutput; }
     // The draft of the report; only with output.
     ReportDraft& Report() { return *m_report; }
-    // A message for the user, in the module's words: the shell shows each in
-    // a message box, in the order told, once the body has returned (a
-    // calculation library opens no window of its own).
-    void Tell(std::string message) { m_told.push_back(std::move(message)); }
-    const std::vector<std::string>& Told() const { return m_told; }
+    // A message for the user, in the module's words; it comes back in the
+    // outcome, in the order told, with what the kernel told while the run was
+    // open (a calculation library opens no window of its own).
+    void Tell(std::string message) { TellCaller(std::move(message)); }
+    // What was told so far, the kernel's messages among it.
+    const std::vector<std::string>& Told() const { return m_told.Messages(); }
+    std::vector<std::string> TakeTold() { return m_told.Take(); }
 
 private:
+    CallerMessages m_told;  // open for the run: the body's and the kernel's messages
     QVDOMHANDLE m_doc;
     bool m_withOutput;
     std::unique_ptr<ReportDraft> m_report;
-    std::vector<std::string> m_told;
 };
 
-// Runs the body as the routine (document, output flag). Returns 1 when the
-// position was calculated, else 0; a document without root is not touched.
-std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body);
+// What a run of a routine came to.
+struct CalcRoutineOutcome {
+    std::int64_t answer = 0;  // 1: the position was calculated; 0: it was not
+    // What the user must read, in the order told: the body's messages, the
+    // kernel's, and why the run failed.
+    std::vector<std::string> messages;
+};
 
-// Tells the user that the calculation gave no finite result (which: the
+// Runs the body as the routine (document, output flag). The answer is 1 when
+// the position was calculated, else 0; a document without root is not touched.
+CalcRoutineOutcome RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body);
+
+// The routine's answer to its caller: the outcome's messages told to it
+// (TellCaller), the answer returned.
+std::int64_t AnswerCaller(CalcRoutineOutcome outcome);
+
+// Tells the caller that the calculation gave no finite result (which: the
 // first number that is none, "name = text"); a body that finds one in
 // results it keeps to itself then fails.
 void TellNoFiniteResult(const std::string& which);

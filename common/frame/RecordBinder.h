@@ -6,10 +6,13 @@
 //
 // A field is one row: the member it fills and its declaration
 // (helpers/FieldRange.h: key, label, unit, print format, bounds with their
-// source, the value of a new record), written once in the record's table:
-//     B::Number(&CRissBem::m_WandHoehe,
-//               {"Rissdaten", "WandHoehe", "Wandhöhe H", 0.1, 50.0, "m",
-//                FieldRange::kNumber, "%.2lf m", kPlausibilityBound, 3.0}),
+// source, the value of a new record), written once in the record's table,
+// as the corbel's bearing plate (bralcalc/BralFields.cpp, GeomRows):
+//     B::Row(&R::hoehe_l, {"geom", "hoehe_l", "Lagerplatte Dicke", 0.0, 5000.0, "cm",
+//                          FieldRange::kNumber, "%.2lf cm", kPlausibilityBound}),
+// where R is the record (GeomRecord<CDouble> for the dialog, whose cells hold
+// formulas; GeomRecord<double> for the calculation) and B its RecordBinder;
+// the last value, the value of a new record, is left out there (0).
 // The reset takes the declared value of a new record, the pages' cells take
 // the declared format, unit and bounds (DeclarationOf), the input check
 // visits every value outside its bounds (OutOfRange), and the table's
@@ -97,6 +100,14 @@ public:
     static Field Int(int R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
     static Field Number(CDouble R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
     static Field Real(double R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
+    // A row written once over a record template kept as formula numbers (the
+    // dialog's record) and as plain numbers (the calculation's): the member's
+    // type picks Number or Real.
+    static Field Row(CDouble R::*member, const FieldRange& d) { return Number(member, d); }
+    static Field Row(double R::*member, const FieldRange& d) { return Real(member, d); }
+    // A number only stored (no declaration), of either kind.
+    static Field Stored(const char* key, CDouble R::*member) { return Number(key, member); }
+    static Field Stored(const char* key, double R::*member) { return Real(key, member); }
 
     RecordBinder(std::initializer_list<Field> fields) : m_fields(fields) { Collect(); }
     // The fields of rows a module keeps with more beside each (what it asks of them).

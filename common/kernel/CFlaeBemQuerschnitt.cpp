@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
+#include "frame/CallerMessages.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
-#include "win/msgbox.h"
 
 CFlaeBemQuerschnitt g_FlaeBemQuerschnitt;
 
@@ -205,7 +205,7 @@ int CFlaeBemQuerschnitt::SetzeStaebe(double a, double b, double c, double d) {
     }
     if (m_stabart == 1 || m_stabart == 2) {
         // Layouts of eight and sixteen bars in rows have no bar positions.
-        AfxMessageBox(fmt::format("Die Stabanordnung {} wird nicht unterstützt.", m_stabart), MB_OK);
+        TellCaller(fmt::format("Die Stabanordnung {} wird nicht unterstützt.", m_stabart));
         return 1;
     }
     if (m_stabart > 2) {

@@ -11,10 +11,10 @@
 
 #include <fmt/format.h>
 
+#include "frame/CallerMessages.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ bool BaueUmriss(const CMquer& q, Umrisse& u, int modus, int kappenseite, int zwi
         if (u.n == 0) std::memset(u.anz, 0, sizeof u.anz);
     }
     if (fehler.empty()) return true;
-    AfxMessageBox(fehler, MB_OK);
+    TellCaller(fehler);
     return false;
 }
 
@@ -255,7 +255,7 @@ int CMquer::Datei(FILE* f, int modus, int& anzUnten, int& anzOben) {
     if (modus == 1) {
         std::string fehler;
         if (DateiLesen(f, fehler, anzUnten, anzOben) == 0) return 0;
-        AfxMessageBox(fehler, MB_OK);
+        TellCaller(fehler);
         return -1;
     }
     if (modus != -1) {
@@ -263,7 +263,7 @@ int CMquer::Datei(FILE* f, int modus, int& anzUnten, int& anzOben) {
         return 0;
     }
     if (const std::string fehler = CheckCounts(); !fehler.empty()) {
-        AfxMessageBox(fehler + " Der Querschnitt wird nicht geschrieben.", MB_OK);
+        TellCaller(fehler + " Der Querschnitt wird nicht geschrieben.");
         return -1;
     }
     kappenseite = 0;
@@ -370,7 +370,7 @@ int CMquer::Querschnittswerte(QuerWerteRec& rec, int zp) const {
 int CMquer::TorsionsWerte(double* out, int zp) const {
     for (int i = 0; i < 6; ++i) out[i] = 0.0;
     if (const std::string fehler = CheckCounts(); !fehler.empty()) {
-        AfxMessageBox(fehler, MB_OK);
+        TellCaller(fehler);
         return -1;
     }
     if (ntors > 0) {

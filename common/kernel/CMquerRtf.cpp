@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "kernel/CMquer.h"
+#include "frame/CallerMessages.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ int BetonKennwerteRtf(int ibeton, int norm, int fertigteil, int kriechmodell, CR
 
 int CMquer::BeschreibungRtf(CRtfOutput& out) const {
     if (const std::string fehler = CheckCounts(); !fehler.empty()) {
-        AfxMessageBox(fehler, MB_OK);
+        TellCaller(fehler);
         return -1;
     }
     // Step 1: outline, holes, section and torsion values, name tables.

@@ -10,9 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "frame/CallerMessages.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/KernelHelpers.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 #include "win/savefile.h"
 
@@ -59,7 +59,7 @@ std::string Bewehrungshinweis(const std::string* name, int unten, int oben) {
 }
 
 void Zeige(const std::string& text) {
-    if (text.size() > 5) AfxMessageBox(text, MB_OK);
+    if (text.size() > 5) TellCaller(text);
 }
 
 }  // namespace
@@ -96,23 +96,23 @@ CMquer* CQUERDATEN::Slot(int nr) {
 int CQUERDATEN::Kopieren(int nr, int modus) {
     if (modus != 1 && modus != -1) return 0;
     if (nr < 0) {
-        AfxMessageBox("CQUERDATEN::Kopieren: nr < 0", MB_OK);
+        TellCaller("CQUERDATEN::Kopieren: nr < 0");
         return -1;
     }
     if (modus == -1) {
         if (nr >= kQuerSlots) {
-            AfxMessageBox("CQUERDATEN::Kopieren: nr > 99", MB_OK);
+            TellCaller("CQUERDATEN::Kopieren: nr > 99");
             return -1;
         }
         arbeit = quer[nr];
         return 0;
     }
     if (nr >= kQuerSlots) {
-        AfxMessageBox("zu viele Querschnitte", MB_OK);
+        TellCaller("zu viele Querschnitte");
         return -1;
     }
     if (nr > anzahl) {
-        AfxMessageBox("CQUERDATEN::Kopieren: nr > anzahl", MB_OK);
+        TellCaller("CQUERDATEN::Kopieren: nr > anzahl");
         return -1;
     }
     quer[nr] = arbeit;
@@ -149,7 +149,7 @@ int CQUERDATEN::HoleKriechwerte(int nr, double* tksOut, double* t0Out, double* t
     if (nr < 0 || nr >= kQuerSlots) return -1;
     const CMquer& q = quer[nr];
     if (q.nkriech < 0 || q.nkriech > kMquerReihen) {
-        AfxMessageBox(q.CheckCounts(), MB_OK);
+        TellCaller(q.CheckCounts());
         return -1;
     }
     for (int i = 0; i < q.nkriech; ++i) {
@@ -162,7 +162,7 @@ int CQUERDATEN::HoleKriechwerte(int nr, double* tksOut, double* t0Out, double* t
 
 int CQUERDATEN::QuerInterpolation(int iq0, int iq1, int iq2, double xsi, const double* punkte, int n) {
     if (n < 0 || n > kMquerPunkte) {
-        AfxMessageBox(fmt::format("QuerInterpolation: n = {} liegt nicht zwischen 0 und {}.", n, kMquerPunkte), MB_OK);
+        TellCaller(fmt::format("QuerInterpolation: n = {} liegt nicht zwischen 0 und {}.", n, kMquerPunkte));
         return -1;
     }
     const int art = iq1 == 0 ? 0 : iq2 == 0 ? 1 : 2;
@@ -195,9 +195,8 @@ int CQUERDATEN::Datei(const std::string& pfad, int modus, int zeigen) {
         for (int i = 0; i < anzahl && i < kQuerSlots; ++i) {
             if (!belegt[i]) continue;
             if (const std::string fehler = quer[i].CheckCounts(); !fehler.empty()) {
-                AfxMessageBox(fmt::format("Die Querschnittsdatei {} wird nicht geschrieben.\nQuerschnitt {}: {}", pfad,
-                                          namen[i], fehler),
-                              MB_OK);
+                TellCaller(fmt::format("Die Querschnittsdatei {} wird nicht geschrieben.\nQuerschnitt {}: {}", pfad,
+                                       namen[i], fehler));
                 return -1;
             }
         }
@@ -224,7 +223,7 @@ int CQUERDATEN::Lesen(FILE* f, const std::string& pfad, int zeigen) {
         return 0;
     }
     auto ablehnen = [&](const std::string& grund) {
-        AfxMessageBox(fmt::format("Die Querschnittsdatei {} wird nicht geladen.\n{}", pfad, grund), MB_OK);
+        TellCaller(fmt::format("Die Querschnittsdatei {} wird nicht geladen.\n{}", pfad, grund));
         return -1;
     };
     // Everything is read into a copy first: a refused file changes nothing.

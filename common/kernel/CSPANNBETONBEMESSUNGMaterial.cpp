@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "frame/CallerMessages.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/TendonTable.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
     auto material = [&](const double* werte) {
         if (refused) return 0;
         if (k.SetzeMaterial(++nMat, werte) != 0) {
-            AfxMessageBox(fmt::format("Mehr als {} Materialien", CSTB3D::kMaxMaterial), MB_OK);
+            TellCaller(fmt::format("Mehr als {} Materialien", CSTB3D::kMaxMaterial));
             refused = true;
         }
         return nMat;
@@ -155,7 +155,7 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
                       int bemgr) {
         if (refused) return;
         if (g >= CSTB3D::kMaxGruppen) {
-            AfxMessageBox(fmt::format("Mehr als {} Gruppen", CSTB3D::kMaxGruppen), MB_OK);
+            TellCaller(fmt::format("Mehr als {} Gruppen", CSTB3D::kMaxGruppen));
             refused = true;
             return;
         }
@@ -174,7 +174,7 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
     for (int i = 0; i < m_NSb && !refused; ++i) {
         const int s = m_Sb_Stg[i];
         if (s < 0 || s >= anzStaehle || m_Sb_Stsor[s] < 0) {
-            AfxMessageBox(fmt::format("Bewehrungspunkt {}: Stahl {} ist nicht definiert", i + 1, s), MB_OK);
+            TellCaller(fmt::format("Bewehrungspunkt {}: Stahl {} ist nicht definiert", i + 1, s));
             refused = true;
             break;
         }

@@ -9,11 +9,11 @@
 #include <fmt/format.h>
 
 #include "kernel/CMquer.h"
+#include "frame/CallerMessages.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/QuerWerte.h"
 #include "kernel/Umriss.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ int CSPANNBETONBEMESSUNG::SetzeQuerAusCq(const CMquer& quer, double faktor, doub
     m_QuerFehler = 0;
     const std::string fehler = quer.CheckCounts();
     if (!fehler.empty()) {
-        AfxMessageBox(fehler, MB_OK);
+        TellCaller(fehler);
         m_QuerFehler = 1;
         return -1;
     }
     // The copied pairs are the outline only where no generator rebuilds it.
     const int n = std::max(0, quer.neckp);
     if (n > kMaxUmriss && (faktor < 0.0 || !HatGenerator(quer.qtyp))) {
-        AfxMessageBox(fmt::format("Mehr als {} Umrisspunkte", kMaxUmriss), MB_OK);
+        TellCaller(fmt::format("Mehr als {} Umrisspunkte", kMaxUmriss));
         m_QuerFehler = 1;
         return -1;
     }
@@ -121,7 +121,7 @@ bool CSPANNBETONBEMESSUNG::UmrissAusPunkten(const double* y, const double* z, in
     for (int j = 1; j < n; ++j) {
         if (std::hypot(y[j] - y[j - 1], z[j] - z[j - 1]) < kDoppelpunkt) continue;
         if (k >= kMaxUmriss) {
-            AfxMessageBox(fmt::format("Mehr als {} Umrisspunkte", kMaxUmriss), MB_OK);
+            TellCaller(fmt::format("Mehr als {} Umrisspunkte", kMaxUmriss));
             m_QuerFehler = 1;
             return false;
         }
@@ -179,9 +179,8 @@ int CSPANNBETONBEMESSUNG::SetzeQuer(int typ, int aufbeton, int anzahl, const dou
     if (UmrissAussparungen(m_Nausp, m_AuspTyp, &m_AuspWerte[0][0], m_AuspNpkt, &m_AuspY[0][0], &m_AuspZ[0][0],
                            m_YquerF, m_ZquerF, m_NeckF) != 0 &&
         !m_QuerFehler) {
-        AfxMessageBox("Querschnittsdaten fehlerhaft: eine Aussparung bezieht sich auf einen Punkt außerhalb des "
-                      "Umrisses.",
-                      MB_OK);
+        TellCaller("Querschnittsdaten fehlerhaft: eine Aussparung bezieht sich auf einen Punkt außerhalb des "
+                   "Umrisses.");
         m_QuerFehler = 1;
     }
     return 0;
@@ -238,7 +237,7 @@ int CSPANNBETONBEMESSUNG::SetzeSchlaffUm(double faktor, double kante_cm) {
     // A placement that does not fit the 100 points stops the set-up: a
     // section without some of its bars must not be designed.
     auto zuViele = [&](const char* text) {
-        AfxMessageBox(text, MB_OK);
+        TellCaller(text);
         m_QuerFehler = 1;
     };
     auto punkt = [&](int k, double y, double z, double a) {

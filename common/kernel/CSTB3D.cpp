@@ -8,8 +8,8 @@
 #include <iterator>
 #include <cstdio>
 
+#include "frame/CallerMessages.h"
 #include "kernel/CMquer.h"
-#include "win/msgbox.h"
 
 double PolyFlaeche(int n, const double* y, const double* z, double& umfang) {
     double a = 0.0;
@@ -111,7 +111,7 @@ int CSTB3D::SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm
     if (ipa + npkt > kMaxPunkte) {
         char text[64];
         std::snprintf(text, sizeof text, "Mehr als %d Eckpunkte", kMaxPunkte);
-        AfxMessageBox(text, MB_OK);
+        TellCaller(text);
         return 1;
     }
     m_nettoGueltig = false;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "kernel/CSTB3D.h"
+#include "frame/CallerMessages.h"
 #include "kernel/MaterialWerte.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -395,7 +395,7 @@ int SchubEC2Balken(CSTB3D& r, Ec2Art art) {
     return 0;
 }
 
-int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
+int PlattenschubEc2(CSTB3D& r, Ec2Art art) {
     const Einwirkung e = LeseEinwirkung(r, false);
     if (e.ved == 0.0) return 0;
     const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
@@ -585,7 +585,7 @@ int CSTB3D::Schub1045() {
     // Every shear stress divides by the width b0.
     auto ohneBreite = [&] {
         if (b0 != 0.0) return false;
-        AfxMessageBox(kTextOhneB0, MB_OK);
+        TellCaller(kTextOhneB0);
         return true;
     };
     auto schreibeGrenzen = [&] {
@@ -859,13 +859,13 @@ int CSTB3D::Schub1045NPlatte() {
 }
 
 int CSTB3D::SchubEC2() { return SchubEC2Balken(*this, Ec2Art::Ec2); }
-int CSTB3D::SchubEC2Platte() { return SchubEC2Slab(*this, Ec2Art::Ec2); }
+int CSTB3D::SchubEC2Platte() { return PlattenschubEc2(*this, Ec2Art::Ec2); }
 int CSTB3D::SchubEC2NADE() { return SchubEC2Balken(*this, Ec2Art::De); }
-int CSTB3D::SchubEC2NADEPlatte() { return SchubEC2Slab(*this, Ec2Art::De); }
+int CSTB3D::SchubEC2NADEPlatte() { return PlattenschubEc2(*this, Ec2Art::De); }
 int CSTB3D::SchubEC2NA12() { return SchubEC2Balken(*this, Ec2Art::Na); }
-int CSTB3D::SchubEC2NA12Platte() { return SchubEC2Slab(*this, Ec2Art::Na); }
+int CSTB3D::SchubEC2NA12Platte() { return PlattenschubEc2(*this, Ec2Art::Na); }
 int CSTB3D::SchubEC2NA13() { return SchubEC2Balken(*this, Ec2Art::Na); }
-int CSTB3D::SchubEC2NA13Platte() { return SchubEC2Slab(*this, Ec2Art::Na); }
+int CSTB3D::SchubEC2NA13Platte() { return PlattenschubEc2(*this, Ec2Art::Na); }
 
 int CSTB3D::SchubSIA() {
     const int norm = m_Norm, ag = m_aussergew;

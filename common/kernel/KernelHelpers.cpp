@@ -7,10 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#include "frame/CallerMessages.h"
 #include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
 #include "system/Process.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -121,16 +121,16 @@ int SignOfDouble(double x) { return (x > 0.0) - (x < 0.0); }
 namespace {
 
 // The text cut to 11 characters with ',' as '.'; false for an empty text.
-bool KommaText(const char* text, char (&puffer)[12]) {
+bool PointText(const char* text, char (&buffer)[12]) {
     if (!text || !*text) return false;
-    std::strncpy(puffer, text, 11);
-    puffer[11] = '\0';
-    for (char* c = puffer; *c; ++c)
+    std::strncpy(buffer, text, 11);
+    buffer[11] = '\0';
+    for (char* c = buffer; *c; ++c)
         if (*c == ',') *c = '.';
     return true;
 }
 
-int Saturiert(double x) {
+int Saturated(double x) {
     if (!(x > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
     if (x >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(x);
@@ -139,35 +139,35 @@ int Saturiert(double x) {
 }  // namespace
 
 int ParseIntComma(const char* text, int* value) {
-    char puffer[12];
+    char buffer[12];
     if (!value) return -1;
-    if (!KommaText(text, puffer)) {
+    if (!PointText(text, buffer)) {
         *value = 0;
         return -1;
     }
-    *value = Saturiert(std::strtod(puffer, nullptr));
+    *value = Saturated(std::strtod(buffer, nullptr));
     return 0;
 }
 
 int ParseFloatComma(const char* text, float* value) {
-    char puffer[12];
+    char buffer[12];
     if (!value) return -1;
-    if (!KommaText(text, puffer)) {
+    if (!PointText(text, buffer)) {
         *value = 0.0f;
         return -1;
     }
-    *value = std::strtof(puffer, nullptr);
+    *value = std::strtof(buffer, nullptr);
     return 0;
 }
 
 int ParseDoubleComma(const char* text, double* value) {
-    char puffer[12];
+    char buffer[12];
     if (!value) return -1;
-    if (!KommaText(text, puffer)) {
+    if (!PointText(text, buffer)) {
         *value = 0.0;
         return -1;
     }
-    *value = std::strtod(puffer, nullptr);
+    *value = std::strtod(buffer, nullptr);
     return 0;
 }
 
@@ -202,7 +202,7 @@ int RoundQuotient(int a, float b) {
     return RoundFloatToInt(q);
 }
 
-int RoundHalfAway(double x) { return Saturiert(x > 0.0 ? x + 0.4999999 : x - 0.4999999); }
+int RoundHalfAway(double x) { return Saturated(x > 0.0 ? x + 0.4999999 : x - 0.4999999); }
 
 double RoundUpTenth(double x) { return std::trunc(10.0 * x + 0.99) / 10.0; }
 
@@ -227,9 +227,9 @@ void SetIfChangedInt(int* target, int value, int* changed) {
     *target = value;
 }
 
-void ShowMessage(const char* text) { AfxMessageBox(text ? text : "", MB_OK); }
+void ShowMessage(const char* text) { TellCaller(text ? text : ""); }
 
-void ShowMessageString(const std::string& text) { AfxMessageBox(text, MB_OK); }
+void ShowMessageString(const std::string& text) { TellCaller(text); }
 
 double BestFactor(int n, double x, const double* v) {
     assert(n <= 0 || v);

@@ -85,7 +85,8 @@ void RoundUpHalf(double x, double* out);
 void SetIfChangedFloat(float* target, float value, int* changed);
 void SetIfChangedInt(int* target, int value, int* changed);
 
-// A message box with an OK button.
+// A message for the user, told to the caller (frame/CallerMessages.h): the
+// kernel opens no message box; whoever drives it shows what it was told.
 void ShowMessage(const char* text);
 void ShowMessageString(const std::string& text);
 

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "frame/CallerMessages.h"
 #include "kernel/MaterialWerte.h"
 #include "materials/MaterialChecks.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -84,10 +84,9 @@ double SiaEtaFc(double fck_MNm2) {
 
 bool KernelDivisorPositiv(const KernelMaterial& m, const char* kurzname, double wert) {
     if (wert > 0.0) return true;
-    AfxMessageBox(fmt::format("Der Wert {} des Materials {} ({}) ist nicht größer als 0.\nDie davon abhängigen "
-                              "Bemessungswerte werden nicht berechnet.",
-                              kurzname, m.Name().empty() ? "?" : m.Name(), m.Norm()),
-                  MB_OK);
+    TellCaller(fmt::format("Der Wert {} des Materials {} ({}) ist nicht größer als 0.\nDie davon abhängigen "
+                           "Bemessungswerte werden nicht berechnet.",
+                           kurzname, m.Name().empty() ? "?" : m.Name(), m.Norm()));
     return false;
 }
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/CallerMessages.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -206,6 +206,6 @@ int CheckRtfLibraryVersion(CRtfOutput& out) {
     if (out.Setting("QV-Version/qvirtfx", version, 256) > 0 && version.size() > 1 &&
         std::atoi(version.c_str() + 1) > 1)
         return 1;
-    AfxMessageBox(T("QVIRTFX.DLL nicht korrekt"), MB_OK);
+    TellCaller(T("QVIRTFX.DLL nicht korrekt"));
     return 0;
 }

@@ -7,14 +7,14 @@
 
 #include <fmt/format.h>
 
+#include "frame/CallerMessages.h"
 #include "kernel/KernelMaterial.h"
-#include "win/msgbox.h"
 
 namespace {
 
 // Key of the concrete's partial factor gamma_c: the last that applies of
 // basic, precast, accidental, accidental precast. Only 1 means accidental.
-const char* GammaCKey(int fertigteil, int aussergewoehnlich) {
+const char* GammaCSchluessel(int fertigteil, int aussergewoehnlich) {
     if (aussergewoehnlich == 1) return fertigteil ? "gamma_caf" : "gamma_ca";
     return fertigteil ? "gamma_cgf" : "gamma_cg";
 }
@@ -76,8 +76,8 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
     // tangent modulus E_c0m = 9500 f_cm^(1/3) (DIN 1045-1 9.1.3).
     const double fcm = fck + 8.0;
     const double ec0m = 9500.0 * std::pow(fcm, 0.3333);
-    const char* gammaKey = GammaCKey(fertigteil, aussergewoehnlich);
-    const double gammaC = m.Value(gammaKey);
+    const char* gammaSchluessel = GammaCSchluessel(fertigteil, aussergewoehnlich);
+    const double gammaC = m.Value(gammaSchluessel);
     const double gamma = gammaC * k;
     // f_cd = alpha f_ck / gamma_c with the reduction alpha of the code:
     // DIN 1045-1 9.1.6 (2) alpha = 0.85, the German annex to EN 1992-1-1
@@ -87,7 +87,7 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
     const double alpha = (norm == kBemDin1045_1 || norm == kBemEc2De) ? 0.85
                          : norm == kBemSia262                        ? SiaEtaFc(fck)
                                                                      : 1.0;
-    auto fcd = [&] { return KernelDivisorPositiv(m, gammaKey, gammaC) ? alpha * fck / gamma : 0.0; };
+    auto fcd = [&] { return KernelDivisorPositiv(m, gammaSchluessel, gammaC) ? alpha * fck / gamma : 0.0; };
     switch (auswahl) {
     case kBetonFck:
         return fck;
@@ -140,10 +140,9 @@ double HoleStahlWert(int norm, int istahl, int auswahl, int aussergewoehnlich) {
 int HoleAnzahlStaehle(int norm) {
     const int n = static_cast<int>(KernelStahlNamen(norm).size());
     if (n > kMaxStaehle) {
-        AfxMessageBox(fmt::format("Achtung Sie haben mehr als {} Stahlmaterialien in Ihrer Datenbank.\nEs werden nur "
-                                  "die ersten {} Stahlmaterialien berücksichtigt!",
-                                  kMaxStaehle, kMaxStaehle),
-                      MB_OK);
+        TellCaller(fmt::format("Achtung Sie haben mehr als {} Stahlmaterialien in Ihrer Datenbank.\nEs werden nur "
+                               "die ersten {} Stahlmaterialien berücksichtigt!",
+                               kMaxStaehle, kMaxStaehle));
         return kMaxStaehle;
     }
     return n;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "frame/CallerMessages.h"
 #include "kernel/KernelHelpers.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 #include "win/savefile.h"
 
@@ -42,7 +42,7 @@ double PermissibleForce(int mode, double proof, double tensile, double area) {
 int TendonTable::Load(int mode) {
     File f(std::fopen(win::ToNativePath(m_fileName).c_str(), "r"));
     if (!f) {
-        AfxMessageBox(kCannotOpen, MB_OK);
+        TellCaller(kCannotOpen);
         return -1;
     }
     // The file is read into a copy: a file that breaks off or overflows the
@@ -92,7 +92,7 @@ int TendonTable::Load(int mode) {
         ++next->m_groupCount;
     }
     if (!valid) {
-        AfxMessageBox(kInvalidFile, MB_OK);
+        TellCaller(kInvalidFile);
         return -1;
     }
     *this = *next;
@@ -106,7 +106,7 @@ int TendonTable::Save(const char* path) {
     std::size_t size = 0;
     FILE* f = path ? ::open_memstream(&bytes, &size) : nullptr;
     if (!f) {
-        AfxMessageBox(kCannotOpen, MB_OK);
+        TellCaller(kCannotOpen);
         return -1;
     }
     for (int g = 0; g < m_groupCount; ++g) {
@@ -124,7 +124,7 @@ int TendonTable::Save(const char* path) {
     const bool saved = static_cast<bool>(win::SaveFileReplacing(win::ToNativePath(path), std::string_view(bytes, size)));
     std::free(bytes);
     if (!saved) {
-        AfxMessageBox(kCannotOpen, MB_OK);
+        TellCaller(kCannotOpen);
         return -1;
     }
     return 0;
@@ -149,7 +149,7 @@ int TendonTable::AddTendon(const int checks[kValues], const char* name, const fl
 
 int TendonTable::SetFileName(const char* name) {
     if (!name || !*name) {
-        AfxMessageBox(kInvalidFile, MB_OK);
+        TellCaller(kInvalidFile);
         return -1;
     }
     m_fileName = name;

@@ -135,7 +135,7 @@ const Damage kDamages[] = {
     {"CorbelLoadWithUnit", "bral/konsole.qvx", "last", "fvg", "280 kN",
      "Der Wert \"280 kN\" von \"fvg\" in \"input\\last\" ist keine Zahl."},
     {"CorbelOf50000km", "bral/konsole.qvx", "geom", "hoehea_k", "5e9",
-     "GEOM Wert \"hoehea_k\" = 5e+09 cm liegt nicht zwischen 0 und 5000 cm"},
+     "GEOM Konsole Höhe Anschnitt = 5e+09 cm liegt nicht zwischen 0 und 5000 cm"},
     // An integer is read whole: "4.9" was calculated as the fourth concrete
     // and saved as 4, "2,5" as 2.
     {"ConcreteIndexWithAFraction", "pexa/innenstuetze.qvx", "system", "BetonID", "4.9",

@@ -2,6 +2,7 @@
 // test module the way the host does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -210,7 +211,9 @@ TEST(ModuleLibrary, ExportsOnlyItsEntryPoints) {
     std::string addr, kind, name;
     while (lines >> addr >> kind >> name)
         if (kind != "A") exported.push_back(name);  // version-node markers are not code
-    EXPECT_EQ(exported, std::vector<std::string>{"interfaceFunc"});
+    std::sort(exported.begin(), exported.end());
+    // Its entry, and the hand-over of the messages its code leaves for a caller in another library.
+    EXPECT_EQ(exported, (std::vector<std::string>{"interfaceFunc", "kostraTakeMessages"}));
 }
 
 TEST(KostraCommand, RunsACommandSequenceAndSavesTheDocument) {

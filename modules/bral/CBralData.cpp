@@ -191,13 +191,8 @@ void CBralData::ValidateMaterials() {
 }
 
 void CBralData::WriteData(QVDOMHANDLE doc) {
-    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    if (!root) return;
-    // A fresh "input" where the old one stood.
-    if (QVDOM_FindFirstChild(root, "input")) EmptiedChild(root, "input");
-    CBaseData::WriteData(doc);
-    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (!input) input = QVDOM_AddChildElement(root, "input");
+    const QVDOMHANDLE input = WriteFrame(doc, Input::Fresh);
+    if (!input) return;
 
     steu.WriteData(input);
     mate.WriteData(input, m_norm.Number());

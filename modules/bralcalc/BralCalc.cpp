@@ -10,7 +10,7 @@
 namespace bralcalc {
 
 int Calculate(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
-    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
+    return static_cast<int>(AnswerCaller(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
         const BralInput input = ReadInput(run.Document());
         BralDesign design;
         const std::string fault = Design(input, &design);
@@ -23,13 +23,13 @@ int Calculate(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
             std::string failure;
             if (!WriteReport(run.Document(), run.Report(), input, design, output ? *output : CRtfOutput::Library(),
                              &failure)) {
-                // The shell shows it in a message box once the body has returned.
+                // It comes back to the caller with the run's outcome.
                 run.Tell(failure);
                 return RoutineResult::Failed();
             }
         }
         return RoutineResult::Calculated(design.failedChecks);
-    }));
+    })));
 }
 
 }  // namespace bralcalc

@@ -7,16 +7,7 @@ namespace bralcalc {
 namespace {
 
 constexpr auto N = FieldRange::kNumber;
-
-// A number's row for either kind of record.
-template <class R>
-typename RecordBinder<R>::Field Row(CDouble R::*member, const FieldRange& d) {
-    return RecordBinder<R>::Number(member, d);
-}
-template <class R>
-typename RecordBinder<R>::Field Row(double R::*member, const FieldRange& d) {
-    return RecordBinder<R>::Real(member, d);
-}
+constexpr const char* P = kPlausibilityBound;
 
 // The pages' print formats.
 constexpr const char* kCm = "%.2lf cm";
@@ -49,33 +40,34 @@ const RecordBinder<GeomRecord<Number>>& GeomRows() {
         B::Int("mitbalken", &R::mitbalken),
         B::Text("bral_bez", &R::bral_bez),
         B::Text("balk_bez", &R::balk_bez),
-        Row(&R::breite_s, {"geom", "breite_s", "Wert \"breite_s\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::dicke_s, {"geom", "dicke_s", "Wert \"dicke_s\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::delta_s, {"geom", "delta_s", "Wert \"delta_s\"", -5000.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hno_s, {"geom", "hno_s", "Wert \"hno_s\"", -5000.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::aufh, {"geom", "aufh", "Wert \"aufh\"", -5000.0, 5000.0, "%", N, kPercent, kPlausibilityBound}),
-        Row(&R::hoehea_k, {"geom", "hoehea_k", "Wert \"hoehea_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hoehev_k, {"geom", "hoehev_k", "Wert \"hoehev_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::dicke_k, {"geom", "dicke_k", "Wert \"dicke_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::ausk_k, {"geom", "ausk_k", "Wert \"ausk_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::dicke_l, {"geom", "dicke_l", "Wert \"dicke_l\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::breite_l, {"geom", "breite_l", "Wert \"breite_l\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hoehe_l, {"geom", "hoehe_l", "Wert \"hoehe_l\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::a_k, {"geom", "a_k", "Wert \"a_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::a_b, {"geom", "a_b", "Wert \"a_b\"", -5000.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::breite_b, {"geom", "breite_b", "Wert \"breite_b\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hoehe_t, {"geom", "hoehe_t", "Wert \"hoehe_t\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hoehe_b, {"geom", "hoehe_b", "Wert \"hoehe_b\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::ausk_b, {"geom", "ausk_b", "Wert \"ausk_b\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::voute_b, {"geom", "voute_b", "Wert \"voute_b\"", -5000.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hso_k, {"geom", "hso_k", "Wert \"hso_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hss_k, {"geom", "hss_k", "Wert \"hss_k\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hs_s, {"geom", "hs_s", "Wert \"hs_s\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::hs_b, {"geom", "hs_b", "Wert \"hs_b\"", 0.0, 5000.0, "cm", N, kCm, kPlausibilityBound}),
-        Row(&R::dsn_k, {"geom", "dsn_k", "Wert \"dsn_k\"", 0.0, 90.0, "°", N, kDegree, kPlausibilityBound}),
-        Row(&R::dsn_b, {"geom", "dsn_b", "Wert \"dsn_b\"", 0.0, 90.0, "°", N, kDegree, kPlausibilityBound}),
-        Row(&R::sap, {"geom", "sap", "Wert \"sap\"", 0.0, 10.0, "", N, kFactor3, kPlausibilityBound}),
-        Row(&R::sdsn, {"geom", "sdsn", "Wert \"sdsn\"", 0.0, 10.0, "", N, kFactor3, kPlausibilityBound}),
+        B::Row(&R::breite_s, {"geom", "breite_s", "Stütze Breite in X", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::dicke_s, {"geom", "dicke_s", "Stütze Breite in Y", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::delta_s, {"geom", "delta_s", "Stütze Abrückung", -5000.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hno_s, {"geom", "hno_s", "Stütze Höhe oberhalb", -5000.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::aufh, {"geom", "aufh", "Aufhängung", -5000.0, 5000.0, "%", N, kPercent, P}),
+        B::Row(&R::hoehea_k, {"geom", "hoehea_k", "Konsole Höhe Anschnitt", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hoehev_k, {"geom", "hoehev_k", "Konsole Höhe freies Ende", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::dicke_k, {"geom", "dicke_k", "Konsole Breite in Y", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::ausk_k, {"geom", "ausk_k", "Konsole Auskragung", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::dicke_l, {"geom", "dicke_l", "Lagerplatte Breite in Y", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::breite_l, {"geom", "breite_l", "Lagerplatte Breite in X", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hoehe_l, {"geom", "hoehe_l", "Lagerplatte Dicke", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::a_k, {"geom", "a_k", "Konsole Lastabstand Stützenrand", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::a_b, {"geom", "a_b", "Ausklinkung Lastabstand", -5000.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::breite_b, {"geom", "breite_b", "Balken Breite in Y", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hoehe_t, {"geom", "hoehe_t", "Balken Höhe", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hoehe_b, {"geom", "hoehe_b", "Ausklinkung Höhe", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::ausk_b, {"geom", "ausk_b", "Ausklinkung Länge", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::voute_b, {"geom", "voute_b", "Ausklinkung Länge Voute", -5000.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hso_k, {"geom", "hso_k", "Konsole stat. Erg.-höhe oben", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hss_k, {"geom", "hss_k", "Konsole stat. Erg.-höhe seitlich", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hs_s, {"geom", "hs_s", "Stütze stat. Ergänzungshöhe", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::hs_b, {"geom", "hs_b", "Balken stat. Ergänzungshöhe", 0.0, 5000.0, "cm", N, kCm, P}),
+        B::Row(&R::dsn_k, {"geom", "dsn_k", "Druckstrebenneigung Konsole", 0.0, 90.0, "°", N, kDegree, P}),
+        B::Row(&R::dsn_b, {"geom", "dsn_b", "Druckstrebenneigung Balken", 0.0, 90.0, "°", N, kDegree, P}),
+        B::Row(&R::sap, {"geom", "sap", "Sicherheitsbeiwert für Auflagerpressung", 0.0, 10.0, "", N, kFactor3, P}),
+        B::Row(&R::sdsn,
+               {"geom", "sdsn", "Sicherheitsbeiwert für Druckstrebennachweis", 0.0, 10.0, "", N, kFactor3, P}),
     };
     return rows;
 }
@@ -88,18 +80,19 @@ const RecordBinder<LastRecord<Number>>& LastRows() {
         B::Int("nr", &R::nr),
         B::Text("nameg", &R::nameg),
         B::Text("nameq", &R::nameq),
-        Row(&R::gamg, {"last", "gamg", "Wert \"gamg\"", -10.0, 10.0, "", N, kFactor2, kPlausibilityBound}),
-        Row(&R::gamq, {"last", "gamq", "Wert \"gamq\"", -10.0, 10.0, "", N, kFactor2, kPlausibilityBound}),
-        Row(&R::fvg, {"last", "fvg", "Wert \"fvg\"", -1e5, 1e5, "kN", N, kKN, kPlausibilityBound}),
-        Row(&R::fhg, {"last", "fhg", "Wert \"fhg\"", -1e5, 1e5, "kN", N, kKN, kPlausibilityBound}),
-        Row(&R::fvq, {"last", "fvq", "Wert \"fvq\"", -1e5, 1e5, "kN", N, kKN, kPlausibilityBound}),
-        Row(&R::fhq, {"last", "fhq", "Wert \"fhq\"", -1e5, 1e5, "kN", N, kKN, kPlausibilityBound}),
+        B::Row(&R::gamg, {"last", "gamg", "ständige Last Teilsicherheitsbeiwert", -10.0, 10.0, "", N, kFactor2, P}),
+        B::Row(&R::gamq,
+               {"last", "gamq", "veränderliche Last Teilsicherheitsbeiwert", -10.0, 10.0, "", N, kFactor2, P}),
+        B::Row(&R::fvg, {"last", "fvg", "Konsole ständige Last vertikal", -1e5, 1e5, "kN", N, kKN, P}),
+        B::Row(&R::fhg, {"last", "fhg", "Konsole ständige Last horizontal", -1e5, 1e5, "kN", N, kKN, P}),
+        B::Row(&R::fvq, {"last", "fvq", "Konsole veränderliche Last vertikal", -1e5, 1e5, "kN", N, kKN, P}),
+        B::Row(&R::fhq, {"last", "fhq", "Konsole veränderliche Last horizontal", -1e5, 1e5, "kN", N, kKN, P}),
         B::Text("snameg", &R::snameg),
         B::Text("snameq", &R::snameq),
-        Row(&R::sfvg, {"last", "sfvg", "Wert \"sfvg\"", -1e5, 1e5, "kN", N, kKN, kPlausibilityBound}),
-        Row(&R::smg, {"last", "smg", "Wert \"smg\"", -1e5, 1e5, "kNm", N, kKNm, kPlausibilityBound}),
-        Row(&R::sfvq, {"last", "sfvq", "Wert \"sfvq\"", -1e5, 1e5, "kN", N, kKN, kPlausibilityBound}),
-        Row(&R::smq, {"last", "smq", "Wert \"smq\"", -1e5, 1e5, "kNm", N, kKNm, kPlausibilityBound}),
+        B::Row(&R::sfvg, {"last", "sfvg", "Stütze ständige Last vertikal", -1e5, 1e5, "kN", N, kKN, P}),
+        B::Row(&R::smg, {"last", "smg", "Stütze ständige Last Moment", -1e5, 1e5, "kNm", N, kKNm, P}),
+        B::Row(&R::sfvq, {"last", "sfvq", "Stütze veränderliche Last vertikal", -1e5, 1e5, "kN", N, kKN, P}),
+        B::Row(&R::smq, {"last", "smq", "Stütze veränderliche Last Moment", -1e5, 1e5, "kNm", N, kKNm, P}),
     };
     return rows;
 }
@@ -111,18 +104,27 @@ const RecordBinder<BeweRecord<Number>>& BeweRows() {
     static const B rows{
         B::Int("vb", &R::vb),
         B::Int("bewe_aus", &R::bewe_aus),
-        Row(&R::doz, {"bewe", "doz", "Wert \"doz\"", 0.0, 50.0, "mm", N, kMm, kPlausibilityBound}),
-        Row(&R::asoz, {"bewe", "asoz", "Wert \"asoz\"", 0.0, 1000.0, "cm²", N, kCm2, kPlausibilityBound}),
-        Row(&R::duz, {"bewe", "duz", "Wert \"duz\"", 0.0, 50.0, "mm", N, kMm, kPlausibilityBound}),
-        Row(&R::asuz, {"bewe", "asuz", "Wert \"asuz\"", 0.0, 1000.0, "cm²", N, kCm2, kPlausibilityBound}),
-        Row(&R::ds, {"bewe", "ds", "Wert \"ds\"", 0.0, 50.0, "mm", N, kMm, kPlausibilityBound}),
-        Row(&R::ass, {"bewe", "ass", "Wert \"ass\"", 0.0, 1000.0, "cm²", N, kCm2, kPlausibilityBound}),
-        Row(&R::dv, {"bewe", "dv", "Wert \"dv\"", 0.0, 50.0, "mm", N, kMm, kPlausibilityBound}),
-        Row(&R::asv, {"bewe", "asv", "Wert \"asv\"", 0.0, 1000.0, "cm²", N, kCm2, kPlausibilityBound}),
-        Row(&R::dh, {"bewe", "dh", "Wert \"dh\"", 0.0, 50.0, "mm", N, kMm, kPlausibilityBound}),
-        Row(&R::ash, {"bewe", "ash", "Wert \"ash\"", 0.0, 1000.0, "cm²", N, kCm2, kPlausibilityBound}),
-        Row(&R::dhs, {"bewe", "dhs", "Wert \"dhs\"", 0.0, 50.0, "mm", N, kMm, kPlausibilityBound}),
-        Row(&R::ashs, {"bewe", "ashs", "Wert \"ashs\"", 0.0, 1000.0, "cm²", N, kCm2, kPlausibilityBound}),
+        B::Row(&R::doz,
+               {"bewe", "doz", "oberes Zugband / unteres Zugband in der Ausklinkung Durchmesser",
+                0.0, 50.0, "mm", N, kMm, P}),
+        B::Row(&R::asoz,
+               {"bewe", "asoz", "oberes Zugband / unteres Zugband in der Ausklinkung gewählt: As",
+                0.0, 1000.0, "cm²", N, kCm2, P}),
+        B::Row(&R::duz, {"bewe", "duz", "unteres Zugband / Zugband im Balken Durchmesser", 0.0, 50.0, "mm", N, kMm, P}),
+        B::Row(&R::asuz,
+               {"bewe", "asuz", "unteres Zugband / Zugband im Balken gewählt: As", 0.0, 1000.0, "cm²", N, kCm2, P}),
+        B::Row(&R::ds, {"bewe", "ds", "Schrägaufhängung / Aufhängung Durchmesser", 0.0, 50.0, "mm", N, kMm, P}),
+        B::Row(&R::ass, {"bewe", "ass", "Schrägaufhängung / Aufhängung gewählt: As", 0.0, 1000.0, "cm²", N, kCm2, P}),
+        B::Row(&R::dv, {"bewe", "dv", "vertikale Bügel Durchmesser", 0.0, 50.0, "mm", N, kMm, P}),
+        B::Row(&R::asv, {"bewe", "asv", "vertikale Bügel gewählt: As", 0.0, 1000.0, "cm²", N, kCm2, P}),
+        B::Row(&R::dh, {"bewe", "dh", "horizontale Bügel Durchmesser", 0.0, 50.0, "mm", N, kMm, P}),
+        B::Row(&R::ash, {"bewe", "ash", "horizontale Bügel gewählt: As", 0.0, 1000.0, "cm²", N, kCm2, P}),
+        B::Row(&R::dhs,
+               {"bewe", "dhs", "hor. Bügel über Konsole / oberes Zugband in der Ausklinkung Durchmesser",
+                0.0, 50.0, "mm", N, kMm, P}),
+        B::Row(&R::ashs,
+               {"bewe", "ashs", "hor. Bügel über Konsole / oberes Zugband in der Ausklinkung gewählt: As",
+                0.0, 1000.0, "cm²", N, kCm2, P}),
     };
     return rows;
 }

@@ -52,18 +52,18 @@ struct BralInput : GeomRecord<double>, LastRecord<double>, BeweRecord<double> {
 BralInput ReadInput(QVDOMHANDLE doc);
 
 // One number of "geom" with what the report and the checks say of it; its
-// key, unit and range are its row's (GeomRows).
+// key, label (as the page names it), unit and range are its row's (GeomRows).
 struct GeomField {
     // What the model asks of the value: a dimension it builds on (> 0), one
     // it may do without (>= 0), or a value checked on its own.
     enum Need { Positive, NonNegative, OwnCheck };
     double GeomRecord<double>::*value;
-    const char* label;  // as the report and the calculation's messages name it
     const char* symbol;
     Variant variant;  // Unknown: belongs to both
     Need need;
     const FieldRange* row = nullptr;  // the field's row: key, unit, range
     const char* key = nullptr;        // the row's
+    const char* label = nullptr;      // the row's: as the page, the report and the messages name it
     const char* unit = nullptr;       // the row's; "" without
 };
 const std::vector<GeomField>& GeomFields();

@@ -114,11 +114,9 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
 
 void CLitoData::WriteData(QVDOMHANDLE doc) {
     adoptNorm();
-    CBaseData::WriteData(doc);
+    const QVDOMHANDLE input = WriteFrame(doc, Input::AsItStands);
+    if (!input) return;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    if (!root) return;
-    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (!input) input = QVDOM_AddChildElement(root, "input");
     for (std::size_t i = 0; i < m_anmerkungen.size(); ++i) QVDOM_SetString(input, remarkKey(i), m_anmerkungen[i]);
     m_expositionsKlassen.WriteDom(HeaderNorm(), input);
 
@@ -191,12 +189,7 @@ void CLitoData::adoptNorm() {
 
 void CLitoData::Redraw(int flag) {
     UpdateColors();
-    // The sketches show what the pages show; a page exchange that redraws again draws only.
-    if (m_pMainDlg && !m_exchangingPages) {
-        m_exchangingPages = true;
-        m_pMainDlg->ExchangeAllPages(TRUE);
-        m_exchangingPages = false;
-    }
+    TakePagesBeforeDrawing(m_pMainDlg, m_exchangingPages);
     Draw2D(flag);
     Draw3D(flag);
 }

@@ -40,7 +40,7 @@ LitoOlderFileNote::~LitoOlderFileNote() {
 }
 
 int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
-    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
+    return static_cast<int>(AnswerCaller(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
         CLitoData data;
         data.m_hDoc = run.Document();
         data.ReadData(run.Document());
@@ -78,7 +78,7 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
             }
         }
         return RoutineResult::Calculated(riss.UnsatisfiedChecks());
-    }));
+    })));
 }
 
 std::int64_t LitoCalcFunc(std::int64_t doc, int withOutput) { return LitoCalcPosition(doc, withOutput); }

@@ -181,11 +181,8 @@ void CPexaData::adoptNorm() {
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {
     adoptNorm();
-    CBaseData::WriteData(doc);
-    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    if (!root) return;
-    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (!input) input = QVDOM_AddChildElement(root, "input");
+    const QVDOMHANDLE input = WriteFrame(doc, Input::AsItStands);
+    if (!input) return;
     QVDOM_DeleteAllElements(input, "system");
     const QVDOMHANDLE s = QVDOM_AddChildElement(input, "system");
     PexaCalcRecord& r = m_record;
@@ -196,13 +193,7 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
 
 void CPexaData::Redraw(int flag) {
     UpdateColors();
-    // The sketch shows what the pages show: the main dialog's pages go into
-    // the record first. A page exchange that redraws again draws only.
-    if (m_pMainDlg && !m_exchangingPages) {
-        m_exchangingPages = true;
-        m_pMainDlg->ExchangeAllPages(TRUE);
-        m_exchangingPages = false;
-    }
+    TakePagesBeforeDrawing(m_pMainDlg, m_exchangingPages);
     Draw2D(flag);
     Draw3D(flag);
 }

@@ -9,8 +9,8 @@
 #include "pexacalc/PexaReport.h"
 
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaData* given) {
-    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output, given](CalcRun& run) {
-        // What the calculation has to tell goes to the run; the shell shows it.
+    return static_cast<int>(AnswerCaller(RunCalcRoutine(doc, withOutput, [output, given](CalcRun& run) {
+        // What the calculation has to tell goes to the run, and back to the caller.
         const PexaCheckLogScope log([&run](const std::string& text) { run.Tell(text); });
         CPexaData* data = given;
         std::unique_ptr<CPexaData> own;
@@ -40,7 +40,7 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaD
                 return RoutineResult::Failed();
         }
         return RoutineResult::Calculated(PexaNichtErfuellt(data->m_record));
-    }));
+    })));
 }
 
 std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput) { return PexaCalcPosition(doc, withOutput); }

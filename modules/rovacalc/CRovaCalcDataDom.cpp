@@ -282,11 +282,9 @@ void CRovaCalcData::adoptNorm() {
 
 void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     adoptNorm();
-    CBaseData::WriteData(doc);
+    const QVDOMHANDLE input = WriteFrame(doc, Input::AsItStands);
+    if (!input) return;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    if (!root) return;
-    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (!input) input = QVDOM_AddChildElement(root, "input");
     m_expositionsKlassen.WriteDom(m_Norm, input);
     for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
         QVDOM_SetString(input, key("Anmerkung_%d", i), m_Anmerkungen[i]);

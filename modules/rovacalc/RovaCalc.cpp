@@ -89,7 +89,7 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
 }
 
 std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
-    return RunCalcRoutine(doc, withOutput, [out](CalcRun& run) {
+    return AnswerCaller(RunCalcRoutine(doc, withOutput, [out](CalcRun& run) {
         CRovaCalcData data;
         data.m_hDoc = run.Document();
         data.ReadData(run.Document());
@@ -100,5 +100,5 @@ std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
         data.WriteData(run.Document());
         for (std::string& message : data.TakeMessages()) run.Tell(std::move(message));
         return RoutineResult::Calculated(result.unsatisfied);
-    });
+    }));
 }

@@ -8,7 +8,7 @@
 namespace stovcalc {
 
 int CalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
-    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
+    return static_cast<int>(AnswerCaller(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
         Position position;
         if (!ReadPosition(run.Root(), position))
             return RoutineResult::Stopped(Tr("Die Position enthält keine Eingabe (\"input\")."));
@@ -24,7 +24,7 @@ int CalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
             }
         }
         return RoutineResult::Calculated(result.warnings);
-    }));
+    })));
 }
 
 std::int64_t CalcFunc(std::int64_t doc, int withOutput) { return CalcPosition(doc, withOutput); }

@@ -21,8 +21,6 @@
 // 5.2 N/mm² (DIN 1045-1 Tabelle 9, C100/115). The choices have the entries
 // of their lists: end loads from a flight, given or none; the five fire
 // resistance classes F 30 to F 180; a landing on two or three sides.
-#include <type_traits>
-
 #include "frame/RecordBinder.h"
 #include "helpers/FieldRange.h"
 
@@ -40,24 +38,6 @@ inline constexpr const char* kPercent = "%.0lf";
 // A reinforcement per metre of slab width.
 inline constexpr const char* kCm2m = "%.2lf cm\xC2\xB2/m";
 
-// A number's row: a formula number of the dialog or a plain number of the
-// calculation.
-template <class R, class T>
-typename RecordBinder<R>::Field Num(T R::*member, const FieldRange& d) {
-    if constexpr (std::is_same_v<T, double>)
-        return RecordBinder<R>::Real(member, d);
-    else
-        return RecordBinder<R>::Number(member, d);
-}
-// A number only stored (derived lengths the pages do not enter).
-template <class R, class T>
-typename RecordBinder<R>::Field Stored(const char* key, T R::*member) {
-    if constexpr (std::is_same_v<T, double>)
-        return RecordBinder<R>::Real(key, member);
-    else
-        return RecordBinder<R>::Number(key, member);
-}
-
 }  // namespace stovrows
 
 // A flight ("laufgruppe") after "bezeichnung" and the four sketch switches.
@@ -71,51 +51,52 @@ RecordBinder<L> StovLaufRows() {
         B::Int("risse", &L::risse),
         B::Int("durch", &L::durch),
         B::Int(&L::lauf_u_typ, {e, "lauf_u_typ", "Auflagerlast unten", 0, 2, "", I, nullptr, kListEntries}),
-        Num(&L::lauf_u_g, {e, "lauf_u_g", "Linienlast unten g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
-        Num(&L::lauf_u_q, {e, "lauf_u_q", "Linienlast unten q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&L::lauf_u_g, {e, "lauf_u_g", "Linienlast unten g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&L::lauf_u_q, {e, "lauf_u_q", "Linienlast unten q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
         B::Int("lauf_u_lauf", &L::lauf_u_lauf),
         B::Int("lauf_u_auflager", &L::lauf_u_auflager),
         B::Int(&L::lauf_o_typ, {e, "lauf_o_typ", "Auflagerlast oben", 0, 2, "", I, nullptr, kListEntries}),
-        Num(&L::lauf_o_g, {e, "lauf_o_g", "Linienlast oben g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
-        Num(&L::lauf_o_q, {e, "lauf_o_q", "Linienlast oben q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&L::lauf_o_g, {e, "lauf_o_g", "Linienlast oben g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&L::lauf_o_q, {e, "lauf_o_q", "Linienlast oben q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
         B::Int("lauf_o_lauf", &L::lauf_o_lauf),
         B::Int("lauf_o_auflager", &L::lauf_o_auflager),
-        Num(&L::last_putz_lauf, {e, "last_putz_lauf", "Putz&Belag auf Lauf", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
-        Num(&L::last_putz_podest, {e, "last_putz_podest", "Putz&Belag auf Podest", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
-        Num(&L::last_nutz_lauf, {e, "last_nutz_lauf", "Nutzlast auf Lauf", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
-        Num(&L::last_nutz_podest, {e, "last_nutz_podest", "Nutzlast auf Podest", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
-        Num(&L::quer_h, {e, "quer_h", "Gesamthöhe h", 0.0, 200.0, "cm", N, kCm, p}),
-        Num(&L::quer_d, {e, "quer_d", "statische Nutzhöhe d", 0.0, 200.0, "cm", N, kCm, p}),
-        Num(&L::geom_laenge, {e, "geom_laenge", "Gesamtlänge", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_breite, {e, "geom_breite", "Breite", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_steigung, {e, "geom_steigung", "Steigung", 0.0, 100.0, "cm", N, kCm, p}),
-        Num(&L::geom_auftritt, {e, "geom_auftritt", "Auftritt", 0.0, 100.0, "cm", N, kCm, p}),
-        Num(&L::geom_u_c_unbe, {e, "geom_u_c_unbe", "Auflagerlänge unten", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_u_cl, {e, "geom_u_cl", "Lastlänge unten", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_u_c_be, {e, "geom_u_c_be", "belastete Länge unten", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_u_einsp, {e, "geom_u_einsp", "Einspannungsgrad unten", 0.0, 100.0, "%", N, kPercent, p}),
-        Num(&L::geom_o_c_unbe, {e, "geom_o_c_unbe", "Auflagerlänge oben", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_o_cl, {e, "geom_o_cl", "Lastlänge oben", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_o_c_be, {e, "geom_o_c_be", "belastete Länge oben", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::geom_o_einsp, {e, "geom_o_einsp", "Einspannungsgrad oben", 0.0, 100.0, "%", N, kPercent, p}),
-        Num(&L::lpu, {e, "lpu", "Podestlänge unten", 0.0, 100.0, "m", N, kM, p}),
-        Num(&L::lpo, {e, "lpo", "Podestlänge oben", 0.0, 100.0, "m", N, kM, p}),
-        Stored("alu", &L::alu),
-        Stored("alo", &L::alo),
-        Num(&L::bewe_unten_gew_as1,
-            {e, "bewe_unten_gew_as1", "gewählte Bewehrung unten as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&L::bewe_unten_gew_as2,
-            {e, "bewe_unten_gew_as2", "gewählte Bewehrung unten as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&L::bewe_mitte_gew_as1,
-            {e, "bewe_mitte_gew_as1", "gewählte Bewehrung Mitte as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&L::bewe_mitte_gew_as2,
-            {e, "bewe_mitte_gew_as2", "gewählte Bewehrung Mitte as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&L::bewe_oben_gew_as1,
-            {e, "bewe_oben_gew_as1", "gewählte Bewehrung oben as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&L::bewe_oben_gew_as2,
-            {e, "bewe_oben_gew_as2", "gewählte Bewehrung oben as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&L::bewe_gew_as_min,
-            {e, "bewe_gew_as_min", "gewählte Mindestbewehrung", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::last_putz_lauf, {e, "last_putz_lauf", "Putz&Belag auf Lauf", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
+        B::Row(&L::last_putz_podest,
+               {e, "last_putz_podest", "Putz&Belag auf Podest", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
+        B::Row(&L::last_nutz_lauf, {e, "last_nutz_lauf", "Nutzlast auf Lauf", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
+        B::Row(&L::last_nutz_podest, {e, "last_nutz_podest", "Nutzlast auf Podest", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
+        B::Row(&L::quer_h, {e, "quer_h", "Gesamthöhe h", 0.0, 200.0, "cm", N, kCm, p}),
+        B::Row(&L::quer_d, {e, "quer_d", "statische Nutzhöhe d", 0.0, 200.0, "cm", N, kCm, p}),
+        B::Row(&L::geom_laenge, {e, "geom_laenge", "Gesamtlänge", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_breite, {e, "geom_breite", "Breite", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_steigung, {e, "geom_steigung", "Steigung", 0.0, 100.0, "cm", N, kCm, p}),
+        B::Row(&L::geom_auftritt, {e, "geom_auftritt", "Auftritt", 0.0, 100.0, "cm", N, kCm, p}),
+        B::Row(&L::geom_u_c_unbe, {e, "geom_u_c_unbe", "Auflagerlänge unten", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_u_cl, {e, "geom_u_cl", "Lastlänge unten", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_u_c_be, {e, "geom_u_c_be", "belastete Länge unten", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_u_einsp, {e, "geom_u_einsp", "Einspannungsgrad unten", 0.0, 100.0, "%", N, kPercent, p}),
+        B::Row(&L::geom_o_c_unbe, {e, "geom_o_c_unbe", "Auflagerlänge oben", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_o_cl, {e, "geom_o_cl", "Lastlänge oben", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_o_c_be, {e, "geom_o_c_be", "belastete Länge oben", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::geom_o_einsp, {e, "geom_o_einsp", "Einspannungsgrad oben", 0.0, 100.0, "%", N, kPercent, p}),
+        B::Row(&L::lpu, {e, "lpu", "Podestlänge unten", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&L::lpo, {e, "lpo", "Podestlänge oben", 0.0, 100.0, "m", N, kM, p}),
+        B::Stored("alu", &L::alu),
+        B::Stored("alo", &L::alo),
+        B::Row(&L::bewe_unten_gew_as1,
+               {e, "bewe_unten_gew_as1", "gewählte Bewehrung unten as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::bewe_unten_gew_as2,
+               {e, "bewe_unten_gew_as2", "gewählte Bewehrung unten as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::bewe_mitte_gew_as1,
+               {e, "bewe_mitte_gew_as1", "gewählte Bewehrung Mitte as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::bewe_mitte_gew_as2,
+               {e, "bewe_mitte_gew_as2", "gewählte Bewehrung Mitte as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::bewe_oben_gew_as1,
+               {e, "bewe_oben_gew_as1", "gewählte Bewehrung oben as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::bewe_oben_gew_as2,
+               {e, "bewe_oben_gew_as2", "gewählte Bewehrung oben as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&L::bewe_gew_as_min,
+               {e, "bewe_gew_as_min", "gewählte Mindestbewehrung", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
     };
 }
 
@@ -130,41 +111,45 @@ RecordBinder<P> StovPodeRows() {
         B::Int("risse", &P::risse),
         B::Int(&P::lagerungsart, {e, "lagerungsart", "Lagerungsart", 0, 1, "", I, nullptr, kListEntries}),
         B::Int(&P::rand_l_typ, {e, "rand_l_typ", "Randlast links", 0, 2, "", I, nullptr, kListEntries}),
-        Num(&P::rand_l_g, {e, "rand_l_g", "Linienlast links g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
-        Num(&P::rand_l_q, {e, "rand_l_q", "Linienlast links q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&P::rand_l_g, {e, "rand_l_g", "Linienlast links g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&P::rand_l_q, {e, "rand_l_q", "Linienlast links q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
         B::Int("rand_l_lauf", &P::rand_l_lauf),
         B::Int("rand_l_auflager", &P::rand_l_auflager),
         B::Int(&P::rand_r_typ, {e, "rand_r_typ", "Randlast rechts", 0, 2, "", I, nullptr, kListEntries}),
-        Num(&P::rand_r_g, {e, "rand_r_g", "Linienlast rechts g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
-        Num(&P::rand_r_q, {e, "rand_r_q", "Linienlast rechts q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&P::rand_r_g, {e, "rand_r_g", "Linienlast rechts g", -1000.0, 1000.0, "kN/m", N, kKN, p}),
+        B::Row(&P::rand_r_q, {e, "rand_r_q", "Linienlast rechts q", -1000.0, 1000.0, "kN/m", N, kKN, p}),
         B::Int("rand_r_lauf", &P::rand_r_lauf),
         B::Int("rand_r_auflager", &P::rand_r_auflager),
-        Num(&P::last_putz, {e, "last_putz", "Putz&Belag", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
-        Num(&P::last_nutz, {e, "last_nutz", "Nutzlast", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
-        Num(&P::quer_h, {e, "quer_h", "Gesamthöhe h", 0.0, 200.0, "cm", N, kCm, p}),
-        Num(&P::quer_d, {e, "quer_d", "statische Nutzhöhe d", 0.0, 200.0, "cm", N, kCm, p}),
-        Num(&P::geom_laenge, {e, "geom_laenge", "Länge", 0.0, 100.0, "m", N, kM, p}),
-        Num(&P::geom_breite, {e, "geom_breite", "Breite", 0.0, 100.0, "m", N, kM, p}),
-        Num(&P::geom_stov_breite, {e, "geom_stov_breite", "Treppenbreite", 0.0, 100.0, "m", N, kM, p}),
-        Num(&P::geom_abst, {e, "geom_abst", "Randabstand", 0.0, 100.0, "m", N, kM, p}),
-        Num(&P::bewe_mxr_gew_as1,
-            {e, "bewe_mxr_gew_as1", "gewählte Bewehrung mx,Rand as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_mxr_gew_as2,
-            {e, "bewe_mxr_gew_as2", "gewählte Bewehrung mx,Rand as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_mxm_gew_as1,
-            {e, "bewe_mxm_gew_as1", "gewählte Bewehrung mx,Mitte as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_mxm_gew_as2,
-            {e, "bewe_mxm_gew_as2", "gewählte Bewehrung mx,Mitte as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_mym_gew_as1,
-            {e, "bewe_mym_gew_as1", "gewählte Bewehrung my,Mitte as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_mym_gew_as2,
-            {e, "bewe_mym_gew_as2", "gewählte Bewehrung my,Mitte as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_md1_gew_as1, {e, "bewe_md1_gew_as1", "gewählte Bewehrung md1 as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_md1_gew_as2, {e, "bewe_md1_gew_as2", "gewählte Bewehrung md1 as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_md2_gew_as1, {e, "bewe_md2_gew_as1", "gewählte Bewehrung md2 as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_md2_gew_as2, {e, "bewe_md2_gew_as2", "gewählte Bewehrung md2 as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
-        Num(&P::bewe_gew_as_min,
-            {e, "bewe_gew_as_min", "gewählte Mindestbewehrung", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::last_putz, {e, "last_putz", "Putz&Belag", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
+        B::Row(&P::last_nutz, {e, "last_nutz", "Nutzlast", 0.0, 100.0, "kN/m²", N, kKNm2, p}),
+        B::Row(&P::quer_h, {e, "quer_h", "Gesamthöhe h", 0.0, 200.0, "cm", N, kCm, p}),
+        B::Row(&P::quer_d, {e, "quer_d", "statische Nutzhöhe d", 0.0, 200.0, "cm", N, kCm, p}),
+        B::Row(&P::geom_laenge, {e, "geom_laenge", "Länge", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&P::geom_breite, {e, "geom_breite", "Breite", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&P::geom_stov_breite, {e, "geom_stov_breite", "Treppenbreite", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&P::geom_abst, {e, "geom_abst", "Randabstand", 0.0, 100.0, "m", N, kM, p}),
+        B::Row(&P::bewe_mxr_gew_as1,
+               {e, "bewe_mxr_gew_as1", "gewählte Bewehrung mx,Rand as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_mxr_gew_as2,
+               {e, "bewe_mxr_gew_as2", "gewählte Bewehrung mx,Rand as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_mxm_gew_as1,
+               {e, "bewe_mxm_gew_as1", "gewählte Bewehrung mx,Mitte as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_mxm_gew_as2,
+               {e, "bewe_mxm_gew_as2", "gewählte Bewehrung mx,Mitte as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_mym_gew_as1,
+               {e, "bewe_mym_gew_as1", "gewählte Bewehrung my,Mitte as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_mym_gew_as2,
+               {e, "bewe_mym_gew_as2", "gewählte Bewehrung my,Mitte as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_md1_gew_as1,
+               {e, "bewe_md1_gew_as1", "gewählte Bewehrung md1 as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_md1_gew_as2,
+               {e, "bewe_md1_gew_as2", "gewählte Bewehrung md1 as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_md2_gew_as1,
+               {e, "bewe_md2_gew_as1", "gewählte Bewehrung md2 as1", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_md2_gew_as2,
+               {e, "bewe_md2_gew_as2", "gewählte Bewehrung md2 as2", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
+        B::Row(&P::bewe_gew_as_min,
+               {e, "bewe_gew_as_min", "gewählte Mindestbewehrung", 0.0, 1000.0, "cm²/m", N, kCm2m, p}),
     };
 }
 
@@ -193,10 +178,11 @@ RecordBinder<C> StovRisseRows() {
         B::Int(&C::rissweite, {e, "rissweite", "Rissbreite", 0, 2, "", I, nullptr,
                                "the three crack widths of DIN 1045-1 Tabelle 20 and EN 1992-1-1 Table 7.2N"}),
         B::Int("stabbuendel", &C::stabbuendel),
-        Num(&C::stabdurchmessergeschaetzt,
-            {e, "stabdurchmessergeschaetzt", "geschätzter Stabdurchmesser", 0.0, 50.0, "mm", N, nullptr, kPlausibilityBound}),
-        Num(&C::fcteff, {e, "fcteff", "wirksame Zugfestigkeit fct,eff", 0.0, 5.2, "N/mm²", N, nullptr,
-                         "DIN 1045-1 Tabelle 9: the largest f_ctm, 5.2 N/mm\xC2\xB2 (C100/115)"}),
+        B::Row(&C::stabdurchmessergeschaetzt,
+               {e, "stabdurchmessergeschaetzt", "geschätzter Stabdurchmesser", 0.0, 50.0, "mm", N, nullptr,
+                kPlausibilityBound}),
+        B::Row(&C::fcteff, {e, "fcteff", "wirksame Zugfestigkeit fct,eff", 0.0, 5.2, "N/mm²", N, nullptr,
+                            "DIN 1045-1 Tabelle 9: the largest f_ctm, 5.2 N/mm\xC2\xB2 (C100/115)"}),
         B::Int(&C::kc, {e, "kc", "Zwangart", 0, 1, "", I, nullptr, kListEntries}),
         B::Int("hydratation", &C::hydratation),
     };

@@ -7,7 +7,8 @@ roots of the build make the compiler refuse the upward include as well. A
 program that links a module's own library, beside the module's plug-in in
 that folder, passes. A calculation library that reaches a library of the
 window layer through its links fails it, whatever its name: the check knows
-the calculation libraries by the mark the project's helpers set.
+the calculation libraries and those of the window layer by the marks the
+project's helpers set.
 
     check_layers_test.py CHECK_LAYERS_PY CMAKE_HELPERS_DIR
 """
@@ -116,29 +117,36 @@ class LayeringCheck(unittest.TestCase):
         self.assertIn('5 libraries, 0 violations', out)
 
     def test_a_calculation_library_that_reaches_the_window_layer_fails(self):
+        # panels is a library no list names: its helper marks it as one of the window layer.
         calc = {
-            'common/ui/CMakeLists.txt': 'kostra_common_library(ui SOURCES Ui.cpp LINKS PUBLIC low)\n',
-            'common/ui/Ui.cpp': '#include "low/Low.h"\n\nint Ui() { return Low(); }\n',
+            'common/panels/CMakeLists.txt': 'kostra_common_library(panels WINDOW SOURCES Ui.cpp LINKS PUBLIC low)\n',
+            'common/panels/Ui.cpp': '#include "low/Low.h"\n\nint Ui() { return Low(); }\n',
             'modules/pexacalc/CMakeLists.txt': 'kostra_calculation_library(pexacalc SOURCES Calc.cpp LINKS PRIVATE high)\n',
             'modules/pexacalc/Calc.cpp': '#include "high/High.h"\n\nint Calc() { return High(); }\n',
         }
         self.write(calc)
         with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
-            f.write('add_subdirectory(common/ui)\nadd_subdirectory(modules/pexacalc)\n')
+            f.write('add_subdirectory(common/panels)\nadd_subdirectory(modules/pexacalc)\n')
         code, out, _ = self.run_check()
         self.assertEqual(code, 0, out)
-        # high links the dialog layer, which the calculation then reaches privately.
+        # high links the window layer, which the calculation then reaches privately.
         with open(os.path.join(self.tree, 'common/high/CMakeLists.txt'), 'w') as f:
-            f.write('kostra_common_library(high SOURCES High.cpp LINKS PRIVATE low ui)\n')
+            f.write('kostra_common_library(high SOURCES High.cpp LINKS PRIVATE low panels)\n')
         code, out, _ = self.run_check()
         self.assertEqual(code, 1, out)
-        self.assertIn('the calculation library pexacalc links the window layer: pexacalc -> high -> ui', out)
+        self.assertIn('the calculation library pexacalc links the window layer: pexacalc -> high -> panels', out)
+        # Without the mark the same library is none of the window layer, whatever it holds.
+        self.write({'common/panels/CMakeLists.txt': 'kostra_common_library(panels SOURCES Ui.cpp LINKS PUBLIC low)\n'})
+        shutil.rmtree(os.path.join(self.tree, 'build'), ignore_errors=True)
+        code, out, _ = self.run_check()
+        self.assertEqual(code, 0, out)
+        self.assertNotIn('window layer', out)
 
     def test_a_new_calculation_library_linking_a_window_library_is_reported(self):
         # newcalc is a library no list names: only the helper that makes it
         # marks it as a calculation. A module's own library may link the windows.
         self.write({
-            'common/grid/CMakeLists.txt': 'kostra_common_library(grid SOURCES Grid.cpp LINKS PUBLIC low)\n',
+            'common/grid/CMakeLists.txt': 'kostra_common_library(grid WINDOW SOURCES Grid.cpp LINKS PUBLIC low)\n',
             'common/grid/Grid.cpp': '#include "low/Low.h"\n\nint Grid() { return Low(); }\n',
             'modules/newcalc/Calc.cpp': 'int calc() { return 0; }\n',
         })

@@ -124,11 +124,14 @@ TEST(RunCalcRoutine, LeavesResultsAndReportAsTheBodyEnded) {
         win::test::ResetMessageBoxes();
         TempDir dir;
         Position p(dir);
-        EXPECT_EQ(RunCalcRoutine(p.doc, 1, c.body), c.answer);
+        const CalcRoutineOutcome outcome = RunCalcRoutine(p.doc, 1, c.body);
+        EXPECT_EQ(outcome.answer, c.answer);
         std::vector<std::string> expected = c.messages;
         for (std::string& m : expected)
             if (const std::size_t at = m.find('@'); at != std::string::npos) m.replace(at, 1, p.report);
-        EXPECT_EQ(boxes(), expected);
+        // The shell shows nothing: the messages come back to the caller.
+        EXPECT_EQ(outcome.messages, expected);
+        EXPECT_TRUE(boxes().empty());
         const QVDOMHANDLE result = p.result();
         ASSERT_NE(result, 0);
         EXPECT_EQ(QVDOM_FindNextChild(result, "result"), 0);
@@ -161,45 +164,53 @@ TEST(RunCalcRoutine, LeavesResultsAndReportAsTheBodyEnded) {
 TEST(RunCalcRoutine, ACalculatedPositionAlwaysHasAResult) {
     TempDir dir;
     const QVDOMHANDLE doc = QVDOM_CreateDoc(dir.file("p.qvx"));
-    EXPECT_EQ(RunCalcRoutine(doc, 0, [](CalcRun&) { return RoutineResult::Calculated(); }), 1);
+    EXPECT_EQ(RunCalcRoutine(doc, 0, [](CalcRun&) { return RoutineResult::Calculated(); }).answer, 1);
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     ASSERT_NE(result, 0);
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
     QVDOM_CloseDoc(doc);
     int calls = 0;
-    EXPECT_EQ(RunCalcRoutine(0, 1, [&calls](CalcRun&) {
-                  ++calls;
-                  return RoutineResult::Calculated();
-              }),
+    EXPECT_EQ(RunCalcRoutine(0, 1,
+                             [&calls](CalcRun&) {
+                                 ++calls;
+                                 return RoutineResult::Calculated();
+                             })
+                  .answer,
               0);
     EXPECT_EQ(calls, 0);
 }
 
-// A calculation tells the user through the run; the shell shows what it
-// was told, in order, before its own message of a body that threw.
-TEST(RunCalcRoutine, ShowsWhatTheBodyToldInOrder) {
+// A calculation tells the user through the run, and the kernel it drives
+// tells its caller (TellCaller): the outcome brings both back in the order
+// told, before the shell's own message of a body that threw, and nothing is
+// shown. The routine's entry hands them to its caller (AnswerCaller).
+TEST(RunCalcRoutine, ReturnsWhatTheBodyAndTheKernelToldInOrder) {
     TempDir dir;
     const QVDOMHANDLE doc = QVDOM_CreateDoc(dir.file("p.qvx"));
     win::test::ResetMessageBoxes();
-    EXPECT_EQ(RunCalcRoutine(doc, 0,
-                             [](CalcRun& run) {
-                                 run.Tell("erstens");
-                                 run.Tell("zweitens");
-                                 return RoutineResult::Calculated();
-                             }),
-              1);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"erstens", "zweitens"}));
+    CalcRoutineOutcome outcome = RunCalcRoutine(doc, 0, [](CalcRun& run) {
+        run.Tell("erstens");
+        TellCaller("Mehr als 100 Eckpunkte");  // as the kernel tells it
+        run.Tell("zweitens");
+        return RoutineResult::Calculated();
+    });
+    EXPECT_EQ(outcome.answer, 1);
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{"erstens", "Mehr als 100 Eckpunkte", "zweitens"}));
+    {
+        CallerMessages caller;
+        EXPECT_EQ(AnswerCaller(std::move(outcome)), 1);
+        EXPECT_EQ(caller.Messages(), (std::vector<std::string>{"erstens", "Mehr als 100 Eckpunkte", "zweitens"}));
+        caller.Take();
+    }
 
-    win::test::ResetMessageBoxes();
-    EXPECT_EQ(RunCalcRoutine(doc, 0,
-                             [](CalcRun& run) -> RoutineResult {
-                                 run.Tell("σs zu groß");
-                                 throw std::runtime_error("kaputt");
-                             }),
-              0);
-    const std::vector<std::string> shown = boxes();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "σs zu groß");
+    outcome = RunCalcRoutine(doc, 0, [](CalcRun& run) -> RoutineResult {
+        run.Tell("σs zu groß");
+        throw std::runtime_error("kaputt");
+    });
+    EXPECT_EQ(outcome.answer, 0);
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{"σs zu groß", "Fehler in der Rechenroutine."}));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(TakeWaitingMessages().empty());  // nothing left behind for a later caller
     QVDOM_CloseDoc(doc);
 }
 
@@ -320,17 +331,20 @@ TEST(ReportDraft, TheReportNeverGoesThroughALinkOrIntoAPipe) {
         }
         EXPECT_EQ(WhyReportNotWritable(p.report), *c.why ? "Das Ausgabedokument " + p.report + c.why : "");
         // A failing calculation puts back what stood there, whatever it is.
-        EXPECT_EQ(RunCalcRoutine(p.doc, 1, [](CalcRun& run) {
-                      newResult(run, 0.15);
-                      writeReport(run, "neu");
-                      return RoutineResult::Failed();
-                  }),
+        EXPECT_EQ(RunCalcRoutine(p.doc, 1,
+                                 [](CalcRun& run) {
+                                     newResult(run, 0.15);
+                                     writeReport(run, "neu");
+                                     return RoutineResult::Failed();
+                                 })
+                      .answer,
                   0);
         // One that calculates replaces only a link.
         const std::int64_t answer = RunCalcRoutine(p.doc, 1, [](CalcRun& run) {
-            newResult(run, 0.15);
-            return writeReport(run, "neu") ? RoutineResult::Calculated() : RoutineResult::Failed();
-        });
+                                        newResult(run, 0.15);
+                                        return writeReport(run, "neu") ? RoutineResult::Calculated()
+                                                                       : RoutineResult::Failed();
+                                    }).answer;
         EXPECT_EQ(ReadFileBytes(other), "fremde Datei");
         switch (c.at) {
             case At::Link:
@@ -424,7 +438,7 @@ TEST(PositionReportName, FileNameAndDescription) {
 TEST(RunCalcRoutine, StoresTheChecksThatDoNotHoldWithTheResults) {
     TempDir dir;
     Position p(dir);
-    auto run = [&](std::function<RoutineResult(CalcRun&)> body) { return RunCalcRoutine(p.doc, 0, body); };
+    auto run = [&](std::function<RoutineResult(CalcRun&)> body) { return RunCalcRoutine(p.doc, 0, body).answer; };
     const QVDOMHANDLE root = QVDOM_GetRootElement(p.doc);
     EXPECT_TRUE(UnsatisfiedChecks(root).empty());
 

@@ -12,7 +12,7 @@
 #include "CSTB3DTestSection.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 namespace {
 
@@ -556,15 +556,15 @@ TEST(CFlaeBemQuerschnitt, BeamShearRunsTheBeamRoutine) {
 TEST(CFlaeBemQuerschnitt, LayoutsWithoutBarPositionsAreRefused) {
     for (int art : {1, 2}) {
         SCOPED_TRACE(art);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         const Streifen s;
         const double lf[6] = {0, 0, 0, 0, 10.0, 0};
         int zustand = 9;
         double as4[4];
         EXPECT_EQ(Front().BerechneBiegung(kNorm, 1, kBeton, kStahl, art, s.abm, 0, 1, lf, zustand, as4, s.quer), 1);
         EXPECT_EQ(zustand, -2);
-        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-        EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+        ASSERT_EQ(kerneltest::KernelTold().size(), 1u);
+        EXPECT_EQ(kerneltest::KernelTold()[0],
                   "Die Stabanordnung " + std::to_string(art) + " wird nicht unterstützt.");
     }
 }

@@ -12,7 +12,7 @@
 #include "RecordingRtfOutput.h"
 #include "kernel/CMquer.h"
 #include "kernel/MaterialWerte.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::MatchesGolden;
 
@@ -172,14 +172,14 @@ TEST(CMquerBeschreibung, EdgeCases) {
 
 // A record whose counts lie outside its arrays writes nothing and says why.
 TEST(CMquerBeschreibung, RefusedRecordWritesNothing) {
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     CMquer q = Rectangle(30, 50);
     q.nkant = 21;
     RecordingRtfOutput out = Offline();
     EXPECT_EQ(q.BeschreibungRtf(out), -1);
     EXPECT_TRUE(out.Lines().empty());
-    EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
-    win::test::ResetMessageBoxes();
+    EXPECT_EQ(kerneltest::KernelTold().size(), 1u);
+    kerneltest::ForgetKernelTold();
 }
 
 // The one-line summary of a concrete: E_cm 33000 and f_ck 30 of C30/37 (EC2 Tab. 3.1).

@@ -10,7 +10,7 @@
 
 #include "TempDir.h"
 #include "kernel/Umriss.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -70,8 +70,8 @@ int Lies(CMquer& q, const std::string& text, int& u, int& o) {
 
 class CMquerTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
-    void TearDown() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kerneltest::ForgetKernelTold(); }
+    void TearDown() override { kerneltest::ForgetKernelTold(); }
 };
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST_F(CMquerTest, TBeamInputFileIsWrittenByteForByteAndReadsBackEqual) {
     EXPECT_TRUE(gelesen == TBeam());
     EXPECT_EQ(u, 1);
     EXPECT_EQ(o, 1);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kerneltest::KernelTold().empty());
 
     // Files written with six decimals (two for the edge rows) read as before.
     CMquer alt;
@@ -231,7 +231,7 @@ TEST_F(CMquerTest, BrokenInputIsRefusedAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         CMquer q;
         q.norm = 13, q.qtyp = 5, q.kas[0] = 0.5, q.kappenseite = 1;
         const CMquer vorher = q;
@@ -239,8 +239,8 @@ TEST_F(CMquerTest, BrokenInputIsRefusedAndChangesNothing) {
         EXPECT_EQ(Lies(q, c.text, u, o), -1);
         EXPECT_TRUE(q == vorher);
         EXPECT_EQ(u, -9);
-        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-        EXPECT_EQ(win::test::MessageBoxLog()[0].text, c.message);
+        ASSERT_EQ(kerneltest::KernelTold().size(), 1u);
+        EXPECT_EQ(kerneltest::KernelTold()[0], c.message);
     }
 }
 
@@ -254,8 +254,8 @@ TEST_F(CMquerTest, RecordsWithCountsBeyondTheArraysAreNotWritten) {
     EXPECT_EQ(q.Datei(f, -1, u, o), -1);
     std::fclose(f);
     EXPECT_EQ(ReadFileBytes(path), "");
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+    ASSERT_EQ(kerneltest::KernelTold().size(), 1u);
+    EXPECT_EQ(kerneltest::KernelTold()[0],
               "Querschnittsdaten fehlerhaft: nkant = 21 liegt nicht zwischen 0 und 20. Der Querschnitt wird nicht "
               "geschrieben.");
     // The same count refuses the section values and the drawing.
@@ -279,7 +279,7 @@ TEST_F(CMquerTest, OtherModesAndNoFileReadNothing) {
     EXPECT_EQ(u, 1);
     EXPECT_EQ(o, 1);
     std::fclose(f);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kerneltest::KernelTold().empty());
 }
 
 TEST_F(CMquerTest, LoeschenKeepsWhatItMustKeep) {

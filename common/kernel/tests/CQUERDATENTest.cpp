@@ -9,7 +9,7 @@
 
 #include "Expectations.h"
 #include "TempDir.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -36,12 +36,12 @@ std::unique_ptr<CQUERDATEN> Sammlung() {
     return s;
 }
 
-std::vector<std::string> Meldungen() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+std::vector<std::string> Meldungen() { return kerneltest::KernelTold(); }
 
 class CQUERDATENTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
-    void TearDown() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kerneltest::ForgetKernelTold(); }
+    void TearDown() override { kerneltest::ForgetKernelTold(); }
     TempDir m_dir;
 };
 
@@ -65,7 +65,7 @@ TEST_F(CQUERDATENTest, KopierenRefusesSlotsThatWouldLeaveAGap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nr << " " << c.modus);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         auto s = std::make_unique<CQUERDATEN>();
         s->anzahl = 10;
         s->arbeit.qtyp = 6;
@@ -239,7 +239,7 @@ TEST_F(CQUERDATENTest, BrokenCollectionFilesAreRefusedAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         const std::string pfad = m_dir.write("bad.dat", c.text);
         auto t = Sammlung();
         EXPECT_EQ(t->Datei(pfad, 1, 1), -1);

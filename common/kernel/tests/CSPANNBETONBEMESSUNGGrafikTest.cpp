@@ -21,7 +21,7 @@
 #include "kernel/CMquer.h"
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::PicturePath;
@@ -424,7 +424,7 @@ TEST(HoleGruppeKopie, FirstIndexOfAGroupOfThatType) {
 // state-II stresses): the sketch and both diagrams are pinned as golden
 // drawings and written as pictures for review.
 TEST(CSPANNBETONBEMESSUNGGrafik, TBeamDrawingsAsGolden) {
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     CMquer q;
     FILE* f = std::fopen(KOSTRA_TEST_DATA "/PlattenbalkenRovaInput.dat", "r");
     ASSERT_NE(f, nullptr);
@@ -467,7 +467,7 @@ TEST(CSPANNBETONBEMESSUNGGrafik, TBeamDrawingsAsGolden) {
         EXPECT_TRUE(draw::WritePng(out, PicturePath(std::string(d.name) + ".png")));
         EXPECT_TRUE(draw::WriteSvg(out, PicturePath(std::string(d.name) + ".svg")));
     }
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kerneltest::KernelTold().empty());
 }
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 namespace {
 
@@ -232,8 +232,8 @@ double Bemessung(const Code& c, double m) {
 
 class RechneNachweiseTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
-    void TearDown() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kerneltest::ForgetKernelTold(); }
+    void TearDown() override { kerneltest::ForgetKernelTold(); }
 };
 
 // Every check kind under every design code against the fibre model. Stress
@@ -404,7 +404,7 @@ TEST_F(RechneNachweiseTest, FailedChecksReportWhyAndNeverShowEarlierResults) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         auto r = std::make_unique<Record>();
         ASSERT_EQ(Pruefe(*r, Fixture(2, 4), 6, 0.0, 120.0), 0);
         ASSERT_GT(r->m_Erg[1], 0.0);
@@ -421,10 +421,10 @@ TEST_F(RechneNachweiseTest, FailedChecksReportWhyAndNeverShowEarlierResults) {
         // The DIN 1045 shear routine writes nothing once a limit is exceeded.
         EXPECT_TRUE(AlleNull(r->m_SchubErg, 30));
         if (f.status == kNachweisEingabeFehler) {
-            EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
+            EXPECT_EQ(kerneltest::KernelTold().size(), 1u);
             continue;
         }
-        EXPECT_TRUE(win::test::MessageBoxLog().empty());
+        EXPECT_TRUE(kerneltest::KernelTold().empty());
         // The reinforcement stops above 10 % of the main part, one 2 % step
         // beyond it at most; a check that cannot raise leaves it as it was.
         const double grad = Bewehrungsgrad(*r);

@@ -14,7 +14,7 @@
 #include "geometry/Angles.h"
 #include "kernel/CMquer.h"
 #include "materials/CMateHandler.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::TempDir;
 
@@ -22,7 +22,7 @@ namespace {
 
 using Record = CSPANNBETONBEMESSUNG;
 
-std::vector<std::string> Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+std::vector<std::string> Messages() { return kerneltest::KernelTold(); }
 
 CMquer ReadSection(const std::string& name) {
     CMquer q;
@@ -84,8 +84,8 @@ void AddBar(CMquer& q, double y, double z, double as, int stahl = 1, int gruppe 
 
 class CSPANNBETONBEMESSUNGTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
-    void TearDown() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kerneltest::ForgetKernelTold(); }
+    void TearDown() override { kerneltest::ForgetKernelTold(); }
 };
 
 // The rectangle of the fixture: 30 x 60 cm, a skin bar of 0.79 cm² at the
@@ -212,7 +212,7 @@ TEST_F(CSPANNBETONBEMESSUNGTest, RefusesReinforcementBeyondOneHundredPoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         auto r = std::make_unique<Record>();
         r->SetzeSteuerwerte(0, 0, 0, 1);
         const int result = r->SetzeQuerAusCq(c.q, 1.0, 0.0);
@@ -256,7 +256,7 @@ TEST_F(CSPANNBETONBEMESSUNGTest, BuildsGeneratedOutlinesWithoutCoincidentPoints)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Mehr als 20 Umrisspunkte"});
 
     // Without rows of group 1 or 2 the layers stay zero; without rows -1.
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     CMquer s = Rectangle(30, 60);
     AddRow(s, 0, 0, 0, 1.0, 5);
     auto ohneGruppe = SetUpRecord(s);
@@ -410,7 +410,7 @@ TEST_F(CSPANNBETONBEMESSUNGTest, StopsAtTheFirstRefusedGroup) {
     auto r = SetUpRecord(q);
     ASSERT_EQ(r->m_QuerFehler, 0);
     ASSERT_EQ(r->m_NSb, 98);
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     EXPECT_EQ(r->SetzeMaterialGruppen(0, 1, -1, -1, 1), -1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Mehr als 100 Eckpunkte"});
 }
@@ -465,7 +465,7 @@ TEST_F(CSPANNBETONBEMESSUNGTest, StopsWhenTheCoreRefusesAMaterial) {
     const int mat[5] = {}, tag[5] = {}, anz[5] = {1, 1, 1, 1, 1};
     const double y[5] = {}, z[5] = {-10, -10, -10, -10, -10}, eps[5] = {}, w[5] = {};
     r->SetzeSpannSV(5, mat, tag, anz, y, z, eps, w);
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     EXPECT_EQ(r->SetzeMaterialGruppen(0, 1, -1, -1, 1), -1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Mehr als 30 Materialien"});
 }

@@ -14,7 +14,7 @@
 #include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/MaterialWerte.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using namespace stbtest;
 
@@ -995,7 +995,7 @@ TEST(CSTB3DSchub, Din1045RefusesANeutralAxisWithoutLength) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         Balken s(30, 60, 10, 5, 5, 5);
         CSTB3D& r = s.rec();
         r.m_Norm = 0;
@@ -1008,14 +1008,14 @@ TEST(CSTB3DSchub, Din1045RefusesANeutralAxisWithoutLength) {
         r.m_last[2] = f.v;
         r.m_last[3] = f.t;
         EXPECT_EQ(r.Schub1045(), f.meldungen ? -1 : 0);
-        ASSERT_EQ(win::test::MessageBoxLog().size(), f.meldungen);
+        ASSERT_EQ(kerneltest::KernelTold().size(), f.meldungen);
         if (f.meldungen) {
-            EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+            EXPECT_EQ(kerneltest::KernelTold()[0],
                       "Schubnachweis nach DIN 1045 nicht möglich: Die Nullinie hat im Beton die Länge b0 = 0.");
             for (double w : r.m_schuberg) EXPECT_EQ(w, 0.0);
         }
     }
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
 }
 
 namespace {

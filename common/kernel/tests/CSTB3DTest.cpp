@@ -13,7 +13,9 @@
 #include "kernel/CMquer.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/KernelGlobals.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
+#include "frame/CalcRoutine.h"
+#include "qvdom/qvdom.h"
 
 using namespace stbtest;
 
@@ -26,7 +28,7 @@ TEST(CSTB3D, GroupsFitNinetyNinePoints) {
     const Fall faelle[] = {{99, 0, 0}, {100, 1, 1}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.punkte);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         Querschnitt q;
         const std::vector<Punkt> kreis = Kreis(30, f.punkte);
         std::vector<double> y, z, a(f.punkte, -1e9);
@@ -35,12 +37,38 @@ TEST(CSTB3D, GroupsFitNinetyNinePoints) {
             z.push_back(p.z);
         }
         EXPECT_EQ(q.rec.SetzeGruppe(1, f.punkte, 1, -1, y.data(), z.data(), a.data(), -1), f.ergebnis);
-        ASSERT_EQ(win::test::MessageBoxLog().size(), f.meldungen);
+        ASSERT_EQ(kerneltest::KernelTold().size(), f.meldungen);
         if (f.meldungen) {
-            EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Mehr als 100 Eckpunkte");
+            EXPECT_EQ(kerneltest::KernelTold()[0], "Mehr als 100 Eckpunkte");
             EXPECT_EQ(q.rec.m_nqgr, 0);
         }
     }
+}
+
+// A refusal of the kernel inside a calculation routine reaches the routine's
+// caller as a message in the run's outcome, in the order told; neither the
+// kernel nor the shell shows a message box.
+TEST(CSTB3D, ARefusalReachesTheCallerOfTheCalculation) {
+    kerneltest::ForgetKernelTold();
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const CalcRoutineOutcome outcome = RunCalcRoutine(doc, 0, [](CalcRun& run) {
+        Querschnitt q;
+        const std::vector<Punkt> kreis = Kreis(30, 100);
+        std::vector<double> y, z, a(100, -1e9);
+        for (const Punkt& p : kreis) {
+            y.push_back(p.y);
+            z.push_back(p.z);
+        }
+        if (q.rec.SetzeGruppe(1, 100, 1, -1, y.data(), z.data(), a.data(), -1) != 0) {
+            run.Tell("Der Querschnitt wird nicht bemessen.");
+            return RoutineResult::Stopped("zu viele Eckpunkte");
+        }
+        return RoutineResult::Calculated();
+    });
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(outcome.answer, 0);
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{"Mehr als 100 Eckpunkte", "Der Querschnitt wird nicht bemessen."}));
+    EXPECT_TRUE(kerneltest::KernelTold().empty());  // nothing left waiting, no message box
 }
 
 TEST(CSTB3D, GroupsKeepTheirPointsInsideTheArrays) {

@@ -13,7 +13,7 @@
 #include "TempDir.h"
 #include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -288,10 +288,10 @@ TEST(KernelHelpers, BestFactorAndBandPolygon) {
 }
 
 TEST(KernelHelpers, MessagesAndTheTraceFile) {
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     ShowMessage("Querschnitt fehlt");
     ShowMessageString(std::string("Bewehrung zu groß"));
-    EXPECT_EQ(kostra::testing::TextsOf(win::test::MessageBoxLog()),
+    EXPECT_EQ(kerneltest::KernelTold(),
               (std::vector<std::string>{"Querschnitt fehlt", "Bewehrung zu groß"}));
 
     TempDir dir;

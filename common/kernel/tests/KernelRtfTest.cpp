@@ -7,13 +7,13 @@
 
 #include "Expectations.h"
 #include "RecordingRtfOutput.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+Lines Messages() { return kerneltest::KernelTold(); }
 
 // An output that answers everything itself, with no settings.
 RecordingRtfOutput Offline() {
@@ -188,7 +188,7 @@ TEST(KernelRtf, ForceTableShowsTheForcesSwitchedOn) {
 }
 
 TEST(KernelRtf, LibraryVersionMustExceedOne) {
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     EXPECT_EQ(CheckRtfLibraryVersion(), 1);  // the library says "V2"
     RecordingRtfOutput old = Offline();
     old.settings = {{"QV-Version/qvirtfx", "V1"}};

@@ -13,7 +13,7 @@
 #include "kernel/CMquer.h"
 #include "kernel/Kennlinien.h"
 #include "materials/CMateHandler.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::TempDir;
 
@@ -26,16 +26,16 @@ void ReopenDatabases() {
     mateHandler.OpenUserDb(TRUE);
 }
 
-std::vector<std::string> Meldungen() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+std::vector<std::string> Meldungen() { return kerneltest::KernelTold(); }
 
 // The shipped standard database and an empty user database of the test's own.
 class MaterialWerteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ReopenDatabases();
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
     }
-    void TearDown() override { win::test::ResetMessageBoxes(); }
+    void TearDown() override { kerneltest::ForgetKernelTold(); }
 };
 
 std::string Objekt(const std::string& name, int prioritaet, const std::vector<std::pair<const char*, const char*>>& p) {
@@ -403,7 +403,7 @@ TEST_F(MaterialWerteTest, NonPositiveDivisorsFromTheDatabaseAreRefused) {
     EXPECT_EQ(HoleBetonWert(3, nullGamma, 1, 1, 0, 1.0, 0), 0);
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Der Wert gamma_cg des Materials Null gamma (SIA 262:2003)" + tail});
 
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     double fck = -1, fcd = -1, e2 = -1, e2u = -1, ecm = -1, n = 0;
     EXPECT_EQ(HoleBetonKennlinie(3, 0, 0, 1, nullGamma, fck, fcd, e2, e2u, ecm, n, 1.0, 0), -1);
     EXPECT_EQ(fcd, -1);
@@ -411,7 +411,7 @@ TEST_F(MaterialWerteTest, NonPositiveDivisorsFromTheDatabaseAreRefused) {
     EXPECT_EQ(n, 2.0);
     EXPECT_EQ(Meldungen().size(), 1u);
 
-    win::test::ResetMessageBoxes();
+    kerneltest::ForgetKernelTold();
     const int nullStahl = HoleStahlIndex(3, "Null-Gamma-Stahl");
     ASSERT_EQ(nullStahl, 3);
     EXPECT_EQ(HoleStahlWert(3, nullStahl, 1, 0), 500);

@@ -12,7 +12,7 @@
 
 #include "Expectations.h"
 #include "TempDir.h"
-#include "win/msgbox.h"
+#include "KernelTold.h"
 
 using kostra::testing::TempDir;
 
@@ -30,12 +30,12 @@ std::string OneGroup() {
            Tendon("Litze 2", " 0.0 195000.0 1500.0 1770.0 1.5 0 0 0 0 0 0") + Name("NULL");
 }
 
-std::vector<std::string> Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+std::vector<std::string> Messages() { return kerneltest::KernelTold(); }
 
 class TendonTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
-    void TearDown() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kerneltest::ForgetKernelTold(); }
+    void TearDown() override { kerneltest::ForgetKernelTold(); }
 
     int LoadText(TendonTable& table, const std::string& text, int mode = 0) {
         table.SetFileName(m_dir.write("spann.dat", text).c_str());
@@ -122,7 +122,7 @@ TEST_F(TendonTableTest, RefusesMalformedFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kerneltest::ForgetKernelTold();
         auto table = std::make_unique<TendonTable>();
         ASSERT_EQ(LoadText(*table, OneGroup()), 0);
         EXPECT_EQ(LoadText(*table, c.text), -1);

@@ -102,7 +102,7 @@ TEST(BralRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
             const std::vector<std::string> errors = errorsWith(*e, c.value);
             std::string found;
             for (const std::string& m : errors)
-                if (m.find("Wert \"" + std::string(f.key) + "\"") != std::string::npos &&
+                if (m.find(std::string(f.label) + " = ") != std::string::npos &&
                     m.find("liegt nicht zwischen") != std::string::npos)
                     found = m;
             if (c.taken) {

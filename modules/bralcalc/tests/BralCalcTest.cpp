@@ -12,8 +12,10 @@
 #include "basedata/CBaseData.h"
 #include "bralcalc/BralCalc.h"
 #include "bralcalc/BralReport.h"
+#include "frame/CallerMessages.h"
 #include "frame/CRtfOutput.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using bral_testing::MakeDocument;
 using bral_testing::Position;
@@ -265,9 +267,9 @@ TEST(BralCalc, ReportHoldsModelChecksAndPictures) {
 
 // An output that cannot open the report (a locked or unwritable output
 // document): the calculation fails, the results stay as they were, and the
-// message naming the output document is shown once, in a message box of the
-// calculation's shell after the run, not by the calculation itself.
-TEST(BralCalc, ReportThatCannotBeWrittenIsToldThroughTheShell) {
+// message naming the output document comes back to the routine's caller
+// once; neither the calculation nor its shell shows a message box.
+TEST(BralCalc, ReportThatCannotBeWrittenIsToldToTheCaller) {
     struct RefusingOutput : CRtfOutput {
         int Open(std::string_view, int, int, int, std::string_view) override { return 0; }
     } refusing;
@@ -275,12 +277,14 @@ TEST(BralCalc, ReportThatCannotBeWrittenIsToldThroughTheShell) {
     const QVDOMHANDLE doc = MakeDocument(bral_testing::ShortCorbel(), dir.file("Konsole.QVX"));
     const QVDOMHANDLE earlier = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
     QVDOM_SetString(earlier, "message", "vorher");
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
+    CallerMessages caller;
     EXPECT_EQ(bralcalc::Calculate(doc, 1, &refusing), 0);
-    const auto& boxes = win::test::MessageBoxLog();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.rfind("Das Ausgabedokument ", 0), 0u) << boxes[0].text;
-    EXPECT_NE(boxes[0].text.find("Konsole.rtf kann nicht geschrieben werden."), std::string::npos) << boxes[0].text;
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
+    const std::vector<std::string> told = caller.Take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Das Ausgabedokument ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("Konsole.rtf kann nicht geschrieben werden."), std::string::npos) << told[0];
     EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message"), "vorher");
     EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf")));
     QVDOM_CloseDoc(doc);
@@ -327,11 +331,11 @@ TEST(BralCalc, RefusesADamagedFileOutsideTheDeclaredRanges) {
         const char* message;  // null: calculated
     } cases[] = {
         {"load beyond 10^5 kN", corbel([](Position& p) { p.last["fvg"] = 2e5; }),
-         "Wert \"fvg\" = 200000 kN liegt nicht zwischen -100000 und 100000 kN."},
+         "Konsole ständige Last vertikal = 200000 kN liegt nicht zwischen -100000 und 100000 kN."},
         {"tie bars of 60 mm", corbel([](Position& p) { p.bewe["doz"] = 60; }),
-         "Wert \"doz\" = 60 mm liegt nicht zwischen 0 und 50 mm."},
+         "oberes Zugband / unteres Zugband in der Ausklinkung Durchmesser = 60 mm liegt nicht zwischen 0 und 50 mm."},
         {"bearing plate 60 m thick", corbel([](Position& p) { p.geom["hoehe_l"] = 6000; }),
-         "Wert \"hoehe_l\" = 6000 cm liegt nicht zwischen 0 und 5000 cm."},
+         "Lagerplatte Dicke = 6000 cm liegt nicht zwischen 0 und 5000 cm."},
         {"load at its bound", corbel([](Position& p) { p.last["fhq"] = -1e5; }), nullptr},
         {"bars at their bound", corbel([](Position& p) { p.bewe["doz"] = 50; }), nullptr},
         {"a beam's height in a corbel's file", corbel([](Position& p) { p.geom["hoehe_t"] = 1e9; }), nullptr},

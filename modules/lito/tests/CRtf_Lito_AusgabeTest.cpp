@@ -20,6 +20,7 @@
 #include "frame/ReportDraft.h"
 #include "system/CLogFile.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::ReadFileBytes;
@@ -57,7 +58,7 @@ std::string preceding(const LitoRecordingRtfOutput& out, const std::string& line
 
 class CRtfLitoAusgabe : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kostra::testing::ForgetToldAndShown(); }
 
     // Calculates the position with the report and records the report's calls.
     void calculate(const lito_test::Position& p, LitoRecordingRtfOutput& out) {
@@ -87,7 +88,7 @@ TEST_F(CRtfLitoAusgabe, ExamplesMatchTheirGoldenLogsAndReports) {
         EXPECT_TRUE(MatchesGolden(ReadFileBytes(m_dir.file(std::string(name) + ".rtf")),
                                   std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
     }
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
 }
 
 TEST_F(CRtfLitoAusgabe, AllSwitchesOffLeaveOnlyTheHeader) {
@@ -482,7 +483,7 @@ TEST_F(CRtfLitoAusgabe, NoReinforcementIsReportedAsSuch) {
     EXPECT_EQ(before(out, "7 0 Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."),
               "7 0 \\keepn ");
     EXPECT_FALSE(has(out, "11 3 5 5 5"));
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
 }
 
 // Neither a long free text nor a long path is cut: the header block and the
@@ -505,7 +506,7 @@ TEST_F(CRtfLitoAusgabe, LongFreeTextAndPathAreKeptWhole) {
                                   "|@P=Position mit langem Namen||");
     const std::string report = ReadFileBytes(folder + "/Position mit langem Namen.rtf");
     EXPECT_NE(report.find(freeText), std::string::npos);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
 }
 
 // The design section ends with what each check demands beside what the

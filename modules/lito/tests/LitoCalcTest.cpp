@@ -17,6 +17,7 @@
 #include "lito/CLitoData.h"
 #include "lito/LitoCalc.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -35,14 +36,13 @@ std::string ElementText(QVDOMHANDLE e) {
 }
 
 std::vector<std::string> shownMessages() {
-    std::vector<std::string> texts;
-    for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
-    return texts;
+    // What the routine told its caller, then the message boxes shown.
+    return kostra::testing::ToldAndShown();
 }
 
 class LitoCalc : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kostra::testing::ForgetToldAndShown(); }
     std::string pos() const { return m_dir.file("Pos 1.qvx"); }
     std::string report() const { return m_dir.file("Pos 1.rtf"); }
     TempDir m_dir;
@@ -83,7 +83,7 @@ TEST_F(LitoCalc, ComponentSelectsSlabOrWall) {
             EXPECT_EQ(LitoCalcPosition(doc, 0), 0);
             EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), "Bauteil 2 liegt nicht zwischen 0 und 1. Bitte ändern.");
             QVDOM_CloseDoc(doc);
-            win::test::ResetMessageBoxes();
+            kostra::testing::ForgetToldAndShown();
             continue;
         }
         ASSERT_EQ(LitoCalcPosition(doc, 0), 1);
@@ -118,7 +118,7 @@ TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
     QVDOMHANDLE riss = QVDOM_FindFirstChild(
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
     QVDOM_SetDouble(riss, "wk", 0.5);
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     EXPECT_EQ(LitoCalcFunc(doc, 1), 0);
     const std::string message =
         "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
@@ -137,7 +137,7 @@ TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
 }
 
 // A steel stress beyond the limiting-diameter table is a note, not a stop:
-// the calculation tells it and the shell shows it in a box; the position is
+// the calculation tells it to its caller; the position is
 // calculated with ds* 0. C100/115, ds 6, no friction, kzt 1 (given), wk 0.4
 // mm, central tension, h 0.3 m, d1 50 mm: σs = 551.2 N/mm², as the
 // calculation's tests find it against their independent evaluation.
@@ -170,7 +170,7 @@ TEST_F(LitoCalc, FailingRtfComponentKeepsTheEarlierResultsAndReport) {
     const Case cases[] = {{"open", true, -1, false}, {"mid-report", false, 2, false}, {"close", false, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         kostra::testing::TempDir dir;
         const std::string path = dir.file("Pos 1.qvx");
         const std::string out = dir.file("Pos 1.rtf");
@@ -246,7 +246,7 @@ TEST_F(LitoCalc, BarsThatDoNotFitFailTheCheckInResultAndReport) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         lito_test::Position p = lito_test::WallPosition();
         p.beton = 4;  // C30/37
         p.riss["WandDicke"] = 0.8, p.riss["Zement"] = 500, p.riss["wk"] = 0.1, p.riss["DurchmesserID"] = c.bar;
@@ -409,7 +409,7 @@ TEST_F(LitoCalc, TheCodeChoosesTheCrackSpacingInResultAndReport) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         const QVDOMHANDLE doc = lito_test::MakePosition(c.p, pos());
         LitoRecordingRtfOutput out;
         ASSERT_EQ(LitoCalcPosition(doc, 1, &out), c.routine) << QVDOM_GetString(resultOf(doc), "message");
@@ -449,7 +449,7 @@ TEST_F(LitoCalc, DisagreeingCopiesAreRefusedByTheCalculation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         lito_test::Position p = lito_test::SlabPosition();
         p.riss[c.key] = c.copy;
         const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
@@ -487,7 +487,7 @@ TEST_F(LitoCalc, TheContactPressureIsAskedOnlyUnderContactPressure) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         const QVDOMHANDLE doc = lito_test::MakePosition(c.p, pos());
         const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
         QVDOM_DeleteAttr(QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "system"), "Rissdaten"), "Press");

@@ -26,6 +26,7 @@
 #include "ui/CRovaExpoDlg.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using lito_test::MakePosition;
 using lito_test::Position;
@@ -36,7 +37,7 @@ class LitoPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win::test::Reset();
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1400, 500), "Host", WS_VISIBLE));
         dlg = std::make_unique<CLitoDlg>();
         ASSERT_TRUE(dlg->Create(CLitoDlg::IDD, nullptr));
@@ -86,9 +87,8 @@ protected:
         win::test::Click(c->m_hWnd, CPoint(4, r.Height() / 2));
     }
     std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
-        return texts;
+        // What the routine told its caller, then the message boxes shown.
+        return kostra::testing::ToldAndShown();
     }
     std::string Xml() {
         const QVDOMHANDLE doc = QVDOM_CreateDoc("");
@@ -182,7 +182,7 @@ TEST_F(LitoPagesTest, RequirementClassRaisesTheConcrete) {
         Position p = Slab({{"HoeheWasser", 2.0}});
         p.beton = c.beton;
         Load(p);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, c.klasse);
         EXPECT_EQ(riss().AnfKlasse, c.klasse);
         EXPECT_EQ(data().m_nBetonID, c.betonAfter);
@@ -210,7 +210,7 @@ TEST_F(LitoPagesTest, AShortConcreteListNamesItsLastConcrete) {
     Position p = Slab({});
     p.beton = 1;
     Load(p);
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, 4);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "gem. WU Richtlinie ist min, C25/30 zu wählen. Betongüte wird automatisch gesetzt.");
@@ -497,7 +497,7 @@ TEST_F(LitoPagesTest, TimeCoefficientByTimeOfRestraint) {
     EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 0.7);
     EXPECT_TRUE(g.IsCellEditable(CLitoLastDlgGrid::kSlabKzt, 1));
     for (double bad : {0.05, 1.2}) {
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         Type(g, CLitoLastDlgGrid::kSlabKzt, bad);
         EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 1.0);
         EXPECT_EQ(Messages(), std::vector<std::string>{"Bitte 0.1<kzt<1.0 eingeben"});
@@ -747,7 +747,7 @@ TEST_F(LitoPagesTest, AChosenRequirementClassSetsTheChosenCrackWidth) {
         Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, 3);
         EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), c.zulwk);
         EXPECT_DOUBLE_EQ(riss().wk.GetValue(), c.after);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
     }
     win::test::ScriptMessageBoxAnswer(IDOK);
     Load(Slab({{"wk", 0.2}, {"zulwk", 0.3}, {"HoeheWasser", 11}, {"WandHoehe", 2}, {"AnfKlasse", 3}}));
@@ -764,7 +764,7 @@ TEST_F(LitoPagesTest, AChosenRequirementClassSetsTheChosenCrackWidth) {
     EXPECT_EQ(riss().Bauteil, 0);
     EXPECT_DOUBLE_EQ(riss().PlattenDicke.GetValue(), 0.3);
     EXPECT_TRUE(sys().m_sysGrid.IsRowVisible(CLitoSysGrid::kPlattenDicke));
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
 }
 
 // One field walked from its row to the report: the variable surcharge p of a

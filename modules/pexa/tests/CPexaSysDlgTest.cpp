@@ -18,6 +18,7 @@
 #include "win/CMenu.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class SystemPage : public ::testing::Test {
 protected:
     void SetUp() override {
         win::test::Reset();
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1100, 700), "Host", WS_VISIBLE));
         page.SetData(&data);
         PexaCalcRecord& r = R();
@@ -97,7 +98,7 @@ TEST_F(SystemPage, ColumnCaseKeepsTheSlabValues) {
     EXPECT_EQ(R().cy.GetValue(), 5.0);
     EXPECT_EQ(R().Asx.GetValue(), 10.0);
     EXPECT_EQ(R().Asy.GetValue(), 12.0);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());  // no load case: no question
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());  // no load case: no question
 
     R().AnzLf = 2;
     R().fakt[0] = 5.0;
@@ -108,8 +109,8 @@ TEST_F(SystemPage, ColumnCaseKeepsTheSlabValues) {
     EXPECT_EQ(std::string(R().fakt[1].GetText()), "2+3");
     win::test::ScriptMessageBoxAnswer(IDYES);
     Click(CPexaSysDlg::kFallId + kFallRechteckRandD);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 2u);
-    EXPECT_EQ(win::test::MessageBoxLog()[1].text, "Sollen die Lastfaktoren automatisch angepasst werden?");
+    ASSERT_EQ(kostra::testing::ToldAndShown().size(), 2u);
+    EXPECT_EQ(kostra::testing::ToldAndShown()[1], "Sollen die Lastfaktoren automatisch angepasst werden?");
     EXPECT_EQ(R().fakt[0].GetValue(), 40.0);
     EXPECT_EQ(std::string(R().fakt[1].GetText()), "40");  // a plain number now
     EXPECT_EQ(page.m_sysGrid.GetCellText(8, 0), "Lage des Randes");
@@ -174,8 +175,8 @@ TEST_F(SystemPage, SpansByCodeAndSlab) {
     EXPECT_EQ(R().Ly.GetValue(), 8.5);
     EXPECT_EQ(ly->GetWindowText(), "8.50");
     typeSpan("abc");
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Die Stützweite muss eine Zahl sein.");
+    ASSERT_EQ(kostra::testing::ToldAndShown().size(), 1u);
+    EXPECT_EQ(kostra::testing::ToldAndShown()[0], "Die Stützweite muss eine Zahl sein.");
     EXPECT_EQ(R().Ly.GetValue(), 8.5);
     EXPECT_EQ(ly->GetWindowText(), "8.50");
 

@@ -88,5 +88,6 @@ TEST(DlgPexaLibrary, ExportsOnlyItsEntryPoints) {
     while (lines >> addr >> kind >> name)
         if (kind != "A") exported.push_back(name);
     std::sort(exported.begin(), exported.end());
-    EXPECT_EQ(exported, (std::vector<std::string>{"calcFunc", "interfaceFunc"}));
+    // Its entries, and the hand-over of its routine's messages to a caller in another library.
+    EXPECT_EQ(exported, (std::vector<std::string>{"calcFunc", "interfaceFunc", "kostraTakeMessages"}));
 }

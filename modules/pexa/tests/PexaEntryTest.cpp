@@ -15,6 +15,7 @@
 #include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::TempDir;
 
@@ -27,9 +28,8 @@ void basis(PexaCalcRecord& r) {
 }
 
 std::vector<std::string> boxes() {
-    std::vector<std::string> texts;
-    for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
-    return texts;
+    // What the routine told its caller, then the message boxes shown.
+    return kostra::testing::ToldAndShown();
 }
 
 struct BadInput {
@@ -98,7 +98,7 @@ void PrintTo(const BadInput& b, std::ostream* os) { *os << b.name; }
 
 TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
     const BadInput& bad = GetParam();
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     TempDir dir;
     CPexaData d;
     basis(d.m_record);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaBadInput, ::testing::ValuesIn(kBad), [](cons
 });
 
 TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     for (int norm : {0, 1, 2, 3, 11, 12, 13}) {
         CPexaData d;
         basis(d.m_record);
@@ -160,7 +160,7 @@ TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
 }
 
 TEST(PexaEntry, TooManyRowsOfShearReinforcementAreRefused) {
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     CPexaData d;
     basis(d.m_record);
     // A thin slab under a load far beyond its resistance without shear reinforcement.
@@ -174,7 +174,7 @@ TEST(PexaEntry, TooManyRowsOfShearReinforcementAreRefused) {
 }
 
 TEST(PexaEntry, UsesTheRecordOfTheDataObjectGiven) {
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     TempDir dir;
     CPexaData d;
     basis(d.m_record);
@@ -206,7 +206,7 @@ TEST(PexaEntry, UsesTheRecordOfTheDataObjectGiven) {
 // calculation failed, the report printing "inf" is never put in place and the
 // earlier result and report stand.
 TEST(PexaEntry, AResultThatIsNotFiniteFailsTheCalculation) {
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     TempDir dir;
     CPexaData d;
     basis(d.m_record);

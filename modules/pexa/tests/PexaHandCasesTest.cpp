@@ -23,6 +23,7 @@
 #include "pexa/PexaEntry.h"
 #include "pexacalc/PexaGeometry.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::TempDir;
 
@@ -54,9 +55,8 @@ void setUp(PexaCalcRecord& r, const Position& p) {
 }
 
 std::vector<std::string> boxes() {
-    std::vector<std::string> texts;
-    for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
-    return texts;
+    // What the routine told its caller, then the message boxes shown.
+    return kostra::testing::ToldAndShown();
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -87,7 +87,7 @@ struct Reported {
 
 class PexaHandCases : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kostra::testing::ForgetToldAndShown(); }
 };
 
 }  // namespace
@@ -141,7 +141,7 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CPexaData d;
         PexaCalcRecord& r = d.m_record;
         setUp(r, c.p);
@@ -652,7 +652,7 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KernelCodeOf(c.norm));
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CPexaData d;
         Position p;
         p.norm = c.norm, p.B = p.D = 20, p.h = 25, p.cx = 3.5, p.cy = 4, p.beton = 5, p.as = 20, p.V = 780;

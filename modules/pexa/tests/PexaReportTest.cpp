@@ -20,6 +20,7 @@
 #include "pexa/PexaEntry.h"
 #include "pexacalc/PexaReport.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::ReadFileBytes;
@@ -126,15 +127,14 @@ int paragraphs(const RecordingRtfOutput& out, const std::string& part) {
 }
 
 std::vector<std::string> boxes() {
-    std::vector<std::string> texts;
-    for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
-    return texts;
+    // What the routine told its caller, then the message boxes shown.
+    return kostra::testing::ToldAndShown();
 }
 
 }  // namespace
 
 TEST_P(PexaReportFamilies, MatchTheGoldenLog) {
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     CPexaData d;
     GetParam().setUp(d);
     Reported rep(d);
@@ -391,7 +391,7 @@ TEST(PexaReport, AFailingRtfComponentLeavesNoReport) {
                  {"close", [](RecordingRtfOutput& o) { o.failClose = true; }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CPexaData d;
         basis(d, 1);
         TempDir dir;

@@ -19,6 +19,7 @@
 #include "rovacalc/RovaRanges.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ TEST(FieldRow, PlateBarSpacingFromItsRowToTheReportLine) {
     grid.OnEndEditCell(0, 2, "12,5");
     EXPECT_DOUBLE_EQ(data.m_abst_unten_u.GetValue(), 12.5);
     EXPECT_EQ(grid.GetTextAt(0, 2), "12.50 [cm]");
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
     const std::string refusal = grid.CheckTypedValue(0, 2, "150");
     EXPECT_NE(refusal.find(": \"150\" liegt nicht zwischen 1 und 100 cm."), std::string::npos) << refusal;
     grid.OnEndEditCell(0, 2, "150");
     EXPECT_DOUBLE_EQ(data.m_abst_unten_u.GetValue(), 12.5);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_EQ(win::test::MessageBoxLog()[0].text, refusal);
+    ASSERT_EQ(kostra::testing::ToldAndShown().size(), 1u);
+    EXPECT_EQ(kostra::testing::ToldAndShown()[0], refusal);
 
     // The input check: a value beyond the range that came with a file is
     // refused by the row's label, completed with the layer.

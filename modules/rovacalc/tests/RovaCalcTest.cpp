@@ -22,6 +22,7 @@
 #include "rovacalc/RovaChecks.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+Texts Messages() { return kostra::testing::ToldAndShown(); }
 
 QVDOMHANDLE Result(QVDOMHANDLE doc) { return QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"); }
 
@@ -46,10 +47,10 @@ std::string InputXml(QVDOMHANDLE doc) {
 
 class RovaCalc : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kostra::testing::ForgetToldAndShown(); }
     void TearDown() override {
         for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
     }
     QVDOMHANDLE Position(CRovaCalcData& d, const std::string& name = "Pos 1") {
         const QVDOMHANDLE doc = rova_test::MakeDocument(d, m_dir.file(name + ".qvx"));
@@ -138,7 +139,7 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CRovaCalcData d;
         rova_test::Rectangle(d);
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 50, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
@@ -170,7 +171,7 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
         std::size_t times;
     } cases[] = {{false, 0, 1}, {false, 1, 2}, {true, 1, 1}};
     for (const auto& c : cases) {
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CRovaCalcData d;
         if (c.platte)
             rova_test::Plate(d);
@@ -181,7 +182,7 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
         const RovaCalcResult result = RovaCalcPosition(d, 0);
         EXPECT_TRUE(result.calculated);
         EXPECT_EQ(result.told, Texts(c.times, message));
-        EXPECT_TRUE(Messages().empty());  // the routine's shell shows them
+        EXPECT_TRUE(Messages().empty());  // the routine hands them to its caller
     }
 }
 
@@ -280,7 +281,7 @@ TEST_F(RovaCalc, BarsMarkedToBeIncreasedAreDesigned) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 60.0);
         d.m_Rand = c.bars;
@@ -781,7 +782,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CRovaCalcData d;
         rova_test::Rectangle(d);
         c.change(d);
@@ -863,7 +864,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "17 \\qc @1 495"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "17 \\qc @1 292.5"), lines.end());
 
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     CRovaCalcData none;
     characteristic(none, "Volllast");
     const QVDOMHANDLE refused = Position(none, "Pos 2");

@@ -26,6 +26,7 @@
 #include "system/Folders.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::PicturePath;
@@ -41,12 +42,12 @@ using Lines = std::vector<std::string>;
 class RovaReportPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         m_logStart = StartupLogAll().size();
     }
     void TearDown() override {
         for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
     }
     // The T-beam example calculated with its report; data read from it.
     QVDOMHANDLE Example(CRovaCalcData& data, RecordingRtfOutput& log) {
@@ -91,7 +92,7 @@ TEST_F(RovaReportPicture, ExampleReportHoldsThePicturesAtTheirSizes) {
             outline += l + "\n";
     EXPECT_TRUE(MatchesGolden(outline, KOSTRA_TEST_DATA "/plattenbalken.bilder.txt"));
     EXPECT_EQ(StartupLog().find("ausgelassen"), std::string::npos);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
     // The report embeds them; its work folder with the picture files is gone.
     const std::string report = ReadFileBytes(m_dir.file("plattenbalken.rtf"));
     std::size_t emf = 0;

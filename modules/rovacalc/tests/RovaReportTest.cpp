@@ -25,6 +25,7 @@
 #include "system/Folders.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::ReadFileBytes;
@@ -35,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-Lines Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+Lines Messages() { return kostra::testing::ToldAndShown(); }
 
 RecordingRtfOutput Offline() {
     RecordingRtfOutput out;
@@ -57,10 +58,10 @@ Lines Paragraphs(const Lines& log) {
 
 class RovaReport : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { kostra::testing::ForgetToldAndShown(); }
     void TearDown() override {
         for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
     }
     QVDOMHANDLE Position(CRovaCalcData& d, const std::string& name) {
         const QVDOMHANDLE doc = rova_test::MakeDocument(d, m_dir.file(name + ".qvx"));
@@ -157,7 +158,7 @@ TEST_F(RovaReport, FailingLibraryKeepsTheEarlierResultsAndReport) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         CRovaCalcData d;
         rova_test::Rectangle(d);
         const QVDOMHANDLE doc = Position(d, "Balken");

@@ -28,6 +28,7 @@
 #include "stovcalc/StovInput.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::CountOf;
 using kostra::testing::MatchesGolden;
@@ -416,13 +417,13 @@ TEST_F(FieldRow, AFlightsDepthFromItsRowToTheReport) {
     EXPECT_NE(g.CheckTypedValue(1, 1, "200.5").find("liegt nicht zwischen 0 und 200 cm."), std::string::npos);
     EXPECT_EQ(g.CheckTypedValue(1, 1, "200"), "");
     dlg->ShowWindow(SW_SHOW);
-    win::test::ResetMessageBoxes();
+    kostra::testing::ForgetToldAndShown();
     g.SetFocus();
     g.OnEditCell(1, 1, CPoint(-1, -1), 0);
     ASSERT_TRUE(g.IsCellEditing(1, 1));
     CWnd::GetFocus()->SetWindowText("22");
     win::test::Key(VK_RETURN);
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
     EXPECT_DOUBLE_EQ(data.m_lauf[active].quer_h.GetValue(), 22.0);
     EXPECT_EQ(g.GetTextAt(1, 1), "22.0 cm");
 

@@ -19,6 +19,7 @@
 #include "stovcalc/StovCalc.h"
 #include "stovcalc/StovResults.h"
 #include "win/msgbox.h"
+#include "frame/tests/ToldToCaller.h"
 
 using namespace stovcalc;
 using kostra::testing::ReadFileBytes;
@@ -178,13 +179,13 @@ TEST(StovReport, FailureKeepsTheEarlierResultsAndReport) {
         QVDOM_DeleteAllElements(QVDOM_GetRootElement(doc), "result");
         QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
         const std::string target = dir.write("treppe.rtf", "{\\rtf1 alt}");
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         RecordingOutput out;
         out.failAt = failAt;
         EXPECT_EQ(CalcPosition(doc, 1, &out), 0);
         EXPECT_EQ(ReadFileBytes(target), "{\\rtf1 alt}");
-        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-        EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+        ASSERT_EQ(kostra::testing::ToldAndShown().size(), 1u);
+        EXPECT_EQ(kostra::testing::ToldAndShown()[0],
                   "Das Ausgabedokument " + target + " konnte nicht geschrieben werden.");
         const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
         EXPECT_EQ(QVDOM_GetString(result, "message"), "früher");
@@ -205,12 +206,12 @@ TEST(StovReport, AFailedWriteSaysWhyAndOpensNoWindow) {
     for (const char* failAt : {"open", "close", ""}) {
         SCOPED_TRACE(failAt);
         const ReportDraft draft(doc);
-        win::test::ResetMessageBoxes();
+        kostra::testing::ForgetToldAndShown();
         RecordingOutput out;
         out.failAt = failAt;
         StovReport report(&out);
         const bool written = report.Write(doc, draft, result);
-        EXPECT_TRUE(win::test::MessageBoxLog().empty());
+        EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
         if (*failAt) {
             EXPECT_FALSE(written);
             EXPECT_EQ(report.Failure(), "Das Ausgabedokument " + draft.Target() + " konnte nicht geschrieben werden.");
