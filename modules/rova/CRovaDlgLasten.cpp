@@ -418,6 +418,15 @@ BOOL CRovaDlgLasten::OnInitDialog() {
 void CRovaDlgLasten::ShowCharacteristicControls(bool show) {
     for (int id : {kForm, kLoadCaseGrid, kList, kListLabel, kLoadCaseLabel, kHint})
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    // Design values have no load cases beside them: their table takes the
+    // page's width, so that each column keeps the width its values need.
+    if (m_layout.GetCount() > 0 && m_grid.GetSafeHwnd()) {
+        m_layout.SetAnchors(m_grid.m_hWnd, 0, 0, show ? 73 : 98, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
+        CRect client;
+        GetClientRect(&client);
+        m_layout.Resize(client);
+        m_grid.AdjustLayout();
+    }
 }
 
 BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
@@ -548,7 +557,8 @@ void CRovaDlgLasten::LayoutControls() {
     };
     // Right and bottom offsets count inwards: every control keeps its gap.
     if (m_layout.GetCount() == 0) {
-        add(kGrid, 0, 0, 73, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
+        add(kGrid, 0, 0, m_pData && m_pData->m_Belastungsart != 0 ? 98 : 73, 83, 5, 5 + m_grid.GetHeaderHeight(), -5,
+            -5);
         add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
         add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
         add(kHint, 28, 100, 56, 100, 0, -25, 0, 0);
