@@ -389,7 +389,7 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
                 return uj > uout;
             });
             lw = 0.05 * j * d;
-            r.uReihe[9] = uj / 100, r.vEdReihe[9] = r.beta * V / (d * uj), r.lReihe[9] = lw;
+            r.uReihe[9] = uj / 100, r.vEdReihe[9] = r.beta * V / (uj / 100 * d / 100), r.lReihe[9] = lw;
         } else {
             double uj = 0, vA = 0;
             const int j = search([&](int jj) {
