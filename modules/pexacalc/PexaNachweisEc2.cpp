@@ -162,7 +162,7 @@ struct Querkraftwiderstand {
 };
 
 // (100 rho_l f_ck)^(1/3) of (6.47), f_ck in MN/m².
-double Kubikwurzel(double rho, double fck) { return std::pow(100.0 * rho * fck, 0.333); }
+double Kubikwurzel(double rho, double fck) { return std::cbrt(100.0 * rho * fck); }
 
 Querkraftwiderstand WiderstandOhneBewehrung(const Ec2Eingabe& e, const QuerkraftEingabe& q) {
     Querkraftwiderstand w;

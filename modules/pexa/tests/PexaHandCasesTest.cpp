@@ -109,8 +109,8 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     // C20/25, as = 60 cm²/m (rho at its cap 0.02), beta 1.15: u0 = min(2 (20 + 20), 11 d)
     // = 80 cm, nu f_cd = 0.6 0.92 13.33 = 7.36 MN/m²: v_Rd,max = 2944 kN/m² (EC2),
     // 3680 kN/m² (the French and British annexes). At u1 = 80 + 4 pi d = 456.99 cm
-    // v_Ed = 1.15 870 / (4.5699 0.30) = 729.77 kN/m² < v_Rd,c = 0.12 1.8165 40^0.333 =
-    // 744.56 kN/m², so the control perimeter alone needs no shear reinforcement.
+    // v_Ed = 1.15 870 / (4.5699 0.30) = 729.77 kN/m² < v_Rd,c = 0.12 1.8165 40^(1/3) =
+    // 745.48 kN/m², so the control perimeter alone needs no shear reinforcement.
     auto small = [](DesignCode norm, double V) {
         Position p;
         p.norm = norm, p.B = p.D = 20, p.h = 35, p.cx = p.cy = 5, p.beton = 2, p.as = 60, p.V = V;
@@ -615,10 +615,11 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
 // So the slab fails at the face by the recommended value and holds by the two
 // annexes, which then need shear reinforcement at u1 = 80 + 4 pi 21.25 =
 // 347.04 cm: v_Ed = 897 / (3.4704 0.2125) = 1216.35 > v_Rd,c = 0.12 k (100 rho
-// f_ck)^0.333 = 757.00 kN/m² (k = 1.97014, rho = sqrt(0.2/21.5 x 0.2/21.0) =
-// 0.94124 %). The German annex has no face check (DIN EN 1992-1-1/NA, NDP to
-// 6.4.5 (3)): at u1, beta 1.10, v_Ed = 1163.47 kN/m² against v_Rd,max = 1.4
-// v_Rd,c = 1.4 739.19 = 1034.86 kN/m², with C_Rd,c = 0.12 (0.1 80/21.25 + 0.6) =
+// f_ck)^(1/3) = 0.12 1.97014 32.9435^(1/3) = 0.12 1.97014 3.20570 = 757.88 kN/m²
+// (k = 1.97014, rho = sqrt(0.2/21.5 x 0.2/21.0) = 0.94124 %). The German annex
+// has no face check (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3)): at u1, beta 1.10,
+// v_Ed = 1163.47 kN/m² against v_Rd,max = 1.4 v_Rd,c = 1.4 740.05 = 1036.07
+// kN/m², with C_Rd,c = 0.12 (0.1 80/21.25 + 0.6) =
 // 0.117176 for u0/d < 4 (NDP to 6.4.4 (1)): it fails there.
 TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
     struct Case {
@@ -644,11 +645,11 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
          "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 5276.47 kN/m² ≤ v{\\sub Rd,max} = "
          "6020.00 kN/m² - erfüllt",
          "Durchstanznachweis Deckenplatte für maßgebende Einwirkung 1 mit:\r\n", ""},
-        {kPexaEc2De, 0, 0, 1034.86, false, false,
-         "\\b **** Grenztragfähigkeit überschritten, da V{\\sub Sd} = 1163.47 kN/m² > v{\\sub Rdmax} = 1034.86 kN/m² ****",
+        {kPexaEc2De, 0, 0, 1036.07, false, false,
+         "\\b **** Grenztragfähigkeit überschritten, da V{\\sub Sd} = 1163.47 kN/m² > v{\\sub Rdmax} = 1036.07 kN/m² ****",
          "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit überschritten, da ved = 1163.47 [kN/m²] "
-         "> vRdmax = 1034.86 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
-         "Achtung im krit. Rundschnitt: vsd = 1163.47 kN/m² > vRdmax(2%) = 1034.86 kN/m² (Abmessungen verändern)!"},
+         "> vRdmax = 1036.07 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
+         "Achtung im krit. Rundschnitt: vsd = 1163.47 kN/m² > vRdmax(2%) = 1036.07 kN/m² (Abmessungen verändern)!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KernelCodeOf(c.norm));
@@ -669,11 +670,11 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
         EXPECT_EQ(r.ResultText.rfind(c.summaryStart, 0), 0u) << r.ResultText;
         EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
         if (c.passes) {
-            // The annexes' control perimeter: 1216.35 > 757.00 kN/m².
+            // The annexes' control perimeter: 1216.35 > 757.88 kN/m².
             EXPECT_NEAR(r.vEd, 1216.35, 0.01);
-            EXPECT_NEAR(r.vRdc, 757.00, 0.01);
+            EXPECT_NEAR(r.vRdc, 757.88, 0.01);
             EXPECT_TRUE(contains(r.ResultText, "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
-                                               "757.00 [kN/m²] ****\r\n"))
+                                               "757.88 [kN/m²] ****\r\n"))
                 << r.ResultText;
             const std::string schluss = "**** Durchstanznachweis erfüllt ****\r\n";
             EXPECT_EQ(r.ResultText.rfind(schluss), r.ResultText.size() - schluss.size()) << r.ResultText;
@@ -737,8 +738,8 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
     // edge column: u0 = min(3 d + D, D + pi D / 2, 5.5 d) = 101.5 cm, v_Ed,0 = 1.4 300 /
     // (1.015 0.205) = 2018.50 kN/m² (with 60: 112.75 cm); German annex, D = 20 cm
     // ("Breite" 30): u0 / d = pi 20 / 20.5 = 3.065 < 4, C_Rd,c = 0.12 (0.3065 + 0.6)
-    // = 0.108780 (NDP to 6.4.4 (1)), v_Rd,c = 0.108780 1.98773 (100 0.58554 % 30)^0.333
-    // = 561.54 kN/m² (pi 30 / 20.5 > 4 gave 619.46).
+    // = 0.108780 (NDP to 6.4.4 (1)), v_Rd,c = 0.108780 1.98773 (100 0.58554 % 30)^(1/3)
+    // = 0.108780 1.98773 2.59952 = 562.08 kN/m² (pi 30 / 20.5 > 4 gave 620.06).
     struct Case {
         const char* name;
         DesignCode norm;
@@ -749,7 +750,7 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
     const Case cases[] = {
         {"EC2 inner", kPexaEc2, kFallKreisInnen, 40, 60, 500, 125.664, 2232.05, 0},
         {"EC2 NA (GB) edge", kPexaEc2Gb, kFallKreisRand, 40, 60, 300, 101.5, 2018.50, 0},
-        {"EC2 NA (DE) inner", kPexaEc2De, kFallKreisInnen, 20, 30, 200, 0, 0, 561.54},
+        {"EC2 NA (DE) inner", kPexaEc2De, kFallKreisInnen, 20, 30, 200, 0, 0, 562.08},
         {"DIN 1045-1 corner", kPexaDin1045_1, kFallKreisEcke, 40, 60, 100, 0, 0, 0},
         {"SIA 262 edge", kPexaSia262, kFallKreisRand, 40, 60, 400, 0, 0, 0},
         {"DIN 1045 edge", kPexaDin1045, kFallKreisRand, 40, 60, 150, 0, 0, 0},
@@ -865,22 +866,22 @@ TEST_F(PexaHandCases, APartOrHeadCircleEnclosesTheLoadedAreaOnce) {
 // (6.3DE) still the floor; EC2 keeps its 0.18 / gamma_c. Worked by hand:
 //   Corner column 30 x 30 cm, slab 25 cm, axes 4 and 5 cm (d = 20.5 cm),
 //   C30/37, as = 20 cm²/m (rho = sqrt(0.2/21 x 0.2/20) = 0.97590 %, k =
-//   1.98773, (100 rho f_ck)^0.333 = 3.07860), V = 150 kN, beta 1.5; the
+//   1.98773, (100 rho f_ck)^(1/3) = 29.2770^(1/3) = 3.08207), V = 150 kN, beta 1.5; the
 //   perimeter along the two faces and a quarter circle, u(a) = 60 + pi a / 2:
 //   at u1 (a = 2 d) v_Ed = 225 / (1.24403 0.205) = 882.26 kN/m² > v_Rd,c =
-//   0.12 k 3.07860 = 734.33 kN/m² (v_min = 0.035 k^1.5 sqrt(30) = 537.24).
-//   German annex: v_Rd,c,out = 0.10 k 3.07860 = 611.94 kN/m²; 225 / (u 0.205)
+//   0.12 k 3.08207 = 735.16 kN/m² (v_min = 0.035 k^1.5 sqrt(30) = 537.24).
+//   German annex: v_Rd,c,out = 0.10 k 3.08207 = 612.63 kN/m²; 225 / (u 0.205)
 //   falls below it first at a = 3.75 d = 76.875 cm, u = 180.75 cm (607.21; at
 //   3.70 d 612.67); rows from 0.5 d: r = 66.625 > 1.5 d, three further rows
 //   at sw = (66.625 - 30.75) / 3 = 11.958 cm, four in all. With 0.12 the
 //   search stopped at 2.80 d = 57.40 cm, u = 150.16 cm, three rows.
-//   EC2 (code 2) on the same slab: v_Rd,c = 734.33 kN/m² stays the outer
+//   EC2 (code 2) on the same slab: v_Rd,c = 735.16 kN/m² stays the outer
 //   resistance: 2.80 d = 57.40 cm (730.91; at 2.75 d 738.83).
 //   The inner-column example (examples/pexa/innenstuetze.qvx, load case 2):
 //   45 x 45 cm, slab 26 cm, axes 4 and 5.5 cm (d = 21.25 cm), C35/45, asx 15.7
 //   and asy 14.1 cm²/m (rho = 0.70060 %), V = 690 kN, beta 1.1, u(a) = 180 +
-//   2 pi a: v_Rd,c = 0.12 k 2.90212 = 686.11 kN/m² (k = 1.97014); outside,
-//   0.10 k 2.90212 = 571.76 < v_min = 0.0525/1.5 k^1.5 sqrt(35) = 572.60
+//   2 pi a: v_Rd,c = 0.12 k 2.90522 = 686.84 kN/m² (k = 1.97014); outside,
+//   0.10 k 2.90522 = 572.37 < v_min = 0.0525/1.5 k^1.5 sqrt(35) = 572.60
 //   kN/m², which governs: a = 3.35 d = 71.19 cm, u = 627.28 cm (569.40; at
 //   3.30 d 575.53), three rows at sw = (60.5625 - 31.875) / 2 = 14.34 cm
 //   (with 0.12: 2.60 d = 55.25 cm, u = 527.15 cm, two rows).
@@ -905,11 +906,11 @@ TEST_F(PexaHandCases, TheGermanAnnexsOuterPerimeterTakesItsOwnCRdc) {
     example.norm = kPexaEc2De, example.B = example.D = 45, example.h = 26, example.cx = 4, example.cy = 5.5;
     example.beton = 5, example.as = 15.7, example.V = 690;
     const Case cases[] = {
-        {"EC2 NA (DE) corner column", corner(kPexaEc2De), 20, 734.33, 76.875, 180.755, 4, 11.9583,
+        {"EC2 NA (DE) corner column", corner(kPexaEc2De), 20, 735.16, 76.875, 180.755, 4, 11.9583,
          "Äuß. Schnitt im Abst. von 76.9 cm vom Stützenrand:", "Umfang = 1.81 m. "},
-        {"EC2 corner column", corner(kPexaEc2), 20, 734.33, 57.40, 150.164, 3, 8.20,
+        {"EC2 corner column", corner(kPexaEc2), 20, 735.16, 57.40, 150.164, 3, 8.20,
          "Äuß. Schnitt im Abst. von 57.4 cm vom Stützenrand:", "Umfang = 1.50 m. "},
-        {"EC2 NA (DE) inner column of the example", example, 14.1, 686.11, 71.1875, 627.284, 3, 14.34375,
+        {"EC2 NA (DE) inner column of the example", example, 14.1, 686.84, 71.1875, 627.284, 3, 14.34375,
          "Äuß. Schnitt im Abst. von 71.2 cm vom Stützenrand:", "Umfang = 6.27 m. "},
     };
     for (const Case& c : cases) {

@@ -344,10 +344,10 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
             vmin = k1 / m.gc * std::pow(k, 1.5) * std::sqrt(m.fck);
         }
         const double scale = base ? 2 / a : 1;
-        const double vc = std::max(C * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale;
+        const double vc = std::max(C * k * std::cbrt(100 * rho * m.fck), vmin) * 1000 * scale;
         // The German annex's outer perimeter: C_Rd,c = 0.15 / gamma_c (NCI to 6.4.5 (4)).
-        const double vcOut = de ? std::max(0.15 / m.gc * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale : vc;
-        const double vcG = std::max(C * k * std::pow(100 * rmax * m.fck, 0.333), vmin) * 1000 * scale;
+        const double vcOut = de ? std::max(0.15 / m.gc * k * std::cbrt(100 * rho * m.fck), vmin) * 1000 * scale : vc;
+        const double vcG = std::max(C * k * std::cbrt(100 * rmax * m.fck), vmin) * 1000 * scale;
         // v_Rd,max = k nu f_cd at the face, nu = 0.6 (1 - f_ck/250): k = 0.4 recommended
         // (EN 1992-1-1 6.4.5 (3), corrected 2010), 0.5 by the French and British annexes.
         const double kmax = c.norm == 2 ? 0.4 : 0.5;
