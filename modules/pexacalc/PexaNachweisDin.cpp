@@ -83,8 +83,8 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         r.rhol = rho, r.rholx = rx, r.rholy = ry, r.rholMax = rmax;
 
         // DIN 1045-1 (105): v_Rd,ct = 0.21/gamma_c kappa (100 rho f_ck)^(1/3) d.
-        const double vRdct = c * r.kappa * std::pow(100.0 * rho * r.fck, 0.333) * dm * 10.0;
-        const double vRdctG = c * r.kappa * std::pow(100.0 * rmax * r.fck, 0.333) * dm * 10.0;
+        const double vRdct = c * r.kappa * std::cbrt(100.0 * rho * r.fck) * dm * 10.0;
+        const double vRdctG = c * r.kappa * std::cbrt(100.0 * rmax * r.fck) * dm * 10.0;
         const double fmax = r.IbTyp == 3 ? 1.9 : 1.5;
         const double vRdmax = fmax * vRdct, vRdmaxG = fmax * vRdctG;
         const double uu = nah ? u1 : ucrit;

@@ -198,7 +198,7 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     EXPECT_EQ(paragraphs(f.out, "keine Schubbewehrung"), 0);
     EXPECT_EQ(paragraphs(f.out, "Schubbewehrung erforderlich"), 0);
     // The closing verdict sets the face beside the perimeter and fails in words,
-    // though the control perimeter alone would pass (729.77 < 744.56 kN/m²).
+    // though the control perimeter alone would pass (729.77 < 745.48 kN/m²).
     EXPECT_EQ(paragraphs(f.out, "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 2944.00 kN/m²"), 1);
     EXPECT_EQ(paragraphs(f.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
     EXPECT_EQ(paragraphs(f.out, "\\b Durchstanznachweis erfüllt"), 0);
@@ -258,7 +258,8 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
     // at 1.5 d: pi 59² = 10935.9 cm² gives (830 - 109.36) 1.05 = 756.67 kN; at
     // 1.0 d: pi 46² = 6647.6 cm² gives (830 - 132.95) 1.05 = 731.90 kN, which
     // governs: v_Sd = 731.90 / 2.8903 = 253.23 kN/m against v_R,ct f =
-    // 194.32 x 1.2826 = 249.24 kN/m: shear reinforcement. Counting the column's
+    // 194.52 x 1.2826 = 249.50 kN/m (v_R,ct = 0.14 1.87706 23.077^(1/3) 260 = 0.14
+    // 1.87706 2.84703 260 = 194.52 kN/m): shear reinforcement. Counting the column's
     // 1256.6 cm² twice gave 244.10 kN/m and none.
     Position circle;
     circle.norm = kPexaDin1045_1, circle.fall = kFallKreisInnen, circle.B = circle.D = 40, circle.h = 30;
@@ -291,11 +292,11 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
         EXPECT_NEAR(r.Acrit, c.acrit, 0.001);
         EXPECT_NEAR(r.vEd, c.vEd, 0.001);
     }
-    // The circular column's verdict: 731.90 kN > V_R,ct = 249.24 x 2.8903 = 720.36 kN.
+    // The circular column's verdict: 731.90 kN > V_R,ct = 249.50 x 2.8903 = 721.11 kN.
     CPexaData d;
     setUp(d.m_record, circle);
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-    EXPECT_NEAR(d.m_record.vRdc, 720.36, 0.01);
+    EXPECT_NEAR(d.m_record.vRdc, 721.11, 0.01);
     EXPECT_GT(d.m_record.Asw, 0.0);
 
     // The ratio of the shear reinforcement takes the same ring: EC2, 40 x 40 column,
@@ -587,10 +588,11 @@ TEST_F(PexaHandCases, Ec2MinimumShearResistanceGoverns) {
 
 // DIN 1045-1 with d >= 40 cm: kappa = 1 + sqrt(200/500) = 1.6325 below its cap of 2,
 // and kappa_s = 0.7 + 0.3 (d - 400)/400 = 0.775 of (107). 40 x 40 cm, h 55, axes 5 cm
-// (d = 50 cm), C30/37, as = 30 cm²/m (rho 0.6 %): v_R,ct = 0.14 1.6325 18^0.333 500 =
-// 299.19 kN/m; at 1.5 d, u = 160 + 150 pi = 631.24 cm, v_Sd = 1.05 2200 / 6.3124 =
-// 365.95 kN/m. The first row at 0.5 d (u = 317.08 cm, v = 728.52 kN/m) with vertical
-// stirrups: (728.52 - 299.19) 317.08 0.1 / (0.775 434.78) = 40.40 cm².
+// (d = 50 cm), C30/37, as = 30 cm²/m (rho 0.6 %): v_R,ct = 0.14 1.6325 18^(1/3) 500 =
+// 0.14 1.6325 2.62074 500 = 299.48 kN/m; at 1.5 d, u = 160 + 150 pi = 631.24 cm, v_Sd
+// = 1.05 2200 / 6.3124 = 365.95 kN/m. The first row at 0.5 d (u = 317.08 cm, v =
+// 728.52 kN/m) with vertical stirrups: (728.52 - 299.48) 317.08 0.1 / (0.775 434.78)
+// = 40.37 cm².
 TEST_F(PexaHandCases, Din10451DeepSlab) {
     CPexaData d;
     Position p;
@@ -599,9 +601,9 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
     const PexaCalcRecord& r = d.m_record;
     EXPECT_NEAR(r.kappa, 1.632456, 1e-6);
-    EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 299.19, 0.01);
+    EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 299.48, 0.01);
     EXPECT_NEAR(r.vEd / (r.ucrit / 100), 365.95, 0.01);
-    EXPECT_NEAR(r.AswReihe[0], 40.40, 0.01);
+    EXPECT_NEAR(r.AswReihe[0], 40.37, 0.01);
 }
 
 // The issue's inner column, 20 x 20 cm in a 25 cm slab with the axes 3.5 and
@@ -941,8 +943,9 @@ TEST_F(PexaHandCases, TheGermanAnnexsOuterPerimeterTakesItsOwnCRdc) {
 //   as = 32.55 cm²/m: rho = 1.550 %, below the cap, kept;
 //   as = 33.18 cm²/m: rho = 1.580 %, above it: 1.564 %, raised flag set;
 //   as = 40 cm²/m, V = 740 kN: rho = 1.905 % counts as 1.564 %: V_R,ct = 0.14
-//     kappa (46.92)^0.333 0.21 x 3.5792 MN = 748.96 kN < V_Sd = 1.05 x 740 =
-//     777.00 kN: shear reinforcement, where 1.905 % gave 799.77 kN and "keine
+//     kappa (46.92)^(1/3) 0.21 x 3.5792 MN = 0.14 1.97590 3.60678 0.21 3.5792 MN =
+//     749.93 kN < V_Sd = 1.05 x 740 = 777.00 kN: shear reinforcement, where
+//     1.905 % gave 800.85 kN and "keine
 //     Schubbewehrung nötig". The German annex keeps 1.905 % on the same slab
 //     (below its 1.955 %).
 TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
@@ -982,8 +985,8 @@ TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
         const double vSd = 1.05 * c.V;
         EXPECT_NEAR(r.vEd, vSd, 1e-9);
         if (c.reinforcement) {
-            EXPECT_NEAR(r.vRdc, 748.96, 0.01);
-            EXPECT_EQ(paragraphs(rep.out, "⇒ Grenzwerte V{\\sub R,ct} = 748.96 kN"), 1);
+            EXPECT_NEAR(r.vRdc, 749.93, 0.01);
+            EXPECT_EQ(paragraphs(rep.out, "⇒ Grenzwerte V{\\sub R,ct} = 749.93 kN"), 1);
             EXPECT_EQ(paragraphs(rep.out, "\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"), 1);
             EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung"), 0);
             EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
@@ -1001,23 +1004,27 @@ TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
 // from the face (d = 17.75 cm), C20/25, BSt 500 (f_yd 434.78 MN/m²), rho_l
 // 1.41 % capped at 0.40 f_cd / f_yd = 0.40 11.333 / 434.78 = 1.0427 %
 // (10.5.4 (105)), kappa = min(2, 1 + sqrt(20 / 17.75)) = 2: v_Rd,ct =
-// 0.14 2 (100 0.010427 20)^0.333 177.5 = 136.660 kN/m; kappa_s = 0.7
+// 0.14 2 (100 0.010427 20)^(1/3) 177.5 = 0.14 2 2.75249 177.5 = 136.799 kN/m;
+// kappa_s = 0.7
 // (d < 40 cm); beta 1.05; u_i = 160 + 2 pi k d. The outer perimeter: the
 // first 0.05 d step with kappa_a v_Rd,ct > beta V / u_a (kappa_a =
 // 1 - 0.29 (l_w - 1.5 d) / (3.5 d)).
 //   V 440: l_w = 1.65 d, rows at 0.5 d and 1.25 d (s_w 0.75 d = 13.3125 cm):
-//     row 2 v = 462 / 2.99408 = 154.304 kN/m, (108) 1.3018 < minimum
+//     row 2 v = 462 / 2.99408 = 154.304 kN/m, (108) 1.2916 < minimum
 //     0.42e-3 13.3125 299.408 = 1.6741 cm²: the minimum governs;
-//   V 460: l_w = 1.85 d, the same rows: row 1 (107) (223.856 - 136.660)
-//     215.763 0.1 / (0.7 434.78) = 6.1817 cm², row 2 (108) (161.318 -
-//     136.660) 299.408 0.1 0.75 / (0.7 434.78) = 1.8193 > 1.6741 (the
-//     minimum alone, which was all it got, is 8 % short);
-//   V 560: l_w = 3.0 d, rows at 0.5, 1.0 and 1.5 d (s_w = 0.5 d): row 2
-//     (216.553 - 136.660) 271.527 0.1 0.5 / (0.7 434.78) = 3.5639, row 3
-//     (179.657 - 136.660) 327.290 0.1 0.5 / 304.35 = 2.3119 (minimum 1.0121 and
-//     1.2199);
+//   V 460: l_w = 1.85 d, the same rows: row 1 (107) (223.856 - 136.799)
+//     215.763 0.1 / (0.7 434.78) = 6.1719 cm², row 2 (108) (161.318 -
+//     136.799) 299.408 0.1 0.75 / (0.7 434.78) = 1.8091 > 1.6741 (the
+//     minimum alone, which was all it got, is 7 % short);
+//   V 560: l_w = 2.95 d (kappa_a = 0.87985, 0.87985 136.799 = 120.363 >
+//     588 / 4.89011 = 120.245 kN/m; at 2.90 d 120.930 < 121.632), rows at
+//     0.5, 0.975 and 1.45 d (s_w = (2.95 - 0.5 - 1.5) d / 2 = 0.475 d =
+//     8.43125 cm): row 1 (272.521 - 136.799) 215.763 0.1 / 304.35 = 9.6219,
+//     row 2 (218.800 - 136.799) 268.738 0.1 0.475 / (0.7 434.78) = 3.4393,
+//     row 3 (182.771 - 136.799) 321.713 0.1 0.475 / 304.35 = 2.3083 (minimum
+//     0.9516 and 1.1392);
 //   V 620: l_w = 3.9 d, four rows at s_w = (3.9 - 0.5 - 1.5) d / 3 = 11.2417
-//     cm: row 4 at 2.4 d, u = 427.664 cm, v = 152.222 kN/m: (108) 1.3857 <
+//     cm: row 4 at 2.4 d, u = 427.664 cm, v = 152.222 kN/m: (108) 1.3726 <
 //     minimum 0.42e-3 11.2417 427.664 = 2.0192 cm².
 TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheMinimum) {
     struct Case {
@@ -1026,10 +1033,10 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         double asw[4];
     };
     const Case cases[] = {
-        {440, 2, {5.4917, 1.6741}},
-        {460, 2, {6.1817, 1.8193}},
-        {560, 3, {9.6317, 3.5639, 2.3119}},
-        {620, 4, {11.7017, 5.4024, 3.3937, 2.0192}},
+        {440, 2, {5.4819, 1.6741}},
+        {460, 2, {6.1719, 1.8091}},
+        {560, 3, {9.6219, 3.4393, 2.3083}},
+        {620, 4, {11.6919, 5.3941, 3.3834, 2.0192}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.V);
@@ -1042,7 +1049,7 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         ASSERT_EQ(rep.result, 1) << ::testing::PrintToString(boxes());
         EXPECT_NEAR(r.dm, 17.75, 1e-9);
         EXPECT_NEAR(r.rhol * 100, 1.042667, 1e-6);
-        EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.660, 0.001);
+        EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.799, 0.001);
         ASSERT_EQ(r.AnzReihen, c.rows);
         for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(r.AswReihe[k], c.asw[k], 0.0005) << "row " << k + 1;
         // The report's row table prints what was computed (a number cell "17 @2 value").
@@ -1052,8 +1059,8 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         EXPECT_TRUE(found) << c.asw[c.rows - 1];
     }
     // Beyond the bound of 10.5.5 (1): at 750 kN v_Sd = 1.05 750 / 3.27290 =
-    // 240.61 kN/m > 1.5 v_Rd,ct at the largest ratio 1.04 % = 1.5 136.660 =
-    // 204.99 kN/m; the message names the bound as what it is (it read
+    // 240.61 kN/m > 1.5 v_Rd,ct at the largest ratio 1.04 % = 1.5 136.799 =
+    // 205.20 kN/m; the message names the bound as what it is (it read
     // "vRdmax(2%)", a ratio the slab does not reach).
     CPexaData d;
     Position p;
@@ -1061,7 +1068,7 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
     setUp(d.m_record, p);
     Reported rep(d);
     EXPECT_EQ(boxes(), std::vector<std::string>{"Achtung: vSd = 240.61 kN/m > vRd,max = 1.5·vRd,ct(ρl = 1.04%) = "
-                                                "204.99 kN/m (Abmessungen verändern)!"});
+                                                "205.20 kN/m (Abmessungen verändern)!"});
 }
 
 // EN 1992-1-1 6.4.2 (3), Fig. 6.14 (and DIN 1045-1 10.5.2, Bild 43): the part

@@ -113,9 +113,9 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
         const bool capped = rho > rmax;
         if (capped) rho = rmax, r.asErh = 1;
         r.rhol = rho, r.rholMax = rmax;
-        // v_Rd,ct = 0.21/gc kappa (100 rho fck)^0.333 d [kN/m with d in cm]
-        const double vct = 0.21 / m.gc * kap * std::pow(100 * rho * m.fck, 0.333) * d * 10;
-        const double vctG = 0.21 / m.gc * kap * std::pow(100 * rmax * m.fck, 0.333) * d * 10;
+        // v_Rd,ct = 0.21/gc kappa (100 rho fck)^(1/3) d [kN/m with d in cm]
+        const double vct = 0.21 / m.gc * kap * std::cbrt(100 * rho * m.fck) * d * 10;
+        const double vctG = 0.21 / m.gc * kap * std::cbrt(100 * rmax * m.fck) * d * 10;
         const double fm = c.ibTyp == 3 ? 1.9 : 1.5;
         auto keep = [&](double vrdc, double vrdmax) {
             r.vRdc = vrdc * ucr / 100 * f, r.vRdmax = vrdmax * ucr / 100 * f, r.vEd = vEd * ucr / 100;
