@@ -58,23 +58,6 @@ inline void BeginneNachweis(PexaCalcRecord& r) {
     r.nLeisten = r.nC = r.nD = 0;
 }
 
-// Puts back, when the check ends, the depth its critical perimeter was built
-// with: the perimeters searched after it leave theirs in the record, and the
-// report prints the depth of the perimeter it names.
-class TiefeZurueck {
-public:
-    explicit TiefeZurueck(PexaCalcRecord& r) : m_r(r), m_dm(r.dm) {}
-    ~TiefeZurueck() { m_r.dm = m_dm; }
-    TiefeZurueck(const TiefeZurueck&) = delete;
-    TiefeZurueck& operator=(const TiefeZurueck&) = delete;
-    void Setze(double dm) { m_dm = dm; }
-    void Zurueck() const { m_r.dm = m_dm; }
-
-private:
-    PexaCalcRecord& m_r;
-    double m_dm;
-};
-
 // sin and cos of the bend-up angle by `Sauf`: 45°, 60°, vertical stirrups.
 inline double SinAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.866 : 1.0; }
 inline double CosAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.5 : 0.0; }
