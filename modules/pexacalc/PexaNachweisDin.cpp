@@ -34,11 +34,19 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     const double gc = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
     const double c = 0.21 / gc;  // DIN 1045-1 (105): 0.14 eta1 kappa ... with gamma_c
 
-    const double u1 = u(r, V, 1.0, 1);
-    const double a1 = r.Aload + r.Acrit;
-    double ucrit = u(r, V, r.kcrit, 1);
-    r.ucrit = ucrit;
-    TiefeZurueck tiefe(r);
+    // The perimeters at 1.0 d and at kcrit, measured on copies of the record;
+    // the one the check ends on gives the record its length, depth and areas.
+    const Rundschnitt bei1 = MissRundschnitt(r, V, 1.0, true);
+    const double u1 = MZuCm(bei1.u);
+    const double a1 = M2ZuCm2(bei1.aload + bei1.acrit);
+    Rundschnitt krit = MissRundschnitt(r, V, r.kcrit, true);
+    double ucrit = MZuCm(krit.u);
+    auto schreibeKrit = [&] {
+        r.ucrit = ucrit;
+        r.dm = MZuCm(krit.d);
+        r.Aload = M2ZuCm2(krit.aload), r.Acrit = M2ZuCm2(krit.acrit);
+    };
+    schreibeKrit();
     r.beta = Lasterhoehung(r, lf, kBeta1045_1);
 
     int erhoehungen = 0;
@@ -53,10 +61,10 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         if (std::fabs(s) > 0.000001 && vEd2 <= vEd1) {
             // The perimeter at 1.0 d governs a base slab with ground pressure.
             vEd = vEd2 / (u1 / 100.0);
-            f = std::max(1.2, u(r, V, 1.5, 0) / u1);
-            ucrit = u(r, V, 1.0, 1);
-            r.ucrit = ucrit;
-            tiefe.Setze(r.dm);
+            f = std::max(1.2, MZuCm(MissRundschnitt(r, V, 1.5, false).u) / u1);
+            krit = bei1;
+            ucrit = MZuCm(krit.u);
+            schreibeKrit();
             nah = true;
         }
         r.vEdL = vEd;
@@ -83,8 +91,8 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         r.rhol = rho, r.rholx = rx, r.rholy = ry, r.rholMax = rmax;
 
         // DIN 1045-1 (105): v_Rd,ct = 0.21/gamma_c kappa (100 rho f_ck)^(1/3) d.
-        const double vRdct = c * r.kappa * std::pow(100.0 * rho * r.fck, 0.333) * dm * 10.0;
-        const double vRdctG = c * r.kappa * std::pow(100.0 * rmax * r.fck, 0.333) * dm * 10.0;
+        const double vRdct = c * r.kappa * std::cbrt(100.0 * rho * r.fck) * dm * 10.0;
+        const double vRdctG = c * r.kappa * std::cbrt(100.0 * rmax * r.fck) * dm * 10.0;
         const double fmax = r.IbTyp == 3 ? 1.9 : 1.5;
         const double vRdmax = fmax * vRdct, vRdmaxG = fmax * vRdctG;
         const double uu = nah ? u1 : ucrit;
@@ -122,9 +130,11 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             int j = 1;
             for (; j <= kPexaMaxSuchschritte; ++j) {
                 const double kj = 0.05 * j;
-                uj = u(r, V, kj, 0);
-                lw = kj * r.dm;
-                const double eta = 1.0 + 0.1 * (lw - r.dra * r.dm) / r.dm;
+                const Rundschnitt aussen = MissRundschnitt(r, V, kj, false);
+                uj = MZuCm(aussen.u);
+                const double dj = MZuCm(aussen.d);
+                lw = kj * dj;
+                const double eta = 1.0 + 0.1 * (lw - r.dra * dj) / dj;
                 ka = std::min(1.0, std::max(0.714, 1.0 / eta));
                 vEdA = vEdS / (ka * uj / 100.0);
                 if (vRdct > vEdA) break;
@@ -139,7 +149,6 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             r.lw = lw;
             r.kappaA = ka;
             r.vRdcta = ka * vRdct;
-            tiefe.Zurueck();
             RechneDuebelleisten(r, vEdS, uu, uj, lw);
             r.vRdc = vRdct * uu / 100.0 * f;
             r.vRdmax = 1.9 * r.vRdc;
@@ -189,13 +198,15 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
                                    lf + 1));
             return kPexaAbbruch;
         }
-        double lw = 0.0, uj = 0.0, vEdA = 0.0, ka = 1.0;
+        double lw = 0.0, uj = 0.0, vEdA = 0.0, ka = 1.0, dAussen = 0.0;
         int j = 1;
         for (; j <= kPexaMaxSuchschritte; ++j) {
             const double kj = 0.05 * j;
-            uj = u(r, V, kj, 0);
-            lw = kj * r.dm;
-            ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - r.dra * r.dm) / (3.5 * r.dm)));
+            const Rundschnitt aussen = MissRundschnitt(r, V, kj, false);
+            uj = MZuCm(aussen.u);
+            dAussen = MZuCm(aussen.d);
+            lw = kj * dAussen;
+            ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - r.dra * dAussen) / (3.5 * dAussen)));
             vEdA = VEd / (ka * uj / 100.0);
             if (vRdct * f > vEdA) break;
         }
@@ -210,8 +221,8 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         r.kappaA = ka;
         r.vRdcta = ka * vRdct * f;
 
-        // Rows.
-        const double d = r.dm;
+        // Rows, spaced by the outer perimeter's depth.
+        const double d = dAussen;
         const double c1 = nah ? 0.3 : 0.5;
         const Reihenplan plan = PlaneReihen(lw, c1, d);
         if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
@@ -221,7 +232,8 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             const bool fest = k == 1 && plan.festeZweite;
             const double faktor = k == 0 ? c1 : fest ? c1 + 0.75 : c1 + k * plan.sw / d;
             letzterAbstand = k == 0 ? c1 * d : fest ? 0.75 * d : plan.sw;
-            const double uk = u(r, V, faktor, 0);
+            const Rundschnitt reihe = MissRundschnitt(r, V, faktor, false);
+            const double uk = MZuCm(reihe.u);
             const double vEdk = VEd / (uk / 100.0);
             double aswk = 0.0;
             if (k == 0) {
@@ -237,7 +249,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             r.AswReihe[k] = aswk;
             r.uReihe[k] = uk / 100.0;
             r.vEdReihe[k] = vEdk;
-            r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
+            r.lReihe[k] = faktor * MZuCm(reihe.d);  // from the face, at the depth the row was built with
             if (aswk < 0.0) break;
         }
         r.sw = letzterAbstand;
@@ -264,12 +276,10 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     bool begrenzt = false;
     int erhoehungen = 0;
 
-    TiefeZurueck tiefe(r);
     for (;;) {
         LeereReihen(r);
         const double uu = u(r, V, r.kcrit, 1);
         r.ucrit = uu;
-        tiefe.Setze(r.dm);
         r.vEdL = V / uu;
         const double dm = r.dm;
         double mu = 0.5 * (r.asx0 + r.asy0) / dm;
@@ -345,12 +355,14 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
             return kPexaAbbruch;
         }
         const double v2 = r.fakTau * V;
-        double kj = 0.0, uj = 0.0, ta = 0.0;
+        double kj = 0.0, uj = 0.0, ta = 0.0, dAussen = 0.0;
         int j = 1;
         for (; j <= kPexaMaxSuchschritte; ++j) {
             kj = 0.05 * j;
-            uj = u(r, V, kj, 0);
-            ta = v2 / (r.dm * uj);
+            const Rundschnitt aussen = MissRundschnitt(r, V, kj, false);
+            uj = MZuCm(aussen.u);
+            dAussen = MZuCm(aussen.d);
+            ta = v2 / (dAussen * uj);
             if (t1 > ta) break;
         }
         if (j > kPexaMaxSuchschritte) {
@@ -359,11 +371,11 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
         }
         r.AswReihe[9] = r.vEdReihe[9] = ta;
         r.uReihe[9] = uj / 100.0;
-        r.lReihe[9] = kj * r.dm;
+        r.lReihe[9] = kj * dAussen;
         if (schub) {
             r.sw = sw;
-            r.lw = kj * r.dm;
-            r.AnzReihen = RoundToInt(kj * r.dm / sw);
+            r.lw = kj * dAussen;
+            r.AnzReihen = RoundToInt(kj * dAussen / sw);
         }
         return 0;
     }

@@ -1,5 +1,7 @@
 // Punching checks by EN 1992-1-1 6.4 with the recommended values and with the
-// German, French and British national annexes. Shear stresses in kN/m².
+// German, French and British national annexes. The steps compute in m, m²,
+// kN and kN/m² (strengths in MN/m² where a formula of the code takes them so);
+// the record is read and written in its own units.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,8 +22,6 @@ constexpr double kBetaEc2[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.1, 1.1};
 constexpr double kBetaDe[9] = {1.1, 1.4, 1.4, 1.5, 1.1, 1.4, 1.5, 1.2, 1.35};
 constexpr double kBetaFGb[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15};
 
-double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundschnitt(r, V, k, areas); }
-
 // The factor k of the maximum shear v_Rd,max = k nu f_cd, nu = 0.6 (1 - f_ck/250)
 // (6.6N), at the column face (6.4.5 (3)): the recommended value is 0.4 since the
 // note was corrected (EN 1992-1-1:2004/AC:2010); the French annex (NF EN
@@ -30,11 +30,100 @@ double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundsc
 // 1.4 v_Rd,c in the critical perimeter u1 (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3)).
 double faktorVRdMax(DesignCode norm) { return norm == kPexaEc2 ? 0.4 : 0.5; }
 
-// The perimeter at the column face u0 (EC2 6.4.5 (3)); a circular column's
-// diameter is `Dicke`.
-double umfangU0(PexaCalcRecord& r, double V) {
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue(), d = r.dm;
-    switch (r.Fall) {
+// What the check reads from the record for one load case.
+struct Ec2Eingabe {
+    DesignCode norm = kPexaEc2;
+    bool ec2 = false, de = false, fgb = false;
+    bool bodenplatte = false;
+    int fall = 0;
+    int ibTyp = 0;
+    int sauf = 0;
+    double V = 0.0;      // |V_Ed| [kN]
+    double s = 0.0;      // ground pressure [kN/m²]
+    double beta = 0.0;
+    double kcrit = 0.0;  // distance of the control perimeter [d]
+    double B = 0.0, D = 0.0;    // column (a circular one's diameter in both) [m]
+    double lx = 0.0, ly = 0.0;  // base slab [m]
+    double cx = 0.0, cy = 0.0;  // axis distances of the bars [m]
+    double gammaC = 0.0, fck = 0.0, fcd = 0.0, fyk = 0.0, fyd = 0.0, fcdGrenz = 0.0;  // [MN/m²]
+};
+
+Ec2Eingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
+    Ec2Eingabe e;
+    e.norm = r.Norm;
+    e.ec2 = e.norm == kPexaEc2, e.de = e.norm == kPexaEc2De;
+    e.fgb = e.norm == kPexaEc2F || e.norm == kPexaEc2Gb;
+    e.fall = r.Fall, e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
+    e.V = std::fabs(r.Ved[lf].GetValue());
+    e.s = r.Pressung[lf].GetValue();
+    e.bodenplatte = (e.ec2 || e.de) && std::fabs(e.s) > 1.0;
+    e.beta = Lasterhoehung(r, lf, e.de ? kBetaDe : e.fgb ? kBetaFGb : kBetaEc2);
+    e.kcrit = r.kcrit;
+    e.B = CmZuM(PexaStuetzenBreite(r)), e.D = CmZuM(r.Dicke.GetValue());
+    e.lx = r.Lx.GetValue(), e.ly = r.Ly.GetValue();
+    e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
+    const int code = KernelCodeOf(e.norm);
+    e.gammaC = HoleBetonWert(code, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    e.fck = HoleBetonWert(code, r.BetonID, kBetonFck, 1, 0, 1.0, 0);
+    // EC2 (9.11): the minimum shear reinforcement with f_yk.
+    e.fyk = HoleStahlWert(code, r.BetontahlID, kStahlFyk, 0);
+    e.fcd = e.fck / e.gammaC;
+    e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
+    return e;
+}
+
+// The control perimeter; base slabs: the distance a (in d) where the ratio
+// of the reduced shear to the resistance 2 d / a v_Rd,c is largest (6.4.4 (2)).
+struct Kontrollrundschnitt {
+    Rundschnitt rs;
+    double aStern = 0.0;   // its distance [d]: 2 d, a column head's, or the one searched
+    bool gesucht = false;  // a base slab's searched distance
+};
+
+Kontrollrundschnitt KontrollRundschnitt(const PexaCalcRecord& r, const Ec2Eingabe& e) {
+    auto miss = [&](double a) { return MissRundschnitt(r, e.V, a, true); };
+    // Proportional to v_Ed(a) / (2 v_Rd,c / a).
+    auto verhaeltnis = [&](const Rundschnitt& rs, double a) {
+        return (e.V - e.s * (rs.aload + rs.acrit)) * e.beta / (rs.u * rs.d) * a;
+    };
+    auto suche = [&](double anfang) {
+        Kontrollrundschnitt k{miss(anfang), anfang, true};
+        double groesstes = verhaeltnis(k.rs, anfang);
+        for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
+            const double a = anfang - 0.05 * j;
+            if (a <= 0.000001) break;
+            const Rundschnitt rs = miss(a);
+            const double v = verhaeltnis(rs, a);
+            if (v <= groesstes) break;
+            groesstes = v, k.aStern = a, k.rs = rs;
+        }
+        return k;
+    };
+    if (e.bodenplatte && e.ec2) return suche(2.0);
+    if (e.bodenplatte && e.de) {
+        const Rundschnitt beiD = miss(1.0);
+        const bool kreisOderWand = e.fall >= kFallKreisInnen;
+        const double grenze = kreisOderWand ? std::min((e.lx - e.D) / 2.0, (e.ly - e.B) / 2.0)
+                                            : std::min((e.lx - e.B) / 2.0, (e.ly - e.D) / 2.0);
+        const double grenzeJeD = grenze / beiD.d;
+        if (grenzeJeD < 2.0) return suche(grenzeJeD);
+        return {beiD, 1.0, false};
+    }
+    return {miss(e.kcrit), e.kcrit, false};
+}
+
+// The column face (6.4.5 (3)): v_Ed,0 = beta V_Ed / (u0 d), checked in every
+// case before the control perimeter; the German annex replaces it by its
+// maximum at u1 (NA 6.4.5 (3)) and has none.
+struct Anschnitt {
+    double u0 = 0.0;    // [m]
+    double vEd0 = 0.0;  // [kN/m²]
+};
+
+// The perimeter at the column face u0; a circular column's diameter is D.
+double UmfangU0(const PexaCalcRecord& r, const Ec2Eingabe& e, double d) {
+    const double B = e.B, D = e.D;
+    switch (e.fall) {
         case kFallRechteckInnen: return std::min(2.0 * (B + D), 11.0 * d);
         case kFallRechteckRandD: return std::min({3.0 * d + D, 2.0 * B + D, 5.5 * d});
         case kFallRechteckRandB: return std::min({3.0 * d + B, 2.0 * D + B, 5.5 * d});
@@ -42,316 +131,341 @@ double umfangU0(PexaCalcRecord& r, double V) {
         case kFallKreisInnen: return std::min(kPi * B, 11.0 * d);
         case kFallKreisRand: return std::min({3.0 * d + B, B + kPi * B / 2.0, 5.5 * d});
         case kFallKreisEcke: return std::min({3.0 * d, B + kPi * B / 4.0, 2.8 * d});
-        default: {
-            const double aload = r.Aload, acrit = r.Acrit, dm = r.dm;
-            const double uu = u(r, V, 2.0, 0);
-            r.Aload = aload, r.Acrit = acrit, r.dm = dm;
-            return uu;
-        }
+        default: return MissRundschnitt(r, e.V, 2.0, false).u;
     }
 }
 
+Anschnitt AnschnittPruefen(const PexaCalcRecord& r, const Ec2Eingabe& e, double d) {
+    Anschnitt a;
+    if (e.de) return a;
+    a.u0 = UmfangU0(r, e, d);
+    const bool abzug = e.fgb || e.bodenplatte;
+    if (a.u0 > 0.0) a.vEd0 = (e.V - (abzug ? e.s * a.u0 * d : 0.0)) * e.beta / (a.u0 * d);
+    return a;
+}
+
+// v_Rd,c of 6.4.4 (1) (6.47) with v_min of (6.3N) or the annex's.
+struct QuerkraftEingabe {
+    double d = 0.0;             // [m]
+    double asx = 0.0, asy = 0.0;  // longitudinal bars [m²/m]
+    double aStern = 0.0;
+    bool gesucht = false;
+};
+
+struct Querkraftwiderstand {
+    double k = 0.0;
+    double rho = 0.0, rhoX = 0.0, rhoY = 0.0, rhoMax = 0.0;
+    bool begrenzt = false;    // rho held to rhoMax
+    double vRdc = 0.0;        // [kN/m²]
+    double vRdcGrenz = 0.0;   // at rhoMax [kN/m²]
+    double vRdcAussen = 0.0;  // for the outer perimeter [kN/m²]
+};
+
+// (100 rho_l f_ck)^(1/3) of (6.47), f_ck in MN/m².
+double Kubikwurzel(double rho, double fck) { return std::cbrt(100.0 * rho * fck); }
+
+Querkraftwiderstand WiderstandOhneBewehrung(const Ec2Eingabe& e, const QuerkraftEingabe& q) {
+    Querkraftwiderstand w;
+    const double d = q.d;
+    w.k = std::min(2.0, 1.0 + std::sqrt(0.2 / d));
+    const double cm = (e.cx + e.cy) / 2.0;
+    w.rhoX = q.asx / (d - e.cx + cm);
+    w.rhoY = q.asy / (d - e.cy + cm);
+    w.rho = std::sqrt(w.rhoX * w.rhoY);
+    w.rhoMax = e.de ? std::min(0.02, 0.5 * e.fcdGrenz / e.fyd) : 0.02;
+    if (w.rho > w.rhoMax) w.rho = w.rhoMax, w.begrenzt = true;
+
+    const double k = w.k, gc = e.gammaC, fck = e.fck;
+    double cRdc = 0.18 / gc;
+    double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    if (e.de) {
+        if (e.fall == kFallRechteckInnen || e.fall == kFallKreisInnen) {
+            const double u0 = e.fall == kFallRechteckInnen ? 2.0 * (e.B + e.D) : kPi * e.D;
+            if (u0 / d < 4.0) cRdc = 0.18 / gc * (0.1 * u0 / d + 0.6);
+        }
+        if (e.bodenplatte && q.gesucht) cRdc = 0.15 / gc;
+        const double c = d < 0.6 ? 0.0525 : d > 0.8 ? 0.0375 : 0.0525 - 0.015 * (d - 0.6) / 0.2;
+        vmin = c / gc * std::pow(k, 1.5) * std::sqrt(fck);
+    }
+    w.vRdc = MnZuKn(std::max(cRdc * k * Kubikwurzel(w.rho, fck), vmin));
+    w.vRdcGrenz = MnZuKn(std::max(cRdc * k * Kubikwurzel(w.rhoMax, fck), vmin));
+    // The outer perimeter u_out (6.4.5 (4)) ends where v_Rd,c of (6.47)
+    // carries the load; the German annex takes C_Rd,c = 0.15 / gamma_c
+    // there (DIN EN 1992-1-1/NA, NCI to 6.4.5 (4)), not the 0.18 / gamma_c
+    // of the critical perimeter nor its reduction for small inner columns.
+    w.vRdcAussen = e.de ? MnZuKn(std::max(0.15 / gc * k * Kubikwurzel(w.rho, fck), vmin)) : w.vRdc;
+    if (e.bodenplatte) {
+        const double f = 2.0 / q.aStern;
+        w.vRdc *= f, w.vRdcGrenz *= f, w.vRdcAussen *= f;
+    }
+    return w;
+}
+
+// v_Rd,max: k nu f_cd at the face, the German annex's 1.4 v_Rd,c at u1 [kN/m²].
+double WiderstandMax(const Ec2Eingabe& e, const Querkraftwiderstand& w) {
+    if (e.de) return 1.4 * (e.ibTyp == 1 ? w.vRdc : std::max(w.vRdc, w.vRdcGrenz));
+    return MnZuKn(faktorVRdMax(e.norm) * 0.6 * (1.0 - e.fck / 250.0) * e.fcd);
+}
+
+// Shear reinforcement over the control perimeter (6.4.5 (1), (6.52)) with the
+// minimum of 9.4.3 (9.11).
+struct BewehrungEingabe {
+    double vEd = 0.0, vRdc = 0.0;  // [kN/m²]
+    double u1 = 0.0, d = 0.0;      // the control perimeter and its depth [m]
+    double acrit = 0.0;            // the ring it encloses outside the loaded area [m²]
+};
+
+struct Schubbewehrung {
+    double asw = 0.0;      // [m²]
+    double rhow = 0.0, rhowErf = 0.0, rhowMin = 0.0;  // [‰]
+    double fywdef = 0.0;   // [MN/m²]
+    double sinA = 0.0, cosA = 0.0;
+};
+
+Schubbewehrung BewehrungImRundschnitt(const Ec2Eingabe& e, const BewehrungEingabe& b) {
+    Schubbewehrung sb;
+    sb.sinA = SinAlpha(e.sauf), sb.cosA = CosAlpha(e.sauf);
+    const double d = b.d, u1 = b.u1, sina = sb.sinA, cosa = sb.cosA;
+    sb.fywdef = std::min(250.0 + 250.0 * d, e.fyd);
+    const double fywd = MnZuKn(sb.fywdef);
+    double asw = (b.vEd - 0.75 * b.vRdc) * u1 * 0.75 * d / (1.5 * sina * fywd);
+    const double mindest = 0.08 * std::sqrt(e.fck) / e.fyk / (1.5 * sina + cosa);
+    const double aswmin = e.fgb ? mindest * (0.75 * d) * (1.5 * d) : mindest * u1 * 0.75 * d;
+    if (e.de && e.bodenplatte) {
+        const double bf = e.sauf == 2 ? 1.0 : 1.3;
+        asw = 0.5 * b.vEd * u1 * d / (bf * sina * fywd);
+    }
+    auto promille = [&](double a) { return b.acrit > 0.0 ? 1000.0 * a / b.acrit : 0.0; };
+    sb.rhow = promille(asw);
+    sb.rhowErf = sb.rhow;
+    sb.rhowMin = promille(aswmin);
+    if (aswmin > asw) asw = aswmin, sb.rhow = sb.rhowMin;
+    if (e.de && e.bodenplatte) asw *= 2.0, sb.rhow = promille(asw);
+    sb.asw = asw;
+    return sb;
+}
+
+// The outer perimeter (6.4.5 (4)), searched outwards in steps of 0.05 d.
+struct AussenEingabe {
+    double vRdc = 0.0, vRdcAussen = 0.0;  // [kN/m²]
+    double d = 0.0;                       // the control perimeter's depth [m]
+};
+
+struct AeussererRundschnitt {
+    bool gefunden = false;
+    double u = 0.0;     // [m]
+    double lwJeD = 0.0;  // its distance from the column face [d]
+    double vEd = 0.0;   // [kN/m²]
+    double d = 0.0;     // its depth [m]
+};
+
+AeussererRundschnitt AussenRundschnitt(const PexaCalcRecord& r, const Ec2Eingabe& e, const AussenEingabe& a) {
+    AeussererRundschnitt o;
+    if (e.fgb) {
+        const double uout = e.beta * e.V / (a.vRdc * a.d);
+        for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
+            const Rundschnitt rs = MissRundschnitt(r, e.V, 0.05 * j, false);
+            if (rs.u > uout) return {true, rs.u, 0.05 * j, e.beta * e.V / (rs.u * rs.d), rs.d};
+        }
+        return o;
+    }
+    for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
+        const double kj = 0.05 * j;
+        const Rundschnitt rs = MissRundschnitt(r, e.V, kj, true);
+        const double vj = e.bodenplatte ? e.V - e.s * (rs.aload + rs.acrit) : e.V;
+        const double vEdA = vj * e.beta / (rs.u * rs.d);
+        if (a.vRdcAussen > vEdA) return {true, rs.u, kj, vEdA, rs.d};
+    }
+    return o;
+}
+
+// The rows of shear reinforcement between the column and the outer perimeter;
+// their distances are multiples of the outer perimeter's depth d, as the
+// code's rules state them.
+struct ReihenEingabe {
+    double d = 0.0;                // the outer perimeter's depth [m]
+    double u1 = 0.0;               // the control perimeter [m]
+    double vRdc = 0.0;             // [kN/m²]
+    double asw = 0.0;              // over the control perimeter [m²]
+    Schubbewehrung bewehrung;
+};
+
+struct Schubreihe {
+    double asw = 0.0;  // [m²]
+    double u = 0.0;    // [m]
+    double vEd = 0.0;  // [kN/m²]
+    double lJeD = 0.0;  // from the column face [the depth the row was built with]
+    double d = 0.0;     // that depth [m]
+};
+
+struct Schubreihen {
+    int anzahl = 0;
+    int gefuellt = 0;  // rows computed (a negative amount ends them)
+    double swJeD = 0.0;  // the last spacing [d]
+    Schubreihe reihe[kPexaMaxSchubreihen];
+};
+
+Schubreihen ReihenAuslegen(const PexaCalcRecord& r, const Ec2Eingabe& e, const ReihenEingabe& q,
+                           const Reihenplan& vorgabe) {
+    Schubreihen out;
+    Reihenplan plan = vorgabe;
+    out.anzahl = plan.reihen;
+    const double c1 = e.fgb || e.bodenplatte ? 0.3 : 0.5;
+    const double sina = q.bewehrung.sinA, cosa = q.bewehrung.cosA;
+    const double fywd = MnZuKn(q.bewehrung.fywdef);
+    const double mindest = 0.08 * std::sqrt(e.fck) / e.fyk / (1.5 * sina + cosa);
+    if (e.fgb) {
+        // The second row after a first one at 0.3 d lies 0.75 d further out (9.4.3 (1)).
+        if (plan.festeZweite) plan.sw = 0.75;
+        for (int k = 0; k < plan.reihen; ++k) {
+            const double faktor = k == 0 ? 0.3 : 0.3 + k * plan.sw;
+            out.swJeD = k == 0 ? 0.3 : plan.sw;
+            const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, false);
+            out.reihe[k] = {q.asw, rs.u, 0.0, faktor, rs.d};
+            out.gefuellt = k + 1;
+        }
+        return out;
+    }
+    for (int k = 0; k < plan.reihen; ++k) {
+        const bool fest = k == 1 && plan.festeZweite;
+        double faktor = 0.0, srJeD = 0.0;
+        if (k == 0) {
+            faktor = c1, srJeD = e.bodenplatte ? c1 + 0.375 : c1 + 0.25;
+        } else if (fest) {
+            faktor = e.bodenplatte ? c1 + 0.5 : c1 + 0.75, srJeD = e.bodenplatte ? 0.5 : 0.75;
+        } else if (k == 1 && e.bodenplatte) {
+            faktor = c1 + 0.5, srJeD = 0.5;
+        } else {
+            faktor = c1 + k * plan.sw, srJeD = plan.sw;
+        }
+        out.swJeD = srJeD;
+        const double d = q.d, sr = srJeD * d;
+        const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, true);
+        const double vEdk = e.bodenplatte ? (e.V - e.s * (rs.aload + rs.acrit)) * e.beta / (q.u1 * d)
+                                          : e.beta * e.V / (rs.u * d);
+        const double aswmink = sr * rs.u * mindest;
+        double wert = aswmink;
+        if (!fest) {
+            if (e.de) {
+                const double faktorAsw = k == 0   ? (e.bodenplatte ? 1.0 : 2.5)
+                                         : k == 1 ? (e.bodenplatte ? 1.0 : 1.4)
+                                                  : (e.bodenplatte ? 0.6666 : 1.0);
+                wert = std::max(aswmink, q.asw * faktorAsw);
+            } else {
+                wert = std::max((vEdk - 0.75 * q.vRdc) * q.u1 * sr / (1.5 * sina * fywd), aswmink);
+            }
+        }
+        out.reihe[k] = {wert, rs.u, vEdk, faktor, rs.d};
+        out.gefuellt = k + 1;
+        if (wert < 0.0) break;
+    }
+    return out;
+}
+
+void MeldeUeberschritten(bool de, double vEd, double vRdmax) {
+    PexaMessage(de ? PexaFormat("Pe1045",
+                                "Achtung im krit. Rundschnitt: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² "
+                                "(Abmessungen verändern)!",
+                                vEd, vRdmax)
+                   : PexaFormat("Pe1045",
+                                "Achtung: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² (Abmessungen verändern)!",
+                                vEd, vRdmax));
+}
+
 int nachweis(PexaCalcRecord& r, int lf) {
-    const DesignCode norm = r.Norm;
-    const bool ec2 = norm == kPexaEc2, de = norm == kPexaEc2De;
-    const bool fgb = norm == kPexaEc2F || norm == kPexaEc2Gb;
-    const double V = std::fabs(r.Ved[lf].GetValue());
     BeginneNachweis(r);
     r.AsErh = 0;
-    bool begrenzt = false;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
+    const Ec2Eingabe e = LiesEingabe(r, lf);
+    r.beta = e.beta;
 
-    const double gc = HoleBetonWert(KernelCodeOf(norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
-    const double fck = HoleBetonWert(KernelCodeOf(norm), r.BetonID, kBetonFck, 1, 0, 1.0, 0);
-    // EC2 (9.11): the minimum shear reinforcement with f_yk.
-    const double fyk = HoleStahlWert(KernelCodeOf(norm), r.BetontahlID, kStahlFyk, 0);
-    const double fcd = fck / gc;
-    const double s = r.Pressung[lf].GetValue();
-    const bool bodenplatte = (ec2 || de) && std::fabs(s) > 1.0;
-    r.beta = Lasterhoehung(r, lf, de ? kBetaDe : fgb ? kBetaFGb : kBetaEc2);
-    const double beta = r.beta;
+    const Kontrollrundschnitt krit = KontrollRundschnitt(r, e);
+    const double d = krit.rs.d, u1 = krit.rs.u;
+    // The check and its report name the control perimeter's depth and areas.
+    r.ucrit = MZuCm(u1);
+    r.dm = MZuCm(d);
+    r.Aload = M2ZuCm2(krit.rs.aload), r.Acrit = M2ZuCm2(krit.rs.acrit);
+    double vRed = e.V;
+    if (e.bodenplatte) vRed = e.V - e.s * (krit.rs.aload + krit.rs.acrit);
+    if (e.fgb) vRed = e.V - e.s * krit.rs.acrit;
 
-    // Control perimeter; base slabs: the distance a (in d) where the ratio of
-    // the reduced shear to the resistance 2 d / a v_Rd,c is largest (6.4.4 (2)).
-    double uu = u(r, V, r.kcrit, 1);
-    // The distance of the control perimeter (2 d; with a column head the head's).
-    double aStern = r.kcrit;
-    bool gesucht = false;
-    auto verhaeltnis = [&](double a, double& ua) {
-        ua = u(r, V, a, 1);
-        const double vEdA = (V - s * (r.Aload + r.Acrit) * 0.0001) * beta / (ua / 100.0 * r.dm / 100.0);
-        return vEdA * a;  // proportional to v_Ed(a) / (2 v_Rd,c / a)
-    };
-    auto suche = [&](double start) {
-        double bestA = start, bestU = 0.0;
-        double best = verhaeltnis(start, bestU);
-        for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
-            const double a = start - 0.05 * j;
-            if (a <= 0.000001) break;
-            double ua = 0.0;
-            const double v = verhaeltnis(a, ua);
-            if (v <= best) break;
-            best = v, bestA = a, bestU = ua;
-        }
-        aStern = bestA;
-        uu = u(r, V, aStern, 1);
-        gesucht = true;
-    };
-    if (bodenplatte && ec2) {
-        suche(2.0);
-    } else if (bodenplatte && de) {
-        uu = u(r, V, 1.0, 1);
-        aStern = 1.0;
-        const bool kreisOderWand = r.Fall >= kFallKreisInnen;
-        const double B = PexaStuetzenBreite(r) / 100.0, D = r.Dicke.GetValue() / 100.0;
-        const double lx = r.Lx.GetValue(), ly = r.Ly.GetValue();
-        const double alim = kreisOderWand ? std::min((lx - D) / 2.0, (ly - B) / 2.0)
-                                          : std::min((lx - B) / 2.0, (ly - D) / 2.0);
-        const double alimD = alim / (r.dm / 100.0);
-        if (alimD < 2.0) suche(alimD);
-    }
-    r.ucrit = uu;
-    const double aloadKrit = r.Aload, acritKrit = r.Acrit;
-    // The depth the control perimeter was built with is the one the check and its report use.
-    const TiefeZurueck tiefe(r);
-    double vRed = V;
-    if (bodenplatte) vRed = V - s * (r.Aload + r.Acrit) * 0.0001;
-    if (fgb) vRed = V - s * r.Acrit * 0.0001;
-
-    // The column face (6.4.5 (3)): v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max, checked in
-    // every case before the control perimeter. The German annex replaces it by its
-    // maximum at u1 (NA 6.4.5 (3)).
-    if (!de) {
-        const double u0 = umfangU0(r, V);
-        const bool abzug = fgb || bodenplatte;
-        r.u0 = u0;
-        r.vEd0 = u0 > 0.0 ? (V - (abzug ? s * u0 * r.dm * 0.0001 : 0.0)) * beta / (u0 / 100.0 * r.dm / 100.0) : 0.0;
-    }
+    const Anschnitt anschnitt = AnschnittPruefen(r, e, d);
+    r.u0 = MZuCm(anschnitt.u0);
+    r.vEd0 = anschnitt.vEd0;
 
     int erhoehungen = 0;
+    bool begrenzt = false;
     for (;;) {
         LeereReihen(r);
-        const double dm = r.dm;
-        const double vEd = vRed * beta / ((uu / 100.0) * (dm / 100.0));
+        const double vEd = vRed * e.beta / (u1 * d);
         r.vEdL = vEd;
-        if (vEd > r.vEdMax) {
-            r.MassgLf = lf;
-            r.vEdMax = vEd;
-        }
+        if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
         r.vEd = vEd;
-        const double k = std::min(2.0, 1.0 + std::sqrt(20.0 / dm));
-        r.kappa = k;
 
-        const double cm = (r.cx.GetValue() + r.cy.GetValue()) / 2.0;
-        const double rx = (r.asx0 / 100.0) / (dm - r.cx.GetValue() + cm);
-        const double ry = (r.asy0 / 100.0) / (dm - r.cy.GetValue() + cm);
-        double rho = std::sqrt(rx * ry);
-        const double rmax = de ? std::min(0.02, 0.5 * r.fcdGrenz / r.fyd) : 0.02;
-        if (rho > rmax) {
-            rho = rmax;
-            r.AsErh = 1;
-            begrenzt = true;
-        }
-        r.rhol = rho, r.rholx = rx, r.rholy = ry, r.rholMax = rmax;
+        const Querkraftwiderstand w =
+            WiderstandOhneBewehrung(e, {d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.aStern, krit.gesucht});
+        if (w.begrenzt) r.AsErh = 1, begrenzt = true;
+        r.kappa = w.k;
+        r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
+        const double vRdmax = WiderstandMax(e, w);
+        r.vRdc = w.vRdc;
+        r.vRdmax = vRdmax;
 
-        // v_Rd,c of 6.4.4 (1) (6.47), v_min of (6.3N) or the annex's.
-        double cRdc = 0.18 / gc;
-        double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
-        if (de) {
-            if (r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen) {
-                const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-                const double u0 = r.Fall == kFallRechteckInnen ? 2.0 * (B + D) : kPi * D;
-                if (u0 / dm < 4.0) cRdc = 0.18 / gc * (0.1 * u0 / dm + 0.6);
-            }
-            if (bodenplatte && gesucht) cRdc = 0.15 / gc;
-            const double c = dm < 60.0 ? 0.0525 : dm > 80.0 ? 0.0375 : 0.0525 - 0.015 * (dm - 60.0) / 20.0;
-            vmin = c / gc * std::pow(k, 1.5) * std::sqrt(fck);
-        }
-        double vRdc = std::max(cRdc * k * std::pow(100.0 * rho * fck, 0.333), vmin) * 1000.0;
-        double vRdcG = std::max(cRdc * k * std::pow(100.0 * rmax * fck, 0.333), vmin) * 1000.0;
-        // The outer perimeter u_out (6.4.5 (4)) ends where v_Rd,c of (6.47)
-        // carries the load; the German annex takes C_Rd,c = 0.15 / gamma_c
-        // there (DIN EN 1992-1-1/NA, NCI to 6.4.5 (4)), not the 0.18 / gamma_c
-        // of the critical perimeter nor its reduction for small inner columns.
-        double vRdcAussen = de ? std::max(0.15 / gc * k * std::pow(100.0 * rho * fck, 0.333), vmin) * 1000.0 : vRdc;
-        if (bodenplatte) vRdc *= 2.0 / aStern, vRdcG *= 2.0 / aStern, vRdcAussen *= 2.0 / aStern;
-        const double vRdmax = de ? 1.4 * (r.IbTyp == 1 ? vRdc : std::max(vRdc, vRdcG))
-                                 : faktorVRdMax(norm) * 0.6 * (1.0 - fck / 250.0) * fcd * 1000.0;
-        auto speichere = [&] {
-            r.vRdc = vRdc;
-            r.vRdmax = vRdmax;
-        };
-        auto meldeUeberschritten = [&] {
-            PexaMessage(de ? PexaFormat("Pe1045",
-                                        "Achtung im krit. Rundschnitt: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² "
-                                        "(Abmessungen verändern)!",
-                                        vEd, vRdmax)
-                           : PexaFormat("Pe1045",
-                                        "Achtung: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² (Abmessungen verändern)!",
-                                        vEd, vRdmax));
-        };
-
-        if (!de && r.vEd0 > vRdmax) {
-            speichere();
+        if (!e.de && anschnitt.vEd0 > vRdmax) {
             PexaMessage(PexaFormat("Pe1045",
                                    "Achtung am Stützenanschnitt: vEd,0 = %.2f kN/m² > vRdmax = %.2f kN/m² "
                                    "(Abmessungen verändern)!",
-                                   r.vEd0, vRdmax));
+                                   anschnitt.vEd0, vRdmax));
             return 0;
         }
-        if (vRdc >= vEd) {
-            speichere();
-            return 0;
-        }
+        if (w.vRdc >= vEd) return 0;
         if (vEd > vRdmax) {
-            speichere();
-            meldeUeberschritten();
+            MeldeUeberschritten(e.de, vEd, vRdmax);
             return 0;
         }
 
         // Kinds 0 and 2 raise the longitudinal bars first; at the capped ratio
         // kind 2 goes on with shear reinforcement, kind 0 cannot.
-        if (r.IbTyp != 1) {
-            if (!(begrenzt && vEd > vRdcG)) {
+        if (e.ibTyp != 1) {
+            if (!(begrenzt && vEd > w.vRdcGrenz)) {
                 if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             }
-            if (r.IbTyp == 0) {
-                speichere();
+            if (e.ibTyp == 0) {
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
                 r.AnzReihen = -1;
                 return 1;
             }
         }
 
-        // Shear reinforcement (6.4.5 (1), (6.52)) with the minimum of 9.4.3 (9.11).
-        const double sina = SinAlpha(r.Sauf), cosa = CosAlpha(r.Sauf);
-        const double fywdef = std::min(250.0 + 2.5 * dm, r.fyd);
-        // Spread over the control perimeter the report names.
-        const double u1 = uu;
-        double asw = (vEd - 0.75 * vRdc) * 0.0001 * u1 * 0.75 * dm / (1.5 * sina * fywdef * 0.1);
-        const double aswmin = fgb ? 0.08 * std::sqrt(fck) / fyk * (0.75 * dm) * (1.5 * dm) / (1.5 * sina + cosa)
-                                  : 0.08 * std::sqrt(fck) / fyk * u1 * 0.75 * dm / (1.5 * sina + cosa);
-        if (de && bodenplatte) {
-            const double bf = r.Sauf == 2 ? 1.0 : 1.3;
-            asw = 0.5 * vEd * 0.0001 * uu * dm / (bf * sina * fywdef * 0.1);
-        }
-        // The ring the control perimeter encloses outside the loaded area.
-        const double flaeche = acritKrit;
-        auto verhaeltnisW = [&](double a) { return flaeche > 0.0 ? 1000.0 * a / flaeche : 0.0; };
-        r.rhow = verhaeltnisW(asw);
-        r.rhowErf = r.rhow;
-        r.rhowMin = verhaeltnisW(aswmin);
-        if (aswmin > asw) {
-            asw = aswmin;
-            r.rhow = r.rhowMin;
-        }
-        if (de && bodenplatte) {
-            asw *= 2.0;
-            r.rhow = verhaeltnisW(asw);
-        }
-        r.Asw = asw;
+        const Schubbewehrung sb = BewehrungImRundschnitt(e, {vEd, w.vRdc, u1, d, krit.rs.acrit});
+        r.rhow = sb.rhow, r.rhowErf = sb.rhowErf, r.rhowMin = sb.rhowMin;
+        r.Asw = M2ZuCm2(sb.asw);
 
-        // Outer perimeter (6.4.5 (4)).
-        double lw = 0.0;
-        if (fgb) {
-            const double uout = beta * V / (vRdc * 0.0001 * dm);
-            double uj = 0.0;
-            int j = 1;
-            for (; j <= kPexaMaxSuchschritte; ++j) {
-                uj = u(r, V, 0.05 * j, 0);
-                if (uj > uout) break;
-            }
-            if (j > kPexaMaxSuchschritte) {
-                MeldeSuchgrenze(lf);
-                return kPexaAbbruch;
-            }
-            lw = 0.05 * j * r.dm;
-            r.uReihe[9] = uj / 100.0;
-            r.AswReihe[9] = 0.0;
-            r.vEdReihe[9] = beta * V / (r.dm * uj);
-            r.lReihe[9] = lw;
-        } else {
-            double uj = 0.0, vEdA = 0.0;
-            int j = 1;
-            for (; j <= kPexaMaxSuchschritte; ++j) {
-                const double kj = 0.05 * j;
-                uj = u(r, V, kj, 1);
-                lw = kj * r.dm;
-                const double vj = bodenplatte ? V - s * (r.Aload + r.Acrit) * 0.0001 : V;
-                vEdA = vj * beta / (uj / 100.0 * r.dm / 100.0);
-                if (vRdcAussen > vEdA) break;
-            }
-            r.Aload = aloadKrit, r.Acrit = acritKrit;
-            if (j > kPexaMaxSuchschritte) {
-                MeldeSuchgrenze(lf);
-                return kPexaAbbruch;
-            }
-            r.uReihe[9] = uj / 100.0;
-            r.AswReihe[9] = 0.0;
-            r.vEdReihe[9] = vEdA;
-            r.lReihe[9] = lw;
+        const AeussererRundschnitt aussen = AussenRundschnitt(r, e, {w.vRdc, w.vRdcAussen, d});
+        if (!aussen.gefunden) {
+            MeldeSuchgrenze(lf);
+            return kPexaAbbruch;
         }
-        r.lw = lw;
+        r.uReihe[9] = aussen.u;
+        r.AswReihe[9] = 0.0;
+        r.vEdReihe[9] = aussen.vEd;
+        r.lw = aussen.lwJeD * MZuCm(aussen.d);
+        r.lReihe[9] = r.lw;
 
-        // Rows.
-        const double d = r.dm;
-        const double c1 = fgb || bodenplatte ? 0.3 : 0.5;
-        Reihenplan plan = PlaneReihen(lw, c1, d);
+        const double c1 = e.fgb || e.bodenplatte ? 0.3 : 0.5;
+        const Reihenplan plan = PlaneReihen(aussen.lwJeD, c1, 1.0);
         if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
         r.AnzReihen = plan.reihen;
-        double letzterAbstand = 0.0;
-        if (fgb) {
-            // The second row after a first one at 0.3 d lies 0.75 d further out (9.4.3 (1)).
-            if (plan.festeZweite) plan.sw = 0.75 * d;
-            for (int k = 0; k < plan.reihen; ++k) {
-                const double faktor = k == 0 ? 0.3 : 0.3 + k * plan.sw / d;
-                letzterAbstand = k == 0 ? 0.3 * d : plan.sw;
-                const double uk = u(r, V, faktor, 0);
-                r.AswReihe[k] = r.Asw;
-                r.uReihe[k] = uk / 100.0;
-                r.vEdReihe[k] = 0.0;
-                r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
-            }
-        } else {
-            for (int k = 0; k < plan.reihen; ++k) {
-                const bool fest = k == 1 && plan.festeZweite;
-                double faktor = 0.0, sr = 0.0;
-                if (k == 0) {
-                    faktor = c1, sr = (bodenplatte ? c1 + 0.375 : c1 + 0.25) * d;
-                } else if (fest) {
-                    faktor = bodenplatte ? c1 + 0.5 : c1 + 0.75, sr = (bodenplatte ? 0.5 : 0.75) * d;
-                } else if (k == 1 && bodenplatte) {
-                    faktor = c1 + 0.5, sr = 0.5 * d;
-                } else {
-                    faktor = c1 + k * plan.sw / d, sr = plan.sw;
-                }
-                letzterAbstand = sr;
-                const double uk = u(r, V, faktor, 1);
-                const double vEdk = bodenplatte ? (V - s * (r.Aload + r.Acrit) * 0.0001) * beta / (uu / 100.0 * d / 100.0)
-                                                : beta * V / (uk / 100.0 * d / 100.0);
-                const double aswmink = sr * uk * 0.08 * std::sqrt(fck) / fyk / (1.5 * sina + cosa);
-                double wert = aswmink;
-                if (!fest) {
-                    if (de) {
-                        const double faktorAsw = k == 0   ? (bodenplatte ? 1.0 : 2.5)
-                                                 : k == 1 ? (bodenplatte ? 1.0 : 1.4)
-                                                          : (bodenplatte ? 0.6666 : 1.0);
-                        wert = std::max(aswmink, r.Asw * faktorAsw);
-                    } else {
-                        wert = std::max((vEdk - 0.75 * vRdc) * 0.0001 * u1 * sr / (0.15 * sina * fywdef), aswmink);
-                    }
-                }
-                r.AswReihe[k] = wert;
-                r.uReihe[k] = uk / 100.0;
-                r.vEdReihe[k] = vEdk;
-                r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
-                r.Aload = aloadKrit, r.Acrit = acritKrit;
-                if (wert < 0.0) break;
-            }
+        const Schubreihen reihen = ReihenAuslegen(r, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
+        for (int k = 0; k < reihen.gefuellt; ++k) {
+            const Schubreihe& z = reihen.reihe[k];
+            r.AswReihe[k] = M2ZuCm2(z.asw);
+            r.uReihe[k] = z.u;
+            r.vEdReihe[k] = z.vEd;
+            r.lReihe[k] = z.lJeD * MZuCm(z.d);
         }
-        r.sw = letzterAbstand;
-        speichere();
+        r.sw = reihen.swJeD * MZuCm(aussen.d);
         return 0;
     }
 }

@@ -9,6 +9,35 @@
 
 namespace pexa_detail {
 
+// The record's units (cm, cm², cm²/m, MN/m²) and the SI units the checks
+// compute in (m, m², m²/m, kN/m²): converted where the record is read or written.
+inline constexpr double CmZuM(double cm) { return cm / 100.0; }
+inline constexpr double MZuCm(double m) { return m * 100.0; }
+inline constexpr double Cm2ZuM2(double cm2) { return cm2 * 0.0001; }
+inline constexpr double M2ZuCm2(double m2) { return m2 * 10000.0; }
+inline constexpr double MnZuKn(double mnJeM2) { return mnJeM2 * 1000.0; }
+
+// A perimeter at a distance from the loaded area.
+struct Rundschnitt {
+    double u = 0.0;      // length less what openings shadow [m]
+    double aload = 0.0;  // the loaded area [m²]; 0 unless the areas were asked for
+    double acrit = 0.0;  // the area the perimeter encloses outside it [m²]; likewise
+    double d = 0.0;      // the mean effective depth it was built with [m]
+};
+
+// Measures the perimeter at k x d from the loaded area on a copy of the
+// record: the record keeps its own outline, depth and areas. V [kN] is the
+// load of the load case (SIA 262 only).
+inline Rundschnitt MissRundschnitt(const PexaCalcRecord& r, double V, double k, bool flaechen) {
+    PexaCalcRecord kopie = r;
+    const double u = RechneRundschnitt(kopie, V, k, flaechen ? 1 : 0);
+    Rundschnitt rs;
+    rs.u = CmZuM(u);
+    rs.d = CmZuM(kopie.dm);
+    if (flaechen) rs.aload = Cm2ZuM2(kopie.Aload), rs.acrit = Cm2ZuM2(kopie.Acrit);
+    return rs;
+}
+
 inline void LeereReihen(PexaCalcRecord& r) {
     std::fill(std::begin(r.AswReihe), std::end(r.AswReihe), 0.0);
     std::fill(std::begin(r.uReihe), std::end(r.uReihe), 0.0);
@@ -28,23 +57,6 @@ inline void BeginneNachweis(PexaCalcRecord& r) {
     r.ls = r.ua = r.lEinbau = 0.0;
     r.nLeisten = r.nC = r.nD = 0;
 }
-
-// Puts back, when the check ends, the depth its critical perimeter was built
-// with: the perimeters searched after it leave theirs in the record, and the
-// report prints the depth of the perimeter it names.
-class TiefeZurueck {
-public:
-    explicit TiefeZurueck(PexaCalcRecord& r) : m_r(r), m_dm(r.dm) {}
-    ~TiefeZurueck() { m_r.dm = m_dm; }
-    TiefeZurueck(const TiefeZurueck&) = delete;
-    TiefeZurueck& operator=(const TiefeZurueck&) = delete;
-    void Setze(double dm) { m_dm = dm; }
-    void Zurueck() const { m_r.dm = m_dm; }
-
-private:
-    PexaCalcRecord& m_r;
-    double m_dm;
-};
 
 // sin and cos of the bend-up angle by `Sauf`: 45°, 60°, vertical stirrups.
 inline double SinAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.866 : 1.0; }

@@ -34,10 +34,14 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     const double tcd = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonTau, 1, 0, 1.0, 0);
     r.tau012 = tcd;
     const double fcd = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
-    const double uu = RechneRundschnitt(r, V, r.kcrit, 1);
+    // The critical perimeter, measured on a copy of the record; the check and
+    // its report name its length, depth and loaded area.
+    const Rundschnitt krit = MissRundschnitt(r, V, r.kcrit, true);
+    const double uu = MZuCm(krit.u);
     r.ucrit = uu;
+    r.dm = MZuCm(krit.d);
+    r.Aload = M2ZuCm2(krit.aload);
     r.Acrit = 0.0;
-    const TiefeZurueck tiefe(r);
     bool grenzeGemeldet = false;
     int erhoehungen = 0;
 
@@ -114,13 +118,14 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
         r.sw = hs;
         const double uout = V / (kr * tcd * hs * 0.1);
         double lw = 0.5 * dm;
-        double uj = RechneRundschnitt(r, 0.0, 0.5, 0);
+        double uj = MZuCm(MissRundschnitt(r, 0.0, 0.5, false).u);
         if (!(uj > uout)) {
             int j = 1;
             for (; j <= kPexaMaxSuchschritte; ++j) {
                 const double kj = 0.05 * j;
-                uj = RechneRundschnitt(r, 0.0, kj, 0);
-                lw = kj * r.dm;
+                const Rundschnitt aussen = MissRundschnitt(r, 0.0, kj, false);
+                uj = MZuCm(aussen.u);
+                lw = kj * MZuCm(aussen.d);
                 if (uj > uout) break;
             }
             if (j > kPexaMaxSuchschritte) {
@@ -133,7 +138,6 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
             r.AswReihe[9] = r.vEdReihe[9] = vEd;
             r.uReihe[9] = uout / 100.0;
             r.lReihe[9] = lw;
-            tiefe.Zurueck();
             RechneDuebelleisten(r, r.beta * V, uu, uout, lw);
             speichere();
             return 0;

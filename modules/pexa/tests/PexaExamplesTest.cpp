@@ -136,10 +136,10 @@ std::string position(int infoNorm, const std::string& system, const std::string&
 // Through the host, slabs worked by hand. EC2 (EN 1992-1-1 6.4.5 (3)): a 20 x 20
 // column in a 35 cm slab (d = 30 cm), C20/25, as = 60 cm²/m, 870 kN: v_Ed,0 =
 // 1.15 870 / (0.80 0.30) = 4168.75 > v_Rd,max = 0.4 nu f_cd = 2944 kN/m², so the slab fails at the
-// face though the control perimeter needs no shear reinforcement (729.77 < 744.56).
+// face though the control perimeter needs no shear reinforcement (729.77 < 745.48).
 // DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, as = 20 cm²/m,
 // 200 kN/m², 830 kN: the pressure inside u at 1.0 d counted once gives v_Sd =
-// 253.23 kN/m > v_R,ct = 249.24 kN/m (DIN 1045-1 10.5.3, Heft 525).
+// 253.23 kN/m > v_R,ct = 249.50 kN/m (DIN 1045-1 10.5.3, Heft 525).
 TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
     const struct {
         const char* name;
@@ -174,7 +174,7 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
                   "Typ=\"1\" Norm=\"1\" Fall=\"4\" BetonID=\"4\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "
                   "Plattendicke=\"30\" Breite=\"40\" Dicke=\"40\" cx=\"4\" cy=\"4\" Asx=\"20\" Asy=\"20\"",
                   "mx=\"-8300\" my=\"-8300\" mxy=\"0\" Ved=\"830\" Pressung=\"200\""),
-         {"v{\\sub Sd} = 253.23 kN/m", "V{\\sub R,ct} = 720.36 kN", "Schubbewehrung erforderlich"},
+         {"v{\\sub Sd} = 253.23 kN/m", "V{\\sub R,ct} = 721.11 kN", "Schubbewehrung erforderlich"},
          {"keine Schubbewehrung"},
          nullptr, 0},
     };

@@ -109,8 +109,8 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     // C20/25, as = 60 cm²/m (rho at its cap 0.02), beta 1.15: u0 = min(2 (20 + 20), 11 d)
     // = 80 cm, nu f_cd = 0.6 0.92 13.33 = 7.36 MN/m²: v_Rd,max = 2944 kN/m² (EC2),
     // 3680 kN/m² (the French and British annexes). At u1 = 80 + 4 pi d = 456.99 cm
-    // v_Ed = 1.15 870 / (4.5699 0.30) = 729.77 kN/m² < v_Rd,c = 0.12 1.8165 40^0.333 =
-    // 744.56 kN/m², so the control perimeter alone needs no shear reinforcement.
+    // v_Ed = 1.15 870 / (4.5699 0.30) = 729.77 kN/m² < v_Rd,c = 0.12 1.8165 40^(1/3) =
+    // 745.48 kN/m², so the control perimeter alone needs no shear reinforcement.
     auto small = [](DesignCode norm, double V) {
         Position p;
         p.norm = norm, p.B = p.D = 20, p.h = 35, p.cx = p.cy = 5, p.beton = 2, p.as = 60, p.V = V;
@@ -198,7 +198,7 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     EXPECT_EQ(paragraphs(f.out, "keine Schubbewehrung"), 0);
     EXPECT_EQ(paragraphs(f.out, "Schubbewehrung erforderlich"), 0);
     // The closing verdict sets the face beside the perimeter and fails in words,
-    // though the control perimeter alone would pass (729.77 < 744.56 kN/m²).
+    // though the control perimeter alone would pass (729.77 < 745.48 kN/m²).
     EXPECT_EQ(paragraphs(f.out, "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 2944.00 kN/m²"), 1);
     EXPECT_EQ(paragraphs(f.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
     EXPECT_EQ(paragraphs(f.out, "\\b Durchstanznachweis erfüllt"), 0);
@@ -258,7 +258,8 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
     // at 1.5 d: pi 59² = 10935.9 cm² gives (830 - 109.36) 1.05 = 756.67 kN; at
     // 1.0 d: pi 46² = 6647.6 cm² gives (830 - 132.95) 1.05 = 731.90 kN, which
     // governs: v_Sd = 731.90 / 2.8903 = 253.23 kN/m against v_R,ct f =
-    // 194.32 x 1.2826 = 249.24 kN/m: shear reinforcement. Counting the column's
+    // 194.52 x 1.2826 = 249.50 kN/m (v_R,ct = 0.14 1.87706 23.077^(1/3) 260 = 0.14
+    // 1.87706 2.84703 260 = 194.52 kN/m): shear reinforcement. Counting the column's
     // 1256.6 cm² twice gave 244.10 kN/m and none.
     Position circle;
     circle.norm = kPexaDin1045_1, circle.fall = kFallKreisInnen, circle.B = circle.D = 40, circle.h = 30;
@@ -291,11 +292,11 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
         EXPECT_NEAR(r.Acrit, c.acrit, 0.001);
         EXPECT_NEAR(r.vEd, c.vEd, 0.001);
     }
-    // The circular column's verdict: 731.90 kN > V_R,ct = 249.24 x 2.8903 = 720.36 kN.
+    // The circular column's verdict: 731.90 kN > V_R,ct = 249.50 x 2.8903 = 721.11 kN.
     CPexaData d;
     setUp(d.m_record, circle);
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-    EXPECT_NEAR(d.m_record.vRdc, 720.36, 0.01);
+    EXPECT_NEAR(d.m_record.vRdc, 721.11, 0.01);
     EXPECT_GT(d.m_record.Asw, 0.0);
 
     // The ratio of the shear reinforcement takes the same ring: EC2, 40 x 40 column,
@@ -587,10 +588,11 @@ TEST_F(PexaHandCases, Ec2MinimumShearResistanceGoverns) {
 
 // DIN 1045-1 with d >= 40 cm: kappa = 1 + sqrt(200/500) = 1.6325 below its cap of 2,
 // and kappa_s = 0.7 + 0.3 (d - 400)/400 = 0.775 of (107). 40 x 40 cm, h 55, axes 5 cm
-// (d = 50 cm), C30/37, as = 30 cm²/m (rho 0.6 %): v_R,ct = 0.14 1.6325 18^0.333 500 =
-// 299.19 kN/m; at 1.5 d, u = 160 + 150 pi = 631.24 cm, v_Sd = 1.05 2200 / 6.3124 =
-// 365.95 kN/m. The first row at 0.5 d (u = 317.08 cm, v = 728.52 kN/m) with vertical
-// stirrups: (728.52 - 299.19) 317.08 0.1 / (0.775 434.78) = 40.40 cm².
+// (d = 50 cm), C30/37, as = 30 cm²/m (rho 0.6 %): v_R,ct = 0.14 1.6325 18^(1/3) 500 =
+// 0.14 1.6325 2.62074 500 = 299.48 kN/m; at 1.5 d, u = 160 + 150 pi = 631.24 cm, v_Sd
+// = 1.05 2200 / 6.3124 = 365.95 kN/m. The first row at 0.5 d (u = 317.08 cm, v =
+// 728.52 kN/m) with vertical stirrups: (728.52 - 299.48) 317.08 0.1 / (0.775 434.78)
+// = 40.37 cm².
 TEST_F(PexaHandCases, Din10451DeepSlab) {
     CPexaData d;
     Position p;
@@ -599,9 +601,9 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
     const PexaCalcRecord& r = d.m_record;
     EXPECT_NEAR(r.kappa, 1.632456, 1e-6);
-    EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 299.19, 0.01);
+    EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 299.48, 0.01);
     EXPECT_NEAR(r.vEd / (r.ucrit / 100), 365.95, 0.01);
-    EXPECT_NEAR(r.AswReihe[0], 40.40, 0.01);
+    EXPECT_NEAR(r.AswReihe[0], 40.37, 0.01);
 }
 
 // The issue's inner column, 20 x 20 cm in a 25 cm slab with the axes 3.5 and
@@ -615,10 +617,11 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
 // So the slab fails at the face by the recommended value and holds by the two
 // annexes, which then need shear reinforcement at u1 = 80 + 4 pi 21.25 =
 // 347.04 cm: v_Ed = 897 / (3.4704 0.2125) = 1216.35 > v_Rd,c = 0.12 k (100 rho
-// f_ck)^0.333 = 757.00 kN/m² (k = 1.97014, rho = sqrt(0.2/21.5 x 0.2/21.0) =
-// 0.94124 %). The German annex has no face check (DIN EN 1992-1-1/NA, NDP to
-// 6.4.5 (3)): at u1, beta 1.10, v_Ed = 1163.47 kN/m² against v_Rd,max = 1.4
-// v_Rd,c = 1.4 739.19 = 1034.86 kN/m², with C_Rd,c = 0.12 (0.1 80/21.25 + 0.6) =
+// f_ck)^(1/3) = 0.12 1.97014 32.9435^(1/3) = 0.12 1.97014 3.20570 = 757.88 kN/m²
+// (k = 1.97014, rho = sqrt(0.2/21.5 x 0.2/21.0) = 0.94124 %). The German annex
+// has no face check (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3)): at u1, beta 1.10,
+// v_Ed = 1163.47 kN/m² against v_Rd,max = 1.4 v_Rd,c = 1.4 740.05 = 1036.07
+// kN/m², with C_Rd,c = 0.12 (0.1 80/21.25 + 0.6) =
 // 0.117176 for u0/d < 4 (NDP to 6.4.4 (1)): it fails there.
 TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
     struct Case {
@@ -644,11 +647,11 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
          "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 5276.47 kN/m² ≤ v{\\sub Rd,max} = "
          "6020.00 kN/m² - erfüllt",
          "Durchstanznachweis Deckenplatte für maßgebende Einwirkung 1 mit:\r\n", ""},
-        {kPexaEc2De, 0, 0, 1034.86, false, false,
-         "\\b **** Grenztragfähigkeit überschritten, da V{\\sub Sd} = 1163.47 kN/m² > v{\\sub Rdmax} = 1034.86 kN/m² ****",
+        {kPexaEc2De, 0, 0, 1036.07, false, false,
+         "\\b **** Grenztragfähigkeit überschritten, da V{\\sub Sd} = 1163.47 kN/m² > v{\\sub Rdmax} = 1036.07 kN/m² ****",
          "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit überschritten, da ved = 1163.47 [kN/m²] "
-         "> vRdmax = 1034.86 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
-         "Achtung im krit. Rundschnitt: vsd = 1163.47 kN/m² > vRdmax(2%) = 1034.86 kN/m² (Abmessungen verändern)!"},
+         "> vRdmax = 1036.07 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
+         "Achtung im krit. Rundschnitt: vsd = 1163.47 kN/m² > vRdmax(2%) = 1036.07 kN/m² (Abmessungen verändern)!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KernelCodeOf(c.norm));
@@ -669,11 +672,11 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
         EXPECT_EQ(r.ResultText.rfind(c.summaryStart, 0), 0u) << r.ResultText;
         EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
         if (c.passes) {
-            // The annexes' control perimeter: 1216.35 > 757.00 kN/m².
+            // The annexes' control perimeter: 1216.35 > 757.88 kN/m².
             EXPECT_NEAR(r.vEd, 1216.35, 0.01);
-            EXPECT_NEAR(r.vRdc, 757.00, 0.01);
+            EXPECT_NEAR(r.vRdc, 757.88, 0.01);
             EXPECT_TRUE(contains(r.ResultText, "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
-                                               "757.00 [kN/m²] ****\r\n"))
+                                               "757.88 [kN/m²] ****\r\n"))
                 << r.ResultText;
             const std::string schluss = "**** Durchstanznachweis erfüllt ****\r\n";
             EXPECT_EQ(r.ResultText.rfind(schluss), r.ResultText.size() - schluss.size()) << r.ResultText;
@@ -737,8 +740,8 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
     // edge column: u0 = min(3 d + D, D + pi D / 2, 5.5 d) = 101.5 cm, v_Ed,0 = 1.4 300 /
     // (1.015 0.205) = 2018.50 kN/m² (with 60: 112.75 cm); German annex, D = 20 cm
     // ("Breite" 30): u0 / d = pi 20 / 20.5 = 3.065 < 4, C_Rd,c = 0.12 (0.3065 + 0.6)
-    // = 0.108780 (NDP to 6.4.4 (1)), v_Rd,c = 0.108780 1.98773 (100 0.58554 % 30)^0.333
-    // = 561.54 kN/m² (pi 30 / 20.5 > 4 gave 619.46).
+    // = 0.108780 (NDP to 6.4.4 (1)), v_Rd,c = 0.108780 1.98773 (100 0.58554 % 30)^(1/3)
+    // = 0.108780 1.98773 2.59952 = 562.08 kN/m² (pi 30 / 20.5 > 4 gave 620.06).
     struct Case {
         const char* name;
         DesignCode norm;
@@ -749,7 +752,7 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
     const Case cases[] = {
         {"EC2 inner", kPexaEc2, kFallKreisInnen, 40, 60, 500, 125.664, 2232.05, 0},
         {"EC2 NA (GB) edge", kPexaEc2Gb, kFallKreisRand, 40, 60, 300, 101.5, 2018.50, 0},
-        {"EC2 NA (DE) inner", kPexaEc2De, kFallKreisInnen, 20, 30, 200, 0, 0, 561.54},
+        {"EC2 NA (DE) inner", kPexaEc2De, kFallKreisInnen, 20, 30, 200, 0, 0, 562.08},
         {"DIN 1045-1 corner", kPexaDin1045_1, kFallKreisEcke, 40, 60, 100, 0, 0, 0},
         {"SIA 262 edge", kPexaSia262, kFallKreisRand, 40, 60, 400, 0, 0, 0},
         {"DIN 1045 edge", kPexaDin1045, kFallKreisRand, 40, 60, 150, 0, 0, 0},
@@ -865,22 +868,22 @@ TEST_F(PexaHandCases, APartOrHeadCircleEnclosesTheLoadedAreaOnce) {
 // (6.3DE) still the floor; EC2 keeps its 0.18 / gamma_c. Worked by hand:
 //   Corner column 30 x 30 cm, slab 25 cm, axes 4 and 5 cm (d = 20.5 cm),
 //   C30/37, as = 20 cm²/m (rho = sqrt(0.2/21 x 0.2/20) = 0.97590 %, k =
-//   1.98773, (100 rho f_ck)^0.333 = 3.07860), V = 150 kN, beta 1.5; the
+//   1.98773, (100 rho f_ck)^(1/3) = 29.2770^(1/3) = 3.08207), V = 150 kN, beta 1.5; the
 //   perimeter along the two faces and a quarter circle, u(a) = 60 + pi a / 2:
 //   at u1 (a = 2 d) v_Ed = 225 / (1.24403 0.205) = 882.26 kN/m² > v_Rd,c =
-//   0.12 k 3.07860 = 734.33 kN/m² (v_min = 0.035 k^1.5 sqrt(30) = 537.24).
-//   German annex: v_Rd,c,out = 0.10 k 3.07860 = 611.94 kN/m²; 225 / (u 0.205)
+//   0.12 k 3.08207 = 735.16 kN/m² (v_min = 0.035 k^1.5 sqrt(30) = 537.24).
+//   German annex: v_Rd,c,out = 0.10 k 3.08207 = 612.63 kN/m²; 225 / (u 0.205)
 //   falls below it first at a = 3.75 d = 76.875 cm, u = 180.75 cm (607.21; at
 //   3.70 d 612.67); rows from 0.5 d: r = 66.625 > 1.5 d, three further rows
 //   at sw = (66.625 - 30.75) / 3 = 11.958 cm, four in all. With 0.12 the
 //   search stopped at 2.80 d = 57.40 cm, u = 150.16 cm, three rows.
-//   EC2 (code 2) on the same slab: v_Rd,c = 734.33 kN/m² stays the outer
+//   EC2 (code 2) on the same slab: v_Rd,c = 735.16 kN/m² stays the outer
 //   resistance: 2.80 d = 57.40 cm (730.91; at 2.75 d 738.83).
 //   The inner-column example (examples/pexa/innenstuetze.qvx, load case 2):
 //   45 x 45 cm, slab 26 cm, axes 4 and 5.5 cm (d = 21.25 cm), C35/45, asx 15.7
 //   and asy 14.1 cm²/m (rho = 0.70060 %), V = 690 kN, beta 1.1, u(a) = 180 +
-//   2 pi a: v_Rd,c = 0.12 k 2.90212 = 686.11 kN/m² (k = 1.97014); outside,
-//   0.10 k 2.90212 = 571.76 < v_min = 0.0525/1.5 k^1.5 sqrt(35) = 572.60
+//   2 pi a: v_Rd,c = 0.12 k 2.90522 = 686.84 kN/m² (k = 1.97014); outside,
+//   0.10 k 2.90522 = 572.37 < v_min = 0.0525/1.5 k^1.5 sqrt(35) = 572.60
 //   kN/m², which governs: a = 3.35 d = 71.19 cm, u = 627.28 cm (569.40; at
 //   3.30 d 575.53), three rows at sw = (60.5625 - 31.875) / 2 = 14.34 cm
 //   (with 0.12: 2.60 d = 55.25 cm, u = 527.15 cm, two rows).
@@ -905,11 +908,11 @@ TEST_F(PexaHandCases, TheGermanAnnexsOuterPerimeterTakesItsOwnCRdc) {
     example.norm = kPexaEc2De, example.B = example.D = 45, example.h = 26, example.cx = 4, example.cy = 5.5;
     example.beton = 5, example.as = 15.7, example.V = 690;
     const Case cases[] = {
-        {"EC2 NA (DE) corner column", corner(kPexaEc2De), 20, 734.33, 76.875, 180.755, 4, 11.9583,
+        {"EC2 NA (DE) corner column", corner(kPexaEc2De), 20, 735.16, 76.875, 180.755, 4, 11.9583,
          "Äuß. Schnitt im Abst. von 76.9 cm vom Stützenrand:", "Umfang = 1.81 m. "},
-        {"EC2 corner column", corner(kPexaEc2), 20, 734.33, 57.40, 150.164, 3, 8.20,
+        {"EC2 corner column", corner(kPexaEc2), 20, 735.16, 57.40, 150.164, 3, 8.20,
          "Äuß. Schnitt im Abst. von 57.4 cm vom Stützenrand:", "Umfang = 1.50 m. "},
-        {"EC2 NA (DE) inner column of the example", example, 14.1, 686.11, 71.1875, 627.284, 3, 14.34375,
+        {"EC2 NA (DE) inner column of the example", example, 14.1, 686.84, 71.1875, 627.284, 3, 14.34375,
          "Äuß. Schnitt im Abst. von 71.2 cm vom Stützenrand:", "Umfang = 6.27 m. "},
     };
     for (const Case& c : cases) {
@@ -940,8 +943,9 @@ TEST_F(PexaHandCases, TheGermanAnnexsOuterPerimeterTakesItsOwnCRdc) {
 //   as = 32.55 cm²/m: rho = 1.550 %, below the cap, kept;
 //   as = 33.18 cm²/m: rho = 1.580 %, above it: 1.564 %, raised flag set;
 //   as = 40 cm²/m, V = 740 kN: rho = 1.905 % counts as 1.564 %: V_R,ct = 0.14
-//     kappa (46.92)^0.333 0.21 x 3.5792 MN = 748.96 kN < V_Sd = 1.05 x 740 =
-//     777.00 kN: shear reinforcement, where 1.905 % gave 799.77 kN and "keine
+//     kappa (46.92)^(1/3) 0.21 x 3.5792 MN = 0.14 1.97590 3.60678 0.21 3.5792 MN =
+//     749.93 kN < V_Sd = 1.05 x 740 = 777.00 kN: shear reinforcement, where
+//     1.905 % gave 800.85 kN and "keine
 //     Schubbewehrung nötig". The German annex keeps 1.905 % on the same slab
 //     (below its 1.955 %).
 TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
@@ -981,8 +985,8 @@ TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
         const double vSd = 1.05 * c.V;
         EXPECT_NEAR(r.vEd, vSd, 1e-9);
         if (c.reinforcement) {
-            EXPECT_NEAR(r.vRdc, 748.96, 0.01);
-            EXPECT_EQ(paragraphs(rep.out, "⇒ Grenzwerte V{\\sub R,ct} = 748.96 kN"), 1);
+            EXPECT_NEAR(r.vRdc, 749.93, 0.01);
+            EXPECT_EQ(paragraphs(rep.out, "⇒ Grenzwerte V{\\sub R,ct} = 749.93 kN"), 1);
             EXPECT_EQ(paragraphs(rep.out, "\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"), 1);
             EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung"), 0);
             EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
@@ -1000,23 +1004,27 @@ TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
 // from the face (d = 17.75 cm), C20/25, BSt 500 (f_yd 434.78 MN/m²), rho_l
 // 1.41 % capped at 0.40 f_cd / f_yd = 0.40 11.333 / 434.78 = 1.0427 %
 // (10.5.4 (105)), kappa = min(2, 1 + sqrt(20 / 17.75)) = 2: v_Rd,ct =
-// 0.14 2 (100 0.010427 20)^0.333 177.5 = 136.660 kN/m; kappa_s = 0.7
+// 0.14 2 (100 0.010427 20)^(1/3) 177.5 = 0.14 2 2.75249 177.5 = 136.799 kN/m;
+// kappa_s = 0.7
 // (d < 40 cm); beta 1.05; u_i = 160 + 2 pi k d. The outer perimeter: the
 // first 0.05 d step with kappa_a v_Rd,ct > beta V / u_a (kappa_a =
 // 1 - 0.29 (l_w - 1.5 d) / (3.5 d)).
 //   V 440: l_w = 1.65 d, rows at 0.5 d and 1.25 d (s_w 0.75 d = 13.3125 cm):
-//     row 2 v = 462 / 2.99408 = 154.304 kN/m, (108) 1.3018 < minimum
+//     row 2 v = 462 / 2.99408 = 154.304 kN/m, (108) 1.2916 < minimum
 //     0.42e-3 13.3125 299.408 = 1.6741 cm²: the minimum governs;
-//   V 460: l_w = 1.85 d, the same rows: row 1 (107) (223.856 - 136.660)
-//     215.763 0.1 / (0.7 434.78) = 6.1817 cm², row 2 (108) (161.318 -
-//     136.660) 299.408 0.1 0.75 / (0.7 434.78) = 1.8193 > 1.6741 (the
-//     minimum alone, which was all it got, is 8 % short);
-//   V 560: l_w = 3.0 d, rows at 0.5, 1.0 and 1.5 d (s_w = 0.5 d): row 2
-//     (216.553 - 136.660) 271.527 0.1 0.5 / (0.7 434.78) = 3.5639, row 3
-//     (179.657 - 136.660) 327.290 0.1 0.5 / 304.35 = 2.3119 (minimum 1.0121 and
-//     1.2199);
+//   V 460: l_w = 1.85 d, the same rows: row 1 (107) (223.856 - 136.799)
+//     215.763 0.1 / (0.7 434.78) = 6.1719 cm², row 2 (108) (161.318 -
+//     136.799) 299.408 0.1 0.75 / (0.7 434.78) = 1.8091 > 1.6741 (the
+//     minimum alone, which was all it got, is 7 % short);
+//   V 560: l_w = 2.95 d (kappa_a = 0.87985, 0.87985 136.799 = 120.363 >
+//     588 / 4.89011 = 120.245 kN/m; at 2.90 d 120.930 < 121.632), rows at
+//     0.5, 0.975 and 1.45 d (s_w = (2.95 - 0.5 - 1.5) d / 2 = 0.475 d =
+//     8.43125 cm): row 1 (272.521 - 136.799) 215.763 0.1 / 304.35 = 9.6219,
+//     row 2 (218.800 - 136.799) 268.738 0.1 0.475 / (0.7 434.78) = 3.4393,
+//     row 3 (182.771 - 136.799) 321.713 0.1 0.475 / 304.35 = 2.3083 (minimum
+//     0.9516 and 1.1392);
 //   V 620: l_w = 3.9 d, four rows at s_w = (3.9 - 0.5 - 1.5) d / 3 = 11.2417
-//     cm: row 4 at 2.4 d, u = 427.664 cm, v = 152.222 kN/m: (108) 1.3857 <
+//     cm: row 4 at 2.4 d, u = 427.664 cm, v = 152.222 kN/m: (108) 1.3726 <
 //     minimum 0.42e-3 11.2417 427.664 = 2.0192 cm².
 TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheMinimum) {
     struct Case {
@@ -1025,10 +1033,10 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         double asw[4];
     };
     const Case cases[] = {
-        {440, 2, {5.4917, 1.6741}},
-        {460, 2, {6.1817, 1.8193}},
-        {560, 3, {9.6317, 3.5639, 2.3119}},
-        {620, 4, {11.7017, 5.4024, 3.3937, 2.0192}},
+        {440, 2, {5.4819, 1.6741}},
+        {460, 2, {6.1719, 1.8091}},
+        {560, 3, {9.6219, 3.4393, 2.3083}},
+        {620, 4, {11.6919, 5.3941, 3.3834, 2.0192}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.V);
@@ -1041,7 +1049,7 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         ASSERT_EQ(rep.result, 1) << ::testing::PrintToString(boxes());
         EXPECT_NEAR(r.dm, 17.75, 1e-9);
         EXPECT_NEAR(r.rhol * 100, 1.042667, 1e-6);
-        EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.660, 0.001);
+        EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.799, 0.001);
         ASSERT_EQ(r.AnzReihen, c.rows);
         for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(r.AswReihe[k], c.asw[k], 0.0005) << "row " << k + 1;
         // The report's row table prints what was computed (a number cell "17 @2 value").
@@ -1051,8 +1059,8 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         EXPECT_TRUE(found) << c.asw[c.rows - 1];
     }
     // Beyond the bound of 10.5.5 (1): at 750 kN v_Sd = 1.05 750 / 3.27290 =
-    // 240.61 kN/m > 1.5 v_Rd,ct at the largest ratio 1.04 % = 1.5 136.660 =
-    // 204.99 kN/m; the message names the bound as what it is (it read
+    // 240.61 kN/m > 1.5 v_Rd,ct at the largest ratio 1.04 % = 1.5 136.799 =
+    // 205.20 kN/m; the message names the bound as what it is (it read
     // "vRdmax(2%)", a ratio the slab does not reach).
     CPexaData d;
     Position p;
@@ -1060,7 +1068,7 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
     setUp(d.m_record, p);
     Reported rep(d);
     EXPECT_EQ(boxes(), std::vector<std::string>{"Achtung: vSd = 240.61 kN/m > vRd,max = 1.5·vRd,ct(ρl = 1.04%) = "
-                                                "204.99 kN/m (Abmessungen verändern)!"});
+                                                "205.20 kN/m (Abmessungen verändern)!"});
 }
 
 // EN 1992-1-1 6.4.2 (3), Fig. 6.14 (and DIN 1045-1 10.5.2, Bild 43): the part

@@ -273,7 +273,7 @@ TEST(PexaReport, ResultSectionSpecialCases) {
     const PexaCalcRecord& r = g.m_record;
     char expected[200];
     std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
-                                                                                   std::pow(100 * r.rhol * r.fck, 0.333) * r.dm * 10);
+                                                                                   std::cbrt(100 * r.rhol * r.fck) * r.dm * 10);
     EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
     // DIN 1045 without shear reinforcement needed.
     CPexaData n;

@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
 // u0 = 80 cm, v_Ed,0 = 1.15 870 / 0.24 = 4168.75 > v_Rd,max = 0.4 0.6 0.92 13.33 = 2944 kN/m²;
 // DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, 20 cm²/m,
 // 200 kN/m², 830 kN: at 1.0 d (731.90 kN <= 756.67 kN at 1.5 d) v_Sd =
-// 253.23 kN/m, stored as 731.90 kN against V_R,ct = 720.36 kN;
+// 253.23 kN/m, stored as 731.90 kN against V_R,ct = 721.11 kN;
 // German annex wall end, d = 20.5 cm: beta 1.35, v_Ed = 1.35 300 /
 // (2.03805 0.205) = 969.36 kN/m². Tolerance 0.01.
 TEST(PexaEvaluator, AgreesWithHandCalculations) {
@@ -432,7 +432,7 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     base.asx = base.asy = 20, base.V = 830, base.s = 200;
     const Result b = pexa_eval::Din1045_1(base, pexa_test::MaterialOf(1), pexa_test::InnerCircle(base));
     EXPECT_NEAR(b.vEd, 731.90, 0.01);
-    EXPECT_NEAR(b.vRdc, 720.36, 0.01);
+    EXPECT_NEAR(b.vRdc, 721.11, 0.01);
     EXPECT_NEAR(b.ucrit, 2 * kPi * 46, 1e-9);
 
     Case wall;

@@ -113,9 +113,9 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
         const bool capped = rho > rmax;
         if (capped) rho = rmax, r.asErh = 1;
         r.rhol = rho, r.rholMax = rmax;
-        // v_Rd,ct = 0.21/gc kappa (100 rho fck)^0.333 d [kN/m with d in cm]
-        const double vct = 0.21 / m.gc * kap * std::pow(100 * rho * m.fck, 0.333) * d * 10;
-        const double vctG = 0.21 / m.gc * kap * std::pow(100 * rmax * m.fck, 0.333) * d * 10;
+        // v_Rd,ct = 0.21/gc kappa (100 rho fck)^(1/3) d [kN/m with d in cm]
+        const double vct = 0.21 / m.gc * kap * std::cbrt(100 * rho * m.fck) * d * 10;
+        const double vctG = 0.21 / m.gc * kap * std::cbrt(100 * rmax * m.fck) * d * 10;
         const double fm = c.ibTyp == 3 ? 1.9 : 1.5;
         auto keep = [&](double vrdc, double vrdmax) {
             r.vRdc = vrdc * ucr / 100 * f, r.vRdmax = vrdmax * ucr / 100 * f, r.vEd = vEd * ucr / 100;
@@ -344,10 +344,10 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
             vmin = k1 / m.gc * std::pow(k, 1.5) * std::sqrt(m.fck);
         }
         const double scale = base ? 2 / a : 1;
-        const double vc = std::max(C * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale;
+        const double vc = std::max(C * k * std::cbrt(100 * rho * m.fck), vmin) * 1000 * scale;
         // The German annex's outer perimeter: C_Rd,c = 0.15 / gamma_c (NCI to 6.4.5 (4)).
-        const double vcOut = de ? std::max(0.15 / m.gc * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale : vc;
-        const double vcG = std::max(C * k * std::pow(100 * rmax * m.fck, 0.333), vmin) * 1000 * scale;
+        const double vcOut = de ? std::max(0.15 / m.gc * k * std::cbrt(100 * rho * m.fck), vmin) * 1000 * scale : vc;
+        const double vcG = std::max(C * k * std::cbrt(100 * rmax * m.fck), vmin) * 1000 * scale;
         // v_Rd,max = k nu f_cd at the face, nu = 0.6 (1 - f_ck/250): k = 0.4 recommended
         // (EN 1992-1-1 6.4.5 (3), corrected 2010), 0.5 by the French and British annexes.
         const double kmax = c.norm == 2 ? 0.4 : 0.5;
@@ -389,7 +389,7 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
                 return uj > uout;
             });
             lw = 0.05 * j * d;
-            r.uReihe[9] = uj / 100, r.vEdReihe[9] = r.beta * V / (d * uj), r.lReihe[9] = lw;
+            r.uReihe[9] = uj / 100, r.vEdReihe[9] = r.beta * V / (uj / 100 * d / 100), r.lReihe[9] = lw;
         } else {
             double uj = 0, vA = 0;
             const int j = search([&](int jj) {
