@@ -31,39 +31,24 @@ std::string LitoMaterialNorm(DesignCode norm) {
     }
 }
 
-CRissBem::CRissBem() { Reset(); }
-
-CRissBem::~CRissBem() = default;
+CRissBem::CRissBem() { ResetInput(); }
 
 void CRissBem::Reset() {
-    // Every declared number and choice to its row's value of a new record,
-    // the rest to 0; then the code, materials, bar and switches.
+    std::vector<CQVIParser*> parsers;
+    for (CDouble* number : FormulaNumbers()) parsers.push_back(number->m_parser);
+    static_cast<RissEingabe&>(*this) = {};
+    static_cast<RissAusgabe&>(*this) = {};
+    static_cast<RissErgebnis&>(*this) = {};
+    static_cast<RissMeldungen&>(*this) = {};
     ResetInput();
-    Norm = DesignCode::Din1045_1;
-    BetonID = 3;
-    AnfBetonID = 3;
-    StahlID = 0;
-    DurchmesserID = 4;
-    Eigengewicht = 1;
-    bFmin = 1;
-    bUnterBoden = 0;
-    UnterBetonID = 3;
-    for (int* s : {&num_System, &num_Anforderung, &num_Mate, &num_Last, &num_As, &num_GrenzD, &num_Rissabstand,
-                   &num_wk, &graf_System, &graf_Lasten, &graf_ErgSkizze})
-        *s = 1;
-    BildBreite = 16.0;
-    ClearResults();
-    m_stopMessage.clear();
-    m_told.clear();
+    std::size_t i = 0;
+    for (CDouble* number : FormulaNumbers()) number->m_parser = parsers[i++];
 }
 
 void CRissBem::ClearResults() {
-    for (double* r : {&erfAs, &vorhAs, &AsAbst, &zulDeltaEps, &vorhDeltaEps, &zulRissAbst, &vorhRissAbst, &vorhRiss,
-                      &vorhSigmaS, &dsStern, &Fnue, &Fmin, &Fcr, &Fs, &Funter, &mzw, &DelatTbh, &Tbm, &DeltaTbwf,
-                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge, &aLicht, &aLichtMin, &kt})
-        *r = 0;
-    Acteff = 0.0;
-    SMinBewe.clear();
+    CQVIParser* const parser = Acteff.m_parser;
+    static_cast<RissErgebnis&>(*this) = {};
+    Acteff.m_parser = parser;
 }
 
 int CRissBem::BarDiameter_mm() const {
@@ -470,17 +455,7 @@ std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
 }
 
 bool CRissBem::CheckResultsFinite() {
-    const std::pair<const char*, double> results[] = {
-        {"erfAs", erfAs},         {"vorhAs", vorhAs},         {"AsAbst", AsAbst},
-        {"zulDeltaEps", zulDeltaEps}, {"vorhDeltaEps", vorhDeltaEps}, {"zulRissAbst", zulRissAbst},
-        {"vorhRissAbst", vorhRissAbst}, {"vorhRiss", vorhRiss}, {"vorhSigmaS", vorhSigmaS},
-        {"dsStern", dsStern},     {"Fnue", Fnue},             {"Fmin", Fmin},
-        {"Fcr", Fcr},             {"Fs", Fs},                 {"Funter", Funter},
-        {"mzw", mzw},             {"Acteff", Acteff.GetValue()}, {"DelatTbh", DelatTbh},
-        {"Tbm", Tbm},             {"DeltaTbwf", DeltaTbwf},   {"SigmaCt", SigmaCt},
-        {"SigmaCtd", SigmaCtd},   {"Qh", Qh},                 {"kctd", kctd},
-        {"MinWandLaenge", MinWandLaenge}, {"aLicht", aLicht}, {"aLichtMin", aLichtMin}, {"kt", kt}};
-    for (const auto& [name, value] : results)
+    for (const auto& [name, value] : ResultNumbers())
         if (!std::isfinite(value))
             return Stop("Die Eingaben ergeben für %s keinen endlichen Wert. Bitte Eingaben prüfen.", {name});
     return true;

@@ -2,8 +2,9 @@
 // The crack-width and minimum-reinforcement calculation of a watertight-concrete
 // member after DIN 1045-1 11.2.2 and 11.2.4: a base slab restrained by
 // friction on the subsoil, a yielding sub-base and hydration, or a wall cast
-// on a hardened base slab. One record holds the input, the results and the
-// report switches; it travels in a position as "Rissdaten" and "result".
+// on a hardened base slab. The record is made of its parts: the input and
+// the report switches travel in a position as "Rissdaten", the results as
+// "result", and the messages of the last run go to its caller.
 #include <optional>
 #include <span>
 #include <string>
@@ -17,11 +18,122 @@
 #include "helpers/FieldRange.h"
 #include "qvdom/qvdom.h"
 
-class CRissBem {
+// What a position gives for the calculation: the keys of "Rissdaten" the
+// calculation takes (and the copies of "system" it keeps), read from the
+// document, written back to it and changed on the pages. A key with a row
+// and a value of a new record (CRissBemDom.cpp) takes that value on Reset;
+// the initialisers below hold for the rest.
+struct RissEingabe {
+    DesignCode Norm = DesignCode::Din1045_1;  // DIN 1045-1, EC2 or SIA 262:2003, stored as the kernel's number
+    int BetonID = 3;        // concrete, index in the code's concrete list
+    int AnfBetonID = 3;     // minimum concrete of the requirement class (report)
+    int StahlID = 0;        // reinforcing steel, index in the code's steel list
+    int Bauteil = 0;        // 0 base slab, else wall on a base slab
+    int ZugArt = 0;         // 0 central tension, 1 bending tension below, 2 above
+    int AnfKlasse = 0;      // requirement class 0..4 (report)
+    CDouble HoeheWasser;    // design water level above the slab top, m
+    CDouble PlattenDicke;   // slab thickness h, m
+    CDouble PlattenLaenge;  // slab length L, m
+    CDouble Reibung;        // friction coefficient µ
+    int FestPunktID = 0;    // 0 no fixed point (friction length L/2), else one end (L)
+    int LagerungID = 0;     // bedding 0..7 (report and drawings)
+    int DurchmesserID = 4;  // bar, index in the bar list "DIN 488"
+    CDouble cnom;           // nominal cover, mm (report)
+    CDouble deckung;        // distance d1 of the bar axis from the surface, mm
+    CDouble wk;             // design crack width, mm (0.1 to 0.4)
+    CDouble zulwk;          // permissible crack width of the class, mm (report)
+    int LastTyp = 0;        // 0 self weight and surcharges, else contact pressure
+    int Eigengewicht = 1;   // 1 self weight counted
+    CDouble LastG;          // permanent surcharge g, kN/m²
+    CDouble LastP;          // variable surcharge p, kN/m²
+    CDouble Press;          // contact pressure, kN/m²
+    int kztid = 0;          // time factor: 0 early, 1 cracking in 3-5 days, 2 late, else given
+    CDouble kzt;            // time factor of the effective tensile strength (0.1 at least)
+    int bFmin = 1;          // 1: minimum restraint force considered
+    int bUnterBoden = 0;    // 1: yielding sub-base considered
+    CDouble PlattenBreite;  // slab width B, m
+    int UnterBodenID = 0;   // soil 0..16 (report)
+    int UnterBetonID = 3;   // blinding concrete, index in the code's concrete list
+    CDouble UnterBodenEs;   // soil stiffness modulus Es, kN/m²
+    CDouble UnterBetonHoehe;  // blinding concrete thickness hu, m
+    CDouble UnterDeltaT;    // temperature difference of the sub-base case, K
+    int ZementID = 0;       // cement 0 CEM I 32,5 R, 1 CEM III/A 42,5 N, 2 CEM III/A 32,5 N, 3 CEM III/B 32,5 N
+    CDouble Zement;         // cement content, kg/m³
+    CDouble WandDicke;      // wall thickness d, m
+    CDouble WandLaenge;     // wall length L, m
+    CDouble WandHoehe;      // wall height H, m
+    CDouble TempPlatte;     // temperature of the slab, °C
+    CDouble TempBeton;      // temperature of the fresh concrete, °C
+};
+
+// What the report shows of a position: its switches of the chapters and
+// pictures and the pictures' width, stored in "Rissdaten" beside the input
+// and no input of the calculation. A new record shows everything.
+struct RissAusgabe {
+    int num_System = 1;
+    int num_Anforderung = 1;
+    int num_Mate = 1;
+    int num_Last = 1;
+    int num_As = 1;
+    int num_GrenzD = 1;
+    int num_Rissabstand = 1;
+    int num_wk = 1;
+    int graf_System = 1;
+    int graf_Lasten = 1;
+    int graf_ErgSkizze = 1;
+    CDouble BildBreite = 16.0;  // width of the report pictures, cm
+};
+
+// What the calculation finds, written to and read from "result"; 0 (and an
+// empty sentence) where the last calculation found nothing.
+struct RissErgebnis {
+    double erfAs = 0;          // required reinforcement, cm²/m (wall: per face)
+    double vorhAs = 0;         // provided reinforcement, cm²/m
+    double AsAbst = 0;         // bar spacing, cm
+    double zulDeltaEps = 0;    // lower bound of the strain difference
+    double vorhDeltaEps = 0;   // strain difference used
+    double zulRissAbst = 0;    // crack spacing from the steel stress, mm
+    double vorhRissAbst = 0;   // crack spacing used, mm
+    double vorhRiss = 0;       // crack width, mm
+    double vorhSigmaS = 0;     // steel stress, N/mm²
+    double dsStern = 0;        // limiting bar diameter, mm
+    double Fnue = 0;           // friction force (wall: restraint force), kN/m
+    double Fmin = 0;           // minimum restraint force (wall: restraint force), kN/m
+    double Fcr = 0;            // cracking force (wall: restraint force), kN/m
+    double Fs = 0;             // force carried by the reinforcement, kN/m
+    double Funter = 0;         // restraint force from the yielding sub-base, kN/m
+    double mzw = 0;            // restraint-moment term
+    std::string SMinBewe;      // the sentence on the kind of reinforcement (slab)
+    CDouble Acteff;            // effective tension area per metre, m²/m
+    double DelatTbh = 0;       // temperature rise by hydration, K
+    double Tbm = 0;            // mean member temperature, °C
+    double DeltaTbwf = 0;      // effective temperature difference wall - slab, K
+    double SigmaCt = 0;        // restraint stress, 10 kN/m²
+    double SigmaCtd = 0;       // design restraint stress at a quarter of the height, 10 kN/m²
+    double Qh = 0;             // heat of hydration, kJ/kg
+    double kctd = 0;           // restraint factor by L/H
+    double MinWandLaenge = 0;  // wall length below which no cracks are expected, m
+    double aLicht = 0;         // clear spacing of the chosen bars at AsAbst, mm (0 without bars)
+    double aLichtMin = 0;      // the smallest clear spacing the bars may have, mm (0 without bars)
+    double kt = 0;             // factor of the duration of loading the crack width was found with (0 without bars)
+};
+
+// What the last calculation has to tell the person. The calculation shows
+// no window: its caller tells them through the calculation's run (CalcRun::Tell).
+struct RissMeldungen {
+    std::string m_stopMessage;  // why the last calculation stopped (or the stored stop record); empty when it finished
+    // In order: a note on a result (a steel stress beyond the
+    // limiting-diameter table) and, when it stopped, its stop message last.
+    std::vector<std::string> m_told;
+};
+
+class CRissBem : public RissEingabe, public RissAusgabe, public RissErgebnis, public RissMeldungen {
 public:
-    // All members at the defaults of Reset.
+    // A new record: the input of a new position, no result, every report switch on.
     CRissBem();
-    virtual ~CRissBem();
+    virtual ~CRissBem() = default;
+    CRissBem(const CRissBem&) = default;
+    CRissBem& operator=(const CRissBem&) = default;
 
     // Piecewise-linear lookup of x in the table (abscissae ascending or
     // descending), held at the end values outside it; 0 when no segment holds
@@ -59,9 +171,11 @@ public:
     void ReadResult(QVDOMHANDLE element);
     void WriteResult(QVDOMHANDLE element);
 
-    // Inputs to their defaults, results to 0, every report switch on.
+    // Every part as in a new record; the formula numbers keep the parser
+    // they evaluate with.
     void Reset();
-    // Every result to 0, "SMinBewe" empty.
+    // Every result to 0, "SMinBewe" empty; what the run told stays, and the
+    // effective tension area keeps its parser.
     void ClearResults();
 
     // The bar spacing for the required and the one bar's area (cm²): 100/n cm
@@ -194,95 +308,6 @@ public:
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
     int BarDiameter_mm() const;
 
-    DesignCode Norm;       // DIN 1045-1, EC2 or SIA 262:2003, stored as the kernel's number
-    int BetonID;           // concrete, index in the code's concrete list
-    int AnfBetonID;        // minimum concrete of the requirement class (report)
-    int StahlID;           // reinforcing steel, index in the code's steel list
-    int Bauteil;           // 0 base slab, else wall on a base slab
-    int ZugArt;            // 0 central tension, 1 bending tension below, 2 above
-    int AnfKlasse;         // requirement class 0..4 (report)
-    CDouble HoeheWasser;   // design water level above the slab top, m
-    CDouble PlattenDicke;  // slab thickness h, m
-    CDouble PlattenLaenge; // slab length L, m
-    CDouble Reibung;       // friction coefficient µ
-    int FestPunktID;       // 0 no fixed point (friction length L/2), else one end (L)
-    int LagerungID;        // bedding 0..7 (report and drawings)
-    int DurchmesserID;     // bar, index in the bar list "DIN 488"
-    CDouble Acteff;        // result: effective tension area per metre, m²/m
-    CDouble cnom;          // nominal cover, mm (report)
-    CDouble deckung;       // distance d1 of the bar axis from the surface, mm
-    CDouble wk;            // design crack width, mm (0.1 to 0.4)
-    CDouble zulwk;         // permissible crack width of the class, mm (report)
-    int LastTyp;           // 0 self weight and surcharges, else contact pressure
-    int Eigengewicht;      // 1 self weight counted
-    CDouble LastG;         // permanent surcharge g, kN/m²
-    CDouble LastP;         // variable surcharge p, kN/m²
-    CDouble Press;         // contact pressure, kN/m²
-    int kztid;             // time factor: 0 early, 1 cracking in 3-5 days, 2 late, else given
-    CDouble kzt;           // time factor of the effective tensile strength (0.1 at least)
-    int bFmin;             // 1: minimum restraint force considered
-    double erfAs;          // required reinforcement, cm²/m (wall: per face)
-    double vorhAs;         // provided reinforcement, cm²/m
-    double AsAbst;         // bar spacing, cm
-    double zulDeltaEps;    // lower bound of the strain difference
-    double vorhDeltaEps;   // strain difference used
-    double zulRissAbst;    // crack spacing from the steel stress, mm
-    double vorhRissAbst;   // crack spacing used, mm
-    double vorhRiss;       // crack width, mm
-    double vorhSigmaS;     // steel stress, N/mm²
-    double dsStern;        // limiting bar diameter, mm
-    double Fnue;           // friction force (wall: restraint force), kN/m
-    double Fmin;           // minimum restraint force (wall: restraint force), kN/m
-    double Fcr;            // cracking force (wall: restraint force), kN/m
-    double Fs;             // force carried by the reinforcement, kN/m
-    double Funter;         // restraint force from the yielding sub-base, kN/m
-    double mzw;            // restraint-moment term
-    int bUnterBoden;       // 1: yielding sub-base considered
-    CDouble PlattenBreite; // slab width B, m
-    int UnterBodenID;      // soil 0..16 (report)
-    int UnterBetonID;      // blinding concrete, index in the code's concrete list
-    CDouble UnterBodenEs;  // soil stiffness modulus Es, kN/m²
-    CDouble UnterBetonHoehe; // blinding concrete thickness hu, m
-    CDouble UnterDeltaT;   // temperature difference of the sub-base case, K
-    int ZementID;          // cement 0 CEM I 32,5 R, 1 CEM III/A 42,5 N, 2 CEM III/A 32,5 N, 3 CEM III/B 32,5 N
-    CDouble Zement;        // cement content, kg/m³
-    std::string SMinBewe;  // result: the sentence on the kind of reinforcement (slab)
-    CDouble WandDicke;     // wall thickness d, m
-    CDouble WandLaenge;    // wall length L, m
-    CDouble WandHoehe;     // wall height H, m
-    CDouble TempPlatte;    // temperature of the slab, °C
-    CDouble TempBeton;     // temperature of the fresh concrete, °C
-    double DelatTbh;       // temperature rise by hydration, K
-    double Tbm;            // mean member temperature, °C
-    double DeltaTbwf;      // effective temperature difference wall - slab, K
-    double SigmaCt;        // restraint stress, 10 kN/m²
-    double SigmaCtd;       // design restraint stress at a quarter of the height, 10 kN/m²
-    double Qh;             // heat of hydration, kJ/kg
-    double kctd;           // restraint factor by L/H
-    double MinWandLaenge;  // wall length below which no cracks are expected, m
-    double aLicht;         // clear spacing of the chosen bars at AsAbst, mm (0 without bars)
-    double aLichtMin;      // the smallest clear spacing the bars may have, mm (0 without bars)
-    double kt;             // factor of the duration of loading the crack width was found with (0 without bars)
-    int num_System;        // report switches
-    int num_Anforderung;
-    int num_Mate;
-    int num_Last;
-    int num_As;
-    int num_GrenzD;
-    int num_Rissabstand;
-    int num_wk;
-    int graf_System;
-    int graf_Lasten;
-    int graf_ErgSkizze;
-    CDouble BildBreite;    // width of the report pictures, cm
-
-    std::string m_stopMessage;  // why the last calculation stopped (or the stored stop record); empty when it finished
-    // What the last calculation has to tell the person, in order: a note on
-    // a result (a steel stress beyond the limiting-diameter table) and, when
-    // it stopped, its stop message last. The calculation shows no window:
-    // its caller tells them through the calculation's run (CalcRun::Tell).
-    std::vector<std::string> m_told;
-
     // Every index, dimension, load and temperature outside its range, one
     // message each (empty when all lie within); the module's input check
     // refuses such a position before anything is calculated.
@@ -343,8 +368,11 @@ private:
         double k2;        // EN 1992-1-1 (7.11)
     };
 
-    // Every key of "Rissdaten" to its row's value of a new record (0 without one).
+    // Every key of "Rissdaten" whose row gives a value of a new record to
+    // that value; the other members stay.
     void ResetInput();
+    // The numbers of "result" in their order, each with its key.
+    std::vector<std::pair<const char*, double>> ResultNumbers() const;
     bool CheckInput(bool slab);
     bool LookupMaterials(bool slab, Materials& m);
     // The cover of the bars, d1 - d_s/2 (m), that EN 1992-1-1 (7.11) takes;

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "frame/RecordBinder.h"
@@ -170,28 +172,43 @@ Use UseOf(std::string_view key) {
 // The time factor entered the documents after version 1.1.
 constexpr double kTimeFactorVersion = 1.1;
 
+// "result" in the order written: every result of the record, the sentence
+// on the reinforcement a text, the effective tension area its number only.
 struct ResultKey {
     const char* key;
-    double CRissBem::*value;
+    std::variant<double RissErgebnis::*, CDouble RissErgebnis::*, std::string RissErgebnis::*> value;
 };
 
-// "result" in the order written; "SMinBewe" and "Acteff" follow "mzw".
-const ResultKey kResultsBefore[] = {
-    {"erfAs", &CRissBem::erfAs},           {"vorhAs", &CRissBem::vorhAs},
-    {"AsAbst", &CRissBem::AsAbst},         {"zulDeltaEps", &CRissBem::zulDeltaEps},
-    {"vorhDeltaEps", &CRissBem::vorhDeltaEps}, {"zulRissAbst", &CRissBem::zulRissAbst},
-    {"vorhRissAbst", &CRissBem::vorhRissAbst}, {"vorhRiss", &CRissBem::vorhRiss},
-    {"vorhSigmaS", &CRissBem::vorhSigmaS}, {"dsStern", &CRissBem::dsStern},
-    {"Fnue", &CRissBem::Fnue},             {"Fmin", &CRissBem::Fmin},
-    {"Fcr", &CRissBem::Fcr},               {"Fs", &CRissBem::Fs},
-    {"Funter", &CRissBem::Funter},         {"mzw", &CRissBem::mzw},
-};
-const ResultKey kResultsAfter[] = {
-    {"DelatTbh", &CRissBem::DelatTbh}, {"Tbm", &CRissBem::Tbm},           {"DeltaTbwf", &CRissBem::DeltaTbwf},
-    {"SigmaCt", &CRissBem::SigmaCt},   {"SigmaCtd", &CRissBem::SigmaCtd}, {"Qh", &CRissBem::Qh},
-    {"kctd", &CRissBem::kctd},         {"MinWandLaenge", &CRissBem::MinWandLaenge},
-    {"aLicht", &CRissBem::aLicht},     {"aLichtMin", &CRissBem::aLichtMin},
-    {"kt", &CRissBem::kt},
+const ResultKey kResults[] = {
+    {"erfAs", &RissErgebnis::erfAs},
+    {"vorhAs", &RissErgebnis::vorhAs},
+    {"AsAbst", &RissErgebnis::AsAbst},
+    {"zulDeltaEps", &RissErgebnis::zulDeltaEps},
+    {"vorhDeltaEps", &RissErgebnis::vorhDeltaEps},
+    {"zulRissAbst", &RissErgebnis::zulRissAbst},
+    {"vorhRissAbst", &RissErgebnis::vorhRissAbst},
+    {"vorhRiss", &RissErgebnis::vorhRiss},
+    {"vorhSigmaS", &RissErgebnis::vorhSigmaS},
+    {"dsStern", &RissErgebnis::dsStern},
+    {"Fnue", &RissErgebnis::Fnue},
+    {"Fmin", &RissErgebnis::Fmin},
+    {"Fcr", &RissErgebnis::Fcr},
+    {"Fs", &RissErgebnis::Fs},
+    {"Funter", &RissErgebnis::Funter},
+    {"mzw", &RissErgebnis::mzw},
+    {"SMinBewe", &RissErgebnis::SMinBewe},
+    {"Acteff", &RissErgebnis::Acteff},
+    {"DelatTbh", &RissErgebnis::DelatTbh},
+    {"Tbm", &RissErgebnis::Tbm},
+    {"DeltaTbwf", &RissErgebnis::DeltaTbwf},
+    {"SigmaCt", &RissErgebnis::SigmaCt},
+    {"SigmaCtd", &RissErgebnis::SigmaCtd},
+    {"Qh", &RissErgebnis::Qh},
+    {"kctd", &RissErgebnis::kctd},
+    {"MinWandLaenge", &RissErgebnis::MinWandLaenge},
+    {"aLicht", &RissErgebnis::aLicht},
+    {"aLichtMin", &RissErgebnis::aLichtMin},
+    {"kt", &RissErgebnis::kt},
 };
 
 // The verdict of a design whose checks do not all hold, as the calculation's
@@ -217,7 +234,17 @@ const FieldRange* CRissBem::DeclarationOf(std::string_view key) { return InputKe
 
 std::span<const FieldRange> CRissBem::Declarations() { return InputKeys().Declarations(); }
 
-void CRissBem::ResetInput() { InputKeys().Reset(*this); }
+void CRissBem::ResetInput() {
+    // Only the rows that declare a value of a new record: the others keep
+    // what their members are initialised to.
+    static const Binder declared([] {
+        std::vector<Binder::Field> fields;
+        for (const Row& row : Rows())
+            if (row.field.row) fields.push_back(row.field);
+        return fields;
+    }());
+    declared.Reset(*this);
+}
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;
@@ -270,20 +297,39 @@ std::vector<CDouble*> CRissBem::FormulaNumbers() {
 
 const FieldRange* CRissBem::DeclarationOf(CDouble CRissBem::*member) { return InputKeys().DeclarationOf(member); }
 
+std::vector<std::pair<const char*, double>> CRissBem::ResultNumbers() const {
+    std::vector<std::pair<const char*, double>> numbers;
+    for (const ResultKey& r : kResults) {
+        if (const auto plain = std::get_if<double RissErgebnis::*>(&r.value))
+            numbers.emplace_back(r.key, this->**plain);
+        else if (const auto formula = std::get_if<CDouble RissErgebnis::*>(&r.value))
+            numbers.emplace_back(r.key, (this->**formula).GetValue());
+    }
+    return numbers;
+}
+
 void CRissBem::ReadResult(QVDOMHANDLE element) {
-    for (const ResultKey& r : kResultsBefore) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));
-    SMinBewe = QVDOM_GetString(element, "SMinBewe");
-    Acteff = FiniteOrZero(QVDOM_GetDouble(element, "Acteff"));
-    for (const ResultKey& r : kResultsAfter) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+    for (const ResultKey& r : kResults) {
+        if (const auto plain = std::get_if<double RissErgebnis::*>(&r.value))
+            this->**plain = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+        else if (const auto formula = std::get_if<CDouble RissErgebnis::*>(&r.value))
+            this->**formula = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+        else
+            this->*std::get<std::string RissErgebnis::*>(r.value) = QVDOM_GetString(element, r.key);
+    }
     // A calculation that stopped left its reason in place of the results.
     m_stopMessage = QVDOM_GetIntWithDefault(element, "abbruch", 0) != 0 ? QVDOM_GetString(element, "message") : "";
 }
 
 void CRissBem::WriteResult(QVDOMHANDLE element) {
-    for (const ResultKey& r : kResultsBefore) QVDOM_SetDouble(element, r.key, this->*r.value);
-    QVDOM_SetString(element, "SMinBewe", SMinBewe);
-    QVDOM_SetDouble(element, "Acteff", Acteff.GetValue());
-    for (const ResultKey& r : kResultsAfter) QVDOM_SetDouble(element, r.key, this->*r.value);
+    for (const ResultKey& r : kResults) {
+        if (const auto plain = std::get_if<double RissErgebnis::*>(&r.value))
+            QVDOM_SetDouble(element, r.key, this->**plain);
+        else if (const auto formula = std::get_if<CDouble RissErgebnis::*>(&r.value))
+            QVDOM_SetDouble(element, r.key, (this->**formula).GetValue());
+        else
+            QVDOM_SetString(element, r.key, this->*std::get<std::string RissErgebnis::*>(r.value));
+    }
     if (!m_stopMessage.empty()) {
         // The stop record stays one: written back, a stopped position never reads as calculated.
         QVDOM_SetInt(element, "abbruch", 1);

@@ -19,8 +19,7 @@ constexpr double kAlphaT = 1e-5;
 bool CRissBem::CalcBaseSlab() {
     using namespace riss_tables;
     ClearResults();
-    m_stopMessage.clear();
-    m_told.clear();
+    static_cast<RissMeldungen&>(*this) = {};
     Materials mat;
     if (!CheckInput(true) || !LookupMaterials(true, mat)) return false;
 

@@ -17,8 +17,7 @@ constexpr double kLengthStep = 0.1;
 bool CRissBem::CalcWall() {
     using namespace riss_tables;
     ClearResults();
-    m_stopMessage.clear();
-    m_told.clear();
+    static_cast<RissMeldungen&>(*this) = {};
     Materials mat;
     if (!CheckInput(false) || !LookupMaterials(false, mat)) return false;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,4 +148,99 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     back.ReadResult(e);
     EXPECT_EQ(back.vorhRiss, 0.0);
     EXPECT_EQ(back.Fs, 0.0);
+}
+
+// A new record and a reset one hold the values of a new position: a base
+// slab 0.25 m thick and 10 m long under bending tension above, its wall
+// 0.30 m by 5 m by 4 m of 330 kg/m³ CEM III/A 42,5 N, bar 4 of the list,
+// every report switch on; every other key 0, no result and no message.
+// The formula numbers keep the parser they were given.
+TEST(CRissBemDom, ANewAndAResetRecordHoldTheValuesOfANewPosition) {
+    const std::map<std::string, double> newPosition = {
+        {"Norm", 1},          {"BetonID", 3},        {"AnfBetonID", 3},     {"ZugArt", 2},
+        {"PlattenDicke", 0.25}, {"PlattenLaenge", 10}, {"Reibung", 1},       {"DurchmesserID", 4},
+        {"cnom", 20},         {"deckung", 30},       {"zulwk", 0.2},        {"Eigengewicht", 1},
+        {"kztid", 1},         {"kzt", 0.5},          {"bFmin", 1},          {"PlattenBreite", 1},
+        {"UnterBodenID", 3},  {"UnterBetonID", 3},   {"WandDicke", 0.3},    {"WandLaenge", 5},
+        {"WandHoehe", 4},     {"ZementID", 1},       {"Zement", 330},       {"TempPlatte", 15},
+        {"TempBeton", 20},    {"graf_ErgSkizze", 1}, {"graf_Lasten", 1},    {"graf_System", 1},
+        {"num_Anforderung", 1}, {"num_As", 1},       {"num_GrenzD", 1},     {"num_Last", 1},
+        {"num_Mate", 1},      {"num_Rissabstand", 1}, {"num_System", 1},    {"num_wk", 1},
+        {"BildBreite", 16}};
+    // What a record writes of itself.
+    const auto written = [](CRissBem& r) {
+        Doc doc;
+        r.WriteInput(doc.child("Rissdaten"));
+        r.WriteResult(doc.child("result"));
+        return QVDOM_ToXml(doc.handle);
+    };
+
+    CRissBem fresh;
+    {
+        Doc doc;
+        const QVDOMHANDLE e = doc.child("Rissdaten");
+        fresh.WriteInput(e);
+        for (const std::string& key : attributeNames(e)) {
+            SCOPED_TRACE(key);
+            const auto value = newPosition.find(key);
+            EXPECT_DOUBLE_EQ(QVDOM_GetDouble(e, key.c_str()), value == newPosition.end() ? 0.0 : value->second);
+        }
+        const QVDOMHANDLE result = doc.child("result");
+        fresh.WriteResult(result);
+        for (const std::string& key : attributeNames(result)) {
+            SCOPED_TRACE(key);
+            if (key == "SMinBewe") {
+                EXPECT_EQ(QVDOM_GetString(result, "SMinBewe"), "");
+            } else {
+                EXPECT_EQ(QVDOM_GetDouble(result, key.c_str()), 0.0);  // no "message" either
+            }
+        }
+    }
+
+    // A record that held another position: every key of "Rissdaten" at
+    // another value, a formula, results and a stop of its calculation.
+    Doc other;
+    const QVDOMHANDLE input = other.child("Rissdaten");
+    fresh.WriteInput(input);
+    for (const std::string& key : attributeNames(input)) {
+        const double value = key == "Norm" ? 2.0 : QVDOM_GetDouble(input, key.c_str()) + 2;
+        if (value == std::floor(value))
+            QVDOM_SetInt(input, key.c_str(), static_cast<int>(value));
+        else
+            QVDOM_SetDouble(input, key.c_str(), value);
+    }
+    const QVDOMHANDLE result = other.child("result");
+    fresh.WriteResult(result);
+    for (const std::string& key : attributeNames(result)) QVDOM_SetDouble(result, key.c_str(), 3.5);
+    QVDOM_SetString(result, "SMinBewe", "Die Mindestbewehrung wird ermittelt.");
+    QVDOM_SetInt(result, "abbruch", 1);
+    QVDOM_SetString(result, "message", "Betonstahl nicht vorhanden. Bitte ändern.");
+
+    CQVIParser parser;
+    parser.SetVariable("hPos", "", "m", 0.4);
+    CRissBem r;
+    r.ReadInput(input, 2.0);
+    r.ReadResult(result);
+    r.m_told = {"Betonstahl nicht vorhanden. Bitte ändern."};
+    for (CDouble* number : r.FormulaNumbers()) number->m_parser = &parser;
+    r.PlattenDicke.SetText("hPos");
+    ASSERT_DOUBLE_EQ(r.PlattenDicke.GetValue(), 0.4);
+    ASSERT_EQ(r.Bauteil, 2);
+    ASSERT_EQ(r.erfAs, 3.5);
+
+    // The results go, what the run told stays for its caller.
+    r.ClearResults();
+    EXPECT_EQ(r.erfAs, 0.0);
+    EXPECT_EQ(r.Acteff.GetValue(), 0.0);
+    EXPECT_EQ(r.SMinBewe, "");
+    EXPECT_EQ(r.m_stopMessage, "Betonstahl nicht vorhanden. Bitte ändern.");
+    EXPECT_EQ(r.Acteff.m_parser, &parser);
+    EXPECT_EQ(r.Bauteil, 2);
+
+    r.Reset();
+    EXPECT_EQ(written(r), written(fresh));
+    EXPECT_TRUE(r.m_stopMessage.empty());
+    EXPECT_TRUE(r.m_told.empty());
+    EXPECT_TRUE(r.PlattenDicke.m_plain);
+    for (CDouble* number : r.FormulaNumbers()) EXPECT_EQ(number->m_parser, &parser);
 }
