@@ -34,6 +34,7 @@ std::string LitoMaterialNorm(DesignCode norm) {
 CRissBem::CRissBem() { ResetInput(); }
 
 void CRissBem::Reset() {
+    // A part assigned anew evaluates with the global parser; the position's stays.
     std::vector<CQVIParser*> parsers;
     for (CDouble* number : FormulaNumbers()) parsers.push_back(number->m_parser);
     static_cast<RissEingabe&>(*this) = {};
