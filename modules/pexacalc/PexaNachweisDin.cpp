@@ -287,6 +287,26 @@ Schubreihen ReihenAuslegen1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe
     return out;
 }
 
+void SchreibeReihen(PexaCalcRecord& r, const Schubreihen& reihen) {
+    for (int i = 0; i < reihen.gefuellt; ++i) {
+        const Schubreihe& z = reihen.reihe[i];
+        r.AswReihe[i] = M2ZuCm2(z.asw);
+        r.uReihe[i] = z.u;
+        r.vEdReihe[i] = z.vEd;
+        r.lReihe[i] = MZuCm(z.l);
+    }
+    r.sw = MZuCm(reihen.sw);
+}
+
+// The outer perimeter with its kappa_a and the reduced resistance
+// kappa_a v_Rd,ct f [kN/m].
+void SchreibeAussen1045_1(PexaCalcRecord& r, const AeussererRundschnitt& a, double vRdct, double f) {
+    SchreibeAussenRundschnitt(r, a, a.wert.v);
+    r.lw = MZuCm(a.kj * a.rs.d);
+    r.kappaA = a.wert.kappaA;
+    r.vRdcta = a.wert.kappaA * vRdct * f;
+}
+
 // Stud rails: the outer perimeter with kappa_a = 1 / (1 + 0.1 l_w / d) >=
 // 0.714 below v_Rd,ct, then the rails for beta V_Ed.
 int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
@@ -304,10 +324,7 @@ int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kont
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    SchreibeAussenRundschnitt(r, a, a.wert.v);
-    r.lw = MZuCm(a.kj * a.rs.d);
-    r.kappaA = a.wert.kappaA;
-    r.vRdcta = a.wert.kappaA * w.vRdct;
+    SchreibeAussen1045_1(r, a, w.vRdct, 1.0);
     RechneDuebelleisten(r, last, MZuCm(k.rs.u), MZuCm(a.rs.u), r.lw);
     r.vRdc = w.vRdct * k.rs.u * k.f;
     r.vRdmax = 1.9 * r.vRdc;
@@ -383,24 +400,13 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    SchreibeAussenRundschnitt(r, a, a.wert.v);
-    r.lw = MZuCm(a.kj * a.rs.d);
-    r.kappaA = a.wert.kappaA;
-    r.vRdcta = a.wert.kappaA * w.vRdct * k.f;
+    SchreibeAussen1045_1(r, a, w.vRdct, k.f);
 
     const double c1 = k.nah ? 0.3 : 0.5;
     const Reihenplan plan = PlaneReihen(a.kj, c1, 1.0);
     if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
     r.AnzReihen = plan.reihen;
-    const Schubreihen reihen = ReihenAuslegen1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan);
-    for (int i = 0; i < reihen.gefuellt; ++i) {
-        const Schubreihe& z = reihen.reihe[i];
-        r.AswReihe[i] = M2ZuCm2(z.asw);
-        r.uReihe[i] = z.u;
-        r.vEdReihe[i] = z.vEd;
-        r.lReihe[i] = MZuCm(z.l);
-    }
-    r.sw = MZuCm(reihen.sw);
+    SchreibeReihen(r, ReihenAuslegen1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan));
     SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
     return 0;
 }
@@ -477,6 +483,18 @@ Schubspannungen1045 Schubspannungen(const Din1045Eingabe& e, const Rundschnitt& 
     return t;
 }
 
+// The ratio, the stresses in kN/cm² and the load case with the largest tau_R.
+void SchreibeSchubspannungen(PexaCalcRecord& r, const Schubspannungen1045& t, int lf) {
+    r.rhol = t.mu;
+    r.taur = KnJeM2ZuKnJeCm2(t.tau);
+    r.kappa1 = t.kappa1;
+    r.kappa2 = t.kappa2;
+    r.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
+    r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
+    if (r.taur > r.vEdMax) r.MassgLf = lf, r.vEdMax = r.taur;
+    r.vEd = r.taur;
+}
+
 // DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r (here with
 // the factor of tau) at the service-load steel stress beta_S / 1.75 of
 // 17.5.5, in rows spaced 0.75 d for stirrups and d for bent-up bars.
@@ -525,15 +543,8 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     for (;;) {
         t = Schubspannungen(e, rs, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
         if (t.begrenzt) r.AsErh = 1, begrenzt = true;
-        r.rhol = t.mu;
         if (e.grosseOeffnungen) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
-        r.taur = KnJeM2ZuKnJeCm2(t.tau);
-        r.kappa1 = t.kappa1;
-        r.kappa2 = t.kappa2;
-        r.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
-        r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
-        if (r.taur > r.vEdMax) r.MassgLf = lf, r.vEdMax = r.taur;
-        r.vEd = r.taur;
+        SchreibeSchubspannungen(r, t, lf);
 
         if (t.tau1 >= t.tau) return 0;
         if (t.tau > t.tau2Grenz) {
