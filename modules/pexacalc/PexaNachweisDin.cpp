@@ -1,6 +1,10 @@
-// Punching checks by DIN 1045-1 (10.5) and by the older DIN 1045 (22.5).
+// Punching checks by DIN 1045-1 (10.5) and by the older DIN 1045 (22.5). The
+// steps compute in m, m², kN, kN/m and kN/m² (strengths in MN/m² where a
+// formula of the code takes them so, DIN 1045's ratio mu in % as its formulas
+// take it); the record is read and written in its own units.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "kernel/KernelHelpers.h"
@@ -10,6 +14,70 @@
 using namespace pexa_detail;
 
 namespace {
+
+// The record keeps DIN 1045's shear stresses in kN/cm² and its loads per
+// length of perimeter in kN/cm.
+constexpr double KnJeM2ZuKnJeCm2(double knJeM2) { return knJeM2 * 0.0001; }
+constexpr double KnJeCm2ZuKnJeM2(double knJeCm2) { return knJeCm2 * 10000.0; }
+constexpr double KnJeMZuKnJeCm(double knJeM) { return knJeM / 100.0; }
+constexpr double KnZuMn(double knJeM2) { return knJeM2 / 1000.0; }
+// Ratios as the codes print them.
+constexpr double InProzent(double verhaeltnis) { return verhaeltnis * 100.0; }
+constexpr double InPromille(double verhaeltnis) { return verhaeltnis * 1000.0; }
+constexpr double AusPromille(double promille) { return promille / 1000.0; }
+
+// Steps both DIN codes share.
+
+// The control perimeter a check ends on gives the record its length, depth and areas.
+void SchreibeKontrollRundschnitt(PexaCalcRecord& r, const Rundschnitt& rs) {
+    r.ucrit = MZuCm(rs.u);
+    r.dm = MZuCm(rs.d);
+    r.Aload = M2ZuCm2(rs.aload), r.Acrit = M2ZuCm2(rs.acrit);
+}
+
+// The outer perimeter beyond which no shear reinforcement is needed, searched
+// outwards from the column face in steps of 0.05 d until the resistance
+// exceeds the load the code's rule gives at the perimeter.
+struct AussenWert {
+    double kappaA = 1.0;  // the reduction of the resistance there (DIN 1045-1)
+    double v = 0.0;       // the load compared with the resistance [the caller's unit]
+};
+
+struct AeussererRundschnitt {
+    bool gefunden = false;
+    double kj = 0.0;  // its distance from the column face [d]
+    Rundschnitt rs;   // measured without areas
+    AussenWert wert;
+};
+
+template <class Einwirkung>
+AeussererRundschnitt SucheAussenRundschnitt(const PexaCalcRecord& r, double V, double widerstand,
+                                            const Einwirkung& einwirkung) {
+    for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
+        AeussererRundschnitt a;
+        a.kj = 0.05 * j;
+        a.rs = MissRundschnitt(r, V, a.kj, false);
+        a.wert = einwirkung(a.rs, a.kj);
+        a.gefunden = widerstand > a.wert.v;
+        if (a.gefunden) return a;
+    }
+    return {};
+}
+
+// Entry 9 of the row tables: the outer perimeter, its load (in the record's
+// unit) and its distance from the column face.
+void SchreibeAussenRundschnitt(PexaCalcRecord& r, const AeussererRundschnitt& a, double vSatz) {
+    r.AswReihe[9] = r.vEdReihe[9] = vSatz;
+    r.uReihe[9] = a.rs.u;
+    r.lReihe[9] = MZuCm(a.kj * a.rs.d);
+}
+
+void MeldeKeinWiderstand(int lf) {
+    PexaMessage(PexaFormat("Pe1045",
+                           "Der Querkraftwiderstand ohne Schubbewehrung der Einwirkung %d ist 0: der äußere "
+                           "Rundschnitt kann nicht bestimmt werden.",
+                           lf + 1));
+}
 
 // Minimum shear reinforcement ratio rho_w,min [per mille] of DIN 1045-1
 // Tab. 29 (doubled), in the order of the concrete list C12/15 .. C100/115.
@@ -21,362 +89,508 @@ double tabelleRhoW(int beton) { return kRhoWMin[std::clamp(beton, 0, 14)]; }
 // beta by column case (DIN 1045-1 10.5.3 (3), Bild 44).
 constexpr double kBeta1045_1[9] = {1.05, 1.4, 1.4, 1.5, 1.05, 1.4, 1.5, 1.2, 1.35};
 
-double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundschnitt(r, V, k, areas); }
+// What the check reads from the record for one load case.
+struct Din1045_1Eingabe {
+    int ibTyp = 0;
+    int sauf = 0;
+    double V = 0.0;      // |V_Ed| [kN]
+    double s = 0.0;      // ground pressure [kN/m²]
+    double beta = 0.0;
+    double kcrit = 0.0;  // distance of the critical perimeter [d]
+    double dra = 0.0;    // where the outer perimeter's reduction starts [d]
+    double cRd = 0.0;    // 0.21 / gamma_c of (105)
+    double fck = 0.0, fyd = 0.0, fcdGrenz = 0.0;  // [MN/m²]
+    double cx = 0.0, cy = 0.0;  // axis distances of the bars [m]
+    double rhoWMin = 0.0;       // [‰]
+    double fmax = 0.0;          // v_Rd,max / v_Rd,ct: 1.9 with stud rails, else 1.5
+};
+
+Din1045_1Eingabe LiesEingabe1045_1(const PexaCalcRecord& r, int lf) {
+    Din1045_1Eingabe e;
+    e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
+    e.V = std::fabs(r.Ved[lf].GetValue());
+    e.s = r.Pressung[lf].GetValue();
+    e.beta = Lasterhoehung(r, lf, kBeta1045_1);
+    e.kcrit = r.kcrit, e.dra = r.dra;
+    const double gc = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    e.cRd = 0.21 / gc;
+    e.fck = r.fck, e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
+    e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
+    e.rhoWMin = 0.5 * tabelleRhoW(r.BetonID);
+    e.fmax = e.ibTyp == 3 ? 1.9 : 1.5;
+    return e;
+}
+
+// The critical perimeter at kcrit d with half the ground pressure inside it
+// taken off; a base slab with ground pressure is checked at 1.0 d with all
+// of it taken off where that gives the smaller load, its resistance raised
+// by u(1.5 d) / u(1.0 d), at least 1.2.
+struct Kontrollrundschnitt1045_1 {
+    Rundschnitt rs;   // with areas
+    double last = 0.0;  // beta times the reduced load [kN]
+    double f = 1.0;     // the raising of the resistance
+    bool nah = false;   // the perimeter at 1.0 d governs
+};
+
+Kontrollrundschnitt1045_1 KontrollRundschnitt1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e) {
+    const Rundschnitt bei1 = MissRundschnitt(r, e.V, 1.0, true);
+    const Rundschnitt krit = MissRundschnitt(r, e.V, e.kcrit, true);
+    const double lastKrit = (e.V - e.s * (krit.aload + krit.acrit) * 0.5) * e.beta;
+    const double lastBei1 = (e.V - e.s * (bei1.aload + bei1.acrit)) * e.beta;
+    if (std::fabs(e.s) > 0.000001 && lastBei1 <= lastKrit) {
+        const double f = std::max(1.2, MissRundschnitt(r, e.V, 1.5, false).u / bei1.u);
+        return {bei1, lastBei1, f, true};
+    }
+    return {krit, lastKrit, 1.0, false};
+}
+
+// v_Rd,ct of DIN 1045-1 (105) = 0.21/gamma_c kappa (100 rho_l f_ck)^(1/3) d,
+// rho_l <= 0.40 f_cd / f_yd <= 0.02 (the German annex to EN 1992-1-1 takes
+// 0.5 f_cd / f_yd).
+struct Querkraftwiderstand1045_1 {
+    double kappa = 0.0;
+    double rho = 0.0, rhoX = 0.0, rhoY = 0.0, rhoMax = 0.0;
+    bool begrenzt = false;     // rho held to rhoMax
+    double vRdct = 0.0;        // [kN/m]
+    double vRdctGrenz = 0.0;   // at rhoMax [kN/m]
+};
+
+Querkraftwiderstand1045_1 WiderstandOhneBewehrung1045_1(const Din1045_1Eingabe& e, double d, double asx,
+                                                        double asy) {
+    Querkraftwiderstand1045_1 w;
+    w.kappa = std::min(2.0, 1.0 + std::sqrt(0.2 / d));
+    const double cm = (e.cx + e.cy) / 2.0;
+    w.rhoX = asx / (d - e.cx + cm);
+    w.rhoY = asy / (d - e.cy + cm);
+    w.rho = std::sqrt(w.rhoX * w.rhoY);
+    w.rhoMax = std::min(0.02, 0.40 * e.fcdGrenz / e.fyd);
+    if (w.rho > w.rhoMax) w.rho = w.rhoMax, w.begrenzt = true;
+    auto vRdct = [&](double rho) { return MnZuKn(e.cRd * w.kappa * std::cbrt(100.0 * rho * e.fck) * d); };
+    w.vRdct = vRdct(w.rho);
+    w.vRdctGrenz = vRdct(w.rhoMax);
+    return w;
+}
+
+// v_Rd,max = fmax v_Rd,ct (DIN 1045-1 10.5.5 (1)); the bound the load is held
+// to takes it at the largest ratio the code allows, raised by f at a base
+// slab's near perimeter [kN/m].
+struct Hoechstwiderstand1045_1 {
+    double vRdmax = 0.0;
+    double grenze = 0.0;
+};
+
+Hoechstwiderstand1045_1 WiderstandMax1045_1(const Din1045_1Eingabe& e, const Querkraftwiderstand1045_1& w,
+                                            double f) {
+    const double vRdmax = e.fmax * w.vRdct, vRdmaxGrenz = e.fmax * w.vRdctGrenz;
+    return {vRdmax, std::max(vRdmax * f, vRdmaxGrenz * f)};
+}
+
+// The check's forces along the perimeter u [m]: v_Ed u, v_Rd,ct u f, v_Rd,max u f [kN].
+void SchreibeKraefte(PexaCalcRecord& r, double vEd, double vRdct, double vRdmax, double u, double f) {
+    r.vRdc = vRdct * u * f;
+    r.vRdmax = vRdmax * u * f;
+    r.vEd = vEd * u;
+}
+
+void MeldeUeberschritten1045_1(const Din1045_1Eingabe& e, double vEd, double rhoMax, double f, double grenze) {
+    const std::string was =
+        f != 1.0 ? PexaFormat("Pe1045", "%.2f·%.1f·vRd,ct(ρl = %.2f%%)", f, e.fmax, InProzent(rhoMax))
+                 : PexaFormat("Pe1045", "%.1f·vRd,ct(ρl = %.2f%%)", e.fmax, InProzent(rhoMax));
+    PexaMessage(PexaFormat("Pe1045", "Achtung: vSd = %.2f kN/m > vRd,max = %s = %.2f kN/m (Abmessungen verändern)!",
+                           vEd, was.c_str(), grenze));
+}
+
+// Shear reinforcement in the critical perimeter (DIN 1045-1 (107)) with the
+// minimum ratio of 13.3.3.
+struct Schubbewehrung1045_1 {
+    double asw = 0.0;  // [m²]
+    double rhow = 0.0, rhowErf = 0.0, rhowMin = 0.0;  // [‰]
+    double ks = 0.0;
+    double sinA = 0.0;
+};
+
+Schubbewehrung1045_1 BewehrungImRundschnitt1045_1(const Din1045_1Eingabe& e, double vEd, double vRdct, double u,
+                                                  double d) {
+    Schubbewehrung1045_1 sb;
+    sb.sinA = SinAlpha(e.sauf);
+    sb.ks = std::min(1.0, std::max(0.7, 0.7 + 0.3 * (d / 0.4 - 1.0)));
+    sb.asw = (vEd - vRdct) * u / (sb.ks * MnZuKn(e.fyd));
+    sb.rhowMin = e.rhoWMin;
+    sb.rhow = sb.rhowErf = InPromille(sb.asw * sb.sinA / (d * u));
+    if (sb.rhowMin > sb.rhow) {
+        sb.asw = d * u * AusPromille(sb.rhowMin) / sb.sinA;
+        sb.rhow = sb.rhowMin;
+    }
+    return sb;
+}
+
+// The outer perimeter (DIN 1045-1 (109)): v_Ed / (kappa_a u) below f v_Rd,ct
+// with kappa_a = 1 - 0.29 l_w / (3.5 d) >= 0.71, l_w counted from dra d.
+AeussererRundschnitt AussenRundschnitt1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, double last,
+                                             double widerstand) {
+    return SucheAussenRundschnitt(r, e.V, widerstand, [&](const Rundschnitt& rs, double kj) {
+        const double lw = kj * rs.d;
+        const double ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - e.dra * rs.d) / (3.5 * rs.d)));
+        return AussenWert{ka, last / (ka * rs.u)};
+    });
+}
+
+// The rows between the column and the outer perimeter, spaced by the outer
+// perimeter's depth d: the first by (107) for stirrups and (109) for bent-up
+// bars, every further one by (108), v_Rd,sy = v_Rd,ct + kappa_s A_sw f_yd d /
+// (u s_w), at least the plates' minimum 0.6 min rho_w s_w u (13.3.3).
+struct ReihenEingabe1045_1 {
+    double last = 0.0;   // [kN]
+    double vRdct = 0.0;  // [kN/m]
+    double d = 0.0;      // the outer perimeter's depth [m]
+    double c1 = 0.0;     // the first row's distance [d]
+    Schubbewehrung1045_1 bewehrung;
+};
+
+struct Schubreihe {
+    double asw = 0.0;  // [m²]
+    double u = 0.0;    // [m]
+    double vEd = 0.0;  // [kN/m]
+    double l = 0.0;    // from the column face, at the depth the row was built with [m]
+};
+
+struct Schubreihen {
+    int gefuellt = 0;   // rows computed (a negative amount ends them)
+    double sw = 0.0;    // the last spacing [m]
+    Schubreihe reihe[kPexaMaxSchubreihen];
+};
+
+Schubreihen ReihenAuslegen1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, const ReihenEingabe1045_1& q,
+                                 const Reihenplan& plan) {
+    Schubreihen out;
+    const double d = q.d, c1 = q.c1, ks = q.bewehrung.ks, sina = q.bewehrung.sinA;
+    const double fyd = MnZuKn(e.fyd);
+    for (int k = 0; k < plan.reihen; ++k) {
+        const bool fest = k == 1 && plan.festeZweite;
+        const double faktor = k == 0 ? c1 : fest ? c1 + 0.75 : c1 + k * plan.sw;
+        const double sw = (k == 0 ? c1 : fest ? 0.75 : plan.sw) * d;
+        const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, false);
+        const double vEdk = q.last / rs.u;
+        double asw = 0.0;
+        if (k == 0) {
+            asw = (vEdk - q.vRdct) * rs.u / (e.sauf == 2 ? ks * fyd : 1.3 * sina * fyd);
+        } else {
+            const double nach108 = (vEdk - q.vRdct) * rs.u * sw / (ks * fyd * d);
+            const double minimum = 0.6 * AusPromille(e.rhoWMin) * sw * rs.u;
+            asw = std::max(nach108, minimum);
+        }
+        out.reihe[k] = {asw, rs.u, vEdk, faktor * rs.d};
+        out.gefuellt = k + 1;
+        out.sw = sw;
+        if (asw < 0.0) break;
+    }
+    return out;
+}
+
+void SchreibeReihen(PexaCalcRecord& r, const Schubreihen& reihen) {
+    for (int i = 0; i < reihen.gefuellt; ++i) {
+        const Schubreihe& z = reihen.reihe[i];
+        r.AswReihe[i] = M2ZuCm2(z.asw);
+        r.uReihe[i] = z.u;
+        r.vEdReihe[i] = z.vEd;
+        r.lReihe[i] = MZuCm(z.l);
+    }
+    r.sw = MZuCm(reihen.sw);
+}
+
+// The outer perimeter with its kappa_a and the reduced resistance
+// kappa_a v_Rd,ct f [kN/m].
+void SchreibeAussen1045_1(PexaCalcRecord& r, const AeussererRundschnitt& a, double vRdct, double f) {
+    SchreibeAussenRundschnitt(r, a, a.wert.v);
+    r.lw = MZuCm(a.kj * a.rs.d);
+    r.kappaA = a.wert.kappaA;
+    r.vRdcta = a.wert.kappaA * vRdct * f;
+}
+
+// Stud rails: the outer perimeter with kappa_a = 1 / (1 + 0.1 l_w / d) >=
+// 0.714 below v_Rd,ct, then the rails for beta V_Ed.
+int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
+                        const Querkraftwiderstand1045_1& w, double vEd, int lf) {
+    r.vRdc = w.vRdct;
+    r.vRdmax = 1.9 * w.vRdct;
+    const double last = e.beta * e.V;
+    const AeussererRundschnitt a = SucheAussenRundschnitt(r, e.V, w.vRdct, [&](const Rundschnitt& rs, double kj) {
+        const double lw = kj * rs.d;
+        const double eta = 1.0 + 0.1 * (lw - e.dra * rs.d) / rs.d;
+        const double ka = std::min(1.0, std::max(0.714, 1.0 / eta));
+        return AussenWert{ka, last / (ka * rs.u)};
+    });
+    if (!a.gefunden) {
+        MeldeSuchgrenze(lf);
+        return kPexaAbbruch;
+    }
+    SchreibeAussen1045_1(r, a, w.vRdct, 1.0);
+    RechneDuebelleisten(r, last, MZuCm(k.rs.u), MZuCm(a.rs.u), r.lw);
+    r.vRdc = w.vRdct * k.rs.u * k.f;
+    r.vRdmax = 1.9 * r.vRdc;
+    r.vEd = vEd * k.rs.u;
+    return 0;
+}
 
 }  // namespace
 
 int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
-    const double V = std::fabs(r.Ved[lf].GetValue());
     BeginneNachweis(r);
     r.AsErh = 0;
-    bool begrenzt = false;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const double gc = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
-    const double c = 0.21 / gc;  // DIN 1045-1 (105): 0.14 eta1 kappa ... with gamma_c
+    const Din1045_1Eingabe e = LiesEingabe1045_1(r, lf);
 
-    // The perimeters at 1.0 d and at kcrit, measured on copies of the record;
-    // the one the check ends on gives the record its length, depth and areas.
-    const Rundschnitt bei1 = MissRundschnitt(r, V, 1.0, true);
-    const double u1 = MZuCm(bei1.u);
-    const double a1 = M2ZuCm2(bei1.aload + bei1.acrit);
-    Rundschnitt krit = MissRundschnitt(r, V, r.kcrit, true);
-    double ucrit = MZuCm(krit.u);
-    auto schreibeKrit = [&] {
-        r.ucrit = ucrit;
-        r.dm = MZuCm(krit.d);
-        r.Aload = M2ZuCm2(krit.aload), r.Acrit = M2ZuCm2(krit.acrit);
-    };
-    schreibeKrit();
-    r.beta = Lasterhoehung(r, lf, kBeta1045_1);
+    const Kontrollrundschnitt1045_1 k = KontrollRundschnitt1045_1(r, e);
+    SchreibeKontrollRundschnitt(r, k.rs);
+    r.beta = e.beta;
+    const double u = k.rs.u, d = k.rs.d;
+    const double vEd = k.last / u;
+    r.vEdL = r.vEd = vEd;
+    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
 
+    // Kinds 0 and 2 raise the longitudinal bars until the resistance suffices
+    // or the ratio is capped; there kind 2 goes on with shear reinforcement,
+    // kind 0 cannot.
     int erhoehungen = 0;
+    bool begrenzt = false;
+    Querkraftwiderstand1045_1 w;
+    Hoechstwiderstand1045_1 m;
     for (;;) {
-        LeereReihen(r);
-        const double s = r.Pressung[lf].GetValue();
-        const double vEd1 = (V - s * (r.Aload + r.Acrit) * 0.00005) * r.beta;
-        const double vEd2 = (V - s * a1 * 0.0001) * r.beta;
-        double vEd = vEd1 / (ucrit / 100.0);
-        double f = 1.0;
-        bool nah = false;
-        if (std::fabs(s) > 0.000001 && vEd2 <= vEd1) {
-            // The perimeter at 1.0 d governs a base slab with ground pressure.
-            vEd = vEd2 / (u1 / 100.0);
-            f = std::max(1.2, MZuCm(MissRundschnitt(r, V, 1.5, false).u) / u1);
-            krit = bei1;
-            ucrit = MZuCm(krit.u);
-            schreibeKrit();
-            nah = true;
-        }
-        r.vEdL = vEd;
-        if (vEd > r.vEdMax) {
-            r.MassgLf = lf;
-            r.vEdMax = vEd;
-        }
-        r.vEd = vEd;
-        const double dm = r.dm;
-        r.kappa = std::min(2.0, 1.0 + std::sqrt(20.0 / dm));
+        w = WiderstandOhneBewehrung1045_1(e, d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
+        if (w.begrenzt) r.AsErh = 1, begrenzt = true;
+        r.kappa = w.kappa;
+        r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
+        m = WiderstandMax1045_1(e, w, k.f);
 
-        const double cm = (r.cx.GetValue() + r.cy.GetValue()) / 2.0;
-        const double rx = (r.asx0 / 100.0) / (dm - r.cx.GetValue() + cm);
-        const double ry = (r.asy0 / 100.0) / (dm - r.cy.GetValue() + cm);
-        double rho = std::sqrt(rx * ry);
-        // DIN 1045-1 (105): rho_l <= 0.40 f_cd / f_yd <= 0.02 (the German
-        // annex to EN 1992-1-1 takes 0.5 f_cd / f_yd).
-        const double rmax = std::min(0.02, 0.40 * r.fcdGrenz / r.fyd);
-        if (rho > rmax) {
-            rho = rmax;
-            r.AsErh = 1;
-            begrenzt = true;
-        }
-        r.rhol = rho, r.rholx = rx, r.rholy = ry, r.rholMax = rmax;
-
-        // DIN 1045-1 (105): v_Rd,ct = 0.21/gamma_c kappa (100 rho f_ck)^(1/3) d.
-        const double vRdct = c * r.kappa * std::cbrt(100.0 * rho * r.fck) * dm * 10.0;
-        const double vRdctG = c * r.kappa * std::cbrt(100.0 * rmax * r.fck) * dm * 10.0;
-        const double fmax = r.IbTyp == 3 ? 1.9 : 1.5;
-        const double vRdmax = fmax * vRdct, vRdmaxG = fmax * vRdctG;
-        const double uu = nah ? u1 : ucrit;
-        auto speichere = [&] {
-            r.vRdc = vRdct * uu / 100.0 * f;
-            r.vRdmax = vRdmax * uu / 100.0 * f;
-            r.vEd = vEd * uu / 100.0;
-        };
-
-        if (vRdct * f >= vEd) {
-            speichere();
+        if (w.vRdct * k.f >= vEd) {
+            SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
             return 0;
         }
-        const double grenze = std::max(vRdmax * f, vRdmaxG * f);
-        if (vEd > grenze) {
-            speichere();
-            // The bound is fmax v_Rd,ct at the largest ratio the code allows
-            // (DIN 1045-1 10.5.5 (1)), raised by f at a base slab's near perimeter.
-            const std::string was =
-                f != 1.0 ? PexaFormat("Pe1045", "%.2f·%.1f·vRd,ct(ρl = %.2f%%)", f, fmax, 100.0 * rmax)
-                         : PexaFormat("Pe1045", "%.1f·vRd,ct(ρl = %.2f%%)", fmax, 100.0 * rmax);
-            PexaMessage(PexaFormat("Pe1045",
-                                   "Achtung: vSd = %.2f kN/m > vRd,max = %s = %.2f kN/m (Abmessungen verändern)!",
-                                   vEd, was.c_str(), grenze));
+        if (vEd > m.grenze) {
+            SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+            MeldeUeberschritten1045_1(e, vEd, w.rhoMax, k.f, m.grenze);
             return 0;
         }
-
-        bool schubbewehrung = false;
-        if (r.IbTyp == 3) {
-            // Stud rails: the outer perimeter with kappa_a, then the rails.
-            r.vRdc = vRdct;
-            r.vRdmax = 1.9 * vRdct;
-            const double vEdS = r.beta * V;
-            double lw = 0.0, uj = 0.0, vEdA = 0.0, ka = 1.0;
-            int j = 1;
-            for (; j <= kPexaMaxSuchschritte; ++j) {
-                const double kj = 0.05 * j;
-                const Rundschnitt aussen = MissRundschnitt(r, V, kj, false);
-                uj = MZuCm(aussen.u);
-                const double dj = MZuCm(aussen.d);
-                lw = kj * dj;
-                const double eta = 1.0 + 0.1 * (lw - r.dra * dj) / dj;
-                ka = std::min(1.0, std::max(0.714, 1.0 / eta));
-                vEdA = vEdS / (ka * uj / 100.0);
-                if (vRdct > vEdA) break;
-            }
-            if (j > kPexaMaxSuchschritte) {
-                MeldeSuchgrenze(lf);
-                return kPexaAbbruch;
-            }
-            r.AswReihe[9] = r.vEdReihe[9] = vEdA;
-            r.uReihe[9] = uj / 100.0;
-            r.lReihe[9] = lw;
-            r.lw = lw;
-            r.kappaA = ka;
-            r.vRdcta = ka * vRdct;
-            RechneDuebelleisten(r, vEdS, uu, uj, lw);
-            r.vRdc = vRdct * uu / 100.0 * f;
-            r.vRdmax = 1.9 * r.vRdc;
-            r.vEd = vEd * uu / 100.0;
-            return 0;
+        if (e.ibTyp == 3) return Duebelleisten1045_1(r, e, k, w, vEd, lf);
+        if (e.ibTyp == 1) break;
+        if (begrenzt && vEd > w.vRdctGrenz) {
+            if (e.ibTyp == 2) break;
+            PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+            r.AnzReihen = -1;
+            // The maximum resistance as computed, so that the report states the
+            // failed raising and not an exceeded maximum.
+            SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+            return 1;
         }
-        if (r.IbTyp == 1) {
-            schubbewehrung = true;
-        } else if (vEd > vRdctG && begrenzt) {
-            if (r.IbTyp == 2) {
-                schubbewehrung = true;
-            } else {
-                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-                r.AnzReihen = -1;
-                // The maximum resistance as computed, so that the report states the
-                // failed raising and not an exceeded maximum.
-                speichere();
-                return 1;
-            }
-        }
-        if (!schubbewehrung) {
-            if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
-            continue;
-        }
-
-        // Shear reinforcement in the critical perimeter (DIN 1045-1 (107), (108)).
-        const double VEd = nah ? vEd2 : vEd1;
-        const double sina = SinAlpha(r.Sauf);
-        const double ks = std::min(1.0, std::max(0.7, 0.7 + 0.3 * (dm / 40.0 - 1.0)));
-        double asw = (vEd - vRdct) * uu * 0.1 / (ks * r.fyd);
-        const double rwmin = 0.5 * tabelleRhoW(r.BetonID);
-        double rw = 1000.0 * (asw * sina / (dm * uu));
-        r.rhowErf = rw;
-        if (rwmin > rw) {
-            asw = dm * uu * rwmin / sina * 0.001;
-            rw = rwmin;
-        }
-        r.Asw = asw;
-        r.rhow = rw;
-        r.rhowMin = rwmin;
-
-        // The outer perimeter beyond which none is needed (DIN 1045-1 (109)).
-        if (vRdct <= 0.0) {
-            PexaMessage(PexaFormat("Pe1045",
-                                   "Der Querkraftwiderstand ohne Schubbewehrung der Einwirkung %d ist 0: der äußere "
-                                   "Rundschnitt kann nicht bestimmt werden.",
-                                   lf + 1));
-            return kPexaAbbruch;
-        }
-        double lw = 0.0, uj = 0.0, vEdA = 0.0, ka = 1.0, dAussen = 0.0;
-        int j = 1;
-        for (; j <= kPexaMaxSuchschritte; ++j) {
-            const double kj = 0.05 * j;
-            const Rundschnitt aussen = MissRundschnitt(r, V, kj, false);
-            uj = MZuCm(aussen.u);
-            dAussen = MZuCm(aussen.d);
-            lw = kj * dAussen;
-            ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - r.dra * dAussen) / (3.5 * dAussen)));
-            vEdA = VEd / (ka * uj / 100.0);
-            if (vRdct * f > vEdA) break;
-        }
-        if (j > kPexaMaxSuchschritte) {
-            MeldeSuchgrenze(lf);
-            return kPexaAbbruch;
-        }
-        r.AswReihe[9] = r.vEdReihe[9] = vEdA;
-        r.uReihe[9] = uj / 100.0;
-        r.lReihe[9] = lw;
-        r.lw = lw;
-        r.kappaA = ka;
-        r.vRdcta = ka * vRdct * f;
-
-        // Rows, spaced by the outer perimeter's depth.
-        const double d = dAussen;
-        const double c1 = nah ? 0.3 : 0.5;
-        const Reihenplan plan = PlaneReihen(lw, c1, d);
-        if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
-        r.AnzReihen = plan.reihen;
-        double letzterAbstand = 0.0;
-        for (int k = 0; k < plan.reihen; ++k) {
-            const bool fest = k == 1 && plan.festeZweite;
-            const double faktor = k == 0 ? c1 : fest ? c1 + 0.75 : c1 + k * plan.sw / d;
-            letzterAbstand = k == 0 ? c1 * d : fest ? 0.75 * d : plan.sw;
-            const Rundschnitt reihe = MissRundschnitt(r, V, faktor, false);
-            const double uk = MZuCm(reihe.u);
-            const double vEdk = VEd / (uk / 100.0);
-            double aswk = 0.0;
-            if (k == 0) {
-                // (107) for stirrups, (109) for bent-up bars.
-                aswk = (vEdk - vRdct) * uk * 0.1 / (r.Sauf == 2 ? ks * r.fyd : 1.3 * sina * r.fyd);
-            } else {
-                // Every further row (108): v_Rd,sy = v_Rd,ct + kappa_s A_sw f_yd d / (u s_w),
-                // at least the plates' minimum 0.6 min rho_w s_w u (13.3.3).
-                const double nach108 = (vEdk - vRdct) * uk * 0.1 * letzterAbstand / (ks * r.fyd * d);
-                const double minimum = 0.6 * rwmin * letzterAbstand * uk * 0.001;
-                aswk = std::max(nach108, minimum);
-            }
-            r.AswReihe[k] = aswk;
-            r.uReihe[k] = uk / 100.0;
-            r.vEdReihe[k] = vEdk;
-            r.lReihe[k] = faktor * MZuCm(reihe.d);  // from the face, at the depth the row was built with
-            if (aswk < 0.0) break;
-        }
-        r.sw = letzterAbstand;
-        speichere();
-        return 0;
+        if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
     }
+
+    const Schubbewehrung1045_1 sb = BewehrungImRundschnitt1045_1(e, vEd, w.vRdct, u, d);
+    r.rhowErf = sb.rhowErf;
+    r.Asw = M2ZuCm2(sb.asw);
+    r.rhow = sb.rhow;
+    r.rhowMin = sb.rhowMin;
+
+    if (w.vRdct <= 0.0) {
+        MeldeKeinWiderstand(lf);
+        return kPexaAbbruch;
+    }
+    const AeussererRundschnitt a = AussenRundschnitt1045_1(r, e, k.last, w.vRdct * k.f);
+    if (!a.gefunden) {
+        MeldeSuchgrenze(lf);
+        return kPexaAbbruch;
+    }
+    SchreibeAussen1045_1(r, a, w.vRdct, k.f);
+
+    const double c1 = k.nah ? 0.3 : 0.5;
+    const Reihenplan plan = PlaneReihen(a.kj, c1, 1.0);
+    if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
+    r.AnzReihen = plan.reihen;
+    SchreibeReihen(r, ReihenAuslegen1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan));
+    SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+    return 0;
 }
+
+namespace {
+
+// What the check reads from the record for one load case.
+struct Din1045Eingabe {
+    int ibTyp = 0;
+    int sauf = 0;
+    double beta = 0.0;   // 1.5 at a wall corner or end
+    double V = 0.0;      // beta |V| [kN]
+    double kcrit = 0.0;  // [d]
+    double muMax = 0.0;  // [%]
+    double alphaS = 0.0;
+    double kappa1Grenz = 0.0, kappa2Grenz = 0.0;  // at muMax
+    double tau011 = 0.0, tau02 = 0.0;  // [kN/m²]
+    double sigmaS = 0.0;               // the steel stress under service load [MN/m²]
+    double fakTau = 0.0;               // the raising of the shear stress
+    bool grosseOeffnungen = false;     // the openings exceed a quarter of the column's area
+};
+
+Din1045Eingabe LiesEingabe1045(const PexaCalcRecord& r, int lf) {
+    Din1045Eingabe e;
+    e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
+    e.beta = r.Fall == kFallWandecke || r.Fall == kFallWandende ? 1.5 : 1.0;
+    e.V = std::fabs(r.Ved[lf].GetValue() * e.beta);
+    e.kcrit = r.kcrit;
+    // DIN 1045 22.5.2: mu at most 25 beta_WN / beta_S and 1.5 %.
+    e.muMax = std::min(1.5, 25.0 * r.fcdGrenz / r.fyd);
+    // alpha_s of DIN 1045 Tab. 14 by the steel's yield strength beta_S.
+    const double betaS = r.fyd;
+    e.alphaS = betaS <= 220.0 ? 1.0 : betaS <= 420.0 ? 1.3 : 1.4;
+    e.kappa1Grenz = 1.3 * e.alphaS * std::sqrt(e.muMax);
+    e.kappa2Grenz = 0.45 * e.alphaS * std::sqrt(e.muMax);
+    e.tau011 = KnJeCm2ZuKnJeM2(r.tau012), e.tau02 = KnJeCm2ZuKnJeM2(r.tau02);
+    e.sigmaS = PexaStahlspannung1045(r);
+    // The column's area: a circular column's from its diameter. Openings near
+    // the column raise the shear stress by half their share of it, a column
+    // at an edge or a corner by 0.4.
+    const double B = CmZuM(r.Breite.GetValue()), D = CmZuM(r.Dicke.GetValue());
+    const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
+    const double A = kreis || r.Breite.GetValue() <= 0.001 ? std::numbers::pi * D * D / 4.0 : B * D;
+    const double fehlf = Cm2ZuM2(r.Fehlf.GetValue());
+    e.grosseOeffnungen = fehlf > A / 4.0;
+    const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
+    e.fakTau = 1.0 + (innen ? 0.0 : 0.4) + 0.5 * fehlf / A;
+    return e;
+}
+
+// The shear stress tau_R in the critical perimeter and its bounds tau_1 =
+// kappa_1 tau_011 and tau_2 = kappa_2 tau_02 (DIN 1045 22.5.1.1) with
+// kappa_1 = 1.3 alpha_s sqrt(mu), kappa_2 = 0.45 alpha_s sqrt(mu) (stud rails
+// 0.7 alpha_s sqrt(mu) <= 1).
+struct Schubspannungen1045 {
+    double mu = 0.0;  // [%]
+    bool begrenzt = false;  // mu held to muMax
+    double tau = 0.0;       // [kN/m²]
+    double kappa1 = 0.0, kappa2 = 0.0;
+    double tau1 = 0.0, tau2 = 0.0, tau2Grenz = 0.0;  // [kN/m²]
+};
+
+Schubspannungen1045 Schubspannungen(const Din1045Eingabe& e, const Rundschnitt& rs, double asx, double asy) {
+    Schubspannungen1045 t;
+    t.mu = InProzent(0.5 * (asx + asy) / rs.d);
+    if (t.mu > e.muMax) t.mu = e.muMax, t.begrenzt = true;
+    t.tau = e.fakTau * std::fabs(e.V / rs.u / rs.d);
+    const double wurzel = e.alphaS * std::sqrt(t.mu);
+    t.kappa1 = 1.3 * wurzel;
+    t.kappa2 = e.ibTyp == 3 ? std::min(1.0, 0.7 * wurzel) : 0.45 * wurzel;
+    t.tau1 = t.kappa1 * e.tau011;
+    t.tau2 = t.kappa2 * e.tau02;
+    t.tau2Grenz = e.kappa2Grenz * e.tau02;
+    return t;
+}
+
+// The ratio, the stresses in kN/cm² and the load case with the largest tau_R.
+void SchreibeSchubspannungen(PexaCalcRecord& r, const Schubspannungen1045& t, int lf) {
+    r.rhol = t.mu;
+    r.taur = KnJeM2ZuKnJeCm2(t.tau);
+    r.kappa1 = t.kappa1;
+    r.kappa2 = t.kappa2;
+    r.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
+    r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
+    if (r.taur > r.vEdMax) r.MassgLf = lf, r.vEdMax = r.taur;
+    r.vEd = r.taur;
+}
+
+// DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r (here with
+// the factor of tau) at the service-load steel stress beta_S / 1.75 of
+// 17.5.5, in rows spaced 0.75 d for stirrups and d for bent-up bars.
+struct Schubbewehrung1045 {
+    double asw = 0.0;  // [m²]
+    double sw = 0.0;   // [m]
+};
+
+Schubbewehrung1045 BewehrungImRundschnitt1045(const Din1045Eingabe& e, double tau, const Rundschnitt& rs) {
+    const double qr = tau * rs.u * rs.d;  // [kN]
+    return {0.75 * qr / (SinAlpha(e.sauf) * MnZuKn(e.sigmaS)), e.sauf == 2 ? 0.75 * rs.d : rs.d};
+}
+
+// The outer zone: the perimeter where fakTau V / (u d) falls below tau_1.
+AeussererRundschnitt AussenRundschnitt1045(const PexaCalcRecord& r, const Din1045Eingabe& e, double tau1) {
+    const double last = e.fakTau * e.V;
+    return SucheAussenRundschnitt(r, e.V, tau1, [&](const Rundschnitt& rs, double) {
+        return AussenWert{1.0, last / (rs.d * rs.u)};
+    });
+}
+
+}  // namespace
 
 int PexaaNachweis(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
-    r.beta = r.Fall == kFallWandecke || r.Fall == kFallWandende ? 1.5 : 1.0;
-    const double V = std::fabs(r.Ved[lf].GetValue() * r.beta);
+    const Din1045Eingabe e = LiesEingabe1045(r, lf);
+    r.beta = e.beta;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    // DIN 1045 22.5.2: mu at most 25 beta_WN / beta_S and 1.5 %.
-    const double mumax = std::min(1.5, 25.0 * r.fcdGrenz / r.fyd);
-    r.rholMax = mumax;
-    // alpha_s of DIN 1045 Tab. 14 by the steel's yield strength.
-    const double betaS = r.fyd;
-    const double as = betaS <= 220.0 ? 1.0 : betaS <= 420.0 ? 1.3 : 1.4;
-    r.kappa1g = 1.3 * as * std::sqrt(mumax);
-    r.kappa2g = 0.45 * as * std::sqrt(mumax);
+    r.rholMax = e.muMax;
+    r.kappa1g = e.kappa1Grenz;
+    r.kappa2g = e.kappa2Grenz;
     r.AsErh = 0;
     r.kappa = 1.0;
-    bool begrenzt = false;
+
+    const Rundschnitt rs = MissRundschnitt(r, e.V, e.kcrit, true);
+    SchreibeKontrollRundschnitt(r, rs);
+    r.vEdL = KnJeMZuKnJeCm(e.V / rs.u);
+    r.fakTau = e.fakTau;
+
+    // Kinds 0 and 2 raise the longitudinal bars until tau_1 suffices or the
+    // ratio is capped; there kind 2 goes on with shear reinforcement, kind 0
+    // cannot.
     int erhoehungen = 0;
-
+    bool begrenzt = false;
+    Schubspannungen1045 t;
     for (;;) {
-        LeereReihen(r);
-        const double uu = u(r, V, r.kcrit, 1);
-        r.ucrit = uu;
-        r.vEdL = V / uu;
-        const double dm = r.dm;
-        double mu = 0.5 * (r.asx0 + r.asy0) / dm;
-        if (mu > mumax) {
-            mu = mumax;
-            r.AsErh = 1;
-            begrenzt = true;
-        }
-        r.rhol = mu;
-        // The column's area: a circular column's from its diameter.
-        const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-        const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
-        const double A = kreis || B <= 0.001 ? std::acos(-1.0) * D * D / 4.0 : B * D;
-        const double fehlf = r.Fehlf.GetValue();
-        if (fehlf > A / 4.0) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
-        const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
-        r.fakTau = 1.0 + (innen ? 0.0 : 0.4) + 0.5 * fehlf / A;
-        const double tau = r.fakTau * std::fabs(r.vEdL / dm);
-        r.taur = tau;
-        r.kappa1 = 1.3 * as * std::sqrt(mu);
-        r.kappa2 = r.IbTyp == 3 ? std::min(1.0, 0.7 * as * std::sqrt(mu)) : 0.45 * as * std::sqrt(mu);
-        const double t1 = r.kappa1 * r.tau012;
-        r.vRdc = t1;
-        r.vRdmax = r.kappa2 * r.tau02;
-        const double t2g = r.kappa2g * r.tau02;
-        if (tau > r.vEdMax) {
-            r.MassgLf = lf;
-            r.vEdMax = tau;
-        }
-        r.vEd = tau;
+        t = Schubspannungen(e, rs, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
+        if (t.begrenzt) r.AsErh = 1, begrenzt = true;
+        if (e.grosseOeffnungen) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
+        SchreibeSchubspannungen(r, t, lf);
 
-        if (t1 >= tau) return 0;
-        if (tau > t2g) {
+        if (t.tau1 >= t.tau) return 0;
+        if (t.tau > t.tau2Grenz) {
             // The limit the shear stress exceeds is the one at the largest ratio,
             // with its kappa_2 so that the printed pair multiplies out.
-            r.vRdmax = t2g;
-            r.kappa2 = r.kappa2g;
-            PexaWarning(PexaFormat("Pe1045",
-                                   " tauR = %.2f MN/m² > tau2 = %.2f MN/m² (Abmessungen verändern)!", tau * 10.0,
-                                   t2g * 10.0));
+            r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2Grenz);
+            r.kappa2 = e.kappa2Grenz;
+            PexaWarning(PexaFormat("Pe1045", " tauR = %.2f MN/m² > tau2 = %.2f MN/m² (Abmessungen verändern)!",
+                                   KnZuMn(t.tau), KnZuMn(t.tau2Grenz)));
             return 0;
         }
-        bool schub = r.IbTyp == 1;
-        if (r.IbTyp == 0 || r.IbTyp == 2) {
-            if (begrenzt) {
-                PexaWarning(PexaText("Pe1045", "nur Erhöhung der Längsbewehrung reicht nicht aus"));
-                if (r.IbTyp == 0) {
-                    r.AnzReihen = -1;
-                    return 1;
-                }
-                schub = true;
-            } else {
-                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
-                continue;
+        if (e.ibTyp != 0 && e.ibTyp != 2) break;
+        if (begrenzt) {
+            PexaWarning(PexaText("Pe1045", "nur Erhöhung der Längsbewehrung reicht nicht aus"));
+            if (e.ibTyp == 0) {
+                r.AnzReihen = -1;
+                return 1;
             }
+            break;
         }
-        double sw = 0.0;
-        if (schub) {
-            // DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r
-            // (here with the factor of tau) at the service-load steel stress
-            // beta_S / 1.75 of 17.5.5; 0.1 turns MN/m² into kN/cm².
-            const double sina = SinAlpha(r.Sauf);
-            const double qr = tau * uu * dm;  // kN
-            r.Asw = 0.75 * qr / (sina * PexaStahlspannung1045(r) * 0.1);
-            sw = r.Sauf == 2 ? 0.75 * dm : dm;
-        }
-        // The outer zone where t1 suffices.
-        if (t1 <= 0.0) {
-            PexaMessage(PexaFormat("Pe1045",
-                                   "Der Querkraftwiderstand ohne Schubbewehrung der Einwirkung %d ist 0: der äußere "
-                                   "Rundschnitt kann nicht bestimmt werden.",
-                                   lf + 1));
-            return kPexaAbbruch;
-        }
-        const double v2 = r.fakTau * V;
-        double kj = 0.0, uj = 0.0, ta = 0.0, dAussen = 0.0;
-        int j = 1;
-        for (; j <= kPexaMaxSuchschritte; ++j) {
-            kj = 0.05 * j;
-            const Rundschnitt aussen = MissRundschnitt(r, V, kj, false);
-            uj = MZuCm(aussen.u);
-            dAussen = MZuCm(aussen.d);
-            ta = v2 / (dAussen * uj);
-            if (t1 > ta) break;
-        }
-        if (j > kPexaMaxSuchschritte) {
-            MeldeSuchgrenze(lf);
-            return kPexaAbbruch;
-        }
-        r.AswReihe[9] = r.vEdReihe[9] = ta;
-        r.uReihe[9] = uj / 100.0;
-        r.lReihe[9] = kj * dAussen;
-        if (schub) {
-            r.sw = sw;
-            r.lw = kj * dAussen;
-            r.AnzReihen = RoundToInt(kj * dAussen / sw);
-        }
-        return 0;
+        if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
     }
+
+    // Kind 1, and kind 2 at the capped ratio, lay out shear reinforcement; the
+    // others only the outer zone.
+    const bool schub = e.ibTyp == 1 || e.ibTyp == 2;
+    Schubbewehrung1045 sb;
+    if (schub) {
+        sb = BewehrungImRundschnitt1045(e, t.tau, rs);
+        r.Asw = M2ZuCm2(sb.asw);
+    }
+    if (t.tau1 <= 0.0) {
+        MeldeKeinWiderstand(lf);
+        return kPexaAbbruch;
+    }
+    const AeussererRundschnitt a = AussenRundschnitt1045(r, e, t.tau1);
+    if (!a.gefunden) {
+        MeldeSuchgrenze(lf);
+        return kPexaAbbruch;
+    }
+    SchreibeAussenRundschnitt(r, a, KnJeM2ZuKnJeCm2(a.wert.v));
+    if (schub) {
+        const double lw = a.kj * a.rs.d;
+        r.sw = MZuCm(sb.sw);
+        r.lw = MZuCm(lw);
+        r.AnzReihen = RoundToInt(lw / sb.sw);
+    }
+    return 0;
 }

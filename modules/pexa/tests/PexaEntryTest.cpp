@@ -202,15 +202,15 @@ TEST(PexaEntry, UsesTheRecordOfTheDataObjectGiven) {
     EXPECT_EQ(PexaCalcPosition(0, 1), 0);
 }
 
-// A load that overflows the check (vEd = infinity) gives no result: the
-// calculation failed, the report printing "inf" is never put in place and the
-// earlier result and report stand.
+// A load that overflows the check (beta V_Ed = 1.05 x 1.75e308 is infinite,
+// and so is vEd) gives no result: the calculation failed, the report printing
+// "inf" is never put in place and the earlier result and report stand.
 TEST(PexaEntry, AResultThatIsNotFiniteFailsTheCalculation) {
     kostra::testing::ForgetToldAndShown();
     TempDir dir;
     CPexaData d;
     basis(d.m_record);
-    d.m_record.Ved[0] = 1.7e308;
+    d.m_record.Ved[0] = 1.75e308;
     const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
     QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
     const std::string report = dir.write("pos.rtf", "{\\rtf1 alt}");

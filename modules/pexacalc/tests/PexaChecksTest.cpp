@@ -229,6 +229,12 @@ const Row kRows[] = {
     {"DIN 1045-1 wall corner", make(1, 7, 1, 170, [](Case& c) { c.D = 25; }), 3, wallCorner, Expect::Shear},
     {"DIN 1045-1 base slab", make(1, 0, 1, 1500, [](Case& c) { c.s = 150, c.h = 40, c.asx = c.asy = 20; }), 0, rect,
      Expect::Shear},
+    // Suction under a base slab with a small column: the perimeter at 1.0 d,
+    // with all of the pressure inside it and the raising u(1.5 d) / u(1.0 d),
+    // governs from the first pass on and keeps governing while the bars are raised.
+    {"DIN 1045-1 base slab under suction, raising",
+     make(1, 0, 0, 600, [](Case& c) { c.s = -20, c.h = 40, c.B = c.D = 8, c.asx = c.asy = 6; }), 0, rect,
+     Expect::Raised},
     {"DIN 1045-1 stud rails", make(1, 0, 3, 700), 0, rect, Expect::Studs},
     {"DIN 1045-1 stud rails, long zone", make(1, 0, 3, 850, [](Case& c) { c.bdur = 1; }), 0, rect, Expect::Studs},
     {"DIN 1045-1 circular column with a head", withHead(make(1, 4, 1, 900)), 0, headCircle, Expect::Shear},
