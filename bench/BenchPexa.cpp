@@ -1,7 +1,10 @@
 // "SilentCalc" of the punching-shear example under EC2 with the German annex
 // (examples/pexa/innenstuetze.qvx) grown to 20 load cases, report included:
 // the module is driven through its interfaceFunc as the host drives it, and
-// the frame binds "calcFunc" of DlgPexa.dll by its program record.
+// the frame binds "calcFunc" of DlgPexa.dll by its program record. Every
+// round calculates anew: its input fingerprint is dropped first (what
+// "kostra calc --force" does), else the position is up to date after the
+// first round and nothing runs.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -55,11 +58,14 @@ void BM_PexaSilentCalc20(benchmark::State& state) {
         // module refuses a load case without them.
         for (const char* field : {"fakt", "faktdyn", "Neubem", "Pressung"}) QVDOM_SetInt(lf, field, 0);
     }
-    CProgInfo info;
-    info.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgPexa.so";
-    info.ProcName = "interfaceFunc";
+    CProgInfo module;
+    module.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgPexa.so";
+    module.ProcName = "interfaceFunc";
     for (auto _ : state) {
-        if (info.SilentCalc(doc) != 1) {
+        // The calculation writes the "info" element; the first round may find none.
+        if (const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"))
+            QVDOM_DeleteAttr(info, "input_fingerprint");
+        if (module.SilentCalc(doc) != 1) {
             state.SkipWithError("the position was not calculated");
             break;
         }
