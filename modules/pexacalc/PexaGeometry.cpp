@@ -714,7 +714,7 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
 }
 
 PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r) {
-    PexaCalcRecord a;
+    PexaCalcRecord a = PexaCalcRecord::Leer();
     auto wert = [](CDouble& ziel, const CDouble& quelle) { ziel = quelle.GetValue(); };
     a.Norm = r.Norm, a.Fall = r.Fall, a.Lage = r.Lage;
     a.Verstaerkung = r.Verstaerkung, a.voute = r.voute;
