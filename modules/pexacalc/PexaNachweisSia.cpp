@@ -98,6 +98,26 @@ double BeiwertKr(const SiaEingabe& e, double qx, double qy, double d) {
 double WiderstandOhneBewehrung(const SiaEingabe& e, double kr, double d) { return kr * MnZuKn(e.tcd) * d; }
 double WiderstandMax(const SiaEingabe& e, double kr, double d) { return 2.0 * kr * MnZuKn(e.tcd) * d; }
 
+// One round of the check at the longitudinal bars as [m²/m] the record
+// holds now: their ratios, k_r and the resistances in the critical perimeter
+// of depth d.
+struct Runde {
+    Bewehrungsgrade rho;
+    bool ueberGrenze = false;  // the mean ratio over its limit
+    double kr = 0.0;
+    double vRd = 0.0, vRdMax = 0.0;  // [kN/m]
+};
+
+Runde RechneRunde(const SiaEingabe& e, const Grenzbewehrung& grenze, double asx, double asy, double d) {
+    Runde w;
+    w.rho = BewehrungsGrade(asx, asy, d);
+    w.ueberGrenze = w.rho.rho > grenze.rhoMax;
+    w.kr = BeiwertKr(e, MomentenVerhaeltnis(e, asx, e.msx, d), MomentenVerhaeltnis(e, asy, e.msy, d), d);
+    w.vRd = WiderstandOhneBewehrung(e, w.kr, d);
+    w.vRdMax = WiderstandMax(e, w.kr, d);
+    return w;
+}
+
 // Shear reinforcement in the critical perimeter (SIA 262 (61)) [m²]; sin a
 // and 1 + cot a by the bend-up angle.
 double BewehrungImRundschnitt(const SiaEingabe& e, double vEd, double vRd, double u, double d) {
@@ -157,56 +177,46 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     r.Acrit = 0.0;
 
     const Grenzbewehrung grenze = GrenzBewehrungsgrad(e.betonId);
-    bool grenzeGemeldet = false;
-    int erhoehungen = 0;
+    if (!grenze.ausTabelle)
+        PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
+                                       "2.0 % gesetzt."));
     const double vEd = e.beta * e.V / u;
+    int erhoehungen = 0;
     for (;;) {
         LeereReihen(r);
         r.beta = e.beta;
         r.vEdL = vEd;
-
-        const double asx = Cm2ZuM2(r.asx0), asy = Cm2ZuM2(r.asy0);
-        const Bewehrungsgrade rho = BewehrungsGrade(asx, asy, d);
-        r.rhol = AnteilZuProzent(rho.rho);
-        r.rholx = AnteilZuProzent(rho.rhoX);
-        r.rholy = AnteilZuProzent(rho.rhoY);
-        if (!grenze.ausTabelle && !grenzeGemeldet) {
-            grenzeGemeldet = true;
-            PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
-                                           "2.0 % gesetzt."));
-        }
+        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), d);
+        r.rhol = AnteilZuProzent(w.rho.rho);
+        r.rholx = AnteilZuProzent(w.rho.rhoX);
+        r.rholy = AnteilZuProzent(w.rho.rhoY);
         r.rholMax = AnteilZuProzent(grenze.rhoMax);
-        const bool ueberGrenze = rho.rho > grenze.rhoMax;
-
-        const double kr = BeiwertKr(e, MomentenVerhaeltnis(e, asx, e.msx, d), MomentenVerhaeltnis(e, asy, e.msy, d), d);
-        r.kappa = kr;
+        r.kappa = w.kr;
         if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
-        const double vRd = WiderstandOhneBewehrung(e, kr, d);
-        const double vRdMax = WiderstandMax(e, kr, d);
         // Per length until the check stores them as forces over the perimeter.
-        r.vRdc = vRd;
-        r.vRdmax = vRdMax;
+        r.vRdc = w.vRd;
+        r.vRdmax = w.vRdMax;
         auto speichereKraefte = [&] {
-            r.vRdc = vRd * u;
-            r.vRdmax = vRdMax * u;
+            r.vRdc = w.vRd * u;
+            r.vRdmax = w.vRdMax * u;
             r.vEd = vEd * u;
         };
 
-        if (vRd >= vEd) {
+        if (w.vRd >= vEd) {
             speichereKraefte();
             return 0;
         }
-        if (vEd >= vRdMax) {
+        if (vEd >= w.vRdMax) {
             speichereKraefte();
-            if (vEd > vRdMax)
-                PexaWarning(PexaFormat(
-                    "Pe1045", " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!", vEd, kr, vRdMax));
+            if (vEd > w.vRdMax)
+                PexaWarning(PexaFormat("Pe1045", " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!",
+                                       vEd, w.kr, w.vRdMax));
             return 0;
         }
         // Kinds 0 and 2 raise the longitudinal bars while the ratio is within
         // its limit; over it kind 2 goes on with shear reinforcement, kind 0 cannot.
         if (e.ibTyp == 0 || e.ibTyp == 2) {
-            if (!ueberGrenze) {
+            if (!w.ueberGrenze) {
                 if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
                 speichereKraefte();
                 continue;
@@ -220,7 +230,7 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
         }
 
         r.sw = MZuCm(e.hs);
-        const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, kr, d);
+        const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
         if (!aussen.gefunden) {
             MeldeSuchgrenze(lf);
             return kPexaAbbruch;
@@ -230,13 +240,11 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
         if (e.ibTyp == 3) {
             r.AswReihe[9] = r.vEdReihe[9] = vEd;
             RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
-            speichereKraefte();
-            return 0;
+        } else {
+            r.AnzReihen = 0;
+            r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
+            r.rhow = r.rhowMin = 1.0;
         }
-
-        r.AnzReihen = 0;
-        r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, vRd, u, d));
-        r.rhow = r.rhowMin = 1.0;
         speichereKraefte();
         return 0;
     }
