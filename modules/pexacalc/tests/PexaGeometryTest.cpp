@@ -303,13 +303,13 @@ TEST(PexaGeometry, SiaLoadIntroduction) {
 // and the record keeps the outline, depth and areas it had. The cases set
 // every input the geometry reads to a value no new record has.
 TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
-    struct Fall {
+    struct Column {
         const char* name;
         int norm, fall, lage;
         double B, D, rd, rb;
         double V;
     };
-    const Fall faelle[] = {
+    const Column columns[] = {
         {"SIA 262 inner with load", 3, 0, 0, 44, 31, 0, 0, 380},
         {"SIA 262 corner", 3, 3, 2, 38, 33, 7, 9, 250},
         {"SIA 262 circular edge", 3, 5, 3, 36, 36, 0, 11, 300},
@@ -319,7 +319,7 @@ TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
         {"EC2 (DE) inner with a haunched head", 11, 0, 0, 43, 39, 0, 0, 0},
         {"DIN 1045-1 circular inner with a head", 1, 4, 0, 35, 35, 0, 0, 0},
     };
-    for (const Fall& f : faelle) {
+    for (const Column& f : columns) {
         SCOPED_TRACE(f.name);
         PexaCalcRecord r;
         r.Norm = StoredDesignCode(f.norm);
@@ -336,31 +336,31 @@ TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
         r.Typaus[0] = 0, r.Baus[0] = 16.0, r.Daus[0] = 12.0, r.Xaus[0] = 55.0, r.Yaus[0] = -8.0;
         r.Typaus[1] = 1, r.Baus[1] = 18.0, r.Xaus[1] = -20.0, r.Yaus[1] = 62.0;
         RechneRundschnitt(r, f.V, 0.0, 1);
-        const PexaCalcRecord vorher = r;
+        const PexaCalcRecord before = r;
 
-        const pexa_detail::Rundschnittmesser messer(r);
+        const pexa_detail::Rundschnittmesser measurer(r);
         for (const double k : {0.0, 0.5, 1.35, 2.0, 3.1}) {
-            for (const bool flaechen : {true, false}) {
+            for (const bool areas : {true, false}) {
                 SCOPED_TRACE(k);
-                PexaCalcRecord ganz = vorher;
-                const double u = RechneRundschnitt(ganz, f.V, k, flaechen ? 1 : 0);
-                const pexa_detail::Rundschnitt rs = messer.Miss(f.V, k, flaechen);
+                PexaCalcRecord whole = before;
+                const double u = RechneRundschnitt(whole, f.V, k, areas ? 1 : 0);
+                const pexa_detail::Rundschnitt rs = measurer.Miss(f.V, k, areas);
                 EXPECT_EQ(rs.u, u / 100.0);
-                EXPECT_EQ(rs.d, ganz.dm / 100.0);
-                EXPECT_EQ(rs.aload, flaechen ? ganz.Aload * 0.0001 : 0.0);
-                EXPECT_EQ(rs.acrit, flaechen ? ganz.Acrit * 0.0001 : 0.0);
-                EXPECT_EQ(pexa_detail::MissRundschnitt(r, f.V, k, flaechen).u, rs.u);
+                EXPECT_EQ(rs.d, whole.dm / 100.0);
+                EXPECT_EQ(rs.aload, areas ? whole.Aload * 0.0001 : 0.0);
+                EXPECT_EQ(rs.acrit, areas ? whole.Acrit * 0.0001 : 0.0);
+                EXPECT_EQ(pexa_detail::MissRundschnitt(r, f.V, k, areas).u, rs.u);
             }
         }
-        EXPECT_EQ(r.dm, vorher.dm);
-        EXPECT_EQ(r.Aload, vorher.Aload);
-        EXPECT_EQ(r.Acrit, vorher.Acrit);
-        EXPECT_EQ(r.kcrit, vorher.kcrit);
-        EXPECT_EQ(r.RsArt, vorher.RsArt);
-        EXPECT_EQ(r.quadrant, vorher.quadrant);
-        EXPECT_EQ(r.Slf.GetValue(), vorher.Slf.GetValue());
-        EXPECT_TRUE(std::equal(std::begin(r.RsX), std::end(r.RsX), std::begin(vorher.RsX)));
-        EXPECT_TRUE(std::equal(std::begin(r.RsY), std::end(r.RsY), std::begin(vorher.RsY)));
-        EXPECT_TRUE(std::equal(std::begin(r.SalAus), std::end(r.SalAus), std::begin(vorher.SalAus)));
+        EXPECT_EQ(r.dm, before.dm);
+        EXPECT_EQ(r.Aload, before.Aload);
+        EXPECT_EQ(r.Acrit, before.Acrit);
+        EXPECT_EQ(r.kcrit, before.kcrit);
+        EXPECT_EQ(r.RsArt, before.RsArt);
+        EXPECT_EQ(r.quadrant, before.quadrant);
+        EXPECT_EQ(r.Slf.GetValue(), before.Slf.GetValue());
+        EXPECT_TRUE(std::equal(std::begin(r.RsX), std::end(r.RsX), std::begin(before.RsX)));
+        EXPECT_TRUE(std::equal(std::begin(r.RsY), std::end(r.RsY), std::begin(before.RsY)));
+        EXPECT_TRUE(std::equal(std::begin(r.SalAus), std::end(r.SalAus), std::begin(before.SalAus)));
     }
 }
