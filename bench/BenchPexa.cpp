@@ -1,7 +1,10 @@
 // "SilentCalc" of the punching-shear example under EC2 with the German annex
 // (examples/pexa/innenstuetze.qvx) grown to 20 load cases, report included:
 // the module is driven through its interfaceFunc as the host drives it, and
-// the frame binds "calcFunc" of DlgPexa.dll by its program record.
+// the frame binds "calcFunc" of DlgPexa.dll by its program record. Every
+// round calculates anew: its input fingerprint is dropped first (what
+// "kostra calc --force" does), else the position is up to date after the
+// first round and nothing runs. And one perimeter as the checks measure it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +16,8 @@
 #include "BenchMain.h"
 #include "BenchSettings.h"
 #include "frame/CProgInfo.h"
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaNachweisHilfen.h"
 #include "qvdom/qvdom.h"
 
 namespace {
@@ -55,11 +60,14 @@ void BM_PexaSilentCalc20(benchmark::State& state) {
         // module refuses a load case without them.
         for (const char* field : {"fakt", "faktdyn", "Neubem", "Pressung"}) QVDOM_SetInt(lf, field, 0);
     }
-    CProgInfo info;
-    info.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgPexa.so";
-    info.ProcName = "interfaceFunc";
+    CProgInfo module;
+    module.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgPexa.so";
+    module.ProcName = "interfaceFunc";
     for (auto _ : state) {
-        if (info.SilentCalc(doc) != 1) {
+        // The calculation writes the "info" element; the first round may find none.
+        if (const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"))
+            QVDOM_DeleteAttr(info, "input_fingerprint");
+        if (module.SilentCalc(doc) != 1) {
             state.SkipWithError("the position was not calculated");
             break;
         }
@@ -68,6 +76,29 @@ void BM_PexaSilentCalc20(benchmark::State& state) {
     QVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_PexaSilentCalc20)->Unit(benchmark::kMillisecond);
+
+// One perimeter as a check measures it: a SIA 262 edge column with an
+// opening, at the critical distance with areas. Argument 0: what the
+// geometry reads of the record is taken for each perimeter (MissRundschnitt);
+// 1: taken once, as the SIA 262 check does (Rundschnittmesser).
+void BM_PexaRundschnitt(benchmark::State& state) {
+    PexaCalcRecord r;
+    r.Norm = kPexaSia262;
+    r.Fall = kFallRechteckRandB, r.Lage = 1;
+    r.Plattendicke = 26.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 35.0, r.Rd = 5.0;
+    r.fcdGrenz = 20.0;
+    r.AnzAus = 1;
+    r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 15.0, r.Xaus[0] = -60.0, r.Yaus[0] = 10.0;
+    RechneDma(r);
+    const double V = 420.0;
+    if (state.range(0) == 0) {
+        for (auto _ : state) benchmark::DoNotOptimize(pexa_detail::MissRundschnitt(r, V, 0.5, true));
+    } else {
+        const pexa_detail::Rundschnittmesser messer(r);
+        for (auto _ : state) benchmark::DoNotOptimize(messer.Miss(V, 0.5, true));
+    }
+}
+BENCHMARK(BM_PexaRundschnitt)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->Apply(bench_main::Repeated<5>);
 
 }  // namespace
 

@@ -250,6 +250,9 @@ struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
     // The reset values of the input (those with a row in PexaRanges.h: the
     // row's value of a new record), no load case and no opening.
     PexaCalcRecord();
+    // A record with every member at its initialiser (0, no text) instead of
+    // the reset values: a scratch record whose user sets each member it reads.
+    static PexaCalcRecord Leer() { return PexaCalcRecord(LeerTag{}); }
 
     // The input fields to their reset values, the summary results to 0.
     void Reset();
@@ -259,4 +262,8 @@ struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
     // The counts as loops may use them: the stored counts held to the record's room.
     int LastfallAnzahl() const;
     int AussparungAnzahl() const;
+
+private:
+    struct LeerTag {};
+    explicit PexaCalcRecord(LeerTag) {}
 };

@@ -713,6 +713,26 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     return ergebnis;
 }
 
+PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r) {
+    PexaCalcRecord a = PexaCalcRecord::Leer();
+    auto wert = [](CDouble& ziel, const CDouble& quelle) { ziel = quelle.GetValue(); };
+    a.Norm = r.Norm, a.Fall = r.Fall, a.Lage = r.Lage;
+    a.Verstaerkung = r.Verstaerkung, a.voute = r.voute;
+    wert(a.Plattendicke, r.Plattendicke), wert(a.cx, r.cx), wert(a.cy, r.cy);
+    wert(a.Breite, r.Breite), wert(a.Dicke, r.Dicke);
+    wert(a.KopfHoehe, r.KopfHoehe), wert(a.KopfBreite, r.KopfBreite), wert(a.KopfDicke, r.KopfDicke);
+    wert(a.Rd, r.Rd), wert(a.Rb, r.Rb);
+    a.AnzAus = r.AnzAus;
+    for (int i = 0; i < kPexaMaxAussparungen; ++i) {
+        a.Typaus[i] = r.Typaus[i];
+        wert(a.Baus[i], r.Baus[i]), wert(a.Daus[i], r.Daus[i]);
+        wert(a.Xaus[i], r.Xaus[i]), wert(a.Yaus[i], r.Yaus[i]);
+    }
+    a.fcdGrenz = r.fcdGrenz;
+    a.kopfMeldungGezeigt = r.kopfMeldungGezeigt;
+    return a;
+}
+
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
     const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
     const double d = r.dm;

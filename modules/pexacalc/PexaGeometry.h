@@ -30,6 +30,13 @@ void RechneDma(PexaCalcRecord& r);
 // less the part openings shadow; with withAreas also writes Aload and Acrit.
 double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas);
 
+// A record holding of r only what RechneRundschnitt reads: the design code,
+// the column case and its position, the slab, column, head and opening sizes
+// (formulas as their values) and fcdGrenz; the head message counts as shown
+// when r has shown it. Perimeters built on it rewrite its own geometry and
+// outline, so that a check measures them without touching r.
+PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r);
+
 // The openings near the column: their shadow angles and areas.
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf);
 

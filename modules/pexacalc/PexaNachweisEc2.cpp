@@ -80,8 +80,8 @@ struct Kontrollrundschnitt {
     bool gesucht = false;  // a base slab's searched distance
 };
 
-Kontrollrundschnitt KontrollRundschnitt(const PexaCalcRecord& r, const Ec2Eingabe& e) {
-    auto miss = [&](double a) { return MissRundschnitt(r, e.V, a, true); };
+Kontrollrundschnitt KontrollRundschnitt(const Rundschnittmesser& messer, const Ec2Eingabe& e) {
+    auto miss = [&](double a) { return messer.Miss(e.V, a, true); };
     // Proportional to v_Ed(a) / (2 v_Rd,c / a).
     auto verhaeltnis = [&](const Rundschnitt& rs, double a) {
         return (e.V - e.s * (rs.aload + rs.acrit)) * e.beta / (rs.u * rs.d) * a;
@@ -121,7 +121,7 @@ struct Anschnitt {
 };
 
 // The perimeter at the column face u0; a circular column's diameter is D.
-double UmfangU0(const PexaCalcRecord& r, const Ec2Eingabe& e, double d) {
+double UmfangU0(const Rundschnittmesser& messer, const Ec2Eingabe& e, double d) {
     const double B = e.B, D = e.D;
     switch (e.fall) {
         case kFallRechteckInnen: return std::min(2.0 * (B + D), 11.0 * d);
@@ -131,14 +131,14 @@ double UmfangU0(const PexaCalcRecord& r, const Ec2Eingabe& e, double d) {
         case kFallKreisInnen: return std::min(kPi * B, 11.0 * d);
         case kFallKreisRand: return std::min({3.0 * d + B, B + kPi * B / 2.0, 5.5 * d});
         case kFallKreisEcke: return std::min({3.0 * d, B + kPi * B / 4.0, 2.8 * d});
-        default: return MissRundschnitt(r, e.V, 2.0, false).u;
+        default: return messer.Miss(e.V, 2.0, false).u;
     }
 }
 
-Anschnitt AnschnittPruefen(const PexaCalcRecord& r, const Ec2Eingabe& e, double d) {
+Anschnitt AnschnittPruefen(const Rundschnittmesser& messer, const Ec2Eingabe& e, double d) {
     Anschnitt a;
     if (e.de) return a;
-    a.u0 = UmfangU0(r, e, d);
+    a.u0 = UmfangU0(messer, e, d);
     const bool abzug = e.fgb || e.bodenplatte;
     if (a.u0 > 0.0) a.vEd0 = (e.V - (abzug ? e.s * a.u0 * d : 0.0)) * e.beta / (a.u0 * d);
     return a;
@@ -259,19 +259,19 @@ struct AeussererRundschnitt {
     double d = 0.0;     // its depth [m]
 };
 
-AeussererRundschnitt AussenRundschnitt(const PexaCalcRecord& r, const Ec2Eingabe& e, const AussenEingabe& a) {
+AeussererRundschnitt AussenRundschnitt(const Rundschnittmesser& messer, const Ec2Eingabe& e, const AussenEingabe& a) {
     AeussererRundschnitt o;
     if (e.fgb) {
         const double uout = e.beta * e.V / (a.vRdc * a.d);
         for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
-            const Rundschnitt rs = MissRundschnitt(r, e.V, 0.05 * j, false);
+            const Rundschnitt rs = messer.Miss(e.V, 0.05 * j, false);
             if (rs.u > uout) return {true, rs.u, 0.05 * j, e.beta * e.V / (rs.u * rs.d), rs.d};
         }
         return o;
     }
     for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
         const double kj = 0.05 * j;
-        const Rundschnitt rs = MissRundschnitt(r, e.V, kj, true);
+        const Rundschnitt rs = messer.Miss(e.V, kj, true);
         const double vj = e.bodenplatte ? e.V - e.s * (rs.aload + rs.acrit) : e.V;
         const double vEdA = vj * e.beta / (rs.u * rs.d);
         if (a.vRdcAussen > vEdA) return {true, rs.u, kj, vEdA, rs.d};
@@ -305,7 +305,7 @@ struct Schubreihen {
     Schubreihe reihe[kPexaMaxSchubreihen];
 };
 
-Schubreihen ReihenAuslegen(const PexaCalcRecord& r, const Ec2Eingabe& e, const ReihenEingabe& q,
+Schubreihen ReihenAuslegen(const Rundschnittmesser& messer, const Ec2Eingabe& e, const ReihenEingabe& q,
                            const Reihenplan& vorgabe) {
     Schubreihen out;
     Reihenplan plan = vorgabe;
@@ -320,7 +320,7 @@ Schubreihen ReihenAuslegen(const PexaCalcRecord& r, const Ec2Eingabe& e, const R
         for (int k = 0; k < plan.reihen; ++k) {
             const double faktor = k == 0 ? 0.3 : 0.3 + k * plan.sw;
             out.swJeD = k == 0 ? 0.3 : plan.sw;
-            const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, false);
+            const Rundschnitt rs = messer.Miss(e.V, faktor, false);
             out.reihe[k] = {q.asw, rs.u, 0.0, faktor, rs.d};
             out.gefuellt = k + 1;
         }
@@ -340,7 +340,7 @@ Schubreihen ReihenAuslegen(const PexaCalcRecord& r, const Ec2Eingabe& e, const R
         }
         out.swJeD = srJeD;
         const double d = q.d, sr = srJeD * d;
-        const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, true);
+        const Rundschnitt rs = messer.Miss(e.V, faktor, true);
         const double vEdk = e.bodenplatte ? (e.V - e.s * (rs.aload + rs.acrit)) * e.beta / (q.u1 * d)
                                           : e.beta * e.V / (rs.u * d);
         const double aswmink = sr * rs.u * mindest;
@@ -378,8 +378,9 @@ int nachweis(PexaCalcRecord& r, int lf) {
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
     const Ec2Eingabe e = LiesEingabe(r, lf);
     r.beta = e.beta;
+    const Rundschnittmesser messer(r);
 
-    const Kontrollrundschnitt krit = KontrollRundschnitt(r, e);
+    const Kontrollrundschnitt krit = KontrollRundschnitt(messer, e);
     const double d = krit.rs.d, u1 = krit.rs.u;
     // The check and its report name the control perimeter's depth and areas.
     r.ucrit = MZuCm(u1);
@@ -389,7 +390,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
     if (e.bodenplatte) vRed = e.V - e.s * (krit.rs.aload + krit.rs.acrit);
     if (e.fgb) vRed = e.V - e.s * krit.rs.acrit;
 
-    const Anschnitt anschnitt = AnschnittPruefen(r, e, d);
+    const Anschnitt anschnitt = AnschnittPruefen(messer, e, d);
     r.u0 = MZuCm(anschnitt.u0);
     r.vEd0 = anschnitt.vEd0;
 
@@ -442,7 +443,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         r.rhow = sb.rhow, r.rhowErf = sb.rhowErf, r.rhowMin = sb.rhowMin;
         r.Asw = M2ZuCm2(sb.asw);
 
-        const AeussererRundschnitt aussen = AussenRundschnitt(r, e, {w.vRdc, w.vRdcAussen, d});
+        const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, {w.vRdc, w.vRdcAussen, d});
         if (!aussen.gefunden) {
             MeldeSuchgrenze(lf);
             return kPexaAbbruch;
@@ -457,7 +458,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         const Reihenplan plan = PlaneReihen(aussen.lwJeD, c1, 1.0);
         if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
         r.AnzReihen = plan.reihen;
-        const Schubreihen reihen = ReihenAuslegen(r, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
+        const Schubreihen reihen = ReihenAuslegen(messer, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
         for (int k = 0; k < reihen.gefuellt; ++k) {
             const Schubreihe& z = reihen.reihe[k];
             r.AswReihe[k] = M2ZuCm2(z.asw);

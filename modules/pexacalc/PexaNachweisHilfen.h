@@ -25,17 +25,31 @@ struct Rundschnitt {
     double d = 0.0;      // the mean effective depth it was built with [m]
 };
 
-// Measures the perimeter at k x d from the loaded area on a copy of the
-// record: the record keeps its own outline, depth and areas. V [kN] is the
-// load of the load case (SIA 262 only).
+// Measures the perimeters of one record on what the geometry reads of it,
+// taken once (PexaRundschnittAuszug): the record keeps its own outline, depth
+// and areas. Measuring rewrites only the measurer's own outline.
+class Rundschnittmesser {
+public:
+    explicit Rundschnittmesser(const PexaCalcRecord& r) : m_auszug(PexaRundschnittAuszug(r)) {}
+
+    // The perimeter at k x d from the loaded area (k <= 0: at kcrit); V [kN]
+    // is the load of the load case (SIA 262 only); with flaechen its areas.
+    Rundschnitt Miss(double V, double k, bool flaechen) const {
+        const double u = RechneRundschnitt(m_auszug, V, k, flaechen ? 1 : 0);
+        Rundschnitt rs;
+        rs.u = CmZuM(u);
+        rs.d = CmZuM(m_auszug.dm);
+        if (flaechen) rs.aload = Cm2ZuM2(m_auszug.Aload), rs.acrit = Cm2ZuM2(m_auszug.Acrit);
+        return rs;
+    }
+
+private:
+    mutable PexaCalcRecord m_auszug;  // rewritten by every measurement
+};
+
+// One perimeter of the record, measured as above.
 inline Rundschnitt MissRundschnitt(const PexaCalcRecord& r, double V, double k, bool flaechen) {
-    PexaCalcRecord kopie = r;
-    const double u = RechneRundschnitt(kopie, V, k, flaechen ? 1 : 0);
-    Rundschnitt rs;
-    rs.u = CmZuM(u);
-    rs.d = CmZuM(kopie.dm);
-    if (flaechen) rs.aload = Cm2ZuM2(kopie.Aload), rs.acrit = Cm2ZuM2(kopie.Acrit);
-    return rs;
+    return Rundschnittmesser(r).Miss(V, k, flaechen);
 }
 
 inline void LeereReihen(PexaCalcRecord& r) {

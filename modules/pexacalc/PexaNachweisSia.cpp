@@ -1,5 +1,8 @@
 // Punching check by SIA 262:2003 4.3.6: resistance v_Rd = k_r tau_cd d with
-// the rotation factor k_r from the design and resisting moments.
+// the rotation factor k_r from the design and resisting moments. The steps
+// compute in m, m², kN, kN/m and kNm/m (strengths in MN/m² as the concrete
+// and steel tables give them, reinforcement ratios as fractions); the record
+// is read and written in its own units.
 #include <algorithm>
 #include <cmath>
 
@@ -10,148 +13,239 @@ using namespace pexa_detail;
 
 namespace {
 
-// Limit ratio of the longitudinal reinforcement [%] by concrete index C12/15 .. C50/60.
-constexpr double kRhoMax[9] = {0.78, 1.03, 1.32, 1.61, 1.95, 2.15, 2.34, 2.54, 2.74};
+// The record's load increase and reinforcement ratios are in %.
+constexpr double ProzentZuAnteil(double prozent) { return prozent / 100.0; }
+constexpr double AnteilZuProzent(double anteil) { return anteil * 100.0; }
 
-// Resisting moment of the bars in one direction, held to 0.5 to 4 times the
-// design moment; the ratio design to resisting moment (0 without a design moment).
-double momentenVerhaeltnis(double as_cm2, double ms, double dm, double fyd, double fcd) {
+// Limit ratio of the longitudinal reinforcement [%] by concrete index C12/15 .. C50/60;
+// 2.0 % for a concrete outside the table.
+constexpr double kRhoMaxProzent[9] = {0.78, 1.03, 1.32, 1.61, 1.95, 2.15, 2.34, 2.54, 2.74};
+constexpr double kRhoMaxSonstProzent = 2.0;
+
+// What the check reads from the record for one load case.
+struct SiaEingabe {
+    int ibTyp = 0;
+    int sauf = 0;
+    int betonId = 0;
+    double V = 0.0;         // |V_d| [kN]
+    double beta = 0.0;      // load increase
+    double kcrit = 0.0;     // distance of the critical perimeter [d]
+    double tcd = 0.0;       // tau_cd [MN/m²]
+    double fcd = 0.0;       // [MN/m²]
+    double fyd = 0.0;       // [MN/m²]
+    double msx = 0.0, msy = 0.0;  // design moments, the larger face of each direction [kNm/m]
+    double lx = 0.0, ly = 0.0;    // spans [m]
+    double hs = 0.0;        // the slab less both axis distances [m]
+};
+
+SiaEingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
+    SiaEingabe e;
+    e.ibTyp = r.IbTyp, e.sauf = r.Sauf, e.betonId = r.BetonID;
+    e.V = std::fabs(r.Ved[lf].GetValue());
+    const double fakt = r.fakt[lf].GetValue();
+    e.beta = std::fabs(fakt) > 0.001 ? 1.0 + ProzentZuAnteil(fakt) : 1.0;
+    e.kcrit = r.kcrit;
+    const int code = KernelCodeOf(r.Norm);
+    e.tcd = HoleBetonWert(code, r.BetonID, kBetonTau, 1, 0, 1.0, 0);
+    e.fcd = HoleBetonWert(code, r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
+    e.fyd = r.fyd;
+    e.msx = std::max(r.msdxOben, r.msdxUnten);
+    e.msy = std::max(r.msdyOben, r.msdyUnten);
+    e.lx = r.Lx.GetValue(), e.ly = r.Ly.GetValue();
+    e.hs = CmZuM(r.Plattendicke.GetValue() - (r.cx.GetValue() + r.cy.GetValue()));
+    return e;
+}
+
+// The limit ratio of the longitudinal reinforcement by the concrete.
+struct Grenzbewehrung {
+    double rhoMax = 0.0;
+    bool ausTabelle = false;  // false: a concrete the table does not know
+};
+
+Grenzbewehrung GrenzBewehrungsgrad(int betonId) {
+    if (betonId >= 0 && betonId < 9) return {ProzentZuAnteil(kRhoMaxProzent[betonId]), true};
+    return {ProzentZuAnteil(kRhoMaxSonstProzent), false};
+}
+
+// The ratios of the longitudinal reinforcement over the critical perimeter's depth.
+struct Bewehrungsgrade {
+    double rho = 0.0;  // the mean of both directions
+    double rhoX = 0.0, rhoY = 0.0;
+};
+
+Bewehrungsgrade BewehrungsGrade(double asx, double asy, double d) {
+    return {0.5 * (asx + asy) / d, asx / d, asy / d};
+}
+
+// m_sd / m_Rd of one direction: the resisting moment of the bars as [m²/m],
+// held to 0.5 to 4 times the design moment ms [kNm/m]; 0 without a design moment.
+double MomentenVerhaeltnis(const SiaEingabe& e, double as, double ms, double d) {
     if (ms <= 0.0) return 0.0;
-    const double as = as_cm2 * 0.0001;
-    const double dv = dm / 100.0;
-    double mR = as * 1000.0 * fyd * (dv - 0.41 * as * fyd / (0.81 * fcd));
+    double mR = as * MnZuKn(e.fyd) * (d - 0.41 * as * e.fyd / (0.81 * e.fcd));
     mR = std::min(4.0 * ms, std::max(0.5 * ms, mR));
     return ms / mR;
+}
+
+// k_r (SIA 262 (58)) from the moment ratios and the spans; never below
+// 1 / (1 + 2.2 d) with d in m.
+double BeiwertKr(const SiaEingabe& e, double qx, double qy, double d) {
+    const double X = std::max(0.15 * e.lx * std::pow(qx, 1.5), 0.15 * e.ly * std::pow(qy, 1.5));
+    return std::max(1.0 / (0.45 + 0.9 * X), 1.0 / (1.0 + 2.2 * d));
+}
+
+// v_Rd = k_r tau_cd d without shear reinforcement, and its upper bound
+// 2 k_r tau_cd d [kN/m].
+double WiderstandOhneBewehrung(const SiaEingabe& e, double kr, double d) { return kr * MnZuKn(e.tcd) * d; }
+double WiderstandMax(const SiaEingabe& e, double kr, double d) { return 2.0 * kr * MnZuKn(e.tcd) * d; }
+
+// One round of the check at the longitudinal bars as [m²/m] the record
+// holds now: their ratios, k_r and the resistances in the critical perimeter
+// of depth d.
+struct Runde {
+    Bewehrungsgrade rho;
+    bool ueberGrenze = false;  // the mean ratio over its limit
+    double kr = 0.0;
+    double vRd = 0.0, vRdMax = 0.0;  // [kN/m]
+};
+
+Runde RechneRunde(const SiaEingabe& e, const Grenzbewehrung& grenze, double asx, double asy, double d) {
+    Runde w;
+    w.rho = BewehrungsGrade(asx, asy, d);
+    w.ueberGrenze = w.rho.rho > grenze.rhoMax;
+    w.kr = BeiwertKr(e, MomentenVerhaeltnis(e, asx, e.msx, d), MomentenVerhaeltnis(e, asy, e.msy, d), d);
+    w.vRd = WiderstandOhneBewehrung(e, w.kr, d);
+    w.vRdMax = WiderstandMax(e, w.kr, d);
+    return w;
+}
+
+// Shear reinforcement in the critical perimeter (SIA 262 (61)) [m²]; sin a
+// and 1 + cot a by the bend-up angle.
+double BewehrungImRundschnitt(const SiaEingabe& e, double vEd, double vRd, double u, double d) {
+    const double sina = SinAlpha(e.sauf);
+    const double einsPlusCot = e.sauf == 0 ? 2.0 : e.sauf == 1 ? 1.577 : 1.0;
+    return (vEd - vRd) * u / (sina * MnZuKn(e.fyd) * 0.9 * d * einsPlusCot);
+}
+
+// The outer perimeter where k_r tau_cd over hs carries the load (4.3.6.5):
+// the first perimeter, outwards from 0.5 d in steps of 0.05 d, longer than
+// uout. These perimeters take a quarter of the column as the load
+// introduction area (they are measured without load).
+struct AeussererRundschnitt {
+    bool gefunden = false;
+    double uout = 0.0;  // the length needed [m]
+    double lw = 0.0;    // the distance of the perimeter found from the column face [m]
+};
+
+AeussererRundschnitt AussenRundschnitt(const Rundschnittmesser& messer, const SiaEingabe& e, double kr,
+                                       double dKrit) {
+    AeussererRundschnitt a;
+    a.uout = e.V / (kr * MnZuKn(e.tcd) * e.hs);
+    a.lw = 0.5 * dKrit;
+    if (messer.Miss(0.0, 0.5, false).u > a.uout) {
+        a.gefunden = true;
+        return a;
+    }
+    for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
+        const double kj = 0.05 * j;
+        const Rundschnitt rs = messer.Miss(0.0, kj, false);
+        a.lw = kj * rs.d;
+        if (rs.u > a.uout) {
+            a.gefunden = true;
+            return a;
+        }
+    }
+    return a;
 }
 
 }  // namespace
 
 int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
-    const double V = std::fabs(r.Ved[lf].GetValue());
     BeginneNachweis(r);
     r.AsErh = 0;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const double tcd = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonTau, 1, 0, 1.0, 0);
-    r.tau012 = tcd;
-    const double fcd = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
-    // The critical perimeter, measured on a copy of the record; the check and
-    // its report name its length, depth and loaded area.
-    const Rundschnitt krit = MissRundschnitt(r, V, r.kcrit, true);
-    const double uu = MZuCm(krit.u);
-    r.ucrit = uu;
-    r.dm = MZuCm(krit.d);
+    const SiaEingabe e = LiesEingabe(r, lf);
+    r.tau012 = e.tcd;
+    const Rundschnittmesser messer(r);
+
+    // The critical perimeter; the check and its report name its length,
+    // depth and loaded area.
+    const Rundschnitt krit = messer.Miss(e.V, e.kcrit, true);
+    const double u = krit.u, d = krit.d;
+    r.ucrit = MZuCm(u);
+    r.dm = MZuCm(d);
     r.Aload = M2ZuCm2(krit.aload);
     r.Acrit = 0.0;
-    bool grenzeGemeldet = false;
-    int erhoehungen = 0;
 
+    const Grenzbewehrung grenze = GrenzBewehrungsgrad(e.betonId);
+    if (!grenze.ausTabelle)
+        PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
+                                       "2.0 % gesetzt."));
+    const double vEd = e.beta * e.V / u;
+    int erhoehungen = 0;
     for (;;) {
         LeereReihen(r);
-        const double fakt = r.fakt[lf].GetValue();
-        r.beta = std::fabs(fakt) > 0.001 ? 1.0 + fakt / 100.0 : 1.0;
-        const double vEd = r.beta * V / (uu / 100.0);
+        r.beta = e.beta;
         r.vEdL = vEd;
-        const double dm = r.dm;
-        const double mu = 0.5 * (r.asx0 + r.asy0) / dm;
-        r.rhol = mu;
-        r.rholx = r.asx0 / dm;
-        r.rholy = r.asy0 / dm;
-        double rmax = 2.0;
-        if (r.BetonID >= 0 && r.BetonID < 9) {
-            rmax = kRhoMax[r.BetonID];
-        } else if (!grenzeGemeldet) {
-            grenzeGemeldet = true;
-            PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
-                                           "2.0 % gesetzt."));
-        }
-        r.rholMax = rmax;
-        const bool ueberGrenze = mu > rmax;
-
-        // k_r (SIA 262 (58)) from the minimum moments and the spans.
-        const double msx = std::max(r.msdxOben, r.msdxUnten), msy = std::max(r.msdyOben, r.msdyUnten);
-        const double qx = momentenVerhaeltnis(r.asx0, msx, dm, r.fyd, fcd);
-        const double qy = momentenVerhaeltnis(r.asy0, msy, dm, r.fyd, fcd);
-        const double X = std::max(0.15 * r.Lx.GetValue() * std::pow(qx, 1.5), 0.15 * r.Ly.GetValue() * std::pow(qy, 1.5));
-        const double kr = std::max(1.0 / (0.45 + 0.9 * X), 1.0 / (1.0 + 2.2 * dm / 100.0));
-        r.kappa = kr;
-        if (vEd > r.vEdMax) {
-            r.MassgLf = lf;
-            r.vEdMax = vEd;
-        }
-        const double vRdc = kr * tcd * dm * 10.0;
-        const double vRdmax = 2.0 * kr * tcd * dm * 10.0;
-        r.vRdc = vRdc;
-        r.vRdmax = vRdmax;
-        auto speichere = [&] {
-            r.vRdc = vRdc * uu / 100.0;
-            r.vRdmax = vRdmax * uu / 100.0;
-            r.vEd = vEd * uu / 100.0;
+        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), d);
+        r.rhol = AnteilZuProzent(w.rho.rho);
+        r.rholx = AnteilZuProzent(w.rho.rhoX);
+        r.rholy = AnteilZuProzent(w.rho.rhoY);
+        r.rholMax = AnteilZuProzent(grenze.rhoMax);
+        r.kappa = w.kr;
+        if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
+        // Per length until the check stores them as forces over the perimeter.
+        r.vRdc = w.vRd;
+        r.vRdmax = w.vRdMax;
+        auto speichereKraefte = [&] {
+            r.vRdc = w.vRd * u;
+            r.vRdmax = w.vRdMax * u;
+            r.vEd = vEd * u;
         };
 
-        if (vRdc >= vEd) {
-            speichere();
+        if (w.vRd >= vEd) {
+            speichereKraefte();
             return 0;
         }
-        if (vEd >= vRdmax) {
-            speichere();
-            if (vEd > vRdmax)
-                PexaWarning(PexaFormat(
-                    "Pe1045", " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!", vEd, kr, vRdmax));
+        if (vEd >= w.vRdMax) {
+            speichereKraefte();
+            if (vEd > w.vRdMax)
+                PexaWarning(PexaFormat("Pe1045", " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!",
+                                       vEd, w.kr, w.vRdMax));
             return 0;
         }
-        if (r.IbTyp == 0 || r.IbTyp == 2) {
-            if (!ueberGrenze) {
+        // Kinds 0 and 2 raise the longitudinal bars while the ratio is within
+        // its limit; over it kind 2 goes on with shear reinforcement, kind 0 cannot.
+        if (e.ibTyp == 0 || e.ibTyp == 2) {
+            if (!w.ueberGrenze) {
                 if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
-                speichere();
+                speichereKraefte();
                 continue;
             }
-            if (r.IbTyp == 0) {
+            if (e.ibTyp == 0) {
                 PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
                 r.AnzReihen = -1;
-                speichere();
+                speichereKraefte();
                 return 1;
             }
         }
 
-        // The outer perimeter where k_r tau_cd suffices (4.3.6.5).
-        const double hs = r.Plattendicke.GetValue() - (r.cx.GetValue() + r.cy.GetValue());
-        r.sw = hs;
-        const double uout = V / (kr * tcd * hs * 0.1);
-        double lw = 0.5 * dm;
-        double uj = MZuCm(MissRundschnitt(r, 0.0, 0.5, false).u);
-        if (!(uj > uout)) {
-            int j = 1;
-            for (; j <= kPexaMaxSuchschritte; ++j) {
-                const double kj = 0.05 * j;
-                const Rundschnitt aussen = MissRundschnitt(r, 0.0, kj, false);
-                uj = MZuCm(aussen.u);
-                lw = kj * MZuCm(aussen.d);
-                if (uj > uout) break;
-            }
-            if (j > kPexaMaxSuchschritte) {
-                MeldeSuchgrenze(lf);
-                return kPexaAbbruch;
-            }
+        r.sw = MZuCm(e.hs);
+        const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
+        if (!aussen.gefunden) {
+            MeldeSuchgrenze(lf);
+            return kPexaAbbruch;
         }
-
-        if (r.IbTyp == 3) {
+        r.uReihe[9] = aussen.uout;
+        r.lReihe[9] = MZuCm(aussen.lw);
+        if (e.ibTyp == 3) {
             r.AswReihe[9] = r.vEdReihe[9] = vEd;
-            r.uReihe[9] = uout / 100.0;
-            r.lReihe[9] = lw;
-            RechneDuebelleisten(r, r.beta * V, uu, uout, lw);
-            speichere();
-            return 0;
+            RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
+        } else {
+            r.AnzReihen = 0;
+            r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
+            r.rhow = r.rhowMin = 1.0;
         }
-
-        // Shear reinforcement (SIA 262 (61)).
-        r.AnzReihen = 0;
-        const double sina = SinAlpha(r.Sauf);
-        const double einsPlusCot = r.Sauf == 0 ? 2.0 : r.Sauf == 1 ? 1.577 : 1.0;
-        r.Asw = (vEd - vRdc) * 0.1 * uu / (sina * r.fyd * 0.9 * dm / 100.0 * einsPlusCot);
-        r.rhow = r.rhowMin = 1.0;
-        r.uReihe[9] = uout / 100.0;
-        r.lReihe[9] = lw;
-        speichere();
+        speichereKraefte();
         return 0;
     }
 }

@@ -5,13 +5,16 @@
 // their shadow angles, and the SIA 262 load introduction (A0 / 4).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PexaCalcTestSupport.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaGeometry.h"
+#include "pexacalc/PexaNachweisHilfen.h"
 
 namespace {
 
@@ -292,4 +295,72 @@ TEST(PexaGeometry, SiaLoadIntroduction) {
     EXPECT_EQ(e.r.RsTeilAktiv[0] + e.r.RsTeilAktiv[3], 0);
     EXPECT_GT(u, 0.0);
     EXPECT_EQ(e.r.RsAnzSia, 4);
+}
+
+// The checks measure their perimeters on what the geometry reads of the
+// record, taken once: every perimeter must come out as the whole record gives
+// it (an input left out of the extract would be measured at its reset value),
+// and the record keeps the outline, depth and areas it had. The cases set
+// every input the geometry reads to a value no new record has.
+TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
+    struct Column {
+        const char* name;
+        int norm, fall, lage;
+        double B, D, rd, rb;
+        double V;
+    };
+    const Column columns[] = {
+        {"SIA 262 inner with load", 3, 0, 0, 44, 31, 0, 0, 380},
+        {"SIA 262 corner", 3, 3, 2, 38, 33, 7, 9, 250},
+        {"SIA 262 circular edge", 3, 5, 3, 36, 36, 0, 11, 300},
+        {"EC2 edge", 2, 2, 1, 42, 29, 13, 0, 0},
+        {"DIN 1045-1 wall end", 1, 8, 3, 27, 27, 0, 0, 0},
+        {"DIN 1045 corner", 0, 3, 1, 41, 37, 6, 4, 0},
+        {"EC2 (DE) inner with a haunched head", 11, 0, 0, 43, 39, 0, 0, 0},
+        {"DIN 1045-1 circular inner with a head", 1, 4, 0, 35, 35, 0, 0, 0},
+    };
+    for (const Column& f : columns) {
+        SCOPED_TRACE(f.name);
+        PexaCalcRecord r;
+        r.Norm = StoredDesignCode(f.norm);
+        r.Fall = f.fall, r.Lage = f.lage;
+        r.Plattendicke = 27.0, r.cx = 3.5, r.cy = 4.5;
+        r.Breite = f.B, r.Dicke = f.D, r.Rd = f.rd, r.Rb = f.rb;
+        r.fcdGrenz = 19.0;
+        if (f.fall == 0 || f.fall == 4) {
+            r.Verstaerkung = 1, r.voute = f.norm == 11 ? 1 : 0;
+            r.KopfHoehe = 12.0, r.KopfBreite = 22.0, r.KopfDicke = 18.0;
+        }
+        // A rectangular and a circular opening near the column.
+        r.AnzAus = 2;
+        r.Typaus[0] = 0, r.Baus[0] = 16.0, r.Daus[0] = 12.0, r.Xaus[0] = 55.0, r.Yaus[0] = -8.0;
+        r.Typaus[1] = 1, r.Baus[1] = 18.0, r.Xaus[1] = -20.0, r.Yaus[1] = 62.0;
+        RechneRundschnitt(r, f.V, 0.0, 1);
+        const PexaCalcRecord before = r;
+
+        const pexa_detail::Rundschnittmesser measurer(r);
+        for (const double k : {0.0, 0.5, 1.35, 2.0, 3.1}) {
+            for (const bool areas : {true, false}) {
+                SCOPED_TRACE(k);
+                PexaCalcRecord whole = before;
+                const double u = RechneRundschnitt(whole, f.V, k, areas ? 1 : 0);
+                const pexa_detail::Rundschnitt rs = measurer.Miss(f.V, k, areas);
+                EXPECT_EQ(rs.u, u / 100.0);
+                EXPECT_EQ(rs.d, whole.dm / 100.0);
+                EXPECT_EQ(rs.aload, areas ? whole.Aload * 0.0001 : 0.0);
+                EXPECT_EQ(rs.acrit, areas ? whole.Acrit * 0.0001 : 0.0);
+                EXPECT_EQ(pexa_detail::MissRundschnitt(r, f.V, k, areas).u, rs.u);
+            }
+        }
+        EXPECT_EQ(r.dm, before.dm);
+        EXPECT_EQ(r.Aload, before.Aload);
+        EXPECT_EQ(r.Acrit, before.Acrit);
+        EXPECT_EQ(r.kcrit, before.kcrit);
+        EXPECT_EQ(r.RsArt, before.RsArt);
+        EXPECT_EQ(r.quadrant, before.quadrant);
+        EXPECT_EQ(r.Slf.GetValue(), before.Slf.GetValue());
+        EXPECT_TRUE(std::equal(std::begin(r.RsX), std::end(r.RsX), std::begin(before.RsX)));
+        EXPECT_TRUE(std::equal(std::begin(r.RsY), std::end(r.RsY), std::begin(before.RsY)));
+        EXPECT_TRUE(std::equal(std::begin(r.SalAus), std::end(r.SalAus), std::begin(before.SalAus)));
+    }
 }
