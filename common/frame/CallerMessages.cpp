@@ -6,8 +6,12 @@
 namespace {
 
 // The collector open innermost on this thread (a plain pointer: nothing is
-// left to destroy when a thread ends in a library already unloaded).
-thread_local CallerMessages* innermost = nullptr;
+// left to destroy when a thread ends in a library already unloaded). It sits
+// in the static thread-local block even in a library the host loads at run
+// time, so that no library of a module keeps a dynamic thread-local block:
+// the leak checker of the test builds misjudges the size of such a block by
+// where it happens to lie and can crash at the end of a run that passed.
+thread_local CallerMessages* innermost __attribute__((tls_model("initial-exec"))) = nullptr;
 
 // What was told with no collector open, on any thread, in order.
 std::mutex waitingLock;
