@@ -193,7 +193,7 @@ void CRovaCalcData::Reset() {
 }
 
 void CRovaCalcData::bindFormulaNumbers() {
-    for (CDouble* value : RovaPlateFields().Numbers(*this)) value->m_parser = &m_parser;
+    RovaPlateFields().BindParser(*this, &m_parser);
     for (CDouble& v : m_Liniendaten) v.m_parser = &m_parser;
     for (CDouble& v : m_MassLiniendaten) v.m_parser = &m_parser;
     for (GridLasten& row : m_GridLastdaten)
