@@ -197,6 +197,12 @@ public:
         return numbers;
     }
 
+    // Every formula number of the record evaluates with this parser.
+    void BindParser(R& record, CQVIParser* parser) const {
+        for (const Field& f : m_fields)
+            if (auto n = std::get_if<CDouble R::*>(&f.member)) (record.**n).m_parser = parser;
+    }
+
     // The number stored under the key (an integer, a formula number's value
     // or a plain number); nothing for a text or a key the table lacks.
     std::optional<double> ValueOf(const R& record, std::string_view key) const {

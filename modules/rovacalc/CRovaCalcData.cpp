@@ -38,7 +38,7 @@ bool IsUltimate(int gruppe) { return gruppe == 0 || gruppe == 1; }
 
 }  // namespace
 
-void CRovaCalcData::QData::S_Rand::ToBytes(unsigned char* out) const {
+void RovaInput::QData::S_Rand::ToBytes(unsigned char* out) const {
     std::memset(out, 0, kBytes);
     put(out, 0, kante);
     put(out, 8, abstand);
@@ -57,7 +57,7 @@ void CRovaCalcData::QData::S_Rand::ToBytes(unsigned char* out) const {
     put(out, 92, modus);
 }
 
-CRovaCalcData::QData::S_Rand CRovaCalcData::QData::S_Rand::FromBytes(const unsigned char* in) {
+RovaInput::QData::S_Rand RovaInput::QData::S_Rand::FromBytes(const unsigned char* in) {
     S_Rand r;
     r.kante = get<std::int32_t>(in, 0);
     r.abstand = get<double>(in, 8);
@@ -77,7 +77,7 @@ CRovaCalcData::QData::S_Rand CRovaCalcData::QData::S_Rand::FromBytes(const unsig
     return r;
 }
 
-const std::array<CRovaCalcData::RovaErg::Feld, CRovaCalcData::RovaErg::kWerte>& CRovaCalcData::RovaErg::Felder() {
+const std::array<RovaResults::RovaErg::Feld, RovaResults::RovaErg::kWerte>& RovaResults::RovaErg::Felder() {
     // Values 1 to 27, then 33 to 38, then 28 to 32, then 39 to 62.
     static const std::array<Feld, kWerte> felder = {{
         {"m_Nu", &RovaErg::m_Nu},
@@ -180,59 +180,31 @@ void CRovaCalcData::StartAsKindOfModule() {
 
 void CRovaCalcData::Reset() {
     CBaseData::Reset();
-    m_BetonID = 3;
-    m_BiegeStahlID = 1;
-    m_SchubStahlID = 1;
-    m_Querschnitt = kRechteck;
-    m_Schub = 0;
-    m_Punkte.clear();
-    m_Liniendaten.clear();
-    m_MassLiniendaten.clear();
-    m_Namen.clear();
-    m_Rand.clear();
-    m_SchubPX.clear();
-    m_SchubPY.clear();
-    m_SchubDm = 6;
-    m_SchubTeff = 0.0;
-    m_nSchubPunkte = 0;
-    m_SchubNachweisTyp = 0;
-    m_GridLastdaten.clear();
-    m_RovaLastdaten.clear();
-    m_Nachweis.clear();
-    m_Formel.clear();
-    m_Name.clear();
-    m_Aktiv.clear();
-    m_Typ.clear();
+    static_cast<RovaInput&>(*this) = {};
+    static_cast<RovaResults&>(*this) = {};
+    static_cast<RovaViewState&>(*this) = {};
     // Output switches, plate and design situations as their rows declare a
     // new position.
     RovaOutputFields().Reset(*this);
     RovaPlateFields().Reset(*this);
     RovaPlateDesignField().Reset(*this);
     RovaSituationFields().Reset(*this);
-    m_Norm = DesignCode::Din1045_1;
-    m_Bildungsart = 2;
-    m_Belastungsart = 0;
-    m_Nachweis_FB102 = 0;
-    m_Flaebem = 0;
-    m_wkid = 0;
-    m_nLastfaelle = 0;
-    m_nKollektive = 0;
-    m_nAktKollektiv = -1;
-    m_nInteraktion = 0;
-    m_Anmerkungen.assign(kAnmerkungen, std::string());
-    m_Lesefehler.clear();
-    m_readFaults.Clear();
+    bindFormulaNumbers();
 }
 
-void CRovaCalcData::UpdateVariables() {
-    CBaseData::UpdateVariables();
-    for (CDouble* value : RovaPlateFields().Numbers(*this)) value->m_parser = &m_parser;
+void CRovaCalcData::bindFormulaNumbers() {
+    RovaPlateFields().BindParser(*this, &m_parser);
     for (CDouble& v : m_Liniendaten) v.m_parser = &m_parser;
     for (CDouble& v : m_MassLiniendaten) v.m_parser = &m_parser;
     for (GridLasten& row : m_GridLastdaten)
         for (CDouble* v : row.Werte()) v->m_parser = &m_parser;
     for (RovaLasten& k : m_RovaLastdaten)
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
+}
+
+void CRovaCalcData::UpdateVariables() {
+    CBaseData::UpdateVariables();
+    bindFormulaNumbers();
     // The load rows may have changed with the variables. A collective that
     // cannot be formed keeps its values; the calculation refuses it.
     FormCollectives();

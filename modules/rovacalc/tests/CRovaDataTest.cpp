@@ -72,6 +72,53 @@ TEST_F(CRovaDataTest, NewDataObjectHasItsDefaults) {
     EXPECT_EQ(d.m_BetonID, 3);
 }
 
+// A record that held a position and is reset holds what a new one holds: it
+// writes the same document, counts, selects and has read nothing, keeps no
+// result, and its formula values evaluate with the position's variables.
+TEST_F(CRovaDataTest, AResetRecordHoldsTheValuesOfANewPosition) {
+    auto written = [](CRovaCalcData& d) {
+        const QVDOMHANDLE doc = rova_test::MakeDocument(d);
+        const std::string xml = QVDOM_ToXml(doc);
+        QVDOM_CloseDoc(doc);
+        return xml;
+    };
+    CRovaCalcData fresh;
+    CRovaCalcData used;
+    rova_test::TBeam(used);
+    used.m_GridLastdaten.push_back(Row(2, 10.0, 5.0));
+    used.m_Formel = {"1.35*(1)+1.5*(2)"}, used.m_Name = {"Ed"}, used.m_Typ = {1}, used.m_Aktiv = {1};
+    used.m_Anmerkungen[2] = "Stütze B4";
+    used.m_Berechnung = 1, used.m_GrafDehn = 1;
+    used.m_durch_oben_v = 4;
+    used.m_abst_unten_u.SetText("2*6");
+    used.m_deck_oben_u = 4.5;
+    used.m_alfa_v = 45.0;
+    used.m_PlatteBemessen = 1;
+    used.m_TragSV = 0, used.m_selten = 1;
+    used.m_Bildungsart = 1, used.m_Belastungsart = 2, used.m_wkid = 2, used.m_Flaebem = 1;
+    used.m_nKollektive = 2, used.m_nLastfaelle = 2;
+    used.m_Lesefehler = "\"Rand\" in \"input\\system\" hat 100 Bytes";
+    used.m_readFaults.Add("Es fehlt \"BetonID\".");
+    used.m_Nachweis.emplace_back().m_Nummer = 101;
+    used.m_nAktKollektiv = 1, used.m_nInteraktion = 2;
+    used.Reset();
+
+    EXPECT_EQ(written(used), written(fresh));
+    for (CRovaCalcData* d : {&fresh, &used}) {
+        EXPECT_EQ(d->m_nKollektive, 0);
+        EXPECT_EQ(d->m_nLastfaelle, 0);
+        EXPECT_EQ(d->m_nSchubPunkte, 0);
+        EXPECT_EQ(d->m_Lesefehler, "");
+        EXPECT_TRUE(d->m_readFaults.Empty());
+        EXPECT_TRUE(d->m_Nachweis.empty());
+        EXPECT_EQ(d->m_nAktKollektiv, -1);
+        EXPECT_EQ(d->m_nInteraktion, 0);
+        d->m_parser.SetVariable("s", "", "cm", 12.5);
+        d->m_abst_unten_u.SetText("s");
+        EXPECT_EQ(d->m_abst_unten_u.GetValue(), 12.5);
+    }
+}
+
 // One formula per row: the cases ParseCollectiveFormula finds and the
 // collective AddCollective builds from the load rows of cases 1, 2, 3 and 5
 // (N = 10, 20, 30, 50 and My = 1, 2, 3, 5 times 100).
