@@ -235,6 +235,15 @@ const Row kRows[] = {
     {"DIN 1045-1 base slab under suction, raising",
      make(1, 0, 0, 600, [](Case& c) { c.s = -20, c.h = 40, c.B = c.D = 8, c.asx = c.asy = 6; }), 0, rect,
      Expect::Raised},
+    // The same slab at 800 kN: raised to 22.50 cm²/m it holds at 1.0 d with f
+    // (and at 1.5 d with half the suction inside it as well), so neither kind
+    // 0 gives up nor kind 2 lays out shear reinforcement.
+    {"DIN 1045-1 base slab under suction, raising to 22.5",
+     make(1, 0, 0, 800, [](Case& c) { c.s = -20, c.h = 40, c.B = c.D = 8, c.asx = c.asy = 6; }), 0, rect,
+     Expect::Raised},
+    {"DIN 1045-1 base slab under suction, raising before shear",
+     make(1, 0, 2, 800, [](Case& c) { c.s = -20, c.h = 40, c.B = c.D = 8, c.asx = c.asy = 6; }), 0, rect,
+     Expect::Raised},
     {"DIN 1045-1 stud rails", make(1, 0, 3, 700), 0, rect, Expect::Studs},
     {"DIN 1045-1 stud rails, long zone", make(1, 0, 3, 850, [](Case& c) { c.bdur = 1; }), 0, rect, Expect::Studs},
     {"DIN 1045-1 circular column with a head", withHead(make(1, 4, 1, 900)), 0, headCircle, Expect::Shear},
@@ -418,6 +427,14 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
 // DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, 20 cm²/m,
 // 200 kN/m², 830 kN: at 1.0 d (731.90 kN <= 756.67 kN at 1.5 d) v_Sd =
 // 253.23 kN/m, stored as 731.90 kN against V_R,ct = 721.11 kN;
+// DIN 1045-1 base slab under 20 kN/m² suction, column 8 x 8, h = 40, d = 35.5 cm,
+// C30/37, 6 cm²/m, 800 kN: u(1.0 d) = 32 + 2 pi 35.5 = 255.05 cm around
+// 64 + 1136 + pi 35.5² = 5159.19 cm², u(1.5 d) = 366.58 cm around 10676.18 cm²;
+// 1.05 (800 + 20 0.516) = 850.83 kN at 1.0 d <= 1.05 (800 + 20 1.0676 / 2) =
+// 851.21 kN at 1.5 d, so 1.0 d with f = 366.58 / 255.05 = 1.4373: 333.59 kN/m
+// against 0.14 1.7506 (100 rho 30)^(1/3) 355 f, which needs rho >= 0.6328 %; 6
+// cm²/m raised 265 times by 0.5 % is 22.50 cm²/m, rho = 0.6339 %, v_R,ct =
+// 232.22 kN/m, stored as 851.28 kN >= 850.83 kN;
 // German annex wall end, d = 20.5 cm: beta 1.35, v_Ed = 1.35 300 /
 // (2.03805 0.205) = 969.36 kN/m². Tolerance 0.01.
 TEST(PexaEvaluator, AgreesWithHandCalculations) {
@@ -440,6 +457,17 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     EXPECT_NEAR(b.vEd, 731.90, 0.01);
     EXPECT_NEAR(b.vRdc, 721.11, 0.01);
     EXPECT_NEAR(b.ucrit, 2 * kPi * 46, 1e-9);
+
+    Case suction;
+    suction.norm = 1, suction.fall = 0, suction.ibTyp = 0, suction.B = suction.D = 8, suction.h = 40;
+    suction.cx = 4, suction.cy = 5, suction.asx = suction.asy = 6, suction.V = 800, suction.s = -20;
+    const Result sg = pexa_eval::Din1045_1(suction, pexa_test::MaterialOf(1), pexa_test::InnerRectangle(suction));
+    EXPECT_NEAR(sg.ucrit, 255.05, 0.01);
+    EXPECT_NEAR(sg.vEd, 850.83, 0.01);
+    EXPECT_NEAR(sg.vRdc, 851.28, 0.01);
+    EXPECT_NEAR(sg.asx0, 22.50, 0.01);
+    EXPECT_EQ(sg.asErh, 1);
+    EXPECT_EQ(sg.anzReihen, 0);
 
     Case wall;
     wall.norm = 11, wall.fall = 8, wall.ibTyp = 1, wall.B = wall.D = 25, wall.cy = 5, wall.V = 300;
