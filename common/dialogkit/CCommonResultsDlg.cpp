@@ -10,6 +10,7 @@
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "dialogkit/ResultTree.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ std::string translate(const std::string& german) {
 // Template 6552: a child page without caption, 630 x 131 dialog units.
 void registerTemplate() {
     if (win::FindDialogTemplate(CCommonResultsDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 630;
-    t.cy = 131;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
+    win::DialogTemplate t = win::DialogBuilder::Page(630, 131).Build();
     using C = CCommonResultsDlg;
     t.items = {
         win::Control("Tree1", C::kTree, WC_TREEVIEW,

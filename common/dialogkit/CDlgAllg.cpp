@@ -5,31 +5,29 @@
 #include "basedata/CBaseData.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 namespace dlgallg {
 
 void RegisterTemplate() {
     static std::once_flag once;
     std::call_once(once, [] {
-        win::DialogTemplate t;
-        t.caption = "Allgemeine Einstellungen";
-        t.cx = 322;
-        t.cy = 114;
-        t.items = {
-            win::GroupBox("Freie Textzeile", IDC_STATIC, 7, 7, 308, 32),
-            win::EditText(kFreeText, 14, 19, 294, 14),
-            win::GroupBox("Erste Seitennummer", IDC_STATIC, 7, 44, 100, 32),
-            win::EditText(kFirstPage, 14, 56, 60, 14, ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP),
-            win::Control("", kSpin, UPDOWN_CLASS,
-                         UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 74, 56, 10,
-                         14),
-            win::AutoCheckBox("Seitenumbruch nach Vortexttabellen einfügen", kPageBreak, 115, 50, 200, 10),
-            win::AutoCheckBox("Höhere Strichstärke bei Grafiken", kThickLines, 115, 64, 200, 10),
-            win::DefPushButton("OK", IDOK, 155, 93, 50, 14),
-            win::PushButton("Abbrechen", IDCANCEL, 210, 93, 50, 14),
-            win::PushButton("Hilfe", kHelp, 265, 93, 50, 14),
-        };
-        win::RegisterDialogTemplate(nullptr, kTemplateId, t);
+        win::DialogBuilder("Allgemeine Einstellungen", 322, 114)
+            .Controls({
+                win::GroupBox("Freie Textzeile", IDC_STATIC, 7, 7, 308, 32),
+                win::EditText(kFreeText, 14, 19, 294, 14),
+                win::GroupBox("Erste Seitennummer", IDC_STATIC, 7, 44, 100, 32),
+                win::EditText(kFirstPage, 14, 56, 60, 14, ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP),
+                win::Control("", kSpin, UPDOWN_CLASS,
+                             UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 74, 56,
+                             10, 14),
+                win::AutoCheckBox("Seitenumbruch nach Vortexttabellen einfügen", kPageBreak, 115, 50, 200, 10),
+                win::AutoCheckBox("Höhere Strichstärke bei Grafiken", kThickLines, 115, 64, 200, 10),
+                win::DefPushButton("OK", IDOK, 155, 93, 50, 14),
+                win::PushButton("Abbrechen", IDCANCEL, 210, 93, 50, 14),
+                win::PushButton("Hilfe", kHelp, 265, 93, 50, 14),
+            })
+            .Register(kTemplateId, nullptr);
     });
 }
 

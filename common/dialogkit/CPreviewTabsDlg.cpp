@@ -2,6 +2,7 @@
 
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -23,39 +24,29 @@ void tellRect(View& view, const CRect& r) {
 void RegisterButtonsPreviewTemplate(const PreviewShape& shape, int cx, PreviewBox edit, PreviewBox print,
                                     PreviewBox tab, PreviewBox area) {
     if (win::FindDialogTemplate(shape.templateId)) return;
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = cx;
-    t.cy = 216;
-    win::DialogItem frame = win::LText("", shape.area, area.x, area.y, area.cx, area.cy);
-    frame.hidden = true;
-    t.items = {
-        win::PushButton("bearbeiten", shape.edit, edit.x, edit.y, edit.cx, edit.cy),
-        win::PushButton("drucken", shape.print, print.x, print.y, print.cx, print.cy),
-        win::Control("Tab1", shape.tab, WC_TABCONTROL, WS_TABSTOP, tab.x, tab.y, tab.cx, tab.cy),
-        frame,
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), shape.templateId, std::move(t));
+    win::DialogBuilder::Page(cx, 216)
+        .Style(WS_CHILD | DS_SETFONT)
+        .Controls({
+            win::PushButton("bearbeiten", shape.edit, edit.x, edit.y, edit.cx, edit.cy),
+            win::PushButton("drucken", shape.print, print.x, print.y, print.cx, print.cy),
+            win::Control("Tab1", shape.tab, WC_TABCONTROL, WS_TABSTOP, tab.x, tab.y, tab.cx, tab.cy),
+            win::Hidden(win::LText("", shape.area, area.x, area.y, area.cx, area.cy)),
+        })
+        .Register(shape.templateId);
 }
 
 void PreviewSketchViews::RegisterTemplate(UINT templateId, int cx, int cy) {
     if (win::FindDialogTemplate(templateId)) return;
     graph2d::RegisterWindowClass();
     graph3d::RegisterWindowClass();
-    win::DialogTemplate t;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.items = {
-        // The views above the tab control that covers the dialog.
-        win::Control("", kView2DId, graph2d::kClassId, 0, 8, 22, cx - 16, cy - 30),
-        win::Control("", kView3DId, graph3d::kClassId, 0, 8, 22, cx - 16, cy - 30),
-        win::Control("", kTabId, "SysTabControl32", WS_TABSTOP, 4, 4, cx - 8, cy - 8),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), templateId, std::move(t));
+    win::DialogBuilder::Page(cx, cy)
+        .Controls({
+            // The views above the tab control that covers the dialog.
+            win::Control("", kView2DId, graph2d::kClassId, 0, 8, 22, cx - 16, cy - 30),
+            win::Control("", kView3DId, graph3d::kClassId, 0, 8, 22, cx - 16, cy - 30),
+            win::Control("", kTabId, "SysTabControl32", WS_TABSTOP, 4, 4, cx - 8, cy - 8),
+        })
+        .Register(templateId);
 }
 
 void PreviewSketchViews::Exchange(CDataExchange* dx) {

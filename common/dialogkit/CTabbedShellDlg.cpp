@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -13,18 +14,12 @@ constexpr const char* kSection = "QVI Eingabe";
 void RegisterTabbedShellTemplate(const TabbedShellShape& shape, int cx, int cy, TabbedShellBox tab,
                                  TabbedShellBox area) {
     if (win::FindDialogTemplate(shape.templateId)) return;
-    win::DialogTemplate t;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    win::DialogItem frame = win::LText("", shape.area, area.x, area.y, area.cx, area.cy);
-    frame.hidden = true;
-    t.items = {
-        win::Control("", shape.tabControl, "SysTabControl32", WS_TABSTOP, tab.x, tab.y, tab.cx, tab.cy),
-        frame,
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), shape.templateId, std::move(t));
+    win::DialogBuilder::Page(cx, cy)
+        .Controls({
+            win::Control("", shape.tabControl, "SysTabControl32", WS_TABSTOP, tab.x, tab.y, tab.cx, tab.cy),
+            win::Hidden(win::LText("", shape.area, area.x, area.y, area.cx, area.cy)),
+        })
+        .Register(shape.templateId);
 }
 
 CTabbedShellDlg::CTabbedShellDlg(const TabbedShellShape& shape, std::optional<MainDlgInsets> insets)

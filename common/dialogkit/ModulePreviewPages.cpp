@@ -1,14 +1,8 @@
 #include "dialogkit/ModulePreviewPages.h"
 
-win::DialogTemplate ModulePageTemplate(short cx, short cy) {
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = cx;
-    t.cy = cy;
-    return t;
-}
+#include "win/DialogBuilder.h"
+
+win::DialogTemplate ModulePageTemplate(short cx, short cy) { return win::DialogBuilder::Page(cx, cy).Build(); }
 
 void FitPageControls(CWnd& page, CResizeCtrl& resizer) {
     CRect client;

@@ -4,6 +4,7 @@
 
 #include "helpers/CMenuCreator.h"
 #include "helpers/TreePath.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CDlgImpValWarning, CDialog)
 
@@ -32,28 +33,22 @@ void flatten(const std::vector<Node>& nodes, std::size_t at, const std::string& 
 // Template 562; its texts are the system's own and stay untranslated.
 void registerTemplate() {
     if (win::FindDialogTemplate(CDlgImpValWarning::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Wertübernahme";
-    t.cx = 260;
-    t.cy = 190;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.items = {
-        win::LText("Die folgenden übernommenen Werte sind nicht mehr verfügbar. Durch die Auswahl von \"Alle "
-                   "entfernen\", bzw. \"Rechte Maustaste->Entfernen\" können Sie diese Verweise aufheben.",
-                   IDC_STATIC, 7, 7, 246, 26),
-        win::Control("", CDlgImpValWarning::kTreeId, WC_TREEVIEW,
-                     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7,
-                     36, 246, 100),
-        win::LText("HINWEIS: Falls Sie diese Verweise entfernen, erhalten die Variablen den Wert 0. Andernfalls "
-                   "wird mit den zuletzt gültigen Werten gerechnet.",
-                   IDC_STATIC, 7, 141, 246, 18),
-        win::PushButton("Alle entfernen", CDlgImpValWarning::kRemoveAllId, 7, 169, 70, 14),
-        win::DefPushButton("OK", IDOK, 147, 169, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 203, 169, 50, 14),
-    };
-    win::RegisterDialogTemplate(nullptr, CDlgImpValWarning::IDD, std::move(t));
+    win::DialogBuilder::Modal("Wertübernahme", 260, 190)
+        .Controls({
+            win::LText("Die folgenden übernommenen Werte sind nicht mehr verfügbar. Durch die Auswahl von \"Alle "
+                       "entfernen\", bzw. \"Rechte Maustaste->Entfernen\" können Sie diese Verweise aufheben.",
+                       IDC_STATIC, 7, 7, 246, 26),
+            win::Control("", CDlgImpValWarning::kTreeId, WC_TREEVIEW,
+                         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                         7, 36, 246, 100),
+            win::LText("HINWEIS: Falls Sie diese Verweise entfernen, erhalten die Variablen den Wert 0. Andernfalls "
+                       "wird mit den zuletzt gültigen Werten gerechnet.",
+                       IDC_STATIC, 7, 141, 246, 18),
+            win::PushButton("Alle entfernen", CDlgImpValWarning::kRemoveAllId, 7, 169, 70, 14),
+            win::DefPushButton("OK", IDOK, 147, 169, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 203, 169, 50, 14),
+        })
+        .Register(CDlgImpValWarning::IDD, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace plau {
@@ -11,10 +12,7 @@ namespace plau {
 void RegisterTemplate() {
     static std::once_flag once;
     std::call_once(once, [] {
-        win::DialogTemplate t;
-        t.caption = "Plausibilitätskontrolle";
-        t.cx = 387;
-        t.cy = 198;
+        win::DialogTemplate t = win::DialogBuilder("Plausibilitätskontrolle", 387, 198).Build();
         t.items = {
             win::PushButton("Zum Eingabefeld springen", kJump, 155, 177, 100, 14),
             win::DefPushButton("OK", IDOK, 260, 177, 55, 14),

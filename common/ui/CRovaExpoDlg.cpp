@@ -1,6 +1,7 @@
 #include "ui/CRovaExpoDlg.h"
 
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -9,19 +10,14 @@ std::string T(std::string_view german) { return LINGORA_Translate("QVI Eingabe",
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaExpoDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Expositionsklassen";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 380;
-    t.cy = 150;
-    t.items = {
-        win::Control("Expositionsklassen", CRovaExpoDlg::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 7, 366, 110),
-        win::DefPushButton("Mindestwerte gemäß der ausgewählten Expositionsklassen übernehmen", IDOK, 7, 126, 280, 16),
-        win::PushButton("Abbrechen", IDCANCEL, 293, 126, 80, 16),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaExpoDlg::IDD, std::move(t));
+    win::DialogBuilder::Modal("Expositionsklassen", 380, 150)
+        .Controls({
+            win::Control("Expositionsklassen", CRovaExpoDlg::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 7, 366, 110),
+            win::DefPushButton("Mindestwerte gemäß der ausgewählten Expositionsklassen übernehmen", IDOK, 7, 126, 280,
+                               16),
+            win::PushButton("Abbrechen", IDCANCEL, 293, 126, 80, 16),
+        })
+        .Register(CRovaExpoDlg::IDD);
 }
 
 }  // namespace

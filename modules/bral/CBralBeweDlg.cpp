@@ -3,6 +3,7 @@
 #include "bral/BralText.h"
 #include "lingora/lingora.h"
 #include "dialogkit/ModuleGridCells.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -31,20 +32,14 @@ const char* const kLabels[6][2] = {
 // Template 6575.
 void registerTemplate() {
     if (win::FindDialogTemplate(CBralBeweDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 240;
-    t.cy = 154;
     using C = CBralBeweDlg;
-    t.items = {
-        win::Control("", C::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 24, 226, 123),
-        win::LText("Verbundbereich", IDC_STATIC, 13, 10, 51, 8),
-        win::EditText(C::kVerbundbereich, 69, 8, 22, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralBeweDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(240, 154)
+        .Controls({
+            win::Control("", C::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 24, 226, 123),
+            win::LText("Verbundbereich", IDC_STATIC, 13, 10, 51, 8),
+            win::EditText(C::kVerbundbereich, 69, 8, 22, 14),
+        })
+        .Register(CBralBeweDlg::IDD);
 }
 
 }  // namespace

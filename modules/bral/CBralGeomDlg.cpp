@@ -4,6 +4,7 @@
 
 #include "bral/CBralMateDlg.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -12,29 +13,23 @@ namespace {
 // 6; grid 4 and the material button belong to both.
 void registerTemplate() {
     if (win::FindDialogTemplate(CBralGeomDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 322;
-    t.cy = 181;
     using C = CBralGeomDlg;
-    t.items = {
-        win::GroupBox("", C::kKonsoleGroup, 2, 2, 318, 177),
-        win::LText("Bezeichnung:", C::kBezeichnung, 7, 11, 49, 8),
-        win::EditText(C::kBralBez, 58, 9, 198, 12),
-        win::Control("GeomBralGrid1", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 36, 151, 84),
-        win::Control("GeomBralGrid3", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 7, 134, 151, 38),
-        win::Control("GeomBralGrid2", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 163, 87, 151, 83),
-        win::Control("GeomBralGrid4", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 163, 36, 151, 26),
-        win::GroupBox("", C::kBalkenGroup, 2, 2, 317, 152),
-        win::EditText(C::kBalkBez, 58, 9, 198, 12),
-        win::Control("GeomBralGrid5", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 7, 36, 151, 49),
-        win::Control("GeomBralGrid6", C::kGrid06, "MFCGridCtrl", WS_TABSTOP, 7, 99, 151, 48),
-        win::PushButton("Material", C::kMaterial, 259, 8, 55, 13),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralGeomDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(322, 181)
+        .Controls({
+            win::GroupBox("", C::kKonsoleGroup, 2, 2, 318, 177),
+            win::LText("Bezeichnung:", C::kBezeichnung, 7, 11, 49, 8),
+            win::EditText(C::kBralBez, 58, 9, 198, 12),
+            win::Control("GeomBralGrid1", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 36, 151, 84),
+            win::Control("GeomBralGrid3", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 7, 134, 151, 38),
+            win::Control("GeomBralGrid2", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 163, 87, 151, 83),
+            win::Control("GeomBralGrid4", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 163, 36, 151, 26),
+            win::GroupBox("", C::kBalkenGroup, 2, 2, 317, 152),
+            win::EditText(C::kBalkBez, 58, 9, 198, 12),
+            win::Control("GeomBralGrid5", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 7, 36, 151, 49),
+            win::Control("GeomBralGrid6", C::kGrid06, "MFCGridCtrl", WS_TABSTOP, 7, 99, 151, 48),
+            win::PushButton("Material", C::kMaterial, 259, 8, 55, 13),
+        })
+        .Register(CBralGeomDlg::IDD);
 }
 
 bool equalsIgnoringCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }

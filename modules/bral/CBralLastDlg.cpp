@@ -4,6 +4,7 @@
 #include "dialogs/CDlgImportVal.h"
 #include "lingora/lingora.h"
 #include "dialogkit/ModuleGridCells.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -48,22 +49,16 @@ void takeOver(CQVIGridCtrlBral& grid, CBralData& data, int row, int column) {
 // Template 6533.
 void registerTemplate() {
     if (win::FindDialogTemplate(CBralLastDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 410;
-    t.cy = 146;
     using C = CBralLastDlg;
-    t.items = {
-        win::GroupBox("Lasten zwischen Balken und Konsole", IDC_STATIC, 13, 8, 391, 57),
-        win::Control("BralLastGrid", C::kGrid1, "MFCGridCtrl", WS_TABSTOP, 18, 21, 377, 38),
-        win::GroupBox("Lasten in der Stütze über der Konsole", IDC_STATIC, 14, 69, 391, 57),
-        win::Control("BralLastGrid", C::kGrid2, "MFCGridCtrl", WS_TABSTOP, 18, 82, 377, 38),
-        win::PushButton("Lastübernahme", C::kLastuebernahme, 14, 128, 84, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralLastDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(410, 146)
+        .Controls({
+            win::GroupBox("Lasten zwischen Balken und Konsole", IDC_STATIC, 13, 8, 391, 57),
+            win::Control("BralLastGrid", C::kGrid1, "MFCGridCtrl", WS_TABSTOP, 18, 21, 377, 38),
+            win::GroupBox("Lasten in der Stütze über der Konsole", IDC_STATIC, 14, 69, 391, 57),
+            win::Control("BralLastGrid", C::kGrid2, "MFCGridCtrl", WS_TABSTOP, 18, 82, 377, 38),
+            win::PushButton("Lastübernahme", C::kLastuebernahme, 14, 128, 84, 14),
+        })
+        .Register(CBralLastDlg::IDD);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dialogkit/CDlgAllg.h"
 #include "lingora/lingora.h"
 #include "win/CStatic.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ CDesignCodeChooser::Ids chooserIds() {
 // sized to hold them whole.
 void registerTemplate() {
     if (win::FindDialogTemplate(CBralSteuDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 390;
-    t.cy = 104;
+    win::DialogTemplate t = win::DialogBuilder::Page(390, 104).Build();
     CDesignCodeChooser::Layout at{.x = 4, .y = 5, .cx = 96, .cy = 95, .step = 11, .buttonCx = 80,
                                   .pictureX = 105, .pictureY = 10, .pictureCx = 40, .pictureCy = 25};
     CDesignCodeChooser::AddToTemplate(t, chooserIds(), at);

@@ -3,6 +3,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CLitoAusNum, CDialog)
 IMPLEMENT_DYNAMIC(CLitoAusGraf, CDialog)
@@ -11,19 +12,13 @@ namespace {
 
 void Register(UINT id, const char* caption, int grid, int cy, int gridHeight) {
     if (win::FindDialogTemplate(id)) return;
-    win::DialogTemplate t;
-    t.caption = caption;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 186;
-    t.cy = cy;
-    t.items = {
-        win::Control("", grid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 172, gridHeight),
-        win::DefPushButton("OK", IDOK, 30, cy - 21, 55, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 100, cy - 21, 55, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), id, std::move(t));
+    win::DialogBuilder::Modal(caption, 186, cy)
+        .Controls({
+            win::Control("", grid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 172, gridHeight),
+            win::DefPushButton("OK", IDOK, 30, cy - 21, 55, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 100, cy - 21, 55, 14),
+        })
+        .Register(id);
 }
 
 std::string T(const char* context, std::string_view german) {

@@ -6,6 +6,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/LitoRangeCells.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 IMPLEMENT_DYNCREATE(CLitoLastDlgGrid, CQVIGridCtrl)
@@ -31,18 +32,12 @@ std::vector<std::string> TimeOptions() {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CLitoLastDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 392;
-    t.cy = 147;
-    t.items = {
-        win::Control("", CLitoLastDlg::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 22, 180, 99),
-        win::PushButton("Lastübernahme", CLitoLastDlg::kTakeoverButton, 7, 125, 83, 15, WS_TABSTOP | WS_GROUP),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoLastDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(392, 147)
+        .Controls({
+            win::Control("", CLitoLastDlg::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 22, 180, 99),
+            win::PushButton("Lastübernahme", CLitoLastDlg::kTakeoverButton, 7, 125, 83, 15, WS_TABSTOP | WS_GROUP),
+        })
+        .Register(CLitoLastDlg::IDD);
 }
 
 }  // namespace

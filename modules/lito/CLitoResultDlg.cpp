@@ -11,6 +11,7 @@
 #include "lito/CLitoData.h"
 #include "lito/LitoPreviewDialog.h"
 #include "system/FormatText.h"
+#include "win/DialogBuilder.h"
 #include "win/paths.h"
 
 IMPLEMENT_DYNAMIC(CLitoResultDlg, CDialog)
@@ -21,17 +22,13 @@ constexpr const char* kContext = "CLitoResultDlg";
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CLitoResultDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 464;
-    t.cy = 145;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.items = {
-        win::EditText(CLitoResultDlg::kTextId, 7, 7, 203, 130,
-                      ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_BORDER),
-        win::PushButton("Ausgabe erzeugen", CLitoResultDlg::kAusgabeId, 222, 121, 95, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoResultDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(464, 145)
+        .Controls({
+            win::EditText(CLitoResultDlg::kTextId, 7, 7, 203, 130,
+                          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_BORDER),
+            win::PushButton("Ausgabe erzeugen", CLitoResultDlg::kAusgabeId, 222, 121, 95, 14),
+        })
+        .Register(CLitoResultDlg::IDD);
 }
 
 // The lines of a text ended by CR LF, as the edit control shows them.

@@ -10,6 +10,7 @@
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/CStatic.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CLitoSteuerDlg, CDialog)
 
@@ -26,15 +27,9 @@ CDesignCodeChooser::Ids chooserIds() {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CLitoSteuerDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
     // Three groups side by side, narrow enough for the page beside the
     // preview on a screen 1280 pixels wide.
-    t.cx = 534;
-    t.cy = 139;
+    win::DialogTemplate t = win::DialogBuilder::Page(534, 139).Build();
     CDesignCodeChooser::AddToTemplate(t, chooserIds(), CDesignCodeChooser::Layout{});
     t.items.insert(t.items.end(), {
         win::GroupBox("Normsteuerwerte", IDC_STATIC, 204, 7, 166, 82),

@@ -4,6 +4,7 @@
 #include "lito/CLitoData.h"
 #include "litocalc/LitoDerivedValues.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CLitoSysDlg, CDialog)
 
@@ -12,15 +13,9 @@ namespace {
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CLitoSysDlg::IDD)) return;
     using C = CLitoSysDlg;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
     // The soil's flexibility stands under the requirements, so that the page
     // beside the preview is seen whole on a screen 1280 pixels wide.
-    t.cx = 475;
-    t.cy = 256;
+    win::DialogTemplate t = win::DialogBuilder::Page(475, 256).Build();
     t.items = {
         win::GroupBox("Bauteil", IDC_STATIC, 7, 7, 68, 73),
         win::AutoRadioButton("Bodenplatte", C::kSlab, 14, 24, 60, 12, WS_GROUP | WS_TABSTOP),

@@ -1,6 +1,7 @@
 #include "pexa/CAusgabeSteuerung.h"
 
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CAusgabeSteuerung, CDialog)
 
@@ -8,19 +9,15 @@ namespace {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CAusgabeSteuerung::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Ausgabesteuerung";
-    t.cx = 160;
-    t.cy = 74;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.items = {
-        win::AutoCheckBox("Eingabedaten", CAusgabeSteuerung::kEingabedatenId, 10, 10, 140, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoCheckBox("Ergebnisdaten", CAusgabeSteuerung::kErgebnisdatenId, 10, 26, 140, 10),
-        win::DefPushButton("OK", IDOK, 20, 52, 55, 14, WS_GROUP | WS_TABSTOP),
-        win::PushButton("Abbrechen", IDCANCEL, 85, 52, 55, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CAusgabeSteuerung::IDD, std::move(t));
+    win::DialogBuilder::Modal("Ausgabesteuerung", 160, 74)
+        .Controls({
+            win::AutoCheckBox("Eingabedaten", CAusgabeSteuerung::kEingabedatenId, 10, 10, 140, 10,
+                              WS_GROUP | WS_TABSTOP),
+            win::AutoCheckBox("Ergebnisdaten", CAusgabeSteuerung::kErgebnisdatenId, 10, 26, 140, 10),
+            win::DefPushButton("OK", IDOK, 20, 52, 55, 14, WS_GROUP | WS_TABSTOP),
+            win::PushButton("Abbrechen", IDCANCEL, 85, 52, 55, 14),
+        })
+        .Register(CAusgabeSteuerung::IDD);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaRanges.h"
 #include "system/FormatText.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CPexaLastenDlg, CDialog)
 
@@ -45,16 +46,12 @@ const ColumnLook kColumnsLook[CPexaLastenGrid::kColumns] = {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaLastenDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 400;
-    t.cy = 230;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.items = {
-        win::Control("Belastung", CPexaLastenDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 386, 194),
-        win::PushButton("Lastübernahme", CPexaLastenDlg::kTakeoverId, 7, 208, 90, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaLastenDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(400, 230)
+        .Controls({
+            win::Control("Belastung", CPexaLastenDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 386, 194),
+            win::PushButton("Lastübernahme", CPexaLastenDlg::kTakeoverId, 7, 208, 90, 14),
+        })
+        .Register(CPexaLastenDlg::IDD);
 }
 
 // The load case's number a column shows (its key in the load case's row);

@@ -3,6 +3,7 @@
 #include "dialogkit/TabbedDlgLayout.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CPexaResultDlg, CDialog)
 
@@ -12,17 +13,13 @@ constexpr const char* kContext = "CPexaResultDlg";
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaResultDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 400;
-    t.cy = 230;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.items = {
-        win::EditText(CPexaResultDlg::kTextId, 7, 7, 386, 194,
-                      ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP),
-        win::PushButton("Ausgabe erzeugen", CPexaResultDlg::kAusgabeId, 7, 208, 90, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaResultDlg::IDD, std::move(t));
+    win::DialogBuilder::Page(400, 230)
+        .Controls({
+            win::EditText(CPexaResultDlg::kTextId, 7, 7, 386, 194,
+                          ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP),
+            win::PushButton("Ausgabe erzeugen", CPexaResultDlg::kAusgabeId, 7, 208, 90, 14),
+        })
+        .Register(CPexaResultDlg::IDD);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "pexa/CPexaData.h"
 #include "win/CComboBox.h"
 #include "win/CStatic.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 IMPLEMENT_DYNAMIC(CPexaSteuer, CDialog)
@@ -29,11 +30,7 @@ CDesignCodeChooser::Ids chooserIds() {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaSteuer::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 400;
-    t.cy = 230;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
+    win::DialogTemplate t = win::DialogBuilder::Page(400, 230).Build();
     CDesignCodeChooser::Layout at{.caption = "Norm", .cx = 180, .cy = 92, .buttonCx = 160,
                                   .pictureX = 200, .pictureY = 14, .pictureCx = 40, .pictureCy = 27};
     CDesignCodeChooser::AddToTemplate(t, chooserIds(), at);

@@ -8,6 +8,7 @@
 #include "pexacalc/PexaRanges.h"
 #include "system/FormatText.h"
 #include "win/CComboBox.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 IMPLEMENT_DYNAMIC(CPexaSysDlg, CDialog)
@@ -31,36 +32,32 @@ const char* const kFallTexts[9] = {"Rechteck-Innenstütze", "Rechteck-Randstütz
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaSysDlg::IDD)) return;
     using P = CPexaSysDlg;
-    win::DialogTemplate t;
-    t.cx = 420;
-    t.cy = 260;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.items.push_back(win::GroupBox("Bemessungsmodell", IDC_STATIC, 7, 7, 130, 134, WS_GROUP));
+    std::vector<win::DialogItem> cases;
     for (int k = 0; k < 9; ++k)
-        t.items.push_back(win::AutoRadioButton(kFallTexts[k], P::kFallId + k, 13, 19 + 13 * k, 120, 10,
-                                               k == 0 ? WS_GROUP | WS_TABSTOP : 0));
-    t.items.push_back(win::GroupBox("Dübelauswahl und Anordnung", P::kDuebelGroupId, 7, 145, 130, 48, WS_GROUP));
-    t.items.push_back(win::LText("Durchmesser:", P::kDurchmesserLabelId, 13, 159, 50, 10));
-    t.items.push_back(win::ComboBox(P::kDurchmesserId, 65, 157, 65, 80));
-    t.items.push_back(win::LText("Typ:", P::kTypLabelId, 13, 175, 50, 10));
-    t.items.push_back(win::ComboBox(P::kTypId, 65, 173, 65, 80));
-    win::DialogItem pl = win::LText("Bodenspannung (kN/m²):", P::kPressungLabelId, 13, 199, 80, 10);
-    pl.hidden = true;
-    t.items.push_back(pl);
-    win::DialogItem pe = win::EditText(P::kPressungId, 95, 197, 40, 12);
-    pe.hidden = true;
-    t.items.push_back(pe);
-    t.items.push_back(win::GroupBox("Stützweiten", P::kSpanGroupId, 7, 212, 130, 42, WS_GROUP));
-    t.items.push_back(win::LText("lx [m]:", P::kLxLabelId, 13, 225, 40, 10));
-    t.items.push_back(win::EditText(P::kLxId, 65, 223, 65, 12));
-    t.items.push_back(win::LText("ly [m]:", P::kLyLabelId, 13, 240, 40, 10));
-    t.items.push_back(win::EditText(P::kLyId, 65, 238, 65, 12));
-    t.items.push_back(win::Control("System", P::kSysGridId, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 145, 17, 130, 124));
-    t.items.push_back(win::Control("Kopf", P::kKopfGridId, "MFCGridCtrl", WS_TABSTOP, 283, 17, 130, 80));
-    t.items.push_back(win::Control("Material", P::kMateGridId, "MFCGridCtrl", WS_TABSTOP, 283, 115, 130, 50));
-    t.items.push_back(win::Control("Loch", P::kLochGridId, "MFCGridCtrl", WS_TABSTOP, 145, 183, 268, 70));
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaSysDlg::IDD, std::move(t));
+        cases.push_back(win::AutoRadioButton(kFallTexts[k], P::kFallId + k, 13, 19 + 13 * k, 120, 10,
+                                             k == 0 ? WS_GROUP | WS_TABSTOP : 0));
+    win::DialogBuilder::Page(420, 260)
+        .Controls({win::GroupBox("Bemessungsmodell", IDC_STATIC, 7, 7, 130, 134, WS_GROUP)})
+        .Controls(std::move(cases))
+        .Controls({
+            win::GroupBox("Dübelauswahl und Anordnung", P::kDuebelGroupId, 7, 145, 130, 48, WS_GROUP),
+            win::LText("Durchmesser:", P::kDurchmesserLabelId, 13, 159, 50, 10),
+            win::ComboBox(P::kDurchmesserId, 65, 157, 65, 80),
+            win::LText("Typ:", P::kTypLabelId, 13, 175, 50, 10),
+            win::ComboBox(P::kTypId, 65, 173, 65, 80),
+            win::Hidden(win::LText("Bodenspannung (kN/m²):", P::kPressungLabelId, 13, 199, 80, 10)),
+            win::Hidden(win::EditText(P::kPressungId, 95, 197, 40, 12)),
+            win::GroupBox("Stützweiten", P::kSpanGroupId, 7, 212, 130, 42, WS_GROUP),
+            win::LText("lx [m]:", P::kLxLabelId, 13, 225, 40, 10),
+            win::EditText(P::kLxId, 65, 223, 65, 12),
+            win::LText("ly [m]:", P::kLyLabelId, 13, 240, 40, 10),
+            win::EditText(P::kLyId, 65, 238, 65, 12),
+            win::Control("System", P::kSysGridId, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 145, 17, 130, 124),
+            win::Control("Kopf", P::kKopfGridId, "MFCGridCtrl", WS_TABSTOP, 283, 17, 130, 80),
+            win::Control("Material", P::kMateGridId, "MFCGridCtrl", WS_TABSTOP, 283, 115, 130, 50),
+            win::Control("Loch", P::kLochGridId, "MFCGridCtrl", WS_TABSTOP, 145, 183, 268, 70),
+        })
+        .Register(P::IDD);
 }
 
 CComboBox* combo(CWnd& page, int id) { return dynamic_cast<CComboBox*>(page.GetDlgItem(id)); }

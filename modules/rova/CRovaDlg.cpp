@@ -9,6 +9,7 @@
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaSectionOutline.h"
 #include "rovacalc/RovaShearBox.h"
+#include "win/DialogBuilder.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
 
@@ -20,19 +21,13 @@ std::string T(std::string_view german) {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CRovaDlg::kTemplate)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 688;
-    t.cy = 167;
-    t.items = {
-        win::Control("", CRovaDlg::kTabCtrl, "SysTabControl32", WS_TABSTOP, 7, 6, 434, 129),
-        win::LText("", CRovaDlg::kPageArea, 7, 20, 482, 130),
-        win::PushButton("Lastübernahme", CRovaDlg::kValueTakeover, 601, 4, 80, 12),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlg::kTemplate, std::move(t));
+    win::DialogBuilder::Page(688, 167)
+        .Controls({
+            win::Control("", CRovaDlg::kTabCtrl, "SysTabControl32", WS_TABSTOP, 7, 6, 434, 129),
+            win::LText("", CRovaDlg::kPageArea, 7, 20, 482, 130),
+            win::PushButton("Lastübernahme", CRovaDlg::kValueTakeover, 601, 4, 80, 12),
+        })
+        .Register(CRovaDlg::kTemplate);
 }
 
 // Edge reinforcement: the bar properties of "Rand".

@@ -5,6 +5,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -33,22 +34,16 @@ const char* GroupText(int group) {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgAuflager::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 692;
-    t.cy = 157;
     using C = CRovaDlgAuflager;
-    t.items = {
-        win::Control("Auflager", C::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 560, 143),
-        win::GroupBox("Rissbreite wk", C::kCrackGroup, 580, 7, 100, 60),
-        win::AutoRadioButton("0.2 mm", C::kWidth02, 588, 20, 80, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("0.3 mm", C::kWidth03, 588, 34, 80, 10),
-        win::AutoRadioButton("0.4 mm", C::kWidth04, 588, 48, 80, 10),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgAuflager::IDD, std::move(t));
+    win::DialogBuilder::Page(692, 157)
+        .Controls({
+            win::Control("Auflager", C::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 560, 143),
+            win::GroupBox("Rissbreite wk", C::kCrackGroup, 580, 7, 100, 60),
+            win::AutoRadioButton("0.2 mm", C::kWidth02, 588, 20, 80, 10, WS_GROUP | WS_TABSTOP),
+            win::AutoRadioButton("0.3 mm", C::kWidth03, 588, 34, 80, 10),
+            win::AutoRadioButton("0.4 mm", C::kWidth04, 588, 48, 80, 10),
+        })
+        .Register(CRovaDlgAuflager::IDD);
 }
 
 }  // namespace

@@ -3,36 +3,31 @@
 #include "lingora/lingora.h"
 #include "win/CButton.h"
 #include "rova/CRovaData.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgAusgabe::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Ausgabesteuerung";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 164;
-    t.cy = 241;
     using C = CRovaDlgAusgabe;
-    t.items = {
-        win::GroupBox("Eingabedaten", IDC_STATIC, 7, 7, 150, 42),
-        win::AutoCheckBox("numerisch in Tabellen", C::kTabEingabe, 14, 19, 136, 10),
-        win::AutoCheckBox("Grafik des Querschnitts", C::kGrafQuer, 14, 33, 136, 10),
-        win::GroupBox("Berechnung", IDC_STATIC, 7, 54, 150, 58),
-        win::AutoCheckBox("Zuerst aus allen Nachweisen die max. Bewehrung ermitteln und mit dieser dann nochmals "
-                          "alle Nachweise führen",
-                          C::kBerechnung, 14, 66, 136, 40, BS_MULTILINE | WS_TABSTOP),
-        win::GroupBox("Ergebnisse", IDC_STATIC, 7, 117, 150, 96),
-        win::AutoCheckBox("numerisch in Tabellen", C::kTabNachweis, 14, 129, 136, 10),
-        win::AutoCheckBox("Grafik für Spannungsverlauf", C::kGrafSpann, 14, 145, 136, 10),
-        win::AutoCheckBox("Grafik für Dehnungsverlauf", C::kGrafDehn, 14, 161, 136, 10),
-        win::AutoCheckBox("nur numerische Zusammenfassung ", C::kZusammenfassung, 14, 177, 136, 10),
-        win::DefPushButton("OK", IDOK, 20, 220, 55, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 89, 220, 55, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgAusgabe::IDD, std::move(t));
+    win::DialogBuilder::Modal("Ausgabesteuerung", 164, 241)
+        .Controls({
+            win::GroupBox("Eingabedaten", IDC_STATIC, 7, 7, 150, 42),
+            win::AutoCheckBox("numerisch in Tabellen", C::kTabEingabe, 14, 19, 136, 10),
+            win::AutoCheckBox("Grafik des Querschnitts", C::kGrafQuer, 14, 33, 136, 10),
+            win::GroupBox("Berechnung", IDC_STATIC, 7, 54, 150, 58),
+            win::AutoCheckBox("Zuerst aus allen Nachweisen die max. Bewehrung ermitteln und mit dieser dann nochmals "
+                              "alle Nachweise führen",
+                              C::kBerechnung, 14, 66, 136, 40, BS_MULTILINE | WS_TABSTOP),
+            win::GroupBox("Ergebnisse", IDC_STATIC, 7, 117, 150, 96),
+            win::AutoCheckBox("numerisch in Tabellen", C::kTabNachweis, 14, 129, 136, 10),
+            win::AutoCheckBox("Grafik für Spannungsverlauf", C::kGrafSpann, 14, 145, 136, 10),
+            win::AutoCheckBox("Grafik für Dehnungsverlauf", C::kGrafDehn, 14, 161, 136, 10),
+            win::AutoCheckBox("nur numerische Zusammenfassung ", C::kZusammenfassung, 14, 177, 136, 10),
+            win::DefPushButton("OK", IDOK, 20, 220, 55, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 89, 220, 55, 14),
+        })
+        .Register(CRovaDlgAusgabe::IDD);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaPreviewDlg2D.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -16,25 +17,20 @@ std::string T(std::string_view german) {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgCoord::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Koordinateneingabe";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 128;
-    t.cy = 71;
     using C = CRovaDlgCoord;
-    t.items = {
-        win::LText("x[m] = ", IDC_STATIC, 7, 9, 28, 8),
-        win::EditText(C::kX, 38, 7, 50, 12),
-        win::LText("y[m] = ", IDC_STATIC, 7, 25, 28, 8),
-        win::EditText(C::kY, 38, 23, 50, 12),
-        win::GroupBox("", IDC_STATIC, 7, 38, 81, 26),
-        win::AutoRadioButton("Global", C::kGlobal, 12, 48, 36, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("Delta", C::kDelta, 50, 48, 34, 10),
-        win::DefPushButton("Setzen", C::kSet, 93, 7, 30, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgCoord::IDD, std::move(t));
+    win::DialogBuilder::Modal("Koordinateneingabe", 128, 71)
+        .Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT)
+        .Controls({
+            win::LText("x[m] = ", IDC_STATIC, 7, 9, 28, 8),
+            win::EditText(C::kX, 38, 7, 50, 12),
+            win::LText("y[m] = ", IDC_STATIC, 7, 25, 28, 8),
+            win::EditText(C::kY, 38, 23, 50, 12),
+            win::GroupBox("", IDC_STATIC, 7, 38, 81, 26),
+            win::AutoRadioButton("Global", C::kGlobal, 12, 48, 36, 10, WS_GROUP | WS_TABSTOP),
+            win::AutoRadioButton("Delta", C::kDelta, 50, 48, 34, 10),
+            win::DefPushButton("Setzen", C::kSet, 93, 7, 30, 14),
+        })
+        .Register(CRovaDlgCoord::IDD);
 }
 
 // Reads a whole text as one number the way "%lf" does.

@@ -3,32 +3,27 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgEinwirkung::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Einwirkungskombinationen";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 220;
-    t.cy = 150;
     using C = CRovaDlgEinwirkung;
-    t.items = {
-        win::GroupBox("Einwirkungskombinationen für folgende Nachweise bilden", IDC_STATIC, 7, 7, 206, 98),
-        win::AutoCheckBox("Tragsicherheit ständig/vorübergehend ", C::kTragSV, 14, 20, 190, 10),
-        win::AutoCheckBox("Tragsicherheit außergewöhnlich", C::kTragA, 14, 34, 190, 10),
-        win::AutoCheckBox("Gebrauchstauglichkeit quasi ständig", C::kStaendig, 14, 48, 190, 10),
-        win::AutoCheckBox("Gebrauchstauglichkeit häufig", C::kHaeufig, 14, 62, 190, 10),
-        win::AutoCheckBox("Gebrauchstauglichkeit nicht häufig", C::kNichtHaeufig, 14, 76, 190, 10),
-        win::AutoCheckBox("Gebrauchstauglichkeit selten", C::kSelten, 14, 90, 190, 10),
-        win::AutoCheckBox("Lastkollektive manuell ändern", C::kManuell, 14, 112, 190, 10),
-        win::DefPushButton("OK", IDOK, 50, 130, 55, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 115, 130, 55, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgEinwirkung::IDD, std::move(t));
+    win::DialogBuilder::Modal("Einwirkungskombinationen", 220, 150)
+        .Controls({
+            win::GroupBox("Einwirkungskombinationen für folgende Nachweise bilden", IDC_STATIC, 7, 7, 206, 98),
+            win::AutoCheckBox("Tragsicherheit ständig/vorübergehend ", C::kTragSV, 14, 20, 190, 10),
+            win::AutoCheckBox("Tragsicherheit außergewöhnlich", C::kTragA, 14, 34, 190, 10),
+            win::AutoCheckBox("Gebrauchstauglichkeit quasi ständig", C::kStaendig, 14, 48, 190, 10),
+            win::AutoCheckBox("Gebrauchstauglichkeit häufig", C::kHaeufig, 14, 62, 190, 10),
+            win::AutoCheckBox("Gebrauchstauglichkeit nicht häufig", C::kNichtHaeufig, 14, 76, 190, 10),
+            win::AutoCheckBox("Gebrauchstauglichkeit selten", C::kSelten, 14, 90, 190, 10),
+            win::AutoCheckBox("Lastkollektive manuell ändern", C::kManuell, 14, 112, 190, 10),
+            win::DefPushButton("OK", IDOK, 50, 130, 55, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 115, 130, 55, 14),
+        })
+        .Register(CRovaDlgEinwirkung::IDD);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "win/CEdit.h"
+#include "win/DialogBuilder.h"
 #include "win/commctrl.h"
 
 namespace {
@@ -21,23 +22,17 @@ std::string T(std::string_view german) {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgErgebnisse::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 627;
-    t.cy = 145;
     using C = CRovaDlgErgebnisse;
-    t.items = {
-        win::Control("Tree1", C::kTree, "SysTreeView32",
-                     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7,
-                     7, 180, 131),
-        win::EditText(C::kText, 194, 7, 340, 131,
-                      ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP),
-        win::PushButton("Ergebnis erzeugen", C::kCreate, 545, 7, 75, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgErgebnisse::IDD, std::move(t));
+    win::DialogBuilder::Page(627, 145)
+        .Controls({
+            win::Control("Tree1", C::kTree, "SysTreeView32",
+                         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                         7, 7, 180, 131),
+            win::EditText(C::kText, 194, 7, 340, 131,
+                          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP),
+            win::PushButton("Ergebnis erzeugen", C::kCreate, 545, 7, 75, 14),
+        })
+        .Register(CRovaDlgErgebnisse::IDD);
 }
 
 // The templates of the result texts. Each heading is underlined by 78

@@ -12,6 +12,7 @@
 #include "system/FormatText.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -46,54 +47,48 @@ const char* const kCircleBars[] = {"6", "8", "10", "12", "16", "20"};
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgKantenBew::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Kantenbewehrung";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 223;
-    t.cy = 276;
     using C = CRovaDlgKantenBew;
-    t.items = {
-        win::LText("Länge des Randes - 2*c:", C::kLaengeRechteck, 7, 9, 90, 8),
-        win::LText("Länge des Randes:", C::kLaengeKreis, 7, 9, 90, 8),
-        win::EditText(C::kLaenge, 100, 7, 60, 12),
-        win::LText("cm", IDC_STATIC, 165, 9, 20, 8),
-        win::LText("Durchmesser:", IDC_STATIC, 7, 25, 90, 8),
-        win::ComboBox(C::kDurchmesser, 100, 23, 60, 120),
-        win::LText("mm", IDC_STATIC, 165, 25, 20, 8),
-        win::LText("Randabstand c:", IDC_STATIC, 7, 41, 90, 8),
-        win::EditText(C::kRandabstand, 100, 39, 60, 12),
-        win::LText("cm", IDC_STATIC, 165, 41, 20, 8),
-        win::LText("Bewehrungsabstand:", C::kAbstandText, 7, 57, 90, 8),
-        win::EditText(C::kAbstand, 100, 55, 60, 12),
-        win::LText("cm", C::kAbstandEinheit, 165, 57, 20, 8),
-        win::LText("Anzahl Eisen:", C::kAnzahlText, 7, 57, 90, 8),
-        win::EditText(C::kAnzahl, 100, 55, 60, 12),
-        win::LText("vorhanden As:", IDC_STATIC, 7, 73, 90, 8),
-        win::EditText(C::kAs, 100, 71, 60, 12),
-        win::LText("cm²", IDC_STATIC, 165, 73, 20, 8),
-        win::GroupBox("Verteilung von vorhanden As", IDC_STATIC, 7, 89, 209, 50),
-        win::AutoRadioButton("Anfang", C::kVerteilung, 14, 101, 60, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("Mitte", C::kVerteilung + 1, 80, 101, 60, 10),
-        win::AutoRadioButton("Ende", C::kVerteilung + 2, 146, 101, 60, 10),
-        win::AutoRadioButton("Eckpunkten", C::kVerteilung + 3, 14, 117, 60, 10),
-        win::AutoRadioButton("über Kante verteilt", C::kVerteilung + 4, 80, 117, 90, 10),
-        win::LText("Eigenschaft: ", IDC_STATIC, 7, 147, 50, 8),
-        win::ComboBox(C::kEigenschaft, 60, 145, 156, 60, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP),
-        win::AutoRadioButton("Berechne As", C::kBerechneAs, 14, 165, 70, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("Setze As", C::kSetzeAs, 100, 165, 70, 10),
-        win::AutoCheckBox("Eisen gleichmäßig auf Querschnitt verteilen", C::kGleichmaessig, 7, 184, 160, 10,
-                          WS_TABSTOP | WS_GROUP),
-        win::ComboBox(C::kKreisEisen, 170, 182, 46, 80),
-        win::PushButton("Alle Kanten-\nbewehrungen löschen", C::kAlleLoeschen, 7, 204, 100, 24,
-                        BS_MULTILINE | WS_TABSTOP),
-        win::PushButton("Aktivierte Kanten-\nbewehrung löschen", C::kKanteLoeschen, 116, 204, 100, 24,
-                        BS_MULTILINE | WS_TABSTOP),
-        win::DefPushButton("OK", IDOK, 50, 252, 55, 16),
-        win::PushButton("Abbrechen", IDCANCEL, 116, 252, 55, 16),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgKantenBew::IDD, std::move(t));
+    win::DialogBuilder::Modal("Kantenbewehrung", 223, 276)
+        .Controls({
+            win::LText("Länge des Randes - 2*c:", C::kLaengeRechteck, 7, 9, 90, 8),
+            win::LText("Länge des Randes:", C::kLaengeKreis, 7, 9, 90, 8),
+            win::EditText(C::kLaenge, 100, 7, 60, 12),
+            win::LText("cm", IDC_STATIC, 165, 9, 20, 8),
+            win::LText("Durchmesser:", IDC_STATIC, 7, 25, 90, 8),
+            win::ComboBox(C::kDurchmesser, 100, 23, 60, 120),
+            win::LText("mm", IDC_STATIC, 165, 25, 20, 8),
+            win::LText("Randabstand c:", IDC_STATIC, 7, 41, 90, 8),
+            win::EditText(C::kRandabstand, 100, 39, 60, 12),
+            win::LText("cm", IDC_STATIC, 165, 41, 20, 8),
+            win::LText("Bewehrungsabstand:", C::kAbstandText, 7, 57, 90, 8),
+            win::EditText(C::kAbstand, 100, 55, 60, 12),
+            win::LText("cm", C::kAbstandEinheit, 165, 57, 20, 8),
+            win::LText("Anzahl Eisen:", C::kAnzahlText, 7, 57, 90, 8),
+            win::EditText(C::kAnzahl, 100, 55, 60, 12),
+            win::LText("vorhanden As:", IDC_STATIC, 7, 73, 90, 8),
+            win::EditText(C::kAs, 100, 71, 60, 12),
+            win::LText("cm²", IDC_STATIC, 165, 73, 20, 8),
+            win::GroupBox("Verteilung von vorhanden As", IDC_STATIC, 7, 89, 209, 50),
+            win::AutoRadioButton("Anfang", C::kVerteilung, 14, 101, 60, 10, WS_GROUP | WS_TABSTOP),
+            win::AutoRadioButton("Mitte", C::kVerteilung + 1, 80, 101, 60, 10),
+            win::AutoRadioButton("Ende", C::kVerteilung + 2, 146, 101, 60, 10),
+            win::AutoRadioButton("Eckpunkten", C::kVerteilung + 3, 14, 117, 60, 10),
+            win::AutoRadioButton("über Kante verteilt", C::kVerteilung + 4, 80, 117, 90, 10),
+            win::LText("Eigenschaft: ", IDC_STATIC, 7, 147, 50, 8),
+            win::ComboBox(C::kEigenschaft, 60, 145, 156, 60, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP),
+            win::AutoRadioButton("Berechne As", C::kBerechneAs, 14, 165, 70, 10, WS_GROUP | WS_TABSTOP),
+            win::AutoRadioButton("Setze As", C::kSetzeAs, 100, 165, 70, 10),
+            win::AutoCheckBox("Eisen gleichmäßig auf Querschnitt verteilen", C::kGleichmaessig, 7, 184, 160, 10,
+                              WS_TABSTOP | WS_GROUP),
+            win::ComboBox(C::kKreisEisen, 170, 182, 46, 80),
+            win::PushButton("Alle Kanten-\nbewehrungen löschen", C::kAlleLoeschen, 7, 204, 100, 24,
+                            BS_MULTILINE | WS_TABSTOP),
+            win::PushButton("Aktivierte Kanten-\nbewehrung löschen", C::kKanteLoeschen, 116, 204, 100, 24,
+                            BS_MULTILINE | WS_TABSTOP),
+            win::DefPushButton("OK", IDOK, 50, 252, 55, 16),
+            win::PushButton("Abbrechen", IDCANCEL, 116, 252, 55, 16),
+        })
+        .Register(CRovaDlgKantenBew::IDD);
 }
 
 }  // namespace

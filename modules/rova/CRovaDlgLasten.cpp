@@ -12,6 +12,7 @@
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
 #include "win/CStatic.h"
+#include "win/DialogBuilder.h"
 #include "win/InputChange.h"
 #include "win/commctrl.h"
 
@@ -47,13 +48,7 @@ const char* PlateFormat(int col) { return col <= 8 ? "%.2lf [kN/m]" : "%.2lf [kN
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgLasten::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 519;
-    t.cy = 133;
+    win::DialogTemplate t = win::DialogBuilder::Page(519, 133).Build();
     using C = CRovaDlgLasten;
     t.items = {
         win::Control("Lasten", C::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 400, 100),

@@ -9,6 +9,7 @@
 #include "rovacalc/RovaShearBox.h"
 #include "win/CComboBox.h"
 #include "win/CSpinButtonCtrl.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -31,34 +32,28 @@ bool ReadDouble(std::string text, double& value) {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgSchubPara::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Schubbemessungsparameter";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 190;
-    t.cy = 160;
     using C = CRovaDlgSchubPara;
-    t.items = {
-        win::LText("Bei der Schubdeckung wird nur von\nvertikalen Bügeln ausgegangen", IDC_STATIC, 7, 7, 176, 18),
-        win::RText("Nachweistyp:", IDC_STATIC, 7, 32, 60, 8),
-        win::ComboBox(C::kNachweistyp, 72, 30, 80, 40),
-        win::GroupBox("Diagonalenneigung", IDC_STATIC, 7, 48, 176, 28),
-        win::RText("cot theta", IDC_STATIC, 12, 60, 40, 8),
-        win::EditText(C::kCotTheta, 56, 58, 40, 12),
-        win::LText("(=0, wird berechnet)", IDC_STATIC, 100, 60, 80, 8),
-        win::GroupBox("Wanddicke eines Ersatzhohlkastens", IDC_STATIC, 7, 80, 176, 44),
-        win::RText("dm/", IDC_STATIC, 12, 94, 20, 8),
-        win::EditText(C::kTeiler, 36, 92, 30, 12),
-        win::Control("", C::kSpin, UPDOWN_CLASS, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT, 66,
-                     92, 10, 12),
-        win::RText("teff", IDC_STATIC, 84, 94, 20, 8),
-        win::EditText(C::kWanddicke, 108, 92, 40, 12),
-        win::LText("cm", IDC_STATIC, 152, 94, 20, 8),
-        win::DefPushButton("OK", IDOK, 40, 136, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 100, 136, 50, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgSchubPara::IDD, std::move(t));
+    win::DialogBuilder::Modal("Schubbemessungsparameter", 190, 160)
+        .Controls({
+            win::LText("Bei der Schubdeckung wird nur von\nvertikalen Bügeln ausgegangen", IDC_STATIC, 7, 7, 176, 18),
+            win::RText("Nachweistyp:", IDC_STATIC, 7, 32, 60, 8),
+            win::ComboBox(C::kNachweistyp, 72, 30, 80, 40),
+            win::GroupBox("Diagonalenneigung", IDC_STATIC, 7, 48, 176, 28),
+            win::RText("cot theta", IDC_STATIC, 12, 60, 40, 8),
+            win::EditText(C::kCotTheta, 56, 58, 40, 12),
+            win::LText("(=0, wird berechnet)", IDC_STATIC, 100, 60, 80, 8),
+            win::GroupBox("Wanddicke eines Ersatzhohlkastens", IDC_STATIC, 7, 80, 176, 44),
+            win::RText("dm/", IDC_STATIC, 12, 94, 20, 8),
+            win::EditText(C::kTeiler, 36, 92, 30, 12),
+            win::Control("", C::kSpin, UPDOWN_CLASS, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT,
+                         66, 92, 10, 12),
+            win::RText("teff", IDC_STATIC, 84, 94, 20, 8),
+            win::EditText(C::kWanddicke, 108, 92, 40, 12),
+            win::LText("cm", IDC_STATIC, 152, 94, 20, 8),
+            win::DefPushButton("OK", IDOK, 40, 136, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 100, 136, 50, 14),
+        })
+        .Register(CRovaDlgSchubPara::IDD);
 }
 
 // cot theta range of a code; false for the codes that are not checked.

@@ -7,6 +7,7 @@
 #include "ui/CRovaExpoDlg.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -27,13 +28,7 @@ CDesignCodeChooser::Ids chooserIds() {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgSteuer::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 360;
-    t.cy = 200;
+    win::DialogTemplate t = win::DialogBuilder::Page(360, 200).Build();
     CDesignCodeChooser::AddToTemplate(t, chooserIds(), CDesignCodeChooser::Layout{});
     t.items.insert(t.items.end(), {
         win::GroupBox("Normsteuerwerte", IDC_STATIC, 7, 94, 190, 44),

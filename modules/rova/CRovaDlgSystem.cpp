@@ -12,6 +12,7 @@
 #include "win/CButton.h"
 #include "win/CStatic.h"
 #include "system/FormatText.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -57,13 +58,7 @@ win::BitmapResource PlatePicture() {
 void RegisterTemplate() {
     if (win::FindDialogTemplate(C::IDD)) return;
     win::RegisterBitmapResource(AfxGetResourceHandle(), C::kPlateBitmap, PlatePicture());
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 480;
-    t.cy = 220;
+    win::DialogTemplate t = win::DialogBuilder::Page(480, 220).Build();
     t.items = {
         win::GroupBox("Querschnittstyp", IDC_STATIC, 4, 4, 78, 112),
         win::AutoRadioButton("Rechteck", C::kRechteck, 10, 16, 70, 10, WS_GROUP | WS_TABSTOP),

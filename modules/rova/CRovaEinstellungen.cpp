@@ -3,6 +3,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -10,25 +11,18 @@ namespace {
 void RegisterTemplates() {
     if (win::FindDialogTemplate(CRovaPageDarstellung::IDD)) return;
     const auto page = [](const char* caption) {
-        win::DialogTemplate t;
-        t.caption = caption;
-        t.style = WS_CHILD | WS_CAPTION | DS_SETFONT;
-        t.fontFace = "MS Sans Serif";
-        t.fontPointSize = 8;
-        t.cx = 210;
-        t.cy = 120;
-        return t;
+        return win::DialogBuilder::Page(210, 120).Caption(caption).Style(WS_CHILD | WS_CAPTION | DS_SETFONT);
     };
-    win::DialogTemplate symbole = page("Symbole");
-    symbole.items = {
-        win::PushButton("Größe und Zoombereich für 2D-Ausgabegrafiken setzen ", CRovaPageDarstellung::kOutput2D, 7,
-                        7, 196, 28, WS_TABSTOP | BS_MULTILINE),
-        win::PushButton("Größe, Ansicht und Zoom- bereich für 3D-Ausgabegrafiken setzen ",
-                        CRovaPageDarstellung::kOutput3D, 7, 42, 196, 28, WS_TABSTOP | BS_MULTILINE),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaPageDarstellung::IDD, std::move(symbole));
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaPageBeschriftung::IDD, page("Beschriftung"));
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaPageErgebnis::IDD, page("Ergebnis"));
+    page("Symbole")
+        .Controls({
+            win::PushButton("Größe und Zoombereich für 2D-Ausgabegrafiken setzen ", CRovaPageDarstellung::kOutput2D, 7,
+                            7, 196, 28, WS_TABSTOP | BS_MULTILINE),
+            win::PushButton("Größe, Ansicht und Zoom- bereich für 3D-Ausgabegrafiken setzen ",
+                            CRovaPageDarstellung::kOutput3D, 7, 42, 196, 28, WS_TABSTOP | BS_MULTILINE),
+        })
+        .Register(CRovaPageDarstellung::IDD);
+    page("Beschriftung").Register(CRovaPageBeschriftung::IDD);
+    page("Ergebnis").Register(CRovaPageErgebnis::IDD);
 }
 
 void Translate(CWnd& page, const char* context) {

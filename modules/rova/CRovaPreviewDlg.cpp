@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "win/DialogBuilder.h"
+
 namespace {
 
 // The 2D view, the 3D view and the output document on its own background,
@@ -21,19 +23,15 @@ const PreviewShape kShape = {C::IDD, C::kTab, C::kFrame, C::kEditOutput, C::kPri
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(C::IDD)) return;
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 553;
-    t.cy = 229;
-    t.items = {
-        win::PushButton("bearbeiten", C::kEditOutput, 250, 1, 85, 14),
-        win::Control("Tab1", C::kTab, WC_TABCONTROL, WS_TABSTOP, 5, 0, 355, 165),
-        win::LText("", C::kFrame, 5, 15, 266, 180),
-        win::PushButton("drucken", C::kPrintOutput, 340, 1, 75, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
+    win::DialogBuilder::Page(553, 229)
+        .Style(WS_CHILD | DS_SETFONT)
+        .Controls({
+            win::PushButton("bearbeiten", C::kEditOutput, 250, 1, 85, 14),
+            win::Control("Tab1", C::kTab, WC_TABCONTROL, WS_TABSTOP, 5, 0, 355, 165),
+            win::LText("", C::kFrame, 5, 15, 266, 180),
+            win::PushButton("drucken", C::kPrintOutput, 340, 1, 75, 14),
+        })
+        .Register(C::IDD);
 }
 
 // The output buttons' pictures (16 x 16): a pencil over a sheet for

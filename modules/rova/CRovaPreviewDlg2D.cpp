@@ -9,6 +9,7 @@
 #include "rova/RovaInterface.h"
 #include "dialogkit/ShowTip.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 #include "win/InputChange.h"
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
@@ -38,34 +39,25 @@ constexpr int kSelectionChoice = 6;
 void RegisterTemplate() {
     if (win::FindDialogTemplate(C::IDD)) return;
     graph2d::RegisterWindowClass();
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 464;
-    t.cy = 199;
-    const auto hidden = [](win::DialogItem item) {
-        item.hidden = true;
-        return item;
-    };
-    t.items = {
-        win::Control("", C::kView, graph2d::kClassId, WS_TABSTOP, 7, 7, 184, 151),
-        hidden(win::EditText(C::kGridXEdit, 244, 168, 30, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED)),
-        hidden(win::EditText(C::kGridYEdit, 332, 168, 30, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED)),
-        hidden(win::EditText(C::kCatchEdit, 425, 168, 30, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED)),
-        hidden(win::LText("Raster-X [cm]:", C::kGridXLabel, 195, 170, 48, 8)),
-        hidden(win::LText("Raster-Y [cm]:", C::kGridXLabel + 1, 283, 170, 48, 8)),
-        hidden(win::LText("Fangradius [cm]:", C::kGridXLabel + 2, 371, 170, 52, 8)),
-        hidden(win::PushButton("eingeben", C::kInput, 7, 180, 40, 12)),
-        hidden(win::PushButton("ändern", C::kModify, 52, 180, 40, 12)),
-        hidden(win::PushButton("löschen", C::kDelete, 97, 180, 40, 12)),
-        hidden(win::PushButton("Einstellungen", C::kSettings, 141, 180, 50, 12)),
-        hidden(win::Control("Slider1", C::kGridXSlider, TRACKBAR_CLASS, WS_TABSTOP, 197, 184, 80, 8)),
-        hidden(win::Control("Slider1", C::kGridYSlider, TRACKBAR_CLASS, WS_TABSTOP, 285, 184, 80, 8)),
-        hidden(win::Control("Slider1", C::kCatchSlider, TRACKBAR_CLASS, WS_TABSTOP, 374, 184, 80, 8)),
-        hidden(win::Control("", C::kAuxView, graph2d::kClassId, 0, 384, 7, 63, 151)),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
+    win::DialogBuilder::Page(464, 199)
+        .Controls({
+            win::Control("", C::kView, graph2d::kClassId, WS_TABSTOP, 7, 7, 184, 151),
+            win::Hidden(win::EditText(C::kGridXEdit, 244, 168, 30, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED)),
+            win::Hidden(win::EditText(C::kGridYEdit, 332, 168, 30, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED)),
+            win::Hidden(win::EditText(C::kCatchEdit, 425, 168, 30, 12, ES_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED)),
+            win::Hidden(win::LText("Raster-X [cm]:", C::kGridXLabel, 195, 170, 48, 8)),
+            win::Hidden(win::LText("Raster-Y [cm]:", C::kGridXLabel + 1, 283, 170, 48, 8)),
+            win::Hidden(win::LText("Fangradius [cm]:", C::kGridXLabel + 2, 371, 170, 52, 8)),
+            win::Hidden(win::PushButton("eingeben", C::kInput, 7, 180, 40, 12)),
+            win::Hidden(win::PushButton("ändern", C::kModify, 52, 180, 40, 12)),
+            win::Hidden(win::PushButton("löschen", C::kDelete, 97, 180, 40, 12)),
+            win::Hidden(win::PushButton("Einstellungen", C::kSettings, 141, 180, 50, 12)),
+            win::Hidden(win::Control("Slider1", C::kGridXSlider, TRACKBAR_CLASS, WS_TABSTOP, 197, 184, 80, 8)),
+            win::Hidden(win::Control("Slider1", C::kGridYSlider, TRACKBAR_CLASS, WS_TABSTOP, 285, 184, 80, 8)),
+            win::Hidden(win::Control("Slider1", C::kCatchSlider, TRACKBAR_CLASS, WS_TABSTOP, 374, 184, 80, 8)),
+            win::Hidden(win::Control("", C::kAuxView, graph2d::kClassId, 0, 384, 7, 63, 151)),
+        })
+        .Register(C::IDD);
 }
 
 CSliderCtrl* Slider(CWnd& page, int id) { return static_cast<CSliderCtrl*>(page.GetDlgItem(id)); }

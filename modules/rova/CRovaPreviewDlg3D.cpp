@@ -5,6 +5,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaEinstellungen.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -14,22 +15,13 @@ void RegisterTemplate() {
     if (win::FindDialogTemplate(C::IDD)) return;
     graph2d::RegisterWindowClass();
     graph3d::RegisterWindowClass();
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 289;
-    t.cy = 192;
-    win::DialogItem aux = win::Control("", C::kAuxView, graph2d::kClassId, 0, 241, 8, 43, 151);
-    aux.hidden = true;
-    win::DialogItem settings = win::PushButton("Einstellungen", C::kSettings, 232, 173, 50, 12);
-    settings.hidden = true;
-    t.items = {
-        win::Control("", C::kView, graph3d::kClassId, WS_TABSTOP, 7, 7, 215, 160),
-        aux,
-        settings,
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
+    win::DialogBuilder::Page(289, 192)
+        .Controls({
+            win::Control("", C::kView, graph3d::kClassId, WS_TABSTOP, 7, 7, 215, 160),
+            win::Hidden(win::Control("", C::kAuxView, graph2d::kClassId, 0, 241, 8, 43, 151)),
+            win::Hidden(win::PushButton("Einstellungen", C::kSettings, 232, 173, 50, 12)),
+        })
+        .Register(C::IDD);
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
 #include "rova/CRovaPreviewDlgRTF.h"
 
+#include "win/DialogBuilder.h"
+
 namespace {
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaPreviewDlgRTF::IDD)) return;
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 306;
-    t.cy = 206;
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaPreviewDlgRTF::IDD, std::move(t));
+    win::DialogBuilder::Page(306, 206).Register(CRovaPreviewDlgRTF::IDD);
 }
 
 // The rich-text box's place in the template (dialog units).

@@ -7,6 +7,7 @@
 #include "stov/CStovLaufGrid01.h"
 #include "stov/CStovPodeGrid01.h"
 #include "stov/StovText.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -37,19 +38,13 @@ const std::vector<StovBeweRow<Pode>> kPodeFlightRows = {
 
 void registerTemplate(UINT id, const char* caption, int grid) {
     if (win::FindDialogTemplate(id)) return;
-    win::DialogTemplate t;
-    t.caption = caption;
-    t.cx = 300;
-    t.cy = 150;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.items = {
-        win::Control("", grid, "MFCGridCtrl", WS_TABSTOP, 7, 7, 286, 116),
-        win::DefPushButton("OK", IDOK, 186, 129, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 243, 129, 50, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), id, std::move(t));
+    win::DialogBuilder::Modal(caption, 300, 150)
+        .Controls({
+            win::Control("", grid, "MFCGridCtrl", WS_TABSTOP, 7, 7, 286, 116),
+            win::DefPushButton("OK", IDOK, 186, 129, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 243, 129, 50, 14),
+        })
+        .Register(id);
 }
 
 template <class Record>

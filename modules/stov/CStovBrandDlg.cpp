@@ -1,6 +1,7 @@
 #include "stov/CStovBrandDlg.h"
 
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -9,13 +10,7 @@ namespace {
 // shows the pair of the record's kind.
 void registerTemplate() {
     if (win::FindDialogTemplate(CStovBrandDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Brandschutz";
-    t.cx = 262;
-    t.cy = 106;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
+    win::DialogTemplate t = win::DialogBuilder::Modal("Brandschutz", 262, 106).Build();
     using C = CStovBrandDlg;
     t.items = {
         win::Control("", C::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 7, 248, 60),

@@ -4,6 +4,7 @@
 
 #include "lingora/lingora.h"
 #include "stov/StovText.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -13,20 +14,14 @@ std::string translate(const char* german) { return StovTranslate(kContext, germa
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CStovGebrDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Rissesicherheitsnachweise";
-    t.cx = 420;
-    t.cy = 150;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.items = {
-        win::Control("Risse Läufe", CStovGebrDlg::kGridLauf, "MFCGridCtrl", WS_TABSTOP, 7, 7, 200, 116),
-        win::Control("Risse Podeste", CStovGebrDlg::kGridPode, "MFCGridCtrl", WS_TABSTOP, 213, 7, 200, 116),
-        win::DefPushButton("OK", IDOK, 306, 129, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 363, 129, 50, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovGebrDlg::IDD, std::move(t));
+    win::DialogBuilder::Modal("Rissesicherheitsnachweise", 420, 150)
+        .Controls({
+            win::Control("Risse Läufe", CStovGebrDlg::kGridLauf, "MFCGridCtrl", WS_TABSTOP, 7, 7, 200, 116),
+            win::Control("Risse Podeste", CStovGebrDlg::kGridPode, "MFCGridCtrl", WS_TABSTOP, 213, 7, 200, 116),
+            win::DefPushButton("OK", IDOK, 306, 129, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 363, 129, 50, 14),
+        })
+        .Register(CStovGebrDlg::IDD);
 }
 
 }  // namespace

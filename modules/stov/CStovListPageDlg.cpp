@@ -4,6 +4,7 @@
 
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CStovListPageDlg, CDlgBaseStov)
 
@@ -11,13 +12,7 @@ CStovListPageDlg::CStovListPageDlg(UINT templateId, CWnd* parent, Controls contr
     : CDlgBaseStov(templateId, parent), m_controls(std::move(controls)) {}
 
 win::DialogTemplate CStovListPageDlg::PageTemplate(std::vector<win::DialogItem> items, int hidden) {
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 560;
-    t.cy = 250;
+    win::DialogTemplate t = win::DialogBuilder::Page(560, 250).Build();
     t.items = std::move(items);
     for (win::DialogItem& item : t.items)
         if (item.id == hidden) item.hidden = true;

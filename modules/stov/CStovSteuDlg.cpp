@@ -6,6 +6,7 @@
 #include "stov/CStovGebrDlg.h"
 #include "stov/StovText.h"
 #include "win/CStatic.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ CDesignCodeChooser::Ids chooserIds() {
 // the three groups of buttons.
 void registerTemplate() {
     if (win::FindDialogTemplate(CStovSteuDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 360;
-    t.cy = 170;
+    win::DialogTemplate t = win::DialogBuilder::Page(360, 170).Build();
     CDesignCodeChooser::Layout at{.cx = 200, .cy = 92, .step = 13, .buttonCx = 100, .pictureX = 140};
     CDesignCodeChooser::AddToTemplate(t, chooserIds(), at);
     t.items.insert(t.items.end(), {

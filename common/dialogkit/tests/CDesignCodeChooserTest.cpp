@@ -8,6 +8,7 @@
 
 #include "GridHand.h"
 #include "win/CComboBox.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ class DesignCodeChooser : public ::testing::Test {
 protected:
     void SetUp() override {
         win::test::Reset();
-        win::DialogTemplate t;
-        t.style = WS_POPUP | WS_VISIBLE | DS_SETFONT;
-        t.cx = 300;
-        t.cy = 120;
+        win::DialogTemplate t = win::DialogBuilder("", 300, 120).Style(WS_POPUP | WS_VISIBLE | DS_SETFONT).Build();
         CDesignCodeChooser::AddToTemplate(t, kIds, CDesignCodeChooser::Layout());
         win::RegisterDialogTemplate(nullptr, kPage, t);
     }

@@ -8,6 +8,7 @@
 #include "basedata/CBaseData.h"
 #include "win/CTabCtrl.h"
 #include "win/CWnd.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 
 class CKitData : public CBaseData {
@@ -20,11 +21,7 @@ class CKitPage : public CDialog {
 public:
     CKitPage() : CDialog(Idd) {
         if (win::FindDialogTemplate(Idd)) return;
-        win::DialogTemplate t;
-        t.cx = 100;
-        t.cy = 50;
-        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-        win::RegisterDialogTemplate(AfxGetResourceHandle(), Idd, std::move(t));
+        win::DialogBuilder("", 100, 50).Style(WS_CHILD | DS_CONTROL | DS_SETFONT).Register(Idd);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "ui/CMainDlgBase.h"
 #include "ui/CPlauCtrlV2.h"
 #include "ui/CQVITabCtrl.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/Screen.h"
 #include "win/module.h"
@@ -50,15 +51,9 @@ std::string hexAddress(const void* p) {
 }
 
 void registerTemplates() {
-    win::DialogTemplate main;
-    main.caption = "Treppe";
-    main.cx = 320;
-    main.cy = 220;
+    win::DialogTemplate main = win::DialogBuilder("Treppe", 320, 220).Build();
     win::RegisterDialogTemplate(nullptr, kMainTemplate, main);
-    win::DialogTemplate page;
-    page.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    page.cx = 300;
-    page.cy = 180;
+    win::DialogTemplate page = win::DialogBuilder("", 300, 180).Style(WS_CHILD | DS_CONTROL | DS_SETFONT).Build();
     page.items = {win::LText("Höhe:", IDC_STATIC, 7, 150, 30, 8), win::EditText(kHeight, 40, 148, 60, 14)};
     win::RegisterDialogTemplate(nullptr, kPageTemplate, page);
 }

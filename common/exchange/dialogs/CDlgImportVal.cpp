@@ -7,6 +7,7 @@
 #include "basedata/CBaseData.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 #include "win/LoadImage.h"
 
 IMPLEMENT_DYNAMIC(CDlgImportVal, CDialog)
@@ -20,13 +21,7 @@ std::string translate(const char* german) { return LINGORA_Translate("QVI Eingab
 void registerTemplate() {
     if (win::FindDialogTemplate(CDlgImportVal::IDD)) return;
     using D = CDlgImportVal;
-    win::DialogTemplate t;
-    t.caption = "Wertübernahme";
-    t.cx = 417;
-    t.cy = 314;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
+    win::DialogTemplate t = win::DialogBuilder::Modal("Wertübernahme", 417, 314).Build();
     const DWORD picture = BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP;
     t.items = {
         win::DefPushButton("OK", IDOK, 355, 295, 50, 14),

@@ -4,6 +4,7 @@
 #include "frame/CRegSettings.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CDlgSimpleImportVal, CDialog)
 
@@ -14,26 +15,20 @@ constexpr const char* kContext = "DlgSimpleImportVal";
 void registerTemplate() {
     if (win::FindDialogTemplate(CDlgSimpleImportVal::IDD)) return;
     using D = CDlgSimpleImportVal;
-    win::DialogTemplate t;
-    t.caption = "Wertübernahme";
-    t.cx = 412;
-    t.cy = 214;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.items = {
-        win::DefPushButton("OK", IDOK, 355, 195, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 300, 195, 50, 14),
-        win::GroupBox("Bitte wählen Sie eine Position", IDC_STATIC, 5, 5, 195, 205),
-        win::Control("", D::kListId, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 10, 15,
-                     185, 190),
-        win::GroupBox("Bitte wählen Sie den gewünschten Wert", IDC_STATIC, 205, 5, 205, 185),
-        win::Control("", D::kTreeId, WC_TREEVIEW,
-                     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
-                     210, 15, 195, 170),
-        win::PushButton("Hilfe", IDHELP, 210, 195, 50, 14),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CDlgSimpleImportVal::IDD, std::move(t));
+    win::DialogBuilder::Modal("Wertübernahme", 412, 214)
+        .Controls({
+            win::DefPushButton("OK", IDOK, 355, 195, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 300, 195, 50, 14),
+            win::GroupBox("Bitte wählen Sie eine Position", IDC_STATIC, 5, 5, 195, 205),
+            win::Control("", D::kListId, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 10, 15,
+                         185, 190),
+            win::GroupBox("Bitte wählen Sie den gewünschten Wert", IDC_STATIC, 205, 5, 205, 185),
+            win::Control("", D::kTreeId, WC_TREEVIEW,
+                         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                         210, 15, 195, 170),
+            win::PushButton("Hilfe", IDHELP, 210, 195, 50, 14),
+        })
+        .Register(CDlgSimpleImportVal::IDD);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CDlgVarDef, CDialog)
 
@@ -12,12 +13,7 @@ namespace {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CDlgVarDef::IDD)) return;
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.cx = 432;
-    t.cy = 124;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
+    win::DialogTemplate t = win::DialogBuilder::Page(432, 124).Build();
     t.items = {win::Control("", CDlgVarDef::kGridId, "MFCGridCtrl", WS_TABSTOP, 5, 5, 420, 115)};
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CDlgVarDef::IDD, std::move(t));
 }

@@ -7,6 +7,7 @@
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CLKDlg, CDialog)
 
@@ -14,27 +15,21 @@ namespace {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CLKDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Einwirkungen definieren";
-    t.cx = 476;
-    t.cy = 164;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.items = {
-        win::DefPushButton("OK", IDOK, 419, 142, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 364, 142, 50, 14),
-        win::Control("Einwirkungen", CLKDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 462, 79),
-        win::PushButton("Kombinationsregeln ansehen", CLKDlg::kRegelnAnsehenId, 10, 140, 148, 17),
-        win::PushButton("Kombinationsregeln erzeugen", CLKDlg::kRegelnErzeugenId, 165, 140, 120, 17),
-        win::AutoCheckBox("Ständige Einwirkungen auch mit gamma_G,inf berechnen", CLKDlg::kGammaInfId, 15, 105, 216,
-                          10),
-        win::LText("Höhe über NN [m]", CLKDlg::kHoeheTextId, 13, 92, 63, 8),
-        win::EditText(CLKDlg::kHoeheId, 83, 90, 40, 14),
-        win::AutoCheckBox("Ständige Einwirkungen mit gamma_G,sup=1.5 berechnen (DIN EN 12811)", CLKDlg::kGammaSupId,
-                          15, 120, 295, 10),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLKDlg::IDD, std::move(t));
+    win::DialogBuilder::Modal("Einwirkungen definieren", 476, 164)
+        .Controls({
+            win::DefPushButton("OK", IDOK, 419, 142, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 364, 142, 50, 14),
+            win::Control("Einwirkungen", CLKDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 462, 79),
+            win::PushButton("Kombinationsregeln ansehen", CLKDlg::kRegelnAnsehenId, 10, 140, 148, 17),
+            win::PushButton("Kombinationsregeln erzeugen", CLKDlg::kRegelnErzeugenId, 165, 140, 120, 17),
+            win::AutoCheckBox("Ständige Einwirkungen auch mit gamma_G,inf berechnen", CLKDlg::kGammaInfId, 15, 105, 216,
+                              10),
+            win::LText("Höhe über NN [m]", CLKDlg::kHoeheTextId, 13, 92, 63, 8),
+            win::EditText(CLKDlg::kHoeheId, 83, 90, 40, 14),
+            win::AutoCheckBox("Ständige Einwirkungen mit gamma_G,sup=1.5 berechnen (DIN EN 12811)", CLKDlg::kGammaSupId,
+                              15, 120, 295, 10),
+        })
+        .Register(CLKDlg::IDD);
 }
 
 void show(CWnd& dlg, int id, bool visible) {

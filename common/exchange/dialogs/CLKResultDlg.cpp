@@ -1,6 +1,7 @@
 #include "dialogs/CLKResultDlg.h"
 
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CLKResultDlg, CDialog)
 
@@ -12,19 +13,13 @@ std::string translate(const char* german) {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CLKResultDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "erzeugte Lastkollektive";
-    t.cx = 362;
-    t.cy = 231;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.items = {
-        win::DefPushButton("OK", IDOK, 305, 210, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 245, 210, 50, 14),
-        win::Control("Lastkollektive", CLKResultDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 348, 191),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLKResultDlg::IDD, std::move(t));
+    win::DialogBuilder::Modal("erzeugte Lastkollektive", 362, 231)
+        .Controls({
+            win::DefPushButton("OK", IDOK, 305, 210, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 245, 210, 50, 14),
+            win::Control("Lastkollektive", CLKResultDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 348, 191),
+        })
+        .Register(CLKResultDlg::IDD);
 }
 
 bool manual(const CLKData* data) { return data && data->kombiManuell; }

@@ -8,6 +8,7 @@
 #include "graph2d/Control.h"
 #include "graphics/CQuorvis2D.h"
 #include "win/CDialog.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 
 namespace {
@@ -143,11 +144,11 @@ TEST(CQuorvis2D, TemplateAndCodeControlsReportPicksToTheirPages) {
     };
     CHost host;
     host.CreateWnd(nullptr, 0, CRect(0, 0, 800, 400), "", WS_VISIBLE);
-    win::DialogTemplate t;
-    t.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
-    t.cx = 200;
-    t.cy = 150;
-    t.items.push_back(win::Control("", 1201, "{ACFAC474-4C4B-4533-BF4D-45F99363B503}", WS_VISIBLE, 5, 5, 180, 120));
+    const win::DialogTemplate t =
+        win::DialogBuilder("", 200, 150)
+            .Style(WS_CHILD | WS_VISIBLE | DS_CONTROL)
+            .Controls({win::Control("", 1201, "{ACFAC474-4C4B-4533-BF4D-45F99363B503}", WS_VISIBLE, 5, 5, 180, 120)})
+            .Build();
     Page page;
     ASSERT_TRUE(page.CreateIndirect(t, &host));
     page.UpdateData(FALSE);

@@ -11,6 +11,7 @@
 #include "grid/CGridCtrl.h"
 #include "win/CDialog.h"
 #include "win/CMenu.h"
+#include "win/DialogBuilder.h"
 #include "win/Ole.h"
 #include "helpers/SmallHelpers.h"
 #include "win/msgbox.h"
@@ -388,13 +389,10 @@ TEST_F(CGridCtrlStructureTest, ADialogTemplatePlacesTheGridAsItsControl) {
             return grid.SubclassDlgItem(1001, this);
         }
     };
-    win::DialogTemplate t;
-    t.caption = "Lastfälle";
-    t.cx = 200;
-    t.cy = 120;
-    t.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
-    t.items.push_back(win::Control("", 1001, "MFCGridCtrl", WS_TABSTOP | WS_BORDER, 5, 5, 190, 110));
-    win::RegisterDialogTemplate(nullptr, 4711, t);
+    win::DialogBuilder("Lastfälle", 200, 120)
+        .Style(WS_CHILD | WS_VISIBLE | DS_CONTROL)
+        .Controls({win::Control("", 1001, "MFCGridCtrl", WS_TABSTOP | WS_BORDER, 5, 5, 190, 110)})
+        .Register(4711, nullptr);
     CPage page;
     CWnd host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 500, 400), "", WS_VISIBLE));

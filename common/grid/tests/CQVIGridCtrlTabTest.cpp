@@ -6,6 +6,7 @@
 #include "GridTestSupport.h"
 #include "grid/CQVIGridCtrl.h"
 #include "win/CDialog.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 
 using gridtest::GridTest;
@@ -37,15 +38,14 @@ using CQVIGridCtrlTabTest = GridTest;
 }  // namespace
 
 TEST_F(CQVIGridCtrlTabTest, TabRunsThroughTheGridsAndTheButtonBothWays) {
-    win::DialogTemplate t;
-    t.caption = "Seite";
-    t.cx = 300;
-    t.cy = 200;
-    t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
-    t.items.push_back(win::Control("Tabelle 1", 1001, "MFCGridCtrl", WS_TABSTOP, 5, 5, 140, 50));
-    t.items.push_back(win::Control("Tabelle 2", 1002, "MFCGridCtrl", WS_TABSTOP, 5, 60, 140, 60));
-    t.items.push_back(win::PushButton("OK", IDOK, 150, 5, 50, 14));
-    win::RegisterDialogTemplate(nullptr, 4712, t);
+    win::DialogBuilder("Seite", 300, 200)
+        .Style(WS_POPUP | WS_VISIBLE | WS_CAPTION)
+        .Controls({
+            win::Control("Tabelle 1", 1001, "MFCGridCtrl", WS_TABSTOP, 5, 5, 140, 50),
+            win::Control("Tabelle 2", 1002, "MFCGridCtrl", WS_TABSTOP, 5, 60, 140, 60),
+            win::PushButton("OK", IDOK, 150, 5, 50, 14),
+        })
+        .Register(4712, nullptr);
     CTabPage page;
     ASSERT_TRUE(page.Create(4712, nullptr));
     page.first.SetFocus();
@@ -78,16 +78,15 @@ TEST_F(CQVIGridCtrlTabTest, TabRunsThroughTheGridsAndTheButtonBothWays) {
 }
 
 TEST_F(CQVIGridCtrlTabTest, AGridWithoutInputHandsTheFocusOnAtOnce) {
-    win::DialogTemplate t;
-    t.caption = "Seite";
-    t.cx = 300;
-    t.cy = 200;
-    t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
-    t.items.push_back(win::Control("Tabelle 1", 1001, "MFCGridCtrl", WS_TABSTOP, 5, 5, 140, 50));
-    t.items.push_back(win::Control("Tabelle 2", 1002, "MFCGridCtrl", WS_TABSTOP, 5, 60, 140, 60));
-    t.items.push_back(win::Control("Gesperrt", 1003, "MFCGridCtrl", WS_TABSTOP, 5, 125, 140, 50));
-    t.items.push_back(win::PushButton("OK", IDOK, 150, 5, 50, 14));
-    win::RegisterDialogTemplate(nullptr, 4713, t);
+    win::DialogBuilder("Seite", 300, 200)
+        .Style(WS_POPUP | WS_VISIBLE | WS_CAPTION)
+        .Controls({
+            win::Control("Tabelle 1", 1001, "MFCGridCtrl", WS_TABSTOP, 5, 5, 140, 50),
+            win::Control("Tabelle 2", 1002, "MFCGridCtrl", WS_TABSTOP, 5, 60, 140, 60),
+            win::Control("Gesperrt", 1003, "MFCGridCtrl", WS_TABSTOP, 5, 125, 140, 50),
+            win::PushButton("OK", IDOK, 150, 5, 50, 14),
+        })
+        .Register(4713, nullptr);
     CTabPage page;
     ASSERT_TRUE(page.Create(4713, nullptr));
     page.closed.SetFocus();

@@ -11,6 +11,7 @@
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "ui/editor/CuVEXSubDlg.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -48,18 +49,12 @@ void RegisterFormulaDialogResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate f;
-    f.caption = "Übersicht Formeln";
-    f.cx = 497;
-    f.cy = 234;
+    win::DialogTemplate f = win::DialogBuilder("Übersicht Formeln", 497, 234).Build();
     f.style |= WS_THICKFRAME;
     f.items = {win::Control("", CuVEXDlgFormula::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_BORDER, 7, 7, 483, 200),
                win::DefPushButton("OK", IDOK, 380, 213, 50, 14), win::PushButton("Abbrechen", IDCANCEL, 440, 213, 50, 14)};
     win::RegisterDialogTemplate(nullptr, CuVEXDlgFormula::IDD, f);
-    win::DialogTemplate i;
-    i.caption = "Eingabeparameter";
-    i.cx = 272;
-    i.cy = 145;
+    win::DialogTemplate i = win::DialogBuilder("Eingabeparameter", 272, 145).Build();
     i.items = {win::Control("", CuVEXDlgInputVal::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_BORDER, 7, 7, 258, 110),
                win::DefPushButton("OK", IDOK, 155, 124, 50, 14), win::PushButton("Abbrechen", IDCANCEL, 215, 124, 50, 14)};
     win::RegisterDialogTemplate(nullptr, CuVEXDlgInputVal::IDD, i);

@@ -2,6 +2,7 @@
 
 #include "lingora/lingora.h"
 #include "ui/editor/CuVEXSubDlg.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -63,18 +64,12 @@ void RegisterSearchDialogResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate s;
-    s.caption = "Suchen";
-    s.cx = 282;
-    s.cy = 70;
+    win::DialogTemplate s = win::DialogBuilder("Suchen", 282, 70).Build();
     AddCommonItems(s, 26);
     s.items.push_back(win::LText("Hinweis: 'Weitersuchen' mit der Taste F3.", IDC_STATIC, 115, 58, 160, 10));
     win::RegisterDialogTemplate(nullptr, CuVEXDlgSearch::IDD, s);
 
-    win::DialogTemplate r;
-    r.caption = "Ersetzen";
-    r.cx = 282;
-    r.cy = 105;
+    win::DialogTemplate r = win::DialogBuilder("Ersetzen", 282, 105).Build();
     r.items.push_back(win::LText("Ersetzen mit:", IDC_STATIC, 7, 26, 50, 10));
     r.items.push_back(win::EditText(11563, 60, 24, 150, 13));
     AddCommonItems(r, 44);

@@ -9,6 +9,7 @@
 #include "ui/editor/CuVEXDlgSymbol.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CFileDialog.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 
@@ -37,52 +38,46 @@ void RegisterSettingsDialogResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate s;
-    s.caption = "QV-uVEX Einstellungen";
-    s.cx = 217;
-    s.cy = 214;
-    s.items = {
-        win::GroupBox("Formelauswertung", IDC_STATIC, 7, 7, 203, 62),
-        win::AutoCheckBox("Fehlermeldungen im Dokument eintragen", 1007, 14, 19, 190, 10),
-        win::AutoCheckBox("Vorhandene Variable wird mit einem neuen Wert überschrieben", 1008, 24, 33, 182, 10),
-        win::AutoCheckBox("Nicht definierte Variable wird benutzt", 1009, 24, 47, 182, 10),
-        win::GroupBox("Lastübernahmeprotokoll", IDC_STATIC, 7, 74, 203, 62),
-        win::AutoCheckBox("Lastübernahmeprotokoll über die Zwischenablage kopierbar. Übernahmen werden im "
-                          "Zieldokument automatisch eingefügt.",
-                          1023, 14, 86, 190, 26, WS_TABSTOP),
-        win::AutoCheckBox("Lastübernahmeprotokoll in der Ausgabe ausblenden", 1024, 14, 116, 190, 10),
-        win::AutoCheckBox("Eigene Makrofunktionen des Dokuments laden", 1026, 14, 144, 190, 10),
-        win::LText("Anfangsseitennummer:", IDC_STATIC, 14, 165, 90, 10),
-        win::EditText(1025, 110, 163, 40, 13),
-        win::DefPushButton("OK", IDOK, 50, 190, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 115, 190, 50, 14),
-    };
-    win::RegisterDialogTemplate(nullptr, CuVEXDlgSettings::IDD, s);
+    win::DialogBuilder("QV-uVEX Einstellungen", 217, 214)
+        .Controls({
+            win::GroupBox("Formelauswertung", IDC_STATIC, 7, 7, 203, 62),
+            win::AutoCheckBox("Fehlermeldungen im Dokument eintragen", 1007, 14, 19, 190, 10),
+            win::AutoCheckBox("Vorhandene Variable wird mit einem neuen Wert überschrieben", 1008, 24, 33, 182, 10),
+            win::AutoCheckBox("Nicht definierte Variable wird benutzt", 1009, 24, 47, 182, 10),
+            win::GroupBox("Lastübernahmeprotokoll", IDC_STATIC, 7, 74, 203, 62),
+            win::AutoCheckBox("Lastübernahmeprotokoll über die Zwischenablage kopierbar. Übernahmen werden im "
+                              "Zieldokument automatisch eingefügt.",
+                              1023, 14, 86, 190, 26, WS_TABSTOP),
+            win::AutoCheckBox("Lastübernahmeprotokoll in der Ausgabe ausblenden", 1024, 14, 116, 190, 10),
+            win::AutoCheckBox("Eigene Makrofunktionen des Dokuments laden", 1026, 14, 144, 190, 10),
+            win::LText("Anfangsseitennummer:", IDC_STATIC, 14, 165, 90, 10),
+            win::EditText(1025, 110, 163, 40, 13),
+            win::DefPushButton("OK", IDOK, 50, 190, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 115, 190, 50, 14),
+        })
+        .Register(CuVEXDlgSettings::IDD, nullptr);
 
-    win::DialogTemplate v;
-    v.caption = "Visual Basic Scripting";
-    v.cx = 372;
-    v.cy = 150;
-    v.items = {
-        win::LText("Hier können Sie eigene Funktionen in 'Visual Basic Script' definieren. Diese können in "
-                   "uVEX-Formeln über '@Funktion(parameter1,...)' aufgerufen werden.",
-                   IDC_STATIC, 7, 7, 358, 20),
-        win::GroupBox("Sie haben Zugriff auf Funktionen aus folgenden Dateien", IDC_STATIC, 7, 32, 358, 80),
-        win::LText("QVI Makrodatei", IDC_STATIC, 14, 48, 70, 10),
-        win::EditText(1009, 86, 46, 200, 13, ES_AUTOHSCROLL | ES_READONLY),
-        win::PushButton("Bearbeiten", 1011, 308, 45, 50, 14),
-        win::LText("Benutzer Makrodatei", IDC_STATIC, 14, 70, 70, 10),
-        win::EditText(1010, 86, 68, 200, 13),
-        win::PushButton("...", 1014, 290, 67, 14, 14),
-        win::PushButton("Bearbeiten", 1012, 308, 67, 50, 14),
-        win::LText("Aktuelles Dokument", IDC_STATIC, 14, 92, 70, 10),
-        win::PushButton("Bearbeiten", 1013, 308, 89, 50, 14),
-        win::PushButton("Hilfe", 1015, 7, 126, 60, 14),
-        win::PushButton("Visual Basic Script Hilfe", 1016, 72, 126, 100, 14),
-        win::DefPushButton("OK", IDOK, 250, 126, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 308, 126, 50, 14),
-    };
-    win::RegisterDialogTemplate(nullptr, CuVEXDlgVBS::IDD, v);
+    win::DialogBuilder("Visual Basic Scripting", 372, 150)
+        .Controls({
+            win::LText("Hier können Sie eigene Funktionen in 'Visual Basic Script' definieren. Diese können in "
+                       "uVEX-Formeln über '@Funktion(parameter1,...)' aufgerufen werden.",
+                       IDC_STATIC, 7, 7, 358, 20),
+            win::GroupBox("Sie haben Zugriff auf Funktionen aus folgenden Dateien", IDC_STATIC, 7, 32, 358, 80),
+            win::LText("QVI Makrodatei", IDC_STATIC, 14, 48, 70, 10),
+            win::EditText(1009, 86, 46, 200, 13, ES_AUTOHSCROLL | ES_READONLY),
+            win::PushButton("Bearbeiten", 1011, 308, 45, 50, 14),
+            win::LText("Benutzer Makrodatei", IDC_STATIC, 14, 70, 70, 10),
+            win::EditText(1010, 86, 68, 200, 13),
+            win::PushButton("...", 1014, 290, 67, 14, 14),
+            win::PushButton("Bearbeiten", 1012, 308, 67, 50, 14),
+            win::LText("Aktuelles Dokument", IDC_STATIC, 14, 92, 70, 10),
+            win::PushButton("Bearbeiten", 1013, 308, 89, 50, 14),
+            win::PushButton("Hilfe", 1015, 7, 126, 60, 14),
+            win::PushButton("Visual Basic Script Hilfe", 1016, 72, 126, 100, 14),
+            win::DefPushButton("OK", IDOK, 250, 126, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 308, 126, 50, 14),
+        })
+        .Register(CuVEXDlgVBS::IDD, nullptr);
 }
 
 // --- document settings --------------------------------------------------------------------------------
@@ -192,11 +187,9 @@ void RegisterSymbolDialogResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate t;
-    t.caption = "  Sonderzeichen einfügen";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
-    t.cx = 407;
-    t.cy = 146;
+    win::DialogTemplate t = win::DialogBuilder("  Sonderzeichen einfügen", 407, 146)
+                                .Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT)
+                                .Build();
     t.items.push_back(win::GroupBox("Griechische Buchstaben", IDC_STATIC, 4, 2, 399, 38));
     t.items.push_back(win::GroupBox("Sonderzeichen", IDC_STATIC, 4, 42, 399, 82));
     // 26 buttons a row, 15 x 15 dialog units each

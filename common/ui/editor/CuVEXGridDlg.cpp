@@ -12,6 +12,7 @@
 #include "system/Folders.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CFileDialog.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 
@@ -30,10 +31,7 @@ void RegisterGridDialogResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate t;
-    t.caption = "Tabelle";
-    t.cx = 517;
-    t.cy = 340;
+    win::DialogTemplate t = win::DialogBuilder("Tabelle", 517, 340).Build();
     t.items = {
         win::GroupBox("Gesamtbreite", IDC_STATIC, 7, 4, 250, 60),
         win::LText("", 1016, 14, 16, 120, 10),

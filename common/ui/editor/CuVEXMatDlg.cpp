@@ -11,6 +11,7 @@
 #include "qvdom/qvdom.h"
 #include "system/FormatText.h"
 #include "ui/editor/CuVEXSubDlg.h"
+#include "win/DialogBuilder.h"
 
 namespace {
 
@@ -33,22 +34,19 @@ void RegisterMatDialogResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate t;
-    t.caption = "Datenbank Import";
-    t.cx = 517;
-    t.cy = 220;
-    t.items = {
-        win::LText("Für den links gewählten Datenbankeintrag können auf der rechten Seite die gewünschten Werte "
-                   "aktiviert werden. Diese werden dann als Tabelle ins Dokument eingefügt.",
-                   IDC_STATIC, 7, 4, 400, 18),
-        win::Control("", CuVEXMatDlg::kTree, "SysTreeView32",
-                     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7,
-                     26, 200, 170),
-        win::Control("", CuVEXMatDlg::kGrid, "MFCGridCtrl", WS_BORDER | WS_TABSTOP, 212, 26, 298, 170),
-        win::DefPushButton("OK", IDOK, 400, 200, 50, 14),
-        win::PushButton("Abbrechen", IDCANCEL, 460, 200, 50, 14),
-    };
-    win::RegisterDialogTemplate(nullptr, CuVEXMatDlg::IDD, t);
+    win::DialogBuilder("Datenbank Import", 517, 220)
+        .Controls({
+            win::LText("Für den links gewählten Datenbankeintrag können auf der rechten Seite die gewünschten Werte "
+                       "aktiviert werden. Diese werden dann als Tabelle ins Dokument eingefügt.",
+                       IDC_STATIC, 7, 4, 400, 18),
+            win::Control("", CuVEXMatDlg::kTree, "SysTreeView32",
+                         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                         7, 26, 200, 170),
+            win::Control("", CuVEXMatDlg::kGrid, "MFCGridCtrl", WS_BORDER | WS_TABSTOP, 212, 26, 298, 170),
+            win::DefPushButton("OK", IDOK, 400, 200, 50, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 460, 200, 50, 14),
+        })
+        .Register(CuVEXMatDlg::IDD, nullptr);
 }
 
 // --- the grid ------------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -137,10 +138,7 @@ void RegisterEditorPageResources() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::DialogTemplate page;
-    page.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    page.cx = 420;
-    page.cy = 260;
+    win::DialogTemplate page = win::DialogBuilder("", 420, 260).Style(WS_CHILD | DS_CONTROL | DS_SETFONT).Build();
     page.items.push_back(win::PushButton("", CuVEXSubDlg::kHostButton, 408, 0, 12, 12, 0));
     win::RegisterDialogTemplate(nullptr, CuVEXSubDlg::IDD, page);
     win::RegisterToolBar(nullptr, CuVEXSubDlg::kFirstToolBar,

@@ -13,6 +13,7 @@
 #include "ui/SteuData.h"
 #include "win/CButton.h"
 #include "win/CToolTipCtrl.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/paths.h"
 
@@ -23,20 +24,17 @@ constexpr int kEdit = 1201;
 constexpr int kRadio0 = 1210;  // four radio buttons 1210 to 1213
 
 void registerPage() {
-    win::DialogTemplate t;
-    t.caption = "Seite";
-    t.cx = 200;
-    t.cy = 120;
-    t.items = {
-        win::EditText(kEdit, 7, 7, 100, 14),
-        win::AutoRadioButton("a", kRadio0, 7, 30, 40, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("b", kRadio0 + 1, 7, 42, 40, 10),
-        win::AutoRadioButton("c", kRadio0 + 2, 7, 54, 40, 10),
-        win::AutoRadioButton("d", kRadio0 + 3, 7, 66, 40, 10),
-        win::DefPushButton("OK", IDOK, 90, 100, 50, 14, WS_GROUP | WS_TABSTOP),
-        win::PushButton("Abbrechen", IDCANCEL, 145, 100, 50, 14),
-    };
-    win::RegisterDialogTemplate(nullptr, kPageTemplate, t);
+    win::DialogBuilder("Seite", 200, 120)
+        .Controls({
+            win::EditText(kEdit, 7, 7, 100, 14),
+            win::AutoRadioButton("a", kRadio0, 7, 30, 40, 10, WS_GROUP | WS_TABSTOP),
+            win::AutoRadioButton("b", kRadio0 + 1, 7, 42, 40, 10),
+            win::AutoRadioButton("c", kRadio0 + 2, 7, 54, 40, 10),
+            win::AutoRadioButton("d", kRadio0 + 3, 7, 66, 40, 10),
+            win::DefPushButton("OK", IDOK, 90, 100, 50, 14, WS_GROUP | WS_TABSTOP),
+            win::PushButton("Abbrechen", IDCANCEL, 145, 100, 50, 14),
+        })
+        .Register(kPageTemplate, nullptr);
 }
 
 class CTestPage : public CDlgBase {

@@ -8,6 +8,7 @@
 #include "richedit/CRichEditCtrl.h"
 #include "ui/editor/CRtfTableRow.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -185,8 +186,7 @@ TEST_F(FormulaControl, ASymbolButtonInsertsRaisedAndTypingGoesOnInArial) {
     // the dialog's field: two points more
     int increase = 2;
     CDialog dialog;
-    win::DialogTemplate t;
-    dialog.CreateIndirect(t, &parent);
+    dialog.CreateIndirect(win::DialogBuilder().Build(), &parent);
     CBtnInsertSymbol button;
     ASSERT_TRUE(button.Create("f", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &dialog, 300));
     button.target = &edit;

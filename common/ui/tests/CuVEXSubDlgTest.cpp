@@ -15,6 +15,7 @@
 #include "win/CMenu.h"
 #include "win/CProgressCtrl.h"
 #include "win/Clipboard.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
 
@@ -101,10 +102,9 @@ protected:
         win::test::Reset();
     }
     void Open(int width = 700, int height = 500) {
-        win::DialogTemplate t;
-        t.caption = "Variablen";
-        t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT;
-        host.CreateIndirect(t, nullptr);
+        host.CreateIndirect(
+            win::DialogBuilder().Caption("Variablen").Style(WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT).Build(),
+            nullptr);
         host.MoveWindow(0, 0, width, height);
         host.SetData(data);
     }
@@ -250,9 +250,7 @@ TEST_F(EditorPage, TheZoomItemIsStoredAndReadBack) {
         if (c.stored < 0) g_RegSettings.SetRegString("uVEX", "iZoom", "");
         else g_RegSettings.SetRegInt("uVEX", "iZoom", c.stored);
         Host other;
-        win::DialogTemplate t;
-        t.style = WS_POPUP | WS_VISIBLE;
-        other.CreateIndirect(t, nullptr);
+        other.CreateIndirect(win::DialogBuilder().Style(WS_POPUP | WS_VISIBLE).Build(), nullptr);
         CComboBox& box = other.page.secondToolBar.zoomBox;
         EXPECT_EQ(box.GetLBText(box.GetCurSel()), c.shown);
         other.DestroyWindow();
@@ -488,10 +486,8 @@ TEST_F(EditorPage, KeysOfTheAcceleratorTableBecomeCommandsOfThePage) {
             return CuVEXSubDlg::OnCommand(wParam, lParam);
         }
     };
-    win::DialogTemplate t;
-    t.style = WS_POPUP | WS_VISIBLE;
     CDialog frame;
-    frame.CreateIndirect(t, nullptr);
+    frame.CreateIndirect(win::DialogBuilder().Style(WS_POPUP | WS_VISIBLE).Build(), nullptr);
     Recorder page;
     ASSERT_TRUE(page.Create(CuVEXSubDlg::IDD, &frame));
     page.ShowWindow(SW_SHOW);

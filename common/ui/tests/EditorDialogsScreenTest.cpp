@@ -26,6 +26,7 @@
 #include "ui/editor/CuVEXMatDlg.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/Backend.h"
+#include "win/DialogBuilder.h"
 #include "win/Screen.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -300,11 +301,7 @@ TEST_F(EditorDialogsScreen, DocumentImportWithItsPreview) {
 
 // The special-character palette beside the page: a click on "a" inserts the alpha.
 TEST_F(EditorDialogsScreen, TheSpecialCharacterPalette) {
-    win::DialogTemplate t;
-    t.caption = "Variablen";
-    t.cx = 300;
-    t.cy = 150;
-    win::RegisterDialogTemplate(nullptr, 9153, t);
+    win::DialogBuilder("Variablen", 300, 150).Register(9153, nullptr);
     // the palette below the page, so that the page does not cover it
     g_RegSettings.SetRegInt("uVEX", "symbolDlgPosX", 100);
     g_RegSettings.SetRegInt("uVEX", "symbolDlgPosY", 700);

@@ -17,6 +17,7 @@
 #include "ui/editor/CRtfTableRow.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/Backend.h"
+#include "win/DialogBuilder.h"
 #include "win/Screen.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -123,12 +124,7 @@ TEST(EditorPageScreen, ShowsTheDocumentAndTakesTypingFromTheScreen) {
                                      "\\pard\\par\r\n");
     data.m_rtf.SetText(page);
 
-    win::DialogTemplate t;
-    t.caption = "Variablen";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-    t.cx = 420;
-    t.cy = 270;
-    win::RegisterDialogTemplate(nullptr, CHostDlg::IDD, t);
+    win::DialogBuilder("Variablen", 420, 270).Register(CHostDlg::IDD, nullptr);
     CHostDlg host;
     host.data = &data;
     EXPECT_EQ(host.DoModal(), IDOK);

@@ -10,6 +10,7 @@
 #include "qvscript/qvscript.h"
 #include "ui/editor/CuVEXDlgSettings.h"
 #include "win/CButton.h"
+#include "win/DialogBuilder.h"
 
 using kostra::testing::CalcPage;
 using kostra::testing::EditorTest;
@@ -60,9 +61,7 @@ TEST_F(PaletteSettingsMacros, ThePaletteOpensWhereItWasAndKeepsItsHeight) {
     EXPECT_EQ(Setting("symbolH", 0), 4);
 
     kostra::testing::EditorHost second;
-    win::DialogTemplate t;
-    t.style = WS_POPUP | WS_VISIBLE;
-    second.CreateIndirect(t, nullptr);
+    second.CreateIndirect(win::DialogBuilder().Style(WS_POPUP | WS_VISIBLE).Build(), nullptr);
     second.page.ShowSymbolDialog();
     EXPECT_EQ(TopLeft(second.page.symbolDialog), CPoint(420, 310));
     EXPECT_EQ(second.page.symbolDialog.heightIncrease, 4);

@@ -18,6 +18,7 @@
 #include "registry/registry.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CMenu.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
 
@@ -113,10 +114,9 @@ protected:
     }
     // Opens the page with the document's text loaded (and recalculated).
     void Open(const std::string& rtf = {}) {
-        win::DialogTemplate t;
-        t.caption = "Variablen";
-        t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT;
-        host.CreateIndirect(t, nullptr);
+        host.CreateIndirect(
+            win::DialogBuilder().Caption("Variablen").Style(WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT).Build(),
+            nullptr);
         host.MoveWindow(0, 0, 800, 500);
         page().data = &data;
         data.m_pPage = &page();

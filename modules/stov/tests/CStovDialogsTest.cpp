@@ -14,6 +14,7 @@
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovLaufGrid01.h"
 #include "stov/CStovPodeGrid01.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/Screen.h"
 
@@ -146,11 +147,7 @@ TEST_F(StovDialogs, ANameChosenInTheListBecomesTheActiveRecord) {
     CCountingStovData data;
     fillPosition(data);
     // The flights and the landings page in one: the two lists.
-    win::DialogTemplate t;
-    t.caption = "Seite";
-    t.cx = 300;
-    t.cy = 200;
-    t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+    win::DialogTemplate t = win::DialogBuilder("Seite", 300, 200).Style(WS_POPUP | WS_VISIBLE | WS_CAPTION).Build();
     t.items = {win::Control("", 25752, "MFCGridCtrl", WS_TABSTOP, 5, 5, 200, 80),
                win::Control("", 25761, "MFCGridCtrl", WS_TABSTOP, 5, 95, 200, 80)};
     win::RegisterDialogTemplate(nullptr, 47120, t);

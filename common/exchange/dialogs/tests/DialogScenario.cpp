@@ -1,6 +1,7 @@
 #include "DialogScenario.h"
 
 #include "win/CMenu.h"
+#include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
 
@@ -10,12 +11,9 @@ namespace {
 
 void registerMainTemplate() {
     if (win::FindDialogTemplate(CTestMainDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "Position";
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
-    t.cx = 450;
-    t.cy = 170;
-    win::RegisterDialogTemplate(nullptr, CTestMainDlg::IDD, t);
+    win::DialogBuilder("Position", 450, 170)
+        .Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT)
+        .Register(CTestMainDlg::IDD, nullptr);
 }
 
 std::vector<std::string> texts(const std::vector<win::MenuEntry>& items, const std::string& prefix) {
