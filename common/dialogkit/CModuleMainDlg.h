@@ -19,7 +19,7 @@ template <class Data, class MainLink = ModuleMainDialog>
 class CModuleMainDlg : public CTabTableDlg, public MainLink {
 public:
     ~CModuleMainDlg() override {
-        m_data.m_pMainDlg = nullptr;
+        if (m_data.m_pMainDlg == this) m_data.m_pMainDlg = nullptr;
         ShowsDocument(this, 0);
     }
 

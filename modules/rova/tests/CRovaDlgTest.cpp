@@ -792,12 +792,12 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     web->varName = "bw";
     web->unit = "cm";
     web->val = 30.0;
-    tbeam.m_varDef.Append(std::move(web));
+    tbeam.m_varPage.Append(std::move(web));
     tbeam.m_MassLiniendaten[6].SetText("bw");
     Open(tbeam);
     PreviewBelow();
     Main().SelectTab(CRovaDlg::kTabVarDef);
-    CVarDefGrid& variables = Main().m_varDef.grid;
+    CVarDefGrid& variables = Main().m_varPage.grid;
     int row = -1;
     for (int r = 1; r < variables.GetRowCount(); ++r)
         if (variables.GetTextAt(r, 2) == "bw") row = r;
