@@ -792,7 +792,7 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     web->varName = "bw";
     web->unit = "cm";
     web->val = 30.0;
-    tbeam.m_varPage.Append(std::move(web));
+    tbeam.m_varDef.Append(std::move(web));
     tbeam.m_MassLiniendaten[6].SetText("bw");
     Open(tbeam);
     PreviewBelow();
