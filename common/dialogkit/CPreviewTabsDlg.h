@@ -333,3 +333,28 @@ private:
     CBitmap m_editBitmap;
     CBitmap m_printBitmap;
 };
+
+// A preview whose pages are its views (PreviewSketchViews), on its
+// template of cx by cy dialog units: the views exchanged with the
+// preview, the document made, each tab's view and the views told their
+// rectangles once laid out. The module links its data object and takes
+// its views from it again (ForgetLinks).
+template <class PageBase, class Window>
+class CSketchViewsPreviewDlg : public CPreviewTabsDlg<PageBase, Window>, public PreviewSketchViews {
+public:
+    CSketchViewsPreviewDlg(const PreviewShape& shape, int cx, int cy, CWnd* parent)
+        : CPreviewTabsDlg<PageBase, Window>(shape, parent) {
+        RegisterTemplate(shape.templateId, cx, cy);
+    }
+
+    void DoDataExchange(CDataExchange* dx) override {
+        CPreviewTabsDlg<PageBase, Window>::DoDataExchange(dx);
+        Exchange(dx);
+    }
+
+protected:
+    void CreatePages() override { MakeDocument(*this); }
+    CWnd* PageOf(ModulePreviewDialog::Tab kind) override { return PreviewSketchViews::PageOf(kind); }
+    CRichTextViewer& OutputViewer() override { return m_rtf; }
+    void OnPagesPlaced() override { TellRects(*this); }
+};

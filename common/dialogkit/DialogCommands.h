@@ -46,9 +46,11 @@ ModuleCommand CreateInputDlgCommand() {
 
 // "CreatePreviewDlg": the preview linked to the data object of the main
 // dialog (argument 1, a window of the class named), made on its template,
-// put into the host's window (argument 0) and shown with the show command;
-// then the routine, when one is given, on the main dialog. The window; 0 for
-// any other window or when the preview could not be made.
+// put into the host's window (argument 0), its pages' graph controls handed
+// to the data object where its pages are its own (CModulePreviewDlg), and
+// shown with the show command; then the routine, when one is given, on the
+// main dialog. The window; 0 for any other window or when the preview could
+// not be made.
 template <class MainDlg, class Preview>
 ModuleCommand CreatePreviewDlgCommand(std::string_view mainDialogClass, int show,
                                       void (*shown)(MainDlg&) = nullptr) {
@@ -60,6 +62,7 @@ ModuleCommand CreatePreviewDlgCommand(std::string_view mainDialogClass, int show
                 preview->Link(&main->m_data);
                 if (!preview->Create(Preview::IDD, nullptr)) return 0;
                 preview->SetParent(a.Pointer<CWnd>(0));
+                if constexpr (requires { preview->RegisterControls(); }) preview->RegisterControls();
                 preview->ShowWindow(show);
                 if (shown) shown(*main);
                 return WindowAnswer(preview.release());

@@ -52,23 +52,12 @@ BOOL exportPosition(QVDOMHANDLE source, const std::string& program, const std::s
 // Every command that takes a window checks it for this run-time class.
 constexpr const char* kMainDialog = "CBralDlg";
 
-// The preview on the data of the main dialog given second; for a window of
-// any other class none is made.
-std::int64_t createPreviewDlg(const CommandArgs& a) {
-    CBralDlg* main = a.MainDialog<CBralDlg>(1, kMainDialog);
-    if (!main) return 0;
-    auto preview = std::make_unique<CBralPreviewDlg>();
-    preview->AttachData(&main->m_data);
-    if (!preview->Create(CBralPreviewDlg::IDD, nullptr)) return 0;
-    preview->SetParent(a.Pointer<CWnd>(0));
-    preview->RegisterControls();
-    main->m_data.SetMainDlg(main);
-    preview->ShowWindow(SW_SHOW);
-    // The preview's first page showed before the data knew it: drawn now.
-    main->m_data.Redraw(0);
-    main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
-    main->m_resuPage.SetResultTree(&main->m_data.result.tree);
-    return WindowAnswer(preview.release());
+// The preview just made: its first page showed before the data knew it,
+// so it is drawn now; the results page draws into its result view.
+void previewShown(CBralDlg& main) {
+    main.m_data.Redraw(0);
+    if (CBralPreviewDlg* preview = main.GetPreview()) main.m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
+    main.m_resuPage.SetResultTree(&main.m_data.result.tree);
 }
 
 // A reset position. It names no variant, so it names no program either:
@@ -92,7 +81,7 @@ const ModuleCommandTable& BralCommands() {
     static const ModuleCommandTable table{
         PreTranslateMessageCommand(),
         CreateInputDlgCommand<CBralDlg>(),
-        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
+        CreatePreviewDlgCommand<CBralDlg, CBralPreviewDlg>(kMainDialog, SW_SHOW, previewShown),
         DocumentCommand<CBralDlg>("SetData", kMainDialog, [](CBralDlg& dlg, QVDOMHANDLE doc) { dlg.SetDocument(doc); }),
         DocumentCommand<CBralDlg>("GetData", kMainDialog, [](CBralDlg& dlg, QVDOMHANDLE doc) { dlg.GetDocument(doc); }),
         {"CreateEmptyDoc", {"CWnd*"},

@@ -36,25 +36,20 @@ const TabTableEntry CBralDlg::kTabTable[kTabs] = {
 // The tab control keeps 2 pixels from every side of the dialog, the page
 // area 4 from the sides and the bottom and 23 from the top.
 CBralDlg::CBralDlg()
-    : CTabTableDlg({IDD, kTab, kArea, "kostra_i_bral", "BralDlg", kTabTable, TabTableShape::Exchange::kInPlace, {},
-                    false, MainDlgInsets{2, 4, 23}}) {
+    : CModuleMainDlg({IDD, kTab, kArea, "kostra_i_bral", "BralDlg", kTabTable, TabTableShape::Exchange::kInPlace, {},
+                      false, MainDlgInsets{2, 4, 23}}) {
     RegisterTemplate(459, 193, {3, 3, 453, 187}, {10, 16, 439, 171});
-    BindData(m_data);
-    m_varPage.SetData(&m_data);
     static_cast<CDlgBase&>(m_resuPage).AttachData(&m_data);
     m_resuPage.SetShowTip(&g_showRtfTip);
     for (CDlgBase* page : {static_cast<CDlgBase*>(&m_steuPage), static_cast<CDlgBase*>(&m_geomPage),
                            static_cast<CDlgBase*>(&m_lastPage), static_cast<CDlgBase*>(&m_bewePage)})
         page->AttachData(&m_data);
     m_resuPage.SetResultTree(&m_data.result.tree);
-    m_data.SetMainDlg(this);
 }
 
 CBralDlg::~CBralDlg() {
     // A preview that outlives this dialog lets go of the data it was given.
     if (CBralPreviewDlg* preview = GetPreview()) preview->AttachData(nullptr);
-    m_data.SetMainDlg(nullptr);
-    ShowsDocument(this, 0);
 }
 
 void CBralDlg::CreatePages() {
@@ -87,10 +82,6 @@ void CBralDlg::ShowOutputSwitches() {
     if (m_steuPage.m_hWnd) m_steuPage.m_grid.ExchangeData(FALSE);
 }
 
-void CBralDlg::UpdateVariablePage(int save) {
-    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
-}
-
 void CBralDlg::UpdateSteuPage(int save) {
     if (m_steuPage.m_hWnd) m_steuPage.ExchangePage(save);
 }
@@ -112,8 +103,6 @@ void CBralDlg::ExchangeBewePage(BOOL save) {
 void CBralDlg::ExchangeResuPage(BOOL save) {
     if (m_resuPage.m_hWnd) m_resuPage.UpdateData(save);
 }
-
-int CBralDlg::ExchangeAllPages(int save) { return ExchangeEveryPage(save); }
 
 void CBralDlg::SetDocument(QVDOMHANDLE doc) {
     CBralPreviewDlg* const preview = GetPreview();

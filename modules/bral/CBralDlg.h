@@ -11,12 +11,11 @@
 #include "bral/CBralLastDlg.h"
 #include "bral/CBralSteuDlg.h"
 #include "dialogkit/CCommonResultsDlg.h"
-#include "dialogkit/CTabTableDlg.h"
-#include "dialogs/CDlgVarDef.h"
+#include "dialogkit/CModuleMainDlg.h"
 
 class CBralPreviewDlg;
 
-class CBralDlg : public CTabTableDlg, public BralMainDialog {
+class CBralDlg : public CModuleMainDlg<CBralData, BralMainDialog> {
     DECLARE_DYNCREATE(CBralDlg)
 public:
     enum { IDD = 6531 };
@@ -41,23 +40,17 @@ public:
     CBralPreviewDlg* GetPreview() const;
 
     // BralMainDialog
-    CWnd* MainWindow() override { return this; }
-    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
     CQVIGridCtrl* Grid(BralGrid grid) override;
-    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
     CTabCtrl* MainTabControl() override { return &m_tab; }
     void SelectGridCell(BralGrid grid, int row, int column) override;
     void ShowOutputSwitches() override;
-    void UpdateVariablePage(int save) override;
     void UpdateSteuPage(int save) override;
     void UpdateGeomPage(int save) override;
-    // The dialog's own controls, the variable page, the pages of tabs 1 to 4
-    // and the results page, in the direction given; the dialog's result.
-    int ExchangeAllPages(int save) override;
+    // ExchangeAllPages (the kit's): the dialog's own controls, the variable
+    // page, the pages of tabs 1 to 4 and the results page, in the direction
+    // given; the dialog's result.
 
-    // m_tab and m_layout are the tabbed shell's.
-    CBralData m_data;  // first, so that it goes last
-    CDlgVarDef m_varPage;
+    // m_tab and m_layout are the tabbed shell's, m_data and m_varPage the kit's main dialog's.
     CCommonResultsDlg m_resuPage;
     CBralSteuDlg m_steuPage;
     CBralGeomDlg m_geomPage;

@@ -29,39 +29,4 @@ void registerTemplate() {
 
 IMPLEMENT_DYNAMIC(CBralPreviewDlg, CDlgBaseBral)
 
-CBralPreviewDlg::CBralPreviewDlg() : CPreviewTabsDlg(kShape) { registerTemplate(); }
-
-CBralPreviewDlg::~CBralPreviewDlg() { ForgetLinks(); }
-
-void CBralPreviewDlg::ForgetLinks() {
-    if (!m_pData || m_pData->m_pPreviewDlg != this) return;
-    m_pData->m_pPreviewDlg = nullptr;
-    m_pData->m_pResultGraph = nullptr;
-    m_pData->m_p3DGraph = nullptr;
-    m_pData->m_p2DGraph = nullptr;
-}
-
-void CBralPreviewDlg::RegisterControls() {
-    if (!m_pData) return;
-    m_pData->m_pResultGraph = &m_pageResu.m_view;
-    m_pData->m_p3DGraph = &m_page3D.m_view;
-    m_pData->m_p2DGraph = &m_page2D.m_view;
-    m_pData->SetPreviewDlg(this);
-}
-
-void CBralPreviewDlg::CreatePages() {
-    m_page3D.Create(CBralPreviewDlg3D::IDD, this);
-    m_page2D.Create(CBralPreviewDlg2D::IDD, this);
-    m_pageRTF.Create(CBralPreviewDlgRTF::IDD, this);
-    m_pageResu.Create(CBralPreviewDlgResu::IDD, this);
-}
-
-CWnd* CBralPreviewDlg::PageOf(ModulePreviewDialog::Tab kind) {
-    switch (kind) {
-        case BralPreviewWindow::kTab3D: return &m_page3D;
-        case BralPreviewWindow::kTab2D: return &m_page2D;
-        case BralPreviewWindow::kTabOutput: return &m_pageRTF;
-        case BralPreviewWindow::kTabResult: return &m_pageResu;
-    }
-    return nullptr;
-}
+CBralPreviewDlg::CBralPreviewDlg() : CModulePreviewDlg(kShape) { registerTemplate(); }

@@ -30,6 +30,8 @@ public:
     // A context-menu command of the 3D control (10 saves, 20 restores the
     // view); a handled one redraws, an unhandled one does nothing: FALSE.
     BOOL OnMenuCommand(LONG command);
+    // The 3D view into the data object, or taken from it.
+    void LinkViews(CBralData& data, bool link) { data.m_p3DGraph = link ? &m_view : nullptr; }
 
     CQuorvis3D m_view;
     CResizeCtrl m_resizer;
@@ -52,6 +54,8 @@ public:
     BOOL OnMenuCommand(LONG command);
     // A drawing element picked: its dimension shown in the geometry page.
     BOOL OnPicked(LONG number);
+    // The 2D view into the data object, or taken from it.
+    void LinkViews(CBralData& data, bool link) { data.m_p2DGraph = link ? &m_view : nullptr; }
 
     CQuorvis2D m_view;
     CResizeCtrl m_resizer;

@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(CLitoDlg, CMainDlgBase)
 
 const TabTableEntry CLitoDlg::kTabTable[kTabs] = {
     {nullptr, "common_stdValDlg.rtf", "Vortexttabellen.htm", TabPage<&CLitoDlg::m_varPage>,
-     TabExchange<&CLitoDlg::ExchangeVarPage>, TabStep<&CLitoDlg::DrawSketches>},
+     TabExchange<&CLitoDlg::UpdateVariablePage>, TabStep<&CLitoDlg::DrawSketches>},
     {"Steuerwerte", "LitoSteuerDlg.rtf", "STB_Steuerwerte.htm", TabPage<&CLitoDlg::m_steuerPage>,
      TabExchange<&CLitoDlg::ExchangeSteuerPage>, TabStep<&CLitoDlg::DrawSketches>},
     {"System", "LitoSysDlg.rtf", "STB_System.htm", TabPage<&CLitoDlg::m_sysPage>, TabExchange<&CLitoDlg::ExchangeSysPage>,
@@ -21,19 +21,14 @@ const TabTableEntry CLitoDlg::kTabTable[kTabs] = {
      TabStep<&CLitoDlg::EnterResults>},
 };
 
-CLitoDlg::CLitoDlg() : CTabTableDlg({IDD, kTabId, kFrameId, "kostra_i_lito", "CLitoDlg", kTabTable}) {
+CLitoDlg::CLitoDlg() : CModuleMainDlg({IDD, kTabId, kFrameId, "kostra_i_lito", "CLitoDlg", kTabTable}) {
     RegisterTemplate(550, 284, {4, 4, 542, 276}, {8, 22, 534, 256});
-    BindData(m_data);
-    m_data.m_pMainDlg = this;
     m_data.m_anmerkungen.resize(CLitoData::kRemarkLines);
-    m_varPage.SetData(&m_data);
     m_steuerPage.m_pData = &m_data;
     m_sysPage.m_pData = &m_data;
     m_lastPage.m_pData = &m_data;
     m_resultPage.m_pData = &m_data;
 }
-
-CLitoDlg::~CLitoDlg() { m_data.m_pMainDlg = nullptr; }
 
 void CLitoDlg::CreatePages() {
     m_varPage.Create(CDlgVarDef::IDD, this);
@@ -46,10 +41,6 @@ void CLitoDlg::CreatePages() {
 void CLitoDlg::AfterInitDialog() {
     m_tab.SetCurSel(kTabVar);
     if (m_sysPage.m_hWnd) m_sysPage.SetFocus();
-}
-
-void CLitoDlg::ExchangeVarPage(BOOL save) {
-    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
 }
 
 int CLitoDlg::ExchangeAllPages(int save) {

@@ -5,16 +5,14 @@
 // tab always calculates; a position the calculation wrote is read back and
 // the results page refilled, a refused or failed one keeps what the pages
 // hold and the page says why; the preview then shows its 2D tab.
-#include "dialogkit/CTabTableDlg.h"
-#include "dialogkit/DialogLinks.h"
-#include "dialogs/CDlgVarDef.h"
+#include "dialogkit/CModuleMainDlg.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoResultDlg.h"
 #include "lito/CLitoLastDlg.h"
 #include "lito/CLitoSteuerDlg.h"
 #include "lito/CLitoSysDlg.h"
 
-class CLitoDlg : public CTabTableDlg, public ModuleMainDialog {
+class CLitoDlg : public CModuleMainDlg<CLitoData> {
     DECLARE_DYNCREATE(CLitoDlg)
 public:
     static constexpr UINT IDD = 26000;
@@ -23,20 +21,14 @@ public:
     enum Tab { kTabVar = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabErgebnis = 4, kTabs = 5 };
 
     CLitoDlg();
-    ~CLitoDlg() override;
 
     // Every page with the data, in the direction given, then the results text.
     void UpdateAllPages(BOOL save) { ExchangeAllPages(save); }
 
-    // ModuleMainDialog
-    CWnd* MainWindow() override { return this; }
-    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
-    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
-    void UpdateVariablePage(int save) override { ExchangeVarPage(save); }
+    // Every page, then the results text.
     int ExchangeAllPages(int save) override;
 
-    CLitoData m_data;  // first, so that it goes last
-    CDlgVarDef m_varPage;
+    // m_data and m_varPage are the kit's main dialog's.
     CLitoSteuerDlg m_steuerPage;
     CLitoSysDlg m_sysPage;
     CLitoLastDlg m_lastPage;
@@ -54,7 +46,6 @@ protected:
 
 private:
     static const TabTableEntry kTabTable[kTabs];
-    void ExchangeVarPage(BOOL save);
     void ExchangeSteuerPage(BOOL save) { m_steuerPage.ExchangeData(save); }
     void ExchangeSysPage(BOOL save) { m_sysPage.ExchangeData(save); }
     void ExchangeLastPage(BOOL save) { m_lastPage.ExchangeData(save); }

@@ -19,14 +19,9 @@ const PreviewShape kShape = {C::IDD, C::kTabId, C::kView3DId, 0, 0, "kostra_i_li
 
 IMPLEMENT_DYNAMIC(CLitoPreviewDlg, CDlgBase)
 
-CLitoPreviewDlg::CLitoPreviewDlg(CWnd* parent) : CPreviewTabsDlg(kShape, parent) { RegisterTemplate(IDD, 336, 196); }
+CLitoPreviewDlg::CLitoPreviewDlg(CWnd* parent) : CSketchViewsPreviewDlg(kShape, 336, 196, parent) {}
 
 CLitoPreviewDlg::~CLitoPreviewDlg() { ForgetLinks(); }
-
-void CLitoPreviewDlg::DoDataExchange(CDataExchange* dx) {
-    CPreviewTabsDlg::DoDataExchange(dx);
-    Exchange(dx);
-}
 
 void CLitoPreviewDlg::ForgetLinks() {
     if (m_pData && m_pData->m_pPreviewDlg == this) m_pData->m_pPreviewDlg = nullptr;

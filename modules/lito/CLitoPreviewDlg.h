@@ -11,8 +11,7 @@
 #include "lito/CLitoData.h"
 #include "lito/LitoPreviewDialog.h"
 
-class CLitoPreviewDlg : public CPreviewTabsDlg<CDlgBaseModule<CLitoData>, LitoPreviewDialog>,
-                        public PreviewSketchViews {
+class CLitoPreviewDlg : public CSketchViewsPreviewDlg<CDlgBaseModule<CLitoData>, LitoPreviewDialog> {
     DECLARE_DYNAMIC(CLitoPreviewDlg)
 public:
     static constexpr UINT IDD = 26003;
@@ -26,16 +25,11 @@ public:
     // (null: unlinked).
     void Link(CLitoData* data);
 
-    void DoDataExchange(CDataExchange* dx) override;
 
     // LitoPreviewDialog
     CQuorvis2D* Sketch2D() override { return m_view2D.m_hWnd ? &m_view2D : nullptr; }
     CQuorvis3D* Sketch3D() override { return m_view3D.m_hWnd ? &m_view3D : nullptr; }
 
 protected:
-    void CreatePages() override { MakeDocument(*this); }
-    CWnd* PageOf(ModulePreviewDialog::Tab kind) override { return PreviewSketchViews::PageOf(kind); }
-    CRichTextViewer& OutputViewer() override { return m_rtf; }
     void ForgetLinks() override;
-    void OnPagesPlaced() override { TellRects(*this); }
 };

@@ -19,16 +19,9 @@ const PreviewShape kShape = {C::IDD, C::kTabId, C::kView3DId, 0, 0, "kostra_i_pe
 
 IMPLEMENT_DYNAMIC(CDlgPexaPreview, CDlgBase)
 
-CDlgPexaPreview::CDlgPexaPreview(CWnd* parent) : CPreviewTabsDlg(kShape, parent) {
-    RegisterTemplate(IDD, 300, 240);
-}
+CDlgPexaPreview::CDlgPexaPreview(CWnd* parent) : CSketchViewsPreviewDlg(kShape, 300, 240, parent) {}
 
 CDlgPexaPreview::~CDlgPexaPreview() { ForgetLinks(); }
-
-void CDlgPexaPreview::DoDataExchange(CDataExchange* dx) {
-    CPreviewTabsDlg::DoDataExchange(dx);
-    Exchange(dx);
-}
 
 void CDlgPexaPreview::ForgetLinks() {
     if (!m_pData) return;

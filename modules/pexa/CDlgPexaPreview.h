@@ -9,8 +9,7 @@
 #include "dialogkit/ModuleDlgBases.h"
 #include "pexa/CPexaData.h"
 
-class CDlgPexaPreview : public CPreviewTabsDlg<CDlgBaseModule<CPexaData>, ModulePreviewDialog>,
-                        public PreviewSketchViews {
+class CDlgPexaPreview : public CSketchViewsPreviewDlg<CDlgBaseModule<CPexaData>, ModulePreviewDialog> {
     DECLARE_DYNAMIC(CDlgPexaPreview)
 public:
     static constexpr UINT IDD = 26003;
@@ -24,14 +23,9 @@ public:
     // from now on (null: unlinked).
     void Link(CPexaData* data);
 
-    void DoDataExchange(CDataExchange* dx) override;
 
 protected:
-    void CreatePages() override { MakeDocument(*this); }
-    CWnd* PageOf(ModulePreviewDialog::Tab kind) override { return PreviewSketchViews::PageOf(kind); }
-    CRichTextViewer& OutputViewer() override { return m_rtf; }
     void ForgetLinks() override;
     // A data object linked before the views had windows draws into them now.
     void OnPagesMade() override;
-    void OnPagesPlaced() override { TellRects(*this); }
 };

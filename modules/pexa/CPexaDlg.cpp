@@ -7,7 +7,7 @@ IMPLEMENT_DYNCREATE(CPexaDlg, CMainDlgBase)
 
 const TabTableEntry CPexaDlg::kTabTable[kTabs] = {
     {nullptr, "common_stdValDlg.rtf", "Vortexttabellen.htm", TabPage<&CPexaDlg::m_varPage>,
-     TabExchange<&CPexaDlg::ExchangeVarPage>, TabStep<&CPexaDlg::DrawSketches>},
+     TabExchange<&CPexaDlg::UpdateVariablePage>, TabStep<&CPexaDlg::DrawSketches>},
     {"Steuerwerte", "PexaSteuDlg.rtf", "Steuerwerte.htm", TabPage<&CPexaDlg::m_steuerPage>,
      TabExchange<&CPexaDlg::ExchangeSteuerPage>, TabStep<&CPexaDlg::DrawSketches>},
     {"System", "PexaSystDlg.rtf", "System.htm", TabPage<&CPexaDlg::m_sysPage>, TabExchange<&CPexaDlg::ExchangeSysPage>,
@@ -29,21 +29,16 @@ const int kExchangeOrder[] = {CPexaDlg::kTabSteuer, CPexaDlg::kTabVar, CPexaDlg:
 }  // namespace
 
 CPexaDlg::CPexaDlg()
-    : CTabTableDlg({IDD, kTabId, kFrameId, "kostra_i_pexa", "CPexaDlg", kTabTable,
-                    TabTableShape::Exchange::kInPlace, kExchangeOrder}) {
+    : CModuleMainDlg({IDD, kTabId, kFrameId, "kostra_i_pexa", "CPexaDlg", kTabTable,
+                      TabTableShape::Exchange::kInPlace, kExchangeOrder}) {
     RegisterTemplate(440, 290, {4, 4, 432, 282}, {8, 22, 424, 262});
-    BindData(m_data);
-    m_varPage.SetData(&m_data);
     m_sysPage.SetData(&m_data);
     m_steuerPage.m_pData = &m_data;
     m_lastenPage.SetData(&m_data);
     m_resultPage.m_pData = &m_data;
-    m_data.m_pMainDlg = this;
     m_steuerPage.m_adaptLoadFactors = [this] { m_sysPage.AdaptLoadFactors(); };
-    m_lastenPage.m_refreshVariables = [this] { ExchangeVarPage(FALSE); };
+    m_lastenPage.m_refreshVariables = [this] { UpdateVariablePage(FALSE); };
 }
-
-CPexaDlg::~CPexaDlg() { m_data.m_pMainDlg = nullptr; }
 
 void CPexaDlg::CreatePages() {
     m_varPage.Create(CDlgVarDef::IDD, this);
@@ -51,10 +46,6 @@ void CPexaDlg::CreatePages() {
     m_steuerPage.Create(CPexaSteuer::IDD, this);
     m_lastenPage.Create(CPexaLastenDlg::IDD, this);
     m_resultPage.Create(CPexaResultDlg::IDD, this);
-}
-
-void CPexaDlg::ExchangeVarPage(BOOL save) {
-    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
 }
 
 void CPexaDlg::ExchangeSteuerPage(BOOL save) {

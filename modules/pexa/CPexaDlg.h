@@ -6,16 +6,14 @@
 // entering any tab draws.
 #include <string>
 
-#include "dialogkit/CTabTableDlg.h"
-#include "dialogkit/DialogLinks.h"
-#include "dialogs/CDlgVarDef.h"
+#include "dialogkit/CModuleMainDlg.h"
 #include "pexa/CPexaData.h"
 #include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
 #include "pexa/CPexaSteuer.h"
 #include "pexa/CPexaSysDlg.h"
 
-class CPexaDlg : public CTabTableDlg, public ModuleMainDialog {
+class CPexaDlg : public CModuleMainDlg<CPexaData> {
     DECLARE_DYNCREATE(CPexaDlg)
 public:
     static constexpr UINT IDD = 26000;
@@ -24,23 +22,14 @@ public:
     enum Tab { kTabVar = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabErgebnis = 4, kTabs = 5 };
 
     CPexaDlg();
-    ~CPexaDlg() override;
 
     // Every page with the data, in the direction given (the load grid writes
     // its rows at once and takes no part).
-    void UpdateAllPages(BOOL save) { ExchangeEveryPage(save); }
+    void UpdateAllPages(BOOL save) { ExchangeAllPages(save); }
     // The help file for the current state ("pexa-b2.chm" for a base slab).
     std::string HelpFile() const;
 
-    // ModuleMainDialog
-    CWnd* MainWindow() override { return this; }
-    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
-    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
-    void UpdateVariablePage(int save) override { ExchangeVarPage(save); }
-    int ExchangeAllPages(int save) override { return ExchangeEveryPage(save); }
-
-    CPexaData m_data;  // first, so that it goes last
-    CDlgVarDef m_varPage;
+    // m_data and m_varPage are the kit's main dialog's.
     CPexaSysDlg m_sysPage;
     CPexaResultDlg m_resultPage;
     CPexaSteuer m_steuerPage;
@@ -53,7 +42,6 @@ protected:
 
 private:
     static const TabTableEntry kTabTable[kTabs];
-    void ExchangeVarPage(BOOL save);
     void ExchangeSteuerPage(BOOL save);
     void ExchangeSysPage(BOOL save);
     void ExchangeLastenPage(BOOL save);

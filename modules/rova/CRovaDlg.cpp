@@ -41,8 +41,8 @@ IMPLEMENT_DYNCREATE(CRovaDlg, CMainDlgBase)
 // preview before its page is loaded; the results tab stores, checks and
 // calculates in its own step.
 const TabTableEntry CRovaDlg::kTabTable[kTabs] = {
-    {nullptr, "\\..\\rtftip\\rova_VortexteDlg.rtf", "Vortexttabellen.htm", TabPage<&CRovaDlg::m_varDef>,
-     TabExchange<&CRovaDlg::ExchangeVarDef>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
+    {nullptr, "\\..\\rtftip\\rova_VortexteDlg.rtf", "Vortexttabellen.htm", TabPage<&CRovaDlg::m_varPage>,
+     TabExchange<&CRovaDlg::UpdateVariablePage>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
     {"Steuerwerte", "\\..\\rtftip\\rova_SteuerwerteDlg.rtf", "Steuerwerte.htm", TabPage<&CRovaDlg::m_steuer>,
      TabExchange<&CRovaDlg::ExchangeSteuer>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
     {"System", "\\..\\rtftip\\rova_SystemDlg.rtf", "Systemb1.htm", TabPage<&CRovaDlg::m_system>,
@@ -56,26 +56,19 @@ const TabTableEntry CRovaDlg::kTabTable[kTabs] = {
      TabTableEntry::kStepExchanges | TabTableEntry::kStepShowsTip},
 };
 
-CRovaDlg::CRovaDlg() : CTabTableDlg({kTemplate, kTabCtrl, kPageArea, "kostra_i_rova", "CRovaDlg", kTabTable}) {
+CRovaDlg::CRovaDlg() : CModuleMainDlg({kTemplate, kTabCtrl, kPageArea, "kostra_i_rova", "CRovaDlg", kTabTable}) {
     registerTemplate();
-    BindData(m_data);
-    m_varDef.SetData(&m_data);
     m_system.AttachData(&m_data);
     m_checks.AttachData(&m_data);
     m_loads.AttachData(&m_data);
     m_results.AttachData(&m_data);
     m_steuer.AttachData(&m_data);
-    m_data.m_pMainDlg = this;
     // Emptying the loads on the control values page reloads the loads page.
     m_steuer.m_onLoadsEmptied = [this] { m_loads.UpdatePage(FALSE); };
 }
 
-CRovaDlg::~CRovaDlg() {
-    if (m_data.m_pMainDlg == this) m_data.m_pMainDlg = nullptr;
-}
-
 void CRovaDlg::CreatePages() {
-    m_varDef.Create(CDlgVarDef::IDD, this);
+    m_varPage.Create(CDlgVarDef::IDD, this);
     m_system.Create(CRovaDlgSystem::IDD, this);
     m_checks.Create(CRovaDlgAuflager::IDD, this);
     m_loads.Create(CRovaDlgLasten::IDD, this);
@@ -153,10 +146,6 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
     }
     m_data.WriteData(doc);
     m_data.SetStartPage(GetCurSel());
-}
-
-void CRovaDlg::ExchangeVarDef(BOOL save) {
-    if (m_varDef.GetSafeHwnd()) m_varDef.UpdatePage(save);
 }
 
 void CRovaDlg::ExchangeSteuer(BOOL save) {
@@ -408,8 +397,8 @@ void CRovaDlg::OnValueTakeover() {
     CDlgImportVal dlg;
     dlg.data = &m_data;
     if (dlg.DoModal() != IDOK) return;
-    m_varDef.UpdatePage(FALSE);
-    m_varDef.UpdatePage(TRUE);
+    m_varPage.UpdatePage(FALSE);
+    m_varPage.UpdatePage(TRUE);
     for (int tab : {kTabSystem, kTabNachweise, kTabLasten, kTabErgebnisse}) ExchangePage(tab, FALSE);
     m_data.Draw2D(0);
     m_data.Draw3D(0);

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogkit/CTabTableDlg.h"
-#include "dialogs/CDlgVarDef.h"
+#include "dialogkit/CModuleMainDlg.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgAuflager.h"
 #include "rova/CRovaDlgErgebnisse.h"
@@ -18,7 +17,7 @@
 #include "rova/CRovaDlgSystem.h"
 #include "rova/RovaDialogLinks.h"
 
-class CRovaDlg : public CTabTableDlg, public RovaMainDialogLink {
+class CRovaDlg : public CModuleMainDlg<CRovaData, RovaMainDialogLink> {
     DECLARE_DYNCREATE(CRovaDlg)
 public:
     static constexpr UINT kTemplate = 9002;
@@ -29,7 +28,6 @@ public:
     static constexpr int kStartTab = kTabSystem;
 
     CRovaDlg();
-    ~CRovaDlg() override;
 
     // The selected tab, -1 for none.
     int GetCurSel() const;
@@ -38,12 +36,9 @@ public:
     int SetCurSel(int tab) override;
     // Selects a tab as a click on it does: the tab change runs.
     void SelectTab(int tab) override;
-    // What the data and the pages ask of the main dialog: its window, its
-    // tab, the variable page and every page exchanged with the data.
-    CWnd* MainWindow() override { return this; }
+    // The selected tab, also while there is no tab control (the kit's main
+    // dialog gives the window, the variable page and every page exchanged).
     int GetCurrentTab() const override { return GetCurSel(); }
-    void UpdateVariablePage(int save) override { m_varDef.UpdatePage(save); }
-    int ExchangeAllPages(int save) override { return ExchangeEveryPage(save); }
 
     // "SetData": the document into the data object, every page loaded, the
     // sketches drawn, the document's start tab selected.
@@ -85,9 +80,8 @@ public:
     std::string HelpFile() const { return HelpOf(GetCurSel()).file; }
     std::string HelpTopic() const { return HelpOf(GetCurSel()).topic; }
 
-    // The data object goes first, so that it outlives the pages that point to it.
-    CRovaData m_data;
-    CDlgVarDef m_varDef;
+    // m_data and m_varPage are the kit's main dialog's: the data object
+    // outlives the pages that point to it.
     CRovaDlgSystem m_system;
     CRovaDlgAuflager m_checks;
     CRovaDlgLasten m_loads;
@@ -102,7 +96,6 @@ protected:
 
 private:
     static const TabTableEntry kTabTable[kTabs];
-    void ExchangeVarDef(BOOL save);
     void ExchangeSteuer(BOOL save);
     void ExchangeSystem(BOOL save);
     void ExchangeLoads(BOOL save);

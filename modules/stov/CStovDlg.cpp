@@ -37,24 +37,19 @@ const TabTableEntry CStovDlg::kTabTable[kTabs] = {
 // The tab control keeps 2 pixels from every side of the dialog, the page
 // area 4 from the sides and the bottom and 23 from the top.
 CStovDlg::CStovDlg()
-    : CTabTableDlg({IDD, kTab, kFrame, "kostra_i_stov", "StovDlg", kTabTable, TabTableShape::Exchange::kInPlace, {},
-                    false, MainDlgInsets{2, 4, 23}}) {
+    : CModuleMainDlg({IDD, kTab, kFrame, "kostra_i_stov", "StovDlg", kTabTable, TabTableShape::Exchange::kInPlace, {},
+                      false, MainDlgInsets{2, 4, 23}}) {
     RegisterTemplate(440, 290, {4, 4, 432, 282}, {8, 22, 424, 262});
-    BindData(m_data);
-    m_varPage.SetData(&m_data);
     static_cast<CDlgBase&>(m_resuPage).AttachData(&m_data);
     m_resuPage.SetShowTip(&g_showRtfTip);
     m_steuPage.AttachData(&m_data);
     m_laufPage.AttachData(&m_data);
     m_podePage.AttachData(&m_data);
-    m_data.SetMainDlg(this);
 }
 
 CStovDlg::~CStovDlg() {
     // A preview that outlives this dialog lets go of the data it is given.
     if (CStovPreviewDlg* preview = GetPreview()) preview->AttachData(nullptr);
-    m_data.SetMainDlg(nullptr);
-    ShowsDocument(this, 0);
 }
 
 void CStovDlg::CreatePages() {
@@ -82,10 +77,6 @@ CQVIGridCtrl* CStovDlg::GridOf(StovGrid grid) {
 
 void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) { FocusGridCell(GridOf(grid), row, column); }
 
-void CStovDlg::UpdateVariablePage(int save) {
-    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
-}
-
 void CStovDlg::UpdateLaufPage(int save) {
     if (m_laufPage.m_hWnd) m_laufPage.UpdatePage(save);
 }
@@ -101,8 +92,6 @@ void CStovDlg::ExchangeSteuPage(BOOL save) {
 void CStovDlg::ExchangeResuPage(BOOL save) {
     if (m_resuPage.m_hWnd) m_resuPage.UpdateData(save);
 }
-
-int CStovDlg::ExchangeAllPages(int save) { return ExchangeEveryPage(save); }
 
 void CStovDlg::SetDocument(QVDOMHANDLE doc) {
     CStovPreviewDlg* const preview = GetPreview();

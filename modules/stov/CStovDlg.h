@@ -12,12 +12,11 @@
 #include "stov/CStovPodeDlg.h"
 #include "stov/CStovSteuDlg.h"
 #include "dialogkit/CCommonResultsDlg.h"
-#include "dialogkit/CTabTableDlg.h"
-#include "dialogs/CDlgVarDef.h"
+#include "dialogkit/CModuleMainDlg.h"
 
 class CStovPreviewDlg;
 
-class CStovDlg : public CTabTableDlg, public StovMainDialog {
+class CStovDlg : public CModuleMainDlg<CStovData, StovMainDialog> {
     DECLARE_DYNCREATE(CStovDlg)
 public:
     enum { IDD = 8510 };
@@ -45,20 +44,13 @@ public:
     CStovPreviewDlg* GetPreview() const;
 
     // StovMainDialog
-    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
-    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
     void SelectGridCell(StovGrid grid, int row, int column) override;
-    void UpdateVariablePage(int save) override;
     void UpdateLaufPage(int save) override;
     void UpdatePodePage(int save) override;
-    int ExchangeAllPages(int save) override;
-    CWnd* MainWindow() override { return this; }
     CTabCtrl* MainTabControl() override { return &m_tab; }
     CQVIGridCtrl* GridOf(StovGrid grid) override;
 
-    // m_tab and m_layout are the tabbed shell's.
-    CStovData m_data;  // first, so that it goes last
-    CDlgVarDef m_varPage;
+    // m_tab and m_layout are the tabbed shell's, m_data and m_varPage the kit's main dialog's.
     CCommonResultsDlg m_resuPage;
     CStovSteuDlg m_steuPage;
     CStovLaufDlg m_laufPage;

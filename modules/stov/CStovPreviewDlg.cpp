@@ -31,46 +31,9 @@ void registerTemplate() {
 
 IMPLEMENT_DYNAMIC(CStovPreviewDlg, CDlgBaseStov)
 
-CStovPreviewDlg::CStovPreviewDlg() : CPreviewTabsDlg(kShape) { registerTemplate(); }
-
-CStovPreviewDlg::~CStovPreviewDlg() { ForgetLinks(); }
-
-void CStovPreviewDlg::ForgetLinks() {
-    if (!m_pData || m_pData->m_pPreviewDlg != this) return;
-    m_pData->m_pPreviewDlg = nullptr;
-    m_pData->m_pResultGraph = nullptr;
-    m_pData->m_p3DGraph = nullptr;
-    m_pData->m_p3DHeaderGraph = nullptr;
-    for (CQuorvis2D*& graph : m_pData->m_p2DGraphs) graph = nullptr;
-}
-
-void CStovPreviewDlg::RegisterControls() {
-    if (!m_pData) return;
-    m_pData->m_pResultGraph = &m_pageResu.m_view;
-    m_pData->m_p3DHeaderGraph = &m_page3D.m_header;
-    m_pData->m_p3DGraph = &m_page3D.m_view;
-    for (int i = 0; i < 6; ++i) m_pData->m_p2DGraphs[i] = &m_page2D.m_views[i];
-    m_pData->SetPreviewDlg(this);
-}
-
-void CStovPreviewDlg::CreatePages() {
-    m_page3D.Create(CStovPreviewDlg3D::IDD, this);
-    m_page2D.Create(CStovPreviewDlg2D::IDD, this);
-    m_pageRTF.Create(CStovPreviewDlgRTF::IDD, this);
-    m_pageResu.Create(CStovPreviewDlgResu::IDD, this);
-}
-
-CWnd* CStovPreviewDlg::PageOf(ModulePreviewDialog::Tab kind) {
-    switch (kind) {
-        case StovPreviewDialog::kTab3D: return &m_page3D;
-        case StovPreviewDialog::kTab2D: return &m_page2D;
-        case StovPreviewDialog::kTabOutput: return &m_pageRTF;
-        case StovPreviewDialog::kTabResult: return &m_pageResu;
-    }
-    return nullptr;
-}
+CStovPreviewDlg::CStovPreviewDlg() : CModulePreviewDlg(kShape) { registerTemplate(); }
 
 void CStovPreviewDlg::UpdateButtons(int tab) {
-    CPreviewTabsDlg::UpdateButtons(tab);
+    CModulePreviewDlg::UpdateButtons(tab);
     m_page2D.ShowControls();
 }

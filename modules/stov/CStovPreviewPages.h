@@ -41,6 +41,10 @@ public:
     BOOL OnMenuCommand(LONG command);
     // An element picked in one of the views after the header.
     BOOL OnPicked(CQuorvis2D& control, LONG number);
+    // The six views into the data object, or taken from it.
+    void LinkViews(CStovData& data, bool link) {
+        for (int i = 0; i < 6; ++i) data.m_p2DGraphs[i] = link ? &m_views[i] : nullptr;
+    }
 
     CQuorvis2D m_views[6];
     CResizeCtrl m_resizer;
@@ -67,6 +71,11 @@ public:
     void RestorePerspective() override;
     // A context-menu command of the 3D control; handled ones redraw.
     BOOL OnMenuCommand(LONG command);
+    // The header strip and the 3D view into the data object, or taken from it.
+    void LinkViews(CStovData& data, bool link) {
+        data.m_p3DHeaderGraph = link ? &m_header : nullptr;
+        data.m_p3DGraph = link ? &m_view : nullptr;
+    }
 
     CQuorvis2D m_header;
     CQuorvis3D m_view;

@@ -43,24 +43,13 @@ BOOL exportPosition(QVDOMHANDLE source, const std::string& program, const std::s
 // Every command that takes a window checks it for this run-time class.
 constexpr const char* kMainDialog = "CStovDlg";
 
-// The preview on the data of the main dialog given second; for a window of
-// any other class none is made.
-std::int64_t createPreviewDlg(const CommandArgs& a) {
-    CStovDlg* main = a.MainDialog<CStovDlg>(1, kMainDialog);
-    if (!main) return 0;
-    auto preview = std::make_unique<CStovPreviewDlg>();
-    preview->AttachData(&main->m_data);
-    if (!preview->Create(CStovPreviewDlg::IDD, nullptr)) return 0;
-    preview->SetParent(a.Pointer<CWnd>(0));
-    preview->RegisterControls();
-    main->m_data.SetMainDlg(main);
-    preview->ShowWindow(SW_SHOW);
-    // The preview's first page (the 3D view) showed before the data knew
-    // it: drawn now, not only once another tab is visited.
-    main->m_data.Redraw(0);
-    main->m_resuPage.SetResultTree(&main->m_data.m_resultTree);
-    main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
-    return WindowAnswer(preview.release());
+// The preview just made: its first page (the 3D view) showed before the
+// data knew it, so it is drawn now, not only once another tab is visited;
+// the results page draws into its result view.
+void previewShown(CStovDlg& main) {
+    main.m_data.Redraw(0);
+    main.m_resuPage.SetResultTree(&main.m_data.m_resultTree);
+    if (CStovPreviewDlg* preview = main.GetPreview()) main.m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
 }
 
 std::int64_t createEmptyDoc(CStovDlg& dlg) {
@@ -78,7 +67,7 @@ const ModuleCommandTable& StovCommands() {
     static const ModuleCommandTable table{
         PreTranslateMessageCommand(),
         CreateInputDlgCommand<CStovDlg>(),
-        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
+        CreatePreviewDlgCommand<CStovDlg, CStovPreviewDlg>(kMainDialog, SW_SHOW, previewShown),
         DocumentCommand<CStovDlg>("SetData", kMainDialog, [](CStovDlg& dlg, QVDOMHANDLE doc) { dlg.SetDocument(doc); }),
         DocumentCommand<CStovDlg>("GetData", kMainDialog, [](CStovDlg& dlg, QVDOMHANDLE doc) { dlg.GetDocument(doc); }),
         {"CreateEmptyDoc", {"CWnd*"},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,33 @@ TEST_F(BralInterfaceTest, ADestroyedPreviewLeavesTheDataWithoutItsControls) {
     dlg->SelectTab(CBralData::kTabResu);
     EXPECT_EQ(calls, 1);
     QVDOM_CloseDoc(doc);
+}
+
+// A preview that goes without its window being destroyed first (the host
+// deletes it, or it was never made) takes its controls from the data all
+// the same; one that another preview has replaced in the data leaves the
+// newer one's controls there.
+TEST(BralPreview, GoesWithItsControlsAndLeavesANewerPreviewsOnes) {
+    CBralData data;
+    auto first = std::make_unique<CBralPreviewDlg>();
+    first->Link(&data);
+    first->RegisterControls();
+    EXPECT_EQ(data.m_pPreviewDlg, static_cast<BralPreviewWindow*>(first.get()));
+    EXPECT_EQ(data.m_p2DGraph, &first->m_page2D.m_view);
+    {
+        CBralPreviewDlg second;
+        second.Link(&data);
+        second.RegisterControls();
+        first.reset();
+        EXPECT_EQ(data.m_pPreviewDlg, static_cast<BralPreviewWindow*>(&second));
+        EXPECT_EQ(data.m_p2DGraph, &second.m_page2D.m_view);
+        EXPECT_EQ(data.m_p3DGraph, &second.m_page3D.m_view);
+        EXPECT_EQ(data.m_pResultGraph, &second.m_pageResu.m_view);
+    }
+    EXPECT_EQ(data.m_pPreviewDlg, nullptr);
+    EXPECT_EQ(data.m_p2DGraph, nullptr);
+    EXPECT_EQ(data.m_p3DGraph, nullptr);
+    EXPECT_EQ(data.m_pResultGraph, nullptr);
 }
 
 // The host gives the document before it makes the preview: the preview

@@ -797,7 +797,7 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     Open(tbeam);
     PreviewBelow();
     Main().SelectTab(CRovaDlg::kTabVarDef);
-    CVarDefGrid& variables = Main().m_varDef.grid;
+    CVarDefGrid& variables = Main().m_varPage.grid;
     int row = -1;
     for (int r = 1; r < variables.GetRowCount(); ++r)
         if (variables.GetTextAt(r, 2) == "bw") row = r;

@@ -358,6 +358,28 @@ TEST_F(StovInterfaceTest, PreviewTabsMenusPicksAndDestroying) {
     QVDOM_CloseDoc(doc);
 }
 
+// A preview deleted without its window destroyed first takes every one of
+// its nine controls from the data: the 3D page's header strip and view, the
+// six 2D views and the result view.
+TEST(StovPreview, GoesWithAllItsControls) {
+    CStovData data;
+    {
+        CStovPreviewDlg preview;
+        preview.Link(&data);
+        preview.RegisterControls();
+        EXPECT_EQ(data.m_pPreviewDlg, static_cast<StovPreviewDialog*>(&preview));
+        EXPECT_EQ(data.m_p3DHeaderGraph, &preview.m_page3D.m_header);
+        EXPECT_EQ(data.m_p3DGraph, &preview.m_page3D.m_view);
+        EXPECT_EQ(data.m_p2DGraphs[5], &preview.m_page2D.m_views[5]);
+        EXPECT_EQ(data.m_pResultGraph, &preview.m_pageResu.m_view);
+    }
+    EXPECT_EQ(data.m_pPreviewDlg, nullptr);
+    EXPECT_EQ(data.m_p3DHeaderGraph, nullptr);
+    EXPECT_EQ(data.m_p3DGraph, nullptr);
+    for (CQuorvis2D* view : data.m_p2DGraphs) EXPECT_EQ(view, nullptr);
+    EXPECT_EQ(data.m_pResultGraph, nullptr);
+}
+
 // With the main dialog a plausibility message leads to its tab and grid
 // cell: a flight without depth to "Gesamthöhe h" of the flights page.
 TEST_F(StovInterfaceTest, PlausibilityMessagesLeadToTheirGridCell) {
