@@ -73,6 +73,7 @@ void CBaseData::Reset() {
 }
 
 void CBaseData::ReadData(QVDOMHANDLE doc) {
+    ++m_outputChanges;
     const QVDOMHANDLE r = QVDOM_GetRootElement(doc);
     if (!r) return;
     m_progName = QVDOM_GetString(r, "progname");

@@ -155,6 +155,11 @@ public:
     // position (LookingAtPosition), which writes nothing beside it. Defined
     // by the dialog kit (dialogkit/CBaseDataWindows.cpp).
     void ShowOutput(CWnd* viewer);
+    // What the output document shows may have changed since this count was
+    // other: each document or results read and each calculation that ends
+    // calculated counts one. A view of the output document compares it with
+    // the count it loaded at.
+    unsigned long OutputChanges() const { return m_outputChanges; }
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();
     virtual void ReadResults(QVDOMHANDLE doc);
@@ -344,6 +349,7 @@ public:
     std::shared_ptr<ScratchFolder> m_lookingFolder;
 
 private:
+    unsigned long m_outputChanges = 0;
     QVDOMHANDLE root() const { return QVDOM_GetRootElement(m_hDoc); }
     QVDOMHANDLE info() const { return QVDOM_FindFirstChild(root(), "info"); }
     void storeFingerprint(const char* name, const CFingerPrint& fp);

@@ -205,7 +205,11 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
     } busy(m_bBusy);
     std::string detail;
     try {
-        return calculate(bOutput, bRedraw);
+        CalcResult result = calculate(bOutput, bRedraw);
+        // A refused or failed request leaves results and report as they
+        // were: a view of them need not load them again (nor ask again).
+        if (result.outcome == CalcOutcome::Calculated) ++m_outputChanges;
+        return result;
     } catch (const std::exception& e) {
         detail = e.what();
     } catch (...) {

@@ -14,6 +14,7 @@ constexpr std::size_t kMaxPaddedEntries = 65536;
 }  // namespace
 
 void CBaseData::ReadResults(QVDOMHANDLE doc) {
+    ++m_outputChanges;
     m_results.clear();
     m_resultMessage.clear();
     const QVDOMHANDLE res = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");

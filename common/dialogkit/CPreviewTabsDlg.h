@@ -5,6 +5,8 @@
 // shown and loaded and the others stored, and what the table says showing a
 // tab does (the main dialog's pages stored, the output document loaded and
 // focused, the main dialog moved to its results, the sketches redrawn).
+// Hidden tabs load when they are shown; the tab shown loads anew when the
+// output of the data object changes (a calculation, a document read).
 // Where the module's template has them, "bearbeiten" and "drucken" open and
 // print the output document; they are shown on the output tab only.
 //
@@ -95,6 +97,7 @@ class CPreviewTabsDlg : public PageBase, public Window {
 public:
     explicit CPreviewTabsDlg(const PreviewShape& shape, CWnd* parent = nullptr)
         : PageBase(shape.templateId, parent), m_tabs(shape.tabs), m_shape(shape) {}
+    ~CPreviewTabsDlg() override { ListPreview(this, false); }
 
     // Stores the data object and hands it to the pages that take one; null
     // lets go of the data (its links to this preview go too).
@@ -108,6 +111,7 @@ public:
 
     BOOL OnInitDialog() override {
         PageBase::OnInitDialog();
+        ListPreview(this, true);
         LINGORA_HWNDTranslate("QVI Eingabe", m_shape.dictionary, m_shape.context, this->m_hWnd);
         CreatePages();
         CWnd* const area = this->GetDlgItem(m_shape.area);
@@ -151,6 +155,7 @@ public:
         RecalcLayout();
     }
     void OnDestroy() override {
+        ListPreview(this, false);
         ForgetLinks();
         PageBase::OnDestroy();
     }
@@ -190,6 +195,23 @@ public:
     int LastTab() const override { return m_tabs.KindAt(m_tabs.LastTab()); }
     void ForgetData(const CBaseData* data) override {
         if (data && this->m_pData == data) this->m_pData = nullptr;
+    }
+    // The tab shown, when the output of the data object it shows changed
+    // since the tab was shown: the output document loaded anew, the
+    // sketches of a tab that redraws redrawn. The main dialog's pages are
+    // not stored first: they show the data as it was read or calculated.
+    void OutputChanged(const CBaseData& data) override {
+        CBaseData* const shown = this->m_pData;
+        if (shown != &data || !m_tab.m_hWnd || data.OutputChanges() == m_shownChanges) return;
+        const int tab = CurrentTab();
+        CRichTextViewer& viewer = OutputViewer();
+        if (m_tabs.Does(tab, PreviewTab::kLoadsDocument) && viewer.m_hWnd) shown->ShowOutput(&viewer);
+        if (m_tabs.Does(tab, PreviewTab::kRedraws)) {
+            this->Invalidate(TRUE);
+            this->UpdateWindow();
+            shown->Redraw(0);
+        }
+        m_shownChanges = shown->OutputChanges();
     }
 
     // The page of the selected tab shown and loaded, the others stored, its
@@ -233,6 +255,8 @@ public:
             this->UpdateWindow();
             if (data) data->Redraw(0);
         }
+        // What the tab shows now belongs to the data's output as it stands.
+        if (data) m_shownChanges = data->OutputChanges();
     }
     // Selects the tab at the index and shows its page, also when it is shown already.
     void SelectPage(int tab) {
@@ -330,6 +354,8 @@ private:
     }
 
     const PreviewShape m_shape;
+    // The data's count of output changes when the tab shown was shown or loaded.
+    unsigned long m_shownChanges = 0;
     CBitmap m_editBitmap;
     CBitmap m_printBitmap;
 };

@@ -1,5 +1,6 @@
 #include "dialogkit/CTabTableDlg.h"
 
+#include "dialogkit/DialogLinks.h"
 #include "dialogkit/ShowTip.h"
 #include "frame/CRegSettings.h"
 #include "grid/CQVIGridCtrl.h"
@@ -67,6 +68,9 @@ void CTabTableDlg::OnTabChanged() {
     if (!(entry->flags & TabTableEntry::kStepExchanges)) exchangeOnTabChange(tab, !loadLast);
     if (entry->step) entry->step(*this);
     if (loadLast) ExchangePage(tab, FALSE);
+    // A step may have calculated, and a document given to the dialog ends
+    // in a tab change: the preview shows the output as it now stands.
+    if (CBaseData* data = BoundData()) OutputMayHaveChanged(*data);
 }
 
 void CTabTableDlg::ShowPageOf(int tab) {

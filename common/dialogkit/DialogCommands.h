@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogkit/DialogLinks.h"
 #include "frame/ModuleCommands.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
@@ -70,13 +71,18 @@ ModuleCommand CreatePreviewDlgCommand(std::string_view mainDialogClass, int show
 }
 
 // "SetData" or "GetData": the module's routine on the main dialog (argument
-// 0, a window of the class named) and the document (argument 1); 1, also
-// without a main dialog.
+// 0, a window of the class named) and the document (argument 1), then the
+// preview of the dialog's data told that its output may have changed (the
+// host gives the calculated position after Berechnen); 1, also without a
+// main dialog.
 template <class MainDlg>
 ModuleCommand DocumentCommand(const char* action, std::string_view mainDialogClass,
                               void (*routine)(MainDlg&, QVDOMHANDLE)) {
     return {action, {"CWnd*", "int"}, [mainDialogClass, routine](const CommandArgs& a) -> std::int64_t {
-                if (MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass)) routine(*dlg, a.Document(1));
+                if (MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass)) {
+                    routine(*dlg, a.Document(1));
+                    OutputMayHaveChanged(dlg->m_data);
+                }
                 return 1;
             }};
 }

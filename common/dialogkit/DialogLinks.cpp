@@ -12,6 +12,12 @@ std::vector<std::pair<ModuleMainDialog*, std::int64_t>>& showing() {
     return dialogs;
 }
 
+// The previews told of a change of the output.
+std::vector<ModulePreviewDialog*>& previews() {
+    static std::vector<ModulePreviewDialog*> listed;
+    return listed;
+}
+
 }  // namespace
 
 void ShowsDocument(ModuleMainDialog* dialog, std::int64_t doc) {
@@ -25,4 +31,18 @@ ModuleMainDialog* MainDialogShowing(std::int64_t doc) {
     const auto& dialogs = showing();
     const auto it = std::find_if(dialogs.rbegin(), dialogs.rend(), [doc](const auto& d) { return d.second == doc; });
     return it == dialogs.rend() ? nullptr : it->first;
+}
+
+void ListPreview(ModulePreviewDialog* preview, bool listed) {
+    auto& all = previews();
+    std::erase(all, preview);
+    if (preview && listed) all.push_back(preview);
+}
+
+void OutputMayHaveChanged(const CBaseData& data) {
+    // A copy: a preview told may close another one.
+    const std::vector<ModulePreviewDialog*> all = previews();
+    for (ModulePreviewDialog* preview : all)
+        if (std::find(previews().begin(), previews().end(), preview) != previews().end())
+            preview->OutputChanged(data);
 }

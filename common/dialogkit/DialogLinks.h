@@ -3,8 +3,8 @@
 // that it reaches both without knowing their classes: the main dialog's
 // window and tab, a tab selected, the pages exchanged with the data; the
 // preview's selected tab, a tab selected as the main dialog asks for it,
-// the tab it returns to from its result tab, the stored 3D view and the
-// data object that goes. The main dialog and the preview implement these; a
+// the tab it returns to from its result tab, the stored 3D view, the data
+// object that goes and a change of its output. The main dialog and the preview implement these; a
 // module adds what its own data asks beyond them (the grids its checks point
 // at, its pages, its sketch controls).
 #include <cstdint>
@@ -73,4 +73,18 @@ public:
     virtual void RestorePerspective3D() {}
     // The data object goes: a preview that shows it asks nothing more of it.
     virtual void ForgetData(const CBaseData* data) { (void)data; }
+    // What the output document of the data object shows may have changed (a
+    // calculation, a document read): a preview that shows the data loads
+    // its output tab anew where that tab is shown; hidden, it loads it when
+    // it is shown.
+    virtual void OutputChanged(const CBaseData& data) { (void)data; }
 };
+
+// The previews of this library's module that are told of a change of the
+// output: a preview is listed while its window lives.
+void ListPreview(ModulePreviewDialog* preview, bool listed);
+// Every listed preview told that the data object's output may have changed
+// (ModulePreviewDialog::OutputChanged): the main dialog says so after each
+// tab change and each document it is given, so that no report shown after
+// a calculation is the one from before it.
+void OutputMayHaveChanged(const CBaseData& data);

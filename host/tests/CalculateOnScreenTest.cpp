@@ -24,6 +24,8 @@
 #include "frame/CalcOutcome.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
+#include "richedit/CRichEditCtrl.h"
+#include "richedit/RtfReader.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
@@ -51,6 +53,15 @@ protected:
         return checks;
     }
 };
+
+// The document of the first rich-edit window below the window (depth first): the preview's report.
+const richedit::Document* documentBelow(HWND parent) {
+    for (HWND h = ::GetWindow(parent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (const richedit::Document* document = richedit::DocumentOf(h)) return document;
+        if (const richedit::Document* document = documentBelow(h)) return document;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -287,6 +298,42 @@ TEST_F(CalculateOnScreen, TheDialogStaysOnThePersonsTab) {
         m_frame.reset();
         fs::remove(m_opened);
     }
+}
+
+// The punching example's report shown beside its loads, the first load
+// typed anew (610 kN to 400 kN) and Berechnen pressed: the report tab,
+// still shown, shows the report just calculated, the load table's 400.00
+// in place of 610.00, as it does once shown anew (the picture is kept).
+TEST_F(CalculateOnScreen, TheReportShownIsTheOneJustCalculated) {
+    constexpr int kPreviewTabs = 26005;
+    constexpr int kReportTab = 2;
+    open(copyOf("pexa/innenstuetze.qvx"));
+    ASSERT_NO_FATAL_FAILURE(goToTab(26000, 3));
+    auto* previewTabs = dynamic_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
+    ASSERT_NE(previewTabs, nullptr);
+    clickTab(previewTabs, kReportTab);
+    ASSERT_EQ(previewTabs->GetCurSel(), kReportTab);
+    auto shownReport = [this] {
+        const richedit::Document* document = documentBelow(m_frame->Preview()->m_hWnd);
+        return document ? document->PlainText() : std::string("(no report)");
+    };
+    ASSERT_TRUE(PumpUntil([&] { return shownReport().find("\t610.00\t") != std::string::npos; }));
+
+    CGridCtrl* loads = gridBelow(m_frame->MainDialog(), 26027);
+    ASSERT_NE(loads, nullptr);
+    typeInto(*loads, 1, 5, "400");
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    Pump(200);
+    EXPECT_EQ(previewTabs->GetCurSel(), kReportTab);
+    const std::string shown = shownReport();
+    EXPECT_NE(shown.find("\t400.00\t"), std::string::npos);
+    EXPECT_EQ(shown.find("\t610.00\t"), std::string::npos);
+    keep(("pexa_report_after_calculation_" + screenName() + ".png").c_str());
+    clickTab(previewTabs, 0);
+    clickTab(previewTabs, kReportTab);
+    EXPECT_TRUE(shownReport() == shown) << "the report tab showed another report than it loads";
 }
 
 // Without a viewer in the settings the desktop's program opens the report;

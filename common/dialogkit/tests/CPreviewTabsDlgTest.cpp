@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "KitModule.h"
 #include "dialogkit/ModuleDlgBases.h"
+#include "qvdom/qvdom.h"
 #include "win/Input.h"
 
 namespace {
@@ -222,6 +224,88 @@ TEST(PreviewTabsPages, StoreThePagesLeftBeforeTheNextLoads) {
         EXPECT_EQ(g_exchanges, s.exchanges);
     }
     preview.DestroyWindow();
+    host.DestroyWindow();
+    win::test::Reset();
+}
+
+namespace {
+
+// A preview whose document tab loads the output document, as every
+// module's does.
+constexpr UINT kLoadingIdd = 29973;
+const PreviewTab kLoadingTabs[] = {
+    {D::kTab2D, "Plan", nullptr, PreviewTab::kNothing},
+    {D::kTabOutput, "Dokument", nullptr, PreviewTab::kLoadsDocument},
+};
+const PreviewShape kLoadingShape = {kLoadingIdd, PreviewSketchViews::kTabId, PreviewSketchViews::kView3DId,
+                                    0, 0, "kostra_i_kit", "CKitLoadingPreview", kLoadingTabs, std::nullopt, -1, false};
+
+class CKitLoadingPreview : public CPreviewTabsDlg<CDlgBaseModule<CKitData>, ModulePreviewDialog>,
+                           public PreviewSketchViews {
+public:
+    CKitLoadingPreview() : CPreviewTabsDlg(kLoadingShape) { RegisterTemplate(kLoadingIdd, 200, 150); }
+    ~CKitLoadingPreview() override { ForgetLinks(); }
+    void DoDataExchange(CDataExchange* dx) override {
+        CPreviewTabsDlg::DoDataExchange(dx);
+        Exchange(dx);
+    }
+
+protected:
+    void CreatePages() override { MakeDocument(*this); }
+    CWnd* PageOf(D::Tab kind) override { return PreviewSketchViews::PageOf(kind); }
+    CRichTextViewer& OutputViewer() override { return m_rtf; }
+    void ForgetLinks() override { m_pData = nullptr; }
+};
+
+}  // namespace
+
+// The document tab shown loads the output anew once the data's output has
+// changed (a document read, here one without a file, whose output is
+// missing), and only then: not while nothing changed, not for another data
+// object's change, not while the tab is hidden (it loads when shown), not
+// after its window has gone. The main dialog tells every preview through
+// OutputMayHaveChanged.
+TEST(PreviewTabsOutput, TheDocumentShownLoadsAnewWhenTheOutputChanged) {
+    win::test::Reset();
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
+    CKitData data, other;
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    auto preview = std::make_unique<CKitLoadingPreview>();
+    preview->m_pData = &data;
+    ASSERT_TRUE(preview->Create(kLoadingIdd, &host));
+    preview->ShowWindow(SW_SHOW);
+    const std::string missing = preview->m_rtf.GetPlainText();  // before anything is loaded
+    ClickTab(preview->m_tab, 1);
+    const std::string loaded = preview->m_rtf.GetPlainText();
+    ASSERT_NE(loaded.find("Ausgabedatei nicht vorhanden!"), std::string::npos) << loaded;
+    ASSERT_NE(loaded, missing);
+    auto shown = [&] { return preview->m_rtf.GetPlainText(); };
+
+    preview->m_rtf.SetWindowText("alter Bericht");
+    OutputMayHaveChanged(data);
+    EXPECT_EQ(shown(), "alter Bericht") << "nothing changed";
+    other.ReadData(doc);
+    OutputMayHaveChanged(other);
+    EXPECT_EQ(shown(), "alter Bericht") << "another data object's output";
+    data.ReadData(doc);
+    OutputMayHaveChanged(data);
+    EXPECT_EQ(shown(), loaded);
+
+    ClickTab(preview->m_tab, 0);
+    preview->m_rtf.SetWindowText("alter Bericht");
+    data.ReadData(doc);
+    OutputMayHaveChanged(data);
+    EXPECT_EQ(shown(), "alter Bericht") << "the hidden tab loads when shown";
+    ClickTab(preview->m_tab, 1);
+    EXPECT_EQ(shown(), loaded);
+
+    preview->DestroyWindow();
+    data.ReadData(doc);
+    OutputMayHaveChanged(data);  // the preview without its window is told nothing
+    preview.reset();
+    OutputMayHaveChanged(data);  // nor the preview that is gone
+    QVDOM_CloseDoc(doc);
     host.DestroyWindow();
     win::test::Reset();
 }
