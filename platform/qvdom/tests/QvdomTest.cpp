@@ -1002,6 +1002,30 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
     EXPECT_EQ(QVDOM_GetString(beside.root(), "t"), "\xEF\xB7\x8F\xEF\xB7\xB0\xEF\xBF\xBD\xF0\x9F\xBF\xBD\xEF\xBF\xBD");
 }
 
+// The scans of a file's bytes pass plain ASCII in words: a byte beyond ASCII
+// is found at every place of a word and after a word, be it the one byte of
+// an older program's file, the one stray byte among UTF-8 or a non-character.
+TEST(QvdomOpen, ABytePastAsciiIsFoundWhereverItStands) {
+    TempDir dir;
+    for (std::size_t pad = 0; pad < 20; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string text(pad, 'a');
+        // Windows-1252 throughout: read, and its text is UTF-8.
+        Doc oneByte(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"" + text + "\xFC\" />\n")));
+        ASSERT_NE(oneByte.h, 0);
+        EXPECT_EQ(QVDOM_GetString(oneByte.root(), "t"), text + "\xC3\xBC");
+        // A UTF-8 umlaut on the first line, the stray byte on the third.
+        EXPECT_EQ(QVDOM_OpenDoc(dir.write("pos.qvx", "<root u=\"\xC3\xA4\">\n<x/>\n<y t=\"" + text + "\xFC\" />\n</root>\n")),
+                  0);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::NotItsEncoding);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().line, 3);
+        EXPECT_EQ(QVDOM_OpenDoc(dir.write("pos.qvx", "<root>\n<x t=\"" + text + "\xEF\xBF\xBF\" />\n</root>\n")), 0);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::BadCharacter);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().line, 2);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().detail, "U+FFFF");
+    }
+}
+
 // A file beyond the size a position can have is refused before it is read:
 // a sparse gigabyte takes no time and no memory.
 TEST(QvdomOpen, AFileTooLargeIsNotRead) {
