@@ -785,6 +785,27 @@ TEST(QvdomSave, AFileChangedByAnotherProgramMeanwhileIsNotOverwritten) {
     EXPECT_EQ(ReadFileBytes(other), "<root progname=\"NEUER\" />\n");
 }
 
+// Another program's content of the same size that differs from what was read
+// in one byte, wherever the byte stands (in the words the digest takes or in
+// the bytes behind the last one), is seen: the save is refused.
+TEST(QvdomSave, AChangeOfOneByteMeanwhileIsSeenWhereverItStands) {
+    TempDir dir;
+    const std::string read = "<root t=\"abcdefghijklmnopqrstu\" />\n";  // 35 bytes: four words and three
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string path = dir.write("pos.qvx", read);
+        Doc d(QVDOM_OpenDoc(path));
+        ASSERT_NE(d.h, 0);
+        QVDOM_SetString(d.root(), "progname", "NEU");
+        std::string theirs = read;
+        theirs[at] = static_cast<char>(theirs[at] ^ 1);
+        dir.write("pos.qvx", theirs);
+        EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+        EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_CHANGED_MEANWHILE);
+        EXPECT_EQ(ReadFileBytes(path), theirs);
+    }
+}
+
 // A document named by another file writes nothing and reads nothing: its
 // own file stays as it is and the other is not made. Named back, its saves
 // are guarded again (another program's content is not overwritten); a save
