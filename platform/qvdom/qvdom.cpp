@@ -1016,24 +1016,26 @@ QVDOM_OpenError readRegularFile(const std::string& native, std::string& bytes, s
 pugi::xml_attribute attributeGivenTwice(const pugi::xml_node& top, pugi::xml_node& owner) {
     std::vector<pugi::xml_node> open{top};
     std::unordered_set<std::string_view> seen;
+    // The names of an element's attributes, taken once from the tree.
+    std::vector<std::pair<std::string_view, pugi::xml_attribute>> names;
     while (!open.empty()) {
         const pugi::xml_node n = open.back();
         open.pop_back();
-        std::size_t count = 0;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++count;
+        names.clear();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) names.emplace_back(a.name(), a);
+        const std::size_t count = names.size();
         if (count > 16) seen.clear();
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const std::string_view name = a.name();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view name = names[i].first;
             bool twice = false;
             if (count > 16) {
                 twice = !seen.insert(name).second;
             } else {
-                for (pugi::xml_attribute b = n.first_attribute(); b != a && !twice; b = b.next_attribute())
-                    twice = name == b.name();
+                for (std::size_t j = 0; j < i && !twice; ++j) twice = name == names[j].first;
             }
             if (twice) {
                 owner = n;
-                return a;
+                return names[i].second;
             }
         }
         for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling())
