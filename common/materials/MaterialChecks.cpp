@@ -322,10 +322,17 @@ std::string MaterialDatabaseMessage() {
         last.changes[0] == changesOf(roots[0]) && last.changes[1] == changesOf(roots[1]))
         return last.message;
     std::string message;
-    for (int user = 0; user < 2 && message.empty(); ++user)
-        if (roots[user])
-            message = DatabaseCheck(roots[user], user, user ? qvmate::UserDatabasePath() : qvmate::StandardDatabasePath())
-                          .Run();
+    for (int user = 0; user < 2 && message.empty(); ++user) {
+        if (!roots[user]) continue;
+        const std::string path = user ? qvmate::UserDatabasePath() : qvmate::StandardDatabasePath();
+        // Another library of the process may have checked the same document
+        // already: its verdict holds while the document is unchanged. What
+        // the text depends on besides the document is in the key.
+        const std::string key = "whole database\n" + lingora::Language() + "\n" + path + "\n" + std::to_string(user);
+        if (qvmate::KeptVerdict(roots[user], key, message)) continue;
+        message = DatabaseCheck(roots[user], user, path).Run();
+        qvmate::KeepVerdict(roots[user], key, message);
+    }
     // Evaluating the formulas may have written their values back: the counts after the check.
     last = {mateHandler.Generation(), {roots[0], roots[1]}, {changesOf(roots[0]), changesOf(roots[1])}, true, message};
     return message;

@@ -32,6 +32,8 @@ void Md5::block(const unsigned char* p) {
         m[i] = std::uint32_t(p[4 * i]) | std::uint32_t(p[4 * i + 1]) << 8 | std::uint32_t(p[4 * i + 2]) << 16 |
                std::uint32_t(p[4 * i + 3]) << 24;
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
+    // Unrolled, the round's function, word and shift of each step are constants.
+#pragma GCC unroll 64
     for (int i = 0; i < 64; ++i) {
         std::uint32_t f;
         int g;

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -627,11 +628,25 @@ long lineAt(std::string_view bytes, std::size_t offset) {
 // beyond ASCII UTF-8 (the Windows code page older programs wrote); or mixed,
 // with the offset of the first byte that is no UTF-8.
 enum class Undeclared { Utf8, OneByte, Mixed };
+// The offset of the first byte from i on that is no ASCII (size when none),
+// eight bytes at a time.
+std::size_t pastAscii(std::string_view bytes, std::size_t i) {
+    for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
+
 Undeclared classifyUndeclared(std::string_view bytes, std::size_t& firstBad) {
     bool utf8Seen = false, badSeen = false;
     firstBad = std::string_view::npos;
     char32_t c;
     for (std::size_t i = 0; i < bytes.size();) {
+        // ASCII is UTF-8 and one-byte text alike: it decides nothing.
+        i = pastAscii(bytes, i);
+        if (i >= bytes.size()) break;
         const std::size_t at = i;
         if (nextUtf8(bytes, i, c)) {
             utf8Seen = utf8Seen || c >= 0x80;
@@ -697,7 +712,18 @@ std::size_t nonCharacterAt(std::string_view text, std::size_t i) {
 // (the reference as written, "NUL", or "U+FFFE"); npos when there is none.
 // Comments and CDATA sections hold no references.
 std::size_t badCharacterOf(std::string_view text, std::string& what) {
+    // The bytes where something may begin: NUL, a tag, a reference, and the
+    // lead bytes of the non-characters (0xEF, 0xF0 to 0xF4); the others are
+    // passed over at once.
+    static const auto stops = [] {
+        std::array<bool, 256> t{};
+        t[0] = t['<'] = t['&'] = true;
+        for (int b = 0xEF; b <= 0xF4; ++b) t[static_cast<std::size_t>(b)] = true;
+        return t;
+    }();
     for (std::size_t i = 0; i < text.size(); ++i) {
+        while (i < text.size() && !stops[static_cast<unsigned char>(text[i])]) ++i;
+        if (i >= text.size()) break;
         if (text[i] == '\0') {
             what = "NUL";
             return i;
@@ -990,24 +1016,26 @@ QVDOM_OpenError readRegularFile(const std::string& native, std::string& bytes, s
 pugi::xml_attribute attributeGivenTwice(const pugi::xml_node& top, pugi::xml_node& owner) {
     std::vector<pugi::xml_node> open{top};
     std::unordered_set<std::string_view> seen;
+    // The names of an element's attributes, taken once from the tree.
+    std::vector<std::pair<std::string_view, pugi::xml_attribute>> names;
     while (!open.empty()) {
         const pugi::xml_node n = open.back();
         open.pop_back();
-        std::size_t count = 0;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++count;
+        names.clear();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) names.emplace_back(a.name(), a);
+        const std::size_t count = names.size();
         if (count > 16) seen.clear();
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const std::string_view name = a.name();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view name = names[i].first;
             bool twice = false;
             if (count > 16) {
                 twice = !seen.insert(name).second;
             } else {
-                for (pugi::xml_attribute b = n.first_attribute(); b != a && !twice; b = b.next_attribute())
-                    twice = name == b.name();
+                for (std::size_t j = 0; j < i && !twice; ++j) twice = name == names[j].first;
             }
             if (twice) {
                 owner = n;
-                return a;
+                return names[i].second;
             }
         }
         for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling())

@@ -38,12 +38,19 @@ bool stampOf(const std::string& path, FileStamp& stamp) {
 // handler of every library that opens it gets the same document. After the
 // last close an unchanged document is kept for the next open, and nothing
 // frees it at exit.
+struct Verdict {
+    std::string key;
+    std::uint64_t changes = 0;  // the document's change count it was given at
+    std::string text;
+};
+
 struct Database {
     std::string path;
     FileStamp stamp;
     QVDOMHANDLE doc = 0;
     int users = 0;
     std::uint64_t changesWhenParsed = 0;
+    std::vector<Verdict> verdicts;
 };
 
 struct State {
@@ -192,7 +199,7 @@ QVDOMHANDLE openDatabase(const std::string& path, bool createMissing) {
         s.lastError = std::move(damaged);
         return 0;
     }
-    s.databases.push_back({path, stamp, doc, 1, QVDOM_GetChangeCount(doc)});
+    s.databases.push_back({path, stamp, doc, 1, QVDOM_GetChangeCount(doc), {}});
     return QVDOM_GetRootElement(doc);
 }
 
@@ -227,6 +234,44 @@ std::string StandardDatabasePath() { return win::JoinPath(win::InstallationRoot(
 std::string UserDatabasePath() { return win::JoinPath(win::SettingsFolder(), "user.material.dat"); }
 
 std::string LastError() { return state().lastError; }
+
+namespace {
+
+// The database whose root this is, open or kept; 0 for any other handle.
+Database* databaseOf(QVDOMHANDLE root) {
+    if (!root) return nullptr;
+    const QVDOMHANDLE doc = QVDOM_GetDocument(root);
+    if (!doc || QVDOM_GetRootElement(doc) != root) return nullptr;
+    for (Database& d : state().databases)
+        if (d.doc == doc) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+void KeepVerdict(QVDOMHANDLE database, std::string_view key, const std::string& verdict) {
+    Database* d = databaseOf(database);
+    if (!d) return;
+    const std::uint64_t changes = QVDOM_GetChangeCount(d->doc);
+    for (Verdict& v : d->verdicts)
+        if (v.key == key) {
+            v = {std::string(key), changes, verdict};
+            return;
+        }
+    d->verdicts.push_back({std::string(key), changes, verdict});
+}
+
+bool KeptVerdict(QVDOMHANDLE database, std::string_view key, std::string& verdict) {
+    const Database* d = databaseOf(database);
+    if (!d) return false;
+    for (const Verdict& v : d->verdicts)
+        if (v.key == key) {
+            if (v.changes != QVDOM_GetChangeCount(d->doc)) return false;
+            verdict = v.text;
+            return true;
+        }
+    return false;
+}
 
 int test::OpenDatabaseCount() {
     int open = 0;

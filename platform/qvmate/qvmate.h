@@ -3,6 +3,7 @@
 // installation root, the user's own lies in the settings folder; each is a
 // document of the document model, and its handle is the document's root.
 #include <string>
+#include <string_view>
 
 #include "qvdom/qvdom.h"
 
@@ -35,6 +36,18 @@ QVMATE_API std::string UserDatabasePath();
 // successful open. A database whose "Wert01" of a property is no number is
 // refused whole.
 QVMATE_API std::string LastError();
+
+// A check's verdict on an open database, kept for the whole process: every
+// library carries its own copy of the material code, and each would check the
+// same document again. A verdict holds for the document it was given for, as
+// long as nothing changed that document since (its change count) and the
+// database stays open or kept unchanged; a file written meanwhile is parsed
+// anew into a document of its own, which has none. The key names the check
+// and whatever else its text depends on (the language).
+QVMATE_API void KeepVerdict(QVDOMHANDLE database, std::string_view key, const std::string& verdict);
+// The verdict kept for the database under the key; false when there is none
+// that still holds.
+QVMATE_API bool KeptVerdict(QVDOMHANDLE database, std::string_view key, std::string& verdict);
 
 namespace test {
 // Databases opened and not yet closed (each open counts).

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -133,9 +134,18 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::uint64_t ContentDigest(std::string_view bytes) {
+    // FNV-1a over eight bytes at a time, the rest byte by byte: each step is
+    // one-to-one in its word, so bytes that differ in one word always give
+    // another digest (the size is compared beside it).
     std::uint64_t h = 14695981039346656037ull;
-    for (const char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        h ^= word;
+        h *= 1099511628211ull;
+    }
+    for (; i < bytes.size(); ++i) {
+        h ^= static_cast<unsigned char>(bytes[i]);
         h *= 1099511628211ull;
     }
     return h;

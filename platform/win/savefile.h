@@ -36,7 +36,8 @@ struct FileContent {
     std::uint64_t size = 0;
     std::uint64_t digest = 0;  // ContentDigest of the bytes
 };
-// A digest of bytes (64-bit FNV-1a): equal bytes, equal digest.
+// A digest of bytes (64-bit FNV-1a over eight-byte words): equal bytes, equal
+// digest; bytes of one size that differ in one word, another digest.
 WIN_API std::uint64_t ContentDigest(std::string_view bytes);
 
 // Replaces the content of the file (created when missing). On failure the old

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MateTestDatabases.h"
+#include "materials/CMateHandler.h"
 #include "qvmate/qvmate.h"
 
 using matetest::Database;
@@ -101,4 +102,32 @@ TEST(MaterialDatabase, TheUserDatabaseIsNamedForItsOwnDamage) {
     EXPECT_EQ(MaterialDatabaseMessage(),
               "Der Materialwert n von \"C30/37\" (Materialdatenbank " + qvmate::UserDatabasePath() +
                   ", Beton / Normalbeton / EC2 NA (DE)) fehlt.");
+}
+
+// The verdict on the whole database is kept for every library of the process
+// with the document it was given for: a value changed in that document, or
+// the file written meanwhile (while another library still holds the old
+// document), is checked anew.
+TEST(MaterialDatabase, AChangedDocumentOrFileIsCheckedAnew) {
+    Databases dbs(concretes(concrete("C30/37")), "");
+    EXPECT_EQ(MaterialDatabaseMessage(), "");
+
+    const QVDOMHANDLE root = mateHandler.DatabaseRoot(FALSE);
+    // Kategorie / Unterkategorie / Norm / Objekt, and its fck.
+    QVDOMHANDLE material = root;
+    for (int level = 0; level < 4 && material; ++level) material = QVDOM_GetFirstChild(material);
+    const QVDOMHANDLE fck = material ? QVDOM_FindFirstChildWithAttr(material, "Kurzname", "fck") : 0;
+    ASSERT_NE(fck, 0);
+    QVDOM_SetString(fck, "Wert01", "35");
+    EXPECT_NE(MaterialDatabaseMessage().find("passt nicht zu den Werten des Materials (fck = 35, fck_cube = 37)"),
+              std::string::npos);
+    QVDOM_SetString(fck, "Wert01", "30");
+    EXPECT_EQ(MaterialDatabaseMessage(), "");
+
+    const QVDOMHANDLE held = QVMATE_OpenStandard();  // another library's handler
+    ASSERT_EQ(held, root);
+    dbs.root().write("standard.material.dat", concretes(concrete("C30/37", "35.5")));
+    matetest::ReopenHandler();
+    EXPECT_NE(MaterialDatabaseMessage().find("(fck = 35.5, fck_cube = 37)"), std::string::npos);
+    QVMATE_Close(held);
 }

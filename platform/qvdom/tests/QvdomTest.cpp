@@ -785,6 +785,27 @@ TEST(QvdomSave, AFileChangedByAnotherProgramMeanwhileIsNotOverwritten) {
     EXPECT_EQ(ReadFileBytes(other), "<root progname=\"NEUER\" />\n");
 }
 
+// Another program's content of the same size that differs from what was read
+// in one byte, wherever the byte stands (in the words the digest takes or in
+// the bytes behind the last one), is seen: the save is refused.
+TEST(QvdomSave, AChangeOfOneByteMeanwhileIsSeenWhereverItStands) {
+    TempDir dir;
+    const std::string read = "<root t=\"abcdefghijklmnopqrstu\" />\n";  // 35 bytes: four words and three
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string path = dir.write("pos.qvx", read);
+        Doc d(QVDOM_OpenDoc(path));
+        ASSERT_NE(d.h, 0);
+        QVDOM_SetString(d.root(), "progname", "NEU");
+        std::string theirs = read;
+        theirs[at] = static_cast<char>(theirs[at] ^ 1);
+        dir.write("pos.qvx", theirs);
+        EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+        EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_CHANGED_MEANWHILE);
+        EXPECT_EQ(ReadFileBytes(path), theirs);
+    }
+}
+
 // A document named by another file writes nothing and reads nothing: its
 // own file stays as it is and the other is not made. Named back, its saves
 // are guarded again (another program's content is not overwritten); a save
@@ -1000,6 +1021,30 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
     Doc beside(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"&#xFDCF;&#xFDF0;&#xFFFD;&#x1FFFD;\xEF\xBF\xBD\" />\n")));
     ASSERT_NE(beside.h, 0);
     EXPECT_EQ(QVDOM_GetString(beside.root(), "t"), "\xEF\xB7\x8F\xEF\xB7\xB0\xEF\xBF\xBD\xF0\x9F\xBF\xBD\xEF\xBF\xBD");
+}
+
+// The scans of a file's bytes pass plain ASCII in words: a byte beyond ASCII
+// is found at every place of a word and after a word, be it the one byte of
+// an older program's file, the one stray byte among UTF-8 or a non-character.
+TEST(QvdomOpen, ABytePastAsciiIsFoundWhereverItStands) {
+    TempDir dir;
+    for (std::size_t pad = 0; pad < 20; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string text(pad, 'a');
+        // Windows-1252 throughout: read, and its text is UTF-8.
+        Doc oneByte(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"" + text + "\xFC\" />\n")));
+        ASSERT_NE(oneByte.h, 0);
+        EXPECT_EQ(QVDOM_GetString(oneByte.root(), "t"), text + "\xC3\xBC");
+        // A UTF-8 umlaut on the first line, the stray byte on the third.
+        EXPECT_EQ(QVDOM_OpenDoc(dir.write("pos.qvx", "<root u=\"\xC3\xA4\">\n<x/>\n<y t=\"" + text + "\xFC\" />\n</root>\n")),
+                  0);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::NotItsEncoding);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().line, 3);
+        EXPECT_EQ(QVDOM_OpenDoc(dir.write("pos.qvx", "<root>\n<x t=\"" + text + "\xEF\xBF\xBF\" />\n</root>\n")), 0);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::BadCharacter);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().line, 2);
+        EXPECT_EQ(QVDOM_GetLastOpenFailure().detail, "U+FFFF");
+    }
 }
 
 // A file beyond the size a position can have is refused before it is read:

@@ -209,3 +209,55 @@ TEST(Qvmate, ParsesEachFileOncePerProcessWhileItIsUnchanged) {
     QVMATE_Close(fresh);
     EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
 }
+
+// A check's verdict on a database serves every library of the process only
+// for the document it was given for, unchanged: a document changed in memory,
+// a file written meanwhile (a parse of its own), another check's key or a
+// handle that is no database's root have none.
+TEST(Qvmate, AVerdictHoldsOnlyForTheUnchangedDocumentItWasGivenFor) {
+    TempDir folder;
+    ScopedEnv env("KOSTRA_ROOT", folder.path());
+    folder.write("standard.material.dat", "<root><Kategorie Name=\"Beton\"/></root>");
+    const QVDOMHANDLE first = QVMATE_OpenStandard();
+    ASSERT_NE(first, 0);
+    std::string verdict = "unset";
+    EXPECT_FALSE(qvmate::KeptVerdict(first, "check", verdict));
+    EXPECT_EQ(verdict, "unset");
+
+    qvmate::KeepVerdict(first, "check", "damaged");
+    const QVDOMHANDLE second = QVMATE_OpenStandard();  // another library's handler
+    ASSERT_EQ(second, first);
+    ASSERT_TRUE(qvmate::KeptVerdict(second, "check", verdict));
+    EXPECT_EQ(verdict, "damaged");
+    EXPECT_FALSE(qvmate::KeptVerdict(second, "check in English", verdict));
+    EXPECT_FALSE(qvmate::KeptVerdict(QVDOM_GetFirstChild(first), "check", verdict));
+    const QVDOMHANDLE other = QVDOM_CreateDoc("other.qvx");
+    EXPECT_FALSE(qvmate::KeptVerdict(QVDOM_GetRootElement(other), "check", verdict));
+    QVDOM_CloseDoc(other);
+
+    // An empty verdict (nothing found) is one as well; a second one replaces it.
+    qvmate::KeepVerdict(first, "check", "");
+    ASSERT_TRUE(qvmate::KeptVerdict(first, "check", verdict));
+    EXPECT_EQ(verdict, "");
+
+    // A value written into the document (a look-up, the editor in memory).
+    QVDOM_SetString(QVDOM_GetFirstChild(first), "Name", "Stahl");
+    EXPECT_FALSE(qvmate::KeptVerdict(first, "check", verdict));
+    qvmate::KeepVerdict(first, "check", "sound");
+
+    // The file written by another program while both hold the old document:
+    // the next opener's document has no verdict, the old one keeps its own.
+    folder.write("standard.material.dat", "<root><Kategorie Name=\"Bewehrung\"/></root>");
+    const QVDOMHANDLE fresh = QVMATE_OpenStandard();
+    ASSERT_NE(fresh, 0);
+    ASSERT_NE(fresh, first);
+    EXPECT_FALSE(qvmate::KeptVerdict(fresh, "check", verdict));
+    ASSERT_TRUE(qvmate::KeptVerdict(first, "check", verdict));
+    EXPECT_EQ(verdict, "sound");
+    QVMATE_Close(first);
+    QVMATE_Close(second);
+    // The old document is gone with its last holder: so is its verdict.
+    EXPECT_FALSE(qvmate::KeptVerdict(first, "check", verdict));
+    QVMATE_Close(fresh);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
