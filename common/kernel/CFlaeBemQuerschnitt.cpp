@@ -29,7 +29,7 @@ constexpr double kDoppelpunkt = 0.001;
 // Raise of a layer per pass of the crack check.
 constexpr double kRissFaktor = 1.02;
 
-bool HatRissnachweis(int norm) {
+bool HasCrackCheck(int norm) {
     switch (norm) {
     case kBemDin1045_1:
     case kBemEc2:
@@ -346,13 +346,13 @@ void CFlaeBemQuerschnitt::SummeLagen(double& unten, double& sonst) const {
     for (int i = 0; i < m_nstaebe; ++i) (std::fabs(m_stabz[i] - zmax) <= 0.01 ? unten : sonst) += m_stabas[i] * 1e4;
 }
 
-int CFlaeBemQuerschnitt::Einrichten(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm,
-                                    int asmin, int nlf, const double* lastfaelle, int& zustand, double* aus,
-                                    int nAus, const double* quer, bool schub, double* block) {
+int CFlaeBemQuerschnitt::SetUpTask(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm,
+                                   int asmin, int nlf, const double* lastfaelle, int& zustand, double* aus,
+                                   int nAus, const double* quer, bool schub, double* block) {
     assert(abm && quer && aus);
     zustand = -2;
     std::fill(aus, aus + nAus, 0.0);
-    if (!KernelHatMaterialien(norm)) return 1;
+    if (!KernelHasMaterials(norm)) return 1;
 
     m_Norm = norm;
     m_ibeton = ibeton;
@@ -405,8 +405,8 @@ int CFlaeBemQuerschnitt::BerechneBiegung(int norm, int qtyp, int ibeton, int ist
                                          int asmin, int nlf, const double* lastfaelle, int& zustand, double* as4,
                                          const double* quer) {
     double block[kBlockWerte];
-    if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, 4, quer, false,
-                   block) != 0)
+    if (SetUpTask(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, 4, quer, false,
+                  block) != 0)
         return 1;
     int option[4];
     Lastsatz(option);
@@ -469,13 +469,13 @@ int CFlaeBemQuerschnitt::BerechneRiss(int norm, int qtyp, int ibeton, int istahl
                                       int asmin, int nlf, const double* lastfaelle, int& zustand, double* erg9,
                                       const double* quer) {
     double block[kBlockWerte];
-    if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg9, kRissWerte,
-                   quer, false, block) != 0)
+    if (SetUpTask(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg9, kRissWerte,
+                  quer, false, block) != 0)
         return 1;
     // DIN 1045 checks cracks by its own table in the design record; the
     // strip has no check for it, and reporting the crack results of an
     // earlier section would pass them off as this one's.
-    if (!HatRissnachweis(norm)) return 1;
+    if (!HasCrackCheck(norm)) return 1;
     m_kern.SetzeKlasse(ibeton, 1.0);
 
     int option[4];
@@ -538,8 +538,8 @@ int CFlaeBemQuerschnitt::BerechneSchub(int norm, int qtyp, int ibeton, int istah
 
     const bool balken = m_ischub1 != 0;
     double block[kBlockWerte];
-    if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg20,
-                   balken ? kSchubWerteBalken : kSchubWerte, quer, true, block) != 0)
+    if (SetUpTask(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg20,
+                  balken ? kSchubWerteBalken : kSchubWerte, quer, true, block) != 0)
         return 1;
     int option[4];
     Lastsatz(option);
@@ -618,9 +618,9 @@ int CFlaeBemQuerschnitt::SchubBalken(int& zustand, double* erg30) {
     return 0;
 }
 
-int CFlaeBemQuerschnitt::BerechneBiegungKraefte(int norm, int qtyp, int ibeton, int istahl, int stabart,
-                                                const double* abm, int asmin, int nlf, const double* lastfaelle,
-                                                int& zustand, double* as4, const double* quer, double* kraefte3) {
+int CFlaeBemQuerschnitt::DesignBendingWithForces(int norm, int qtyp, int ibeton, int istahl, int stabart,
+                                                 const double* abm, int asmin, int nlf, const double* lastfaelle,
+                                                 int& zustand, double* as4, const double* quer, double* kraefte3) {
     assert(kraefte3);
     std::fill(kraefte3, kraefte3 + 3, 0.0);
     if (BerechneBiegung(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, quer) != 0)
@@ -629,8 +629,8 @@ int CFlaeBemQuerschnitt::BerechneBiegungKraefte(int norm, int qtyp, int ibeton, 
     return 0;
 }
 
-void CFlaeBemQuerschnitt::VereinigeRichtungen(const double* as1, int zustand1, const double* as2, int zustand2,
-                                              double* aus4) {
+void CFlaeBemQuerschnitt::MergeDirections(const double* as1, int zustand1, const double* as2, int zustand2,
+                                          double* aus4) {
     assert(as1 && as2 && aus4);
     std::fill(aus4, aus4 + 4, 0.0);
     auto beitrag = [&](const double* as, int zustand) {
@@ -645,10 +645,10 @@ void CFlaeBemQuerschnitt::VereinigeRichtungen(const double* as1, int zustand1, c
 
 double CFlaeBemQuerschnitt::SollSicherheit(int norm) {
     if (norm == kBemDin1045) return 0.0;
-    return KernelHatMaterialien(norm) ? 1.0 : -1.0;
+    return KernelHasMaterials(norm) ? 1.0 : -1.0;
 }
 
-void CFlaeBemQuerschnitt::SkaliereLastfaelle(double faktor) {
+void CFlaeBemQuerschnitt::ScaleLoadCases(double faktor) {
     for (Lastfall& l : m_lastfaelle)
         for (double& w : l.werte) w *= faktor;
 }

@@ -113,26 +113,26 @@ public:
     // Without a caller in the plate design.
     // Bending design as BerechneBiegung that also gives the ultimate section
     // forces N, My, Mz (kN, kNm) of the design.
-    int BerechneBiegungKraefte(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
-                               int nlf, const double* lastfaelle, int& zustand, double* as4, const double* quer,
-                               double* kraefte3);
+    int DesignBendingWithForces(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
+                                int nlf, const double* lastfaelle, int& zustand, double* as4, const double* quer,
+                                double* kraefte3);
     // Merges the areas of two directions' bending designs (four areas and
     // the state each, as BerechneBiegung gives them) layer by layer: a
     // pattern 1 to 4 contributes its one area, a state -1 both layers; the
     // larger of the two directions is kept. Out: four areas (cm²).
-    static void VereinigeRichtungen(const double* as1, int zustand1, const double* as2, int zustand2, double* aus4);
+    static void MergeDirections(const double* as1, int zustand1, const double* as2, int zustand2, double* aus4);
     // Required safety of the load record per design code: 0 for DIN 1045
     // (the variable global factor), 1.0 for the codes with partial factors,
     // -1 for a code the kernel does not know.
     static double SollSicherheit(int norm);
     // Multiplies the six values of every stored load case by the factor.
-    void SkaliereLastfaelle(double faktor);
+    void ScaleLoadCases(double faktor);
     // Empties the load list.
     void LoescheLastfaelle() { m_lastfaelle.clear(); }
     int Lastfaelle() const { return static_cast<int>(m_lastfaelle.size()); }
     // Shear member kind of the next shear task: 0 slab, 1 beam, 2 beam
     // without minimum shear reinforcement.
-    void SetzeSchubart(int art) { m_ischub1 = art; }
+    void SetShearKind(int art) { m_ischub1 = art; }
     double Umrissflaeche() const { return m_aumriss; }    // m²
     double Umrissumfang() const { return m_uumriss; }     // m
     double Stabflaeche() const { return m_asgesamt; }     // m²
@@ -190,9 +190,9 @@ public:
     CSTB3D m_kern{};
 
 private:
-    int Einrichten(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin, int nlf,
-                   const double* lastfaelle, int& zustand, double* aus, int nAus, const double* quer, bool schub,
-                   double* block);
+    int SetUpTask(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin, int nlf,
+                  const double* lastfaelle, int& zustand, double* aus, int nAus, const double* quer, bool schub,
+                  double* block);
     void Lastsatz(int* option);
     int Rissnachweis();
     int SchubBalken(int& zustand, double* erg30);

@@ -93,7 +93,7 @@ int MaxWerte(int qtyp) { return qtyp < 6 ? kMquerWerte : kMquerPunkte; }
 
 int MaxAuspPunkte(int typ) { return typ == 3 ? kMquerPolygonAusp - 1 : kMquerPolygonAusp; }
 
-void ZaehleGruppen(const CMquer& q, int& unten, int& oben) {
+void CountGroups(const CMquer& q, int& unten, int& oben) {
     unten = oben = 0;
     for (int i = 0; i < q.nkant; ++i) {
         if (q.kgruppe[i] == 1) ++unten;
@@ -116,7 +116,7 @@ struct Umrisse {
 
 // Builds the record's outline; shows the refusal and returns false when the
 // record's counts or hole references do not fit.
-bool BaueUmriss(const CMquer& q, Umrisse& u, int modus, int kappenseite, int zwischenpunkte, bool mitAusp) {
+bool BuildOutline(const CMquer& q, Umrisse& u, int modus, int kappenseite, int zwischenpunkte, bool mitAusp) {
     std::string fehler = q.CheckCounts();
     if (fehler.empty()) {
         // Only polygon holes bring their point count; circles and rectangles get theirs when built.
@@ -190,7 +190,7 @@ std::string CMquer::CheckCounts() const {
     return {};
 }
 
-int CMquer::DateiLesen(FILE* f, std::string& fehler, int& anzUnten, int& anzOben) {
+int CMquer::ReadFromFile(FILE* f, std::string& fehler, int& anzUnten, int& anzOben) {
     CMquer t = *this;
     Leser r(f);
     r.Block("Kopfzeile");
@@ -246,7 +246,7 @@ int CMquer::DateiLesen(FILE* f, std::string& fehler, int& anzUnten, int& anzOben
     }
     t.kappenseite = 0;
     *this = t;
-    ZaehleGruppen(*this, anzUnten, anzOben);
+    CountGroups(*this, anzUnten, anzOben);
     return 0;
 }
 
@@ -254,7 +254,7 @@ int CMquer::Datei(FILE* f, int modus, int& anzUnten, int& anzOben) {
     if (!f) return 0;
     if (modus == 1) {
         std::string fehler;
-        if (DateiLesen(f, fehler, anzUnten, anzOben) == 0) return 0;
+        if (ReadFromFile(f, fehler, anzUnten, anzOben) == 0) return 0;
         TellCaller(fehler);
         return -1;
     }
@@ -303,7 +303,7 @@ int CMquer::Datei(FILE* f, int modus, int& anzUnten, int& anzOben) {
     fmt::print(f, " {} {}\n", nkriech, zement);
     for (int i = 0; i < nkriech; ++i)
         fmt::print(f, " {} {} {} {} {} {}\n", rh[i], tks[i], dphi[i], deps[i], t0[i], ts[i]);
-    ZaehleGruppen(*this, anzUnten, anzOben);
+    CountGroups(*this, anzUnten, anzOben);
     return 0;
 }
 
@@ -331,7 +331,7 @@ void CMquer::HoleZeichnungsWerte2(double& bdo, double& bdu) const {
 
 int CMquer::HoleZeichnungsWerte(double* out) const {
     Umrisse u;
-    if (!BaueUmriss(*this, u, 1, kappenseite, zwischenpunkte, false)) return -1;
+    if (!BuildOutline(*this, u, 1, kappenseite, zwischenpunkte, false)) return -1;
     if (qtyp == 1) {
         out[0] = std::fabs(u.y[3]), out[1] = std::fabs(u.y[1]), out[2] = std::fabs(u.y[4]);
         out[3] = std::fabs(u.y[0]), out[4] = std::fabs(u.z[1]);
@@ -362,7 +362,7 @@ void CMquer::SpiegelnPlattenbalken() {
 
 int CMquer::Querschnittswerte(QuerWerteRec& rec, int zp) const {
     Umrisse u;
-    if (!BaueUmriss(*this, u, 1, kappenseite, zp, true)) return -1;
+    if (!BuildOutline(*this, u, 1, kappenseite, zp, true)) return -1;
     QuerWerte(rec, u.n, u.y, u.z, nausp, u.anz, u.auspY, u.auspZ);
     return 0;
 }
@@ -405,7 +405,7 @@ int CMquer::ZeichenUmriss(int& anzahl, double* y, double* z, int* codes, double*
     anzahl = 0;
     for (int i = 0; i < 5; ++i) begleit[i] = 0.0;
     Umrisse u;
-    if (!BaueUmriss(*this, u, 0, 0, zp, true)) return -1;
+    if (!BuildOutline(*this, u, 0, 0, zp, true)) return -1;
     auto add = [&](double py, double pz, int code) {
         y[anzahl] = py;
         z[anzahl] = pz;

@@ -92,7 +92,7 @@ struct CMquer {
     // without a file nothing happens.
     int Datei(FILE* f, int modus, int& anzUnten, int& anzOben);
     // Datei's reading, silent: a refusal returns -1 with its message in fehler.
-    int DateiLesen(FILE* f, std::string& fehler, int& anzUnten, int& anzOben);
+    int ReadFromFile(FILE* f, std::string& fehler, int& anzUnten, int& anzOben);
 
     // Modulus E_cm of the concrete (MN/m²).
     double HoleEModul() const;

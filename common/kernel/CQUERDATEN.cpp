@@ -25,7 +25,7 @@ const char* const kKopfMarke = "#QUERSCHNITTE";
 
 // One integer token; false at the end of the file or for a token that is not
 // a whole number.
-bool LeseInt(FILE* f, int& v) {
+bool ReadInt(FILE* f, int& v) {
     char t[64];
     if (std::fscanf(f, "%63s", t) != 1) return false;
     char* end = nullptr;
@@ -58,7 +58,7 @@ std::string Bewehrungshinweis(const std::string* name, int unten, int oben) {
     return text;
 }
 
-void Zeige(const std::string& text) {
+void ShowNotice(const std::string& text) {
     if (text.size() > 5) TellCaller(text);
 }
 
@@ -185,7 +185,7 @@ int CQUERDATEN::Datei(const std::string& pfad, int modus, int zeigen) {
     if (modus == 1) {
         FILE* f = std::fopen(win::ToNativePath(pfad).c_str(), "r");
         if (!f) return -1;
-        const int r = Lesen(f, pfad, zeigen);
+        const int r = Read(f, pfad, zeigen);
         std::fclose(f);
         return r;
     }
@@ -206,7 +206,7 @@ int CQUERDATEN::Datei(const std::string& pfad, int modus, int zeigen) {
         std::size_t size = 0;
         FILE* f = ::open_memstream(&bytes, &size);
         if (!f) return -1;
-        const int r = Schreiben(f, zeigen);
+        const int r = Write(f, zeigen);
         std::fclose(f);
         const bool saved = win::SaveFileReplacing(win::ToNativePath(pfad), std::string_view(bytes, size)).error ==
                            win::SaveError::None;
@@ -216,7 +216,7 @@ int CQUERDATEN::Datei(const std::string& pfad, int modus, int zeigen) {
     return 0;
 }
 
-int CQUERDATEN::Lesen(FILE* f, const std::string& pfad, int zeigen) {
+int CQUERDATEN::Read(FILE* f, const std::string& pfad, int zeigen) {
     char puffer[100];
     if (!FindeMarke(f, kKopfMarke, 1, puffer, sizeof puffer)) {
         anzahl = 0;
@@ -228,12 +228,12 @@ int CQUERDATEN::Lesen(FILE* f, const std::string& pfad, int zeigen) {
     };
     // Everything is read into a copy first: a refused file changes nothing.
     auto neu = std::make_unique<CQUERDATEN>(*this);
-    if (!LeseInt(f, neu->anzahl)) return ablehnen("Die Anzahl der Querschnitte fehlt oder ist keine Zahl.");
+    if (!ReadInt(f, neu->anzahl)) return ablehnen("Die Anzahl der Querschnitte fehlt oder ist keine Zahl.");
     if (neu->anzahl < 0 || neu->anzahl > kQuerSlots)
         return ablehnen(fmt::format("anzahl = {} liegt nicht zwischen 0 und {}.", neu->anzahl, kQuerSlots));
     for (int i = 0; i < neu->anzahl; ++i) {
         char name[kQuotedMax + 1];
-        if (!LeseInt(f, neu->typ[i]) || ReadQuotedStringChecked(f, name) != 1)
+        if (!ReadInt(f, neu->typ[i]) || ReadQuotedStringChecked(f, name) != 1)
             return ablehnen(fmt::format("Das Verzeichnis ist unvollständig oder fehlerhaft (Eintrag {}).", i + 1));
         neu->namen[i] = name;
     }
@@ -250,18 +250,18 @@ int CQUERDATEN::Lesen(FILE* f, const std::string& pfad, int zeigen) {
         }
         std::string fehler;
         int unten = 0, oben = 0;
-        if (neu->quer[i].DateiLesen(f, fehler, unten, oben) != 0)
+        if (neu->quer[i].ReadFromFile(f, fehler, unten, oben) != 0)
             return ablehnen(fmt::format("Querschnitt {}: {}", neu->namen[i], fehler));
         neu->belegt[i] = 1;
         hinweise[i] = Bewehrungshinweis(&neu->namen[i], unten, oben);
     }
     *this = *neu;
     if (zeigen)
-        for (int i = 0; i < anzahl; ++i) Zeige(hinweise[i]);
+        for (int i = 0; i < anzahl; ++i) ShowNotice(hinweise[i]);
     return 0;
 }
 
-int CQUERDATEN::Schreiben(FILE* f, int zeigen) {
+int CQUERDATEN::Write(FILE* f, int zeigen) {
     int n = 0;
     for (int i = 0; i < anzahl && i < kQuerSlots; ++i) n += belegt[i] ? 1 : 0;
     std::fprintf(f, "%s\n %d\n", kKopfMarke, n);
@@ -276,7 +276,7 @@ int CQUERDATEN::Schreiben(FILE* f, int zeigen) {
         WriteQuotedString(f, namen[i].c_str());
         int unten = 0, oben = 0;
         quer[i].Datei(f, -1, unten, oben);
-        if (zeigen) Zeige(Bewehrungshinweis(&namen[i], unten, oben));
+        if (zeigen) ShowNotice(Bewehrungshinweis(&namen[i], unten, oben));
     }
     return 0;
 }
@@ -288,6 +288,6 @@ int CQUERDATEN::DateiEintrag(FILE* f, int modus, int slot) {
     if (modus != 1 && modus != -1) return 0;
     int unten = 0, oben = 0;
     if (q->Datei(f, modus, unten, oben) != 0) return -1;
-    Zeige(Bewehrungshinweis(nullptr, unten, oben));
+    ShowNotice(Bewehrungshinweis(nullptr, unten, oben));
     return 0;
 }

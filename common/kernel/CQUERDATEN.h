@@ -60,6 +60,6 @@ public:
 
 private:
     CMquer* Slot(int nr);
-    int Lesen(FILE* f, const std::string& pfad, int zeigen);
-    int Schreiben(FILE* f, int zeigen);
+    int Read(FILE* f, const std::string& pfad, int zeigen);
+    int Write(FILE* f, int zeigen);
 };

@@ -363,13 +363,13 @@ struct CSPANNBETONBEMESSUNG {
     int m_StahlDerPlatte{-1};
 
 private:
-    void LoescheErgebnisse();
+    void ClearResults();
     // m_BemZustand from the core's design state.
-    void PruefeBemessungszustand();
+    void TakeDesignState();
     // A shear check without N, My and Mz: a moment of 0.001 kNm in the sense
     // of the shear force, so that its bending state has a direction; true
     // when it set one (the check then takes the ultimate state along it).
     bool OhneBiegungQuerkraftRichtung();
-    void SetzeKernLagen();
+    void SetCoreLayers();
     bool UmrissAusPunkten(const double* y, const double* z, int n);
 };

@@ -35,7 +35,7 @@ bool MitSicherheit(int norm) {
 
 }  // namespace
 
-void CSPANNBETONBEMESSUNG::LoescheErgebnisse() {
+void CSPANNBETONBEMESSUNG::ClearResults() {
     m_NErg = 0;
     m_ErgTag = 0;
     m_ErgSlot = 0;
@@ -78,7 +78,7 @@ bool CSPANNBETONBEMESSUNG::OhneBiegungQuerkraftRichtung() {
     return true;
 }
 
-void CSPANNBETONBEMESSUNG::PruefeBemessungszustand() {
+void CSPANNBETONBEMESSUNG::TakeDesignState() {
     const CSTB3D& k = m_Kern;
     Bemessungszustand z;
     z.gerechnet = true;
@@ -143,7 +143,7 @@ void CSPANNBETONBEMESSUNG::PruefeBemessungszustand() {
     m_BemZustand = z;
 }
 
-void CSPANNBETONBEMESSUNG::SetzeKernLagen() {
+void CSPANNBETONBEMESSUNG::SetCoreLayers() {
     for (int k = 0; k < m_NRand; ++k) {
         const int s = m_RandGruppe[k] - 1;
         if (s < 0 || s > 1) continue;
@@ -155,7 +155,7 @@ void CSPANNBETONBEMESSUNG::SetzeKernLagen() {
 }
 
 int CSPANNBETONBEMESSUNG::RechneNachweise() {
-    LoescheErgebnisse();
+    ClearResults();
     if (m_QuerFehler) {
         m_ErgStatus = kNachweisEingabeFehler;
         return -1;
@@ -165,7 +165,7 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
     k.m_fb102 = m_Steuer[0];
     k.m_iwk = m_Steuer[3];
     k.SetzeKlasse(m_BetGuete[0], m_Klasse);
-    SetzeKernLagen();
+    SetCoreLayers();
     if (m_Qtyp == 2 && m_NeckF > 0) {
         k.m_qtyp = 2;
         k.m_bw = (m_YquerF[m_NeckF - 1] - m_YquerF[0] - 2.0 * m_Lagen[4]) * 0.01;
@@ -240,7 +240,7 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                 double as[5];
                 k.AsBewehrung(bild, as);
             }
-            if (art == 3) PruefeBemessungszustand();
+            if (art == 3) TakeDesignState();
             if (art == 2) NachweisSchub(c);
             // The stresses in state II are those of the section as given:
             // only the crack check raises the bars for its reinforcement.

@@ -22,7 +22,7 @@ constexpr double kDoppelpunkt = 0.001;
 // Rows and single bars below this area (cm²) place no point.
 constexpr double kMinAs = 0.1;
 
-bool HatGenerator(int typ) { return typ < 0 || typ == 1 || typ == 2 || typ == 3 || typ == 5 || typ == 6; }
+bool HasGenerator(int typ) { return typ < 0 || typ == 1 || typ == 2 || typ == 3 || typ == 5 || typ == 6; }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ int CSPANNBETONBEMESSUNG::SetzeQuerAusCq(const CMquer& quer, double faktor, doub
     }
     // The copied pairs are the outline only where no generator rebuilds it.
     const int n = std::max(0, quer.neckp);
-    if (n > kMaxUmriss && (faktor < 0.0 || !HatGenerator(quer.qtyp))) {
+    if (n > kMaxUmriss && (faktor < 0.0 || !HasGenerator(quer.qtyp))) {
         TellCaller(fmt::format("Mehr als {} Umrisspunkte", kMaxUmriss));
         m_QuerFehler = 1;
         return -1;

@@ -168,7 +168,7 @@ int Umlaufzahl(const double* y, const double* z, int n, double py, double pz) {
 
 }  // namespace
 
-void CSTB3D::BestimmeNettoBeton() {
+void CSTB3D::FindNetConcrete() {
     std::fill(std::begin(m_nettoMat), std::end(m_nettoMat), 0);
     std::fill(std::begin(m_nettoGewicht), std::end(m_nettoGewicht), 0.0);
     for (int g = 0; g < m_nqgr; ++g) {

@@ -397,7 +397,7 @@ struct CSTB3D {
     bool m_referenceIterations{};
     // Integrations of a strain plane (spareq and its tangent) since set-up.
     long m_integrationen{};
-    // BestimmeNettoBeton's results and whether they hold for the groups set up.
+    // FindNetConcrete's results and whether they hold for the groups set up.
     int m_nettoMat[kMaxPunkte]{};
     double m_nettoGewicht[kMaxPunkte]{};
     bool m_nettoGueltig{};
@@ -410,7 +410,7 @@ struct CSTB3D {
         // d sigma / d eps (kN/m² per per mille); one-sided at the kinks.
         double Ableitung(double eps) const;
     };
-    Gesetz HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const;
+    Gesetz GetLaw(int mat, double eps2b, bool ohneVordehnung) const;
     // The law of the group being integrated, from m_matakt and the exponent.
     Gesetz GesetzAusMatakt(int mat) const;
 
@@ -426,36 +426,36 @@ private:
     // when Tangente is set.
     struct Summen;
     template <bool Tangente>
-    void IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t);
+    void IntegrateGroups(int schalter, double& n, double& my, double& mz, double* t);
     // Inlined into the loop over the groups, so that the sums stay in registers.
     template <bool Tangente>
-    [[gnu::always_inline]] inline void IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter,
-                                                          int schalter, double* t);
+    [[gnu::always_inline]] inline void IntegrateAreaT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                      int schalter, double* t);
     // beton(mat) gives the law of a concrete material: a bar takes the place
     // of the concrete around it, whose stress there is taken off again (net
     // concrete area).
     template <bool Tangente, typename Beton>
-    [[gnu::always_inline]] inline void IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter,
-                                                         double faktor, double* t, Beton&& beton);
+    [[gnu::always_inline]] inline void IntegratePointsT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                        double faktor, double* t, Beton&& beton);
     // The concrete around each point of the bar groups (type 1): its
     // material (0 none) and the winding number of that material's polygons
     // about the point (a point in a hole has none), worked out once after
     // each set-up.
-    void BestimmeNettoBeton();
+    void FindNetConcrete();
     template <bool Tangente>
-    void IntegriereSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
-                           double ea, double ye, double ze, double ee, double faktor, double bezug, int schalter,
-                           double* t);
+    void IntegrateSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
+                          double ea, double ye, double ze, double ee, double faktor, double bezug, int schalter,
+                          double* t);
     // Sicher without the step-by-step switch; without widerstaende it keeps
     // the normalising resistances of the previous call (the section changed
     // only by the factor of its designed groups).
     // The scaling of dehn12 to the domain value x, from the extremes in
     // m_eps1b, m_eps2b, m_eps2s, and the integration switch.
-    void SkaliereBereich(double x, int& schalter);
+    void ScaleToDomain(double x, int& schalter);
     // genau, when given, tells whether the state reached lies on the ray of
     // the forces to rounding (else only within the stop criterion).
-    int SicherIteriere(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
-                       int& abbruch, bool widerstaende, bool* genau = nullptr);
+    int IterateSafety(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
+                      int& abbruch, bool widerstaende, bool* genau = nullptr);
     double BewFaktor(double s, double mue) const;
-    void ErhoeheAufAsMin(double asmin_cm2);
+    void RaiseToAsMin(double asmin_cm2);
 };

@@ -390,17 +390,17 @@ void CSTB3D::SetzeAsMin(int norm, double n) {
     }
     if (mitMinimum && ac > 0.0) m_minmue = asmin / ac * 100.0;
     m_asmin = 1;
-    ErhoeheAufAsMin(asmin);
+    RaiseToAsMin(asmin);
 }
 
 void CSTB3D::SetzeAsMin(double asmin_cm2) {
     const double ac = m_abeton * 1e4;
     if (ac > 0.0) m_minmue = asmin_cm2 / ac * 100.0;
     m_asmin = 1;
-    ErhoeheAufAsMin(asmin_cm2);
+    RaiseToAsMin(asmin_cm2);
 }
 
-void CSTB3D::ErhoeheAufAsMin(double asmin) {
+void CSTB3D::RaiseToAsMin(double asmin) {
     const double summe = AsErhoeheung(0.0);
     if (summe > 0.0 && asmin * 1e-4 / summe > 1.0) {
         const double f = asmin * 1e-4 / summe;
@@ -486,12 +486,12 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         int ab = 0;
         if (warm) {
             bool genau = false;
-            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !gleicheNormierung, &genau);
+            IterateSafety(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !gleicheNormierung, &genau);
             if (ab == 0 && gleicheNormierung && !genau) {
                 cn = n;
                 cmy = my;
                 cmz = mz;
-                SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, true);
+                IterateSafety(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, true);
             }
             if (ab != 0) {
                 cn = n;

@@ -37,7 +37,7 @@ struct Einwirkung {
     double ned;
 };
 
-Einwirkung LeseEinwirkung(const CSTB3D& r, bool mitVorspannung) {
+Einwirkung ReadActions(const CSTB3D& r, bool mitVorspannung) {
     Einwirkung e{};
     e.vy = r.m_last[1];
     e.vz = r.m_last[2];
@@ -79,7 +79,7 @@ struct Kern {
     double ak, uk, teff;  // m², m, m
 };
 
-Kern LeseKern(const CSTB3D& r) {
+Kern ReadCore(const CSTB3D& r) {
     auto geschuetzt = [](double x) { return (std::fabs(x) < 1e-10) ? 1e-10 : x; };
     return {geschuetzt(r.m_akern), geschuetzt(r.m_ukern), geschuetzt(r.m_tkern / 100.0)};
 }
@@ -134,13 +134,13 @@ double SigcpGrenze(double sigcp, double fcd) { return std::min(sigcp, 0.2 * fcd)
 // Longitudinal ratio that makes shear reinforcement unnecessary: the first of
 // q = 0 ... 199 whose resistance exceeds V_Ed gives rho = q/100 (%) and
 // A_sr = q d (cm²/m); none gives 0 for both. vq is the last resistance formed.
-struct Suche {
+struct LongitudinalRatio {
     double rho, asr, vq;
 };
 
 template <typename F>
-Suche SucheLaengsbewehrung(double ved, double d, F widerstand) {
-    Suche s{0.0, 0.0, 0.0};
+LongitudinalRatio FindLongitudinalRatio(double ved, double d, F widerstand) {
+    LongitudinalRatio s{0.0, 0.0, 0.0};
     for (int q = 0; q < 200; ++q) {
         s.vq = widerstand(static_cast<double>(q));
         if (s.vq > ved) {
@@ -179,7 +179,7 @@ struct Ec2Baustoffe {
     double fck, fctm, gc, fyd, fyk, fctd, fcd;
 };
 
-Ec2Baustoffe LeseEc2Baustoffe(const CSTB3D& r, Ec2Art art) {
+Ec2Baustoffe ReadEc2Materials(const CSTB3D& r, Ec2Art art) {
     const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
     Ec2Baustoffe b{};
     b.fck = HoleBetonWert(norm, ib, kBetonFck, 1, 0, 1.0, ag);
@@ -202,11 +202,11 @@ struct Ec2Balken {
     double sigcp, k, rhol;
 };
 
-Ec2Balken LeseEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e) {
+Ec2Balken ReadEc2Beam(CSTB3D& r, Ec2Art art, const Einwirkung& e) {
     Ec2Balken q{};
     q.bw = r.SchubBreite();
     q.asl = Asl(r);
-    q.kern = LeseKern(r);
+    q.kern = ReadCore(r);
     q.d = Nutzhoehe(r, e.med);
     q.z = std::min(0.9 * q.d, Hebelarm(r, q.d));
     if (art == Ec2Art::De) {
@@ -347,8 +347,8 @@ void Mindestbewehrung(const CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec
     }
 }
 
-void SchreibeEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
-                       const Ec2Widerstand& w, const Ec2Bewehrung& as) {
+void WriteEc2Beam(CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
+                  const Ec2Widerstand& w, const Ec2Bewehrung& as) {
     const Kern& kern = q.kern;
     double* s = r.m_schuberg;
     s[0] = w.zustand + 0.1;
@@ -384,19 +384,19 @@ void SchreibeEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baus
 }
 
 int SchubEC2Balken(CSTB3D& r, Ec2Art art) {
-    const Einwirkung e = LeseEinwirkung(r, false);
-    const Ec2Baustoffe b = LeseEc2Baustoffe(r, art);
-    const Ec2Balken q = LeseEc2Balken(r, art, e);
+    const Einwirkung e = ReadActions(r, false);
+    const Ec2Baustoffe b = ReadEc2Materials(r, art);
+    const Ec2Balken q = ReadEc2Beam(r, art, e);
     const Ec2Widerstand w = (art != Ec2Art::De) ? Ec2Widerstaende(r, art, e, b, q) : DeWiderstaende(r, e, b, q);
     Ec2Bewehrung as;
     ErfBewehrung(art, e, b, q, w, as);
     Mindestbewehrung(r, art, e, b, q, w, as);
-    SchreibeEc2Balken(r, art, e, b, q, w, as);
+    WriteEc2Beam(r, art, e, b, q, w, as);
     return 0;
 }
 
 int PlattenschubEc2(CSTB3D& r, Ec2Art art) {
-    const Einwirkung e = LeseEinwirkung(r, false);
+    const Einwirkung e = ReadActions(r, false);
     if (e.ved == 0.0) return 0;
     const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
     const double fck = HoleBetonWert(norm, ib, kBetonFck, 1, 0, 1.0, ag);
@@ -450,7 +450,7 @@ int PlattenschubEc2(CSTB3D& r, Ec2Art art) {
     double rho = rhol, asr = -1.0, vrdcErg = vrdc;
     if (e.ved > std::max(vrdc, vrdcmin)) {
         flag = 1;
-        const Suche su = SucheLaengsbewehrung(e.ved, d, widerstand);
+        const LongitudinalRatio su = FindLongitudinalRatio(e.ved, d, widerstand);
         rho = su.rho;
         asr = su.asr;
         vrdcErg = su.vq;
@@ -675,7 +675,7 @@ int CSTB3D::Schub1045() {
 
 int CSTB3D::Schub1045N() {
     const int norm = m_Norm, ag = m_aussergew;
-    const Einwirkung e = LeseEinwirkung(*this, true);
+    const Einwirkung e = ReadActions(*this, true);
     const double fck = HoleBetonWert(norm, m_ibeton, kBetonFck, 1, 0, 1.0, ag);
     const double gc = HoleBetonWert(norm, m_ibeton, kBetonGammaC, 1, 0, 1.0, ag);
     const double fcd = 0.85 * fck / gc;
@@ -683,7 +683,7 @@ int CSTB3D::Schub1045N() {
 
     const double bw = SchubBreite();
     const double asl = Asl(*this);
-    const Kern kern = LeseKern(*this);
+    const Kern kern = ReadCore(*this);
     // DIN 1045-1 10.3.4 (2): z at most max(d - 2 c, d - c - 30 mm), c the
     // cover of the compression reinforcement.
     const double d = Nutzhoehe(*this, e.med);
@@ -784,7 +784,7 @@ int CSTB3D::Schub1045N() {
 }
 
 int CSTB3D::Schub1045NPlatte() {
-    const Einwirkung e = LeseEinwirkung(*this, true);
+    const Einwirkung e = ReadActions(*this, true);
     if (e.ved == 0.0) return 0;
     const int norm = m_Norm, ag = m_aussergew;
     const double fck = HoleBetonWert(norm, m_ibeton, kBetonFck, 1, 0, 1.0, ag);
@@ -825,7 +825,7 @@ int CSTB3D::Schub1045NPlatte() {
     if (vgr < e.ved) {
         flag = 1;
         asw = (e.ved - vccd) / (z * fyd * cot) * 1e4;
-        const Suche su = SucheLaengsbewehrung(e.ved, d, widerstand);
+        const LongitudinalRatio su = FindLongitudinalRatio(e.ved, d, widerstand);
         rho = su.rho;
         asr = su.asr;
         vrdctErg = su.vq;
@@ -878,7 +878,7 @@ int CSTB3D::SchubSIA() {
     } else {
         m_bwArt = kBreiteGespeichert;
     }
-    const Kern kern = LeseKern(*this);
+    const Kern kern = ReadCore(*this);
     const double ved = std::hypot(m_last[1], m_last[2]) * 0.001;
     const double ted = std::fabs(m_last[3]) * 0.001;
     const double med = m_last[4] * 0.001;

@@ -111,11 +111,11 @@ int CSTB3D::dehn12(double x, int& schalter) {
     m_eps1b = eps1b;
     m_eps2b = eps2b;
     m_eps2s = eps2s;
-    SkaliereBereich(x, schalter);
+    ScaleToDomain(x, schalter);
     return 0;
 }
 
-void CSTB3D::SkaliereBereich(double x, int& schalter) {
+void CSTB3D::ScaleToDomain(double x, int& schalter) {
     if (x >= 0.0 && x <= 33.0) {
         // Target strain a of the extreme compressed concrete fibre and c of the
         // reference fibre whose strain is now d.
@@ -213,9 +213,9 @@ int CSTB3D::DehnungNachWinkelTangente(double winkel, double x, double& n, double
     m_eps2b = e2b;
     m_eps2s = e2s;
     int schalter = 0;
-    SkaliereBereich(x, schalter);
+    ScaleToDomain(x, schalter);
     double t[9];
-    IntegriereGruppen<true>(schalter, n, my, mz, t);
+    IntegrateGroups<true>(schalter, n, my, mz, t);
 
     // Derivatives of the plane (m_eps0, m_ky, m_kz) by the angle (column 0)
     // and the domain value (column 1), from the scaling of dehn12: target
@@ -504,11 +504,11 @@ void Nachiterieren(SicherIteration& it) {
 int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
                    int& abbruch) {
     if (m_referenceIterations) return SicherReferenz(alpha, start, n, my, mz, sicherheit, abbruch);
-    return SicherIteriere(alpha, start, n, my, mz, sicherheit, abbruch, true);
+    return IterateSafety(alpha, start, n, my, mz, sicherheit, abbruch, true);
 }
 
-int CSTB3D::SicherIteriere(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
-                           int& abbruch, bool widerstaende, bool* genau) {
+int CSTB3D::IterateSafety(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
+                          int& abbruch, bool widerstaende, bool* genau) {
     abbruch = 0;
     const double n0 = n, my0 = my, mz0 = mz;
     if (my == 0.0 && mz == 0.0) my = 1e-9;

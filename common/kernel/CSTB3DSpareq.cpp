@@ -73,7 +73,7 @@ double CSTB3D::Gesetz::Ableitung(double eps) const {
     return s < 1.0 ? ft * n * Potenz(1.0 - s, n - 1.0) / et : 0.0;
 }
 
-CSTB3D::Gesetz CSTB3D::HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const {
+CSTB3D::Gesetz CSTB3D::GetLaw(int mat, double eps2b, bool ohneVordehnung) const {
     Gesetz g{};
     g.f = Mat(0, mat);
     g.e1 = Geschuetzt(Mat(1, mat));
@@ -209,19 +209,19 @@ int CSTB3D::spareq(int mode, double winkel_grad, double x, double& n, double& my
     }
     int schalter = 0;
     dehn12(x, schalter);
-    IntegriereGruppen<false>(schalter, n, my, mz, nullptr);
+    IntegrateGroups<false>(schalter, n, my, mz, nullptr);
     return 0;
 }
 
 int CSTB3D::SpareqTangente(double& n, double& my, double& mz, double tangente[3][3]) {
     int schalter = 0;
     dehn12(99.0, schalter);
-    IntegriereGruppen<true>(schalter, n, my, mz, &tangente[0][0]);
+    IntegrateGroups<true>(schalter, n, my, mz, &tangente[0][0]);
     return 0;
 }
 
 template <bool Tangente>
-void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t) {
+void CSTB3D::IntegrateGroups(int schalter, double& n, double& my, double& mz, double* t) {
     ++m_integrationen;
     if constexpr (Tangente)
         for (int i = 0; i < 9; ++i) t[i] = 0.0;
@@ -234,12 +234,12 @@ void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, 
     auto gesetzVon = [&](int mat) -> const Gesetz& {
         const unsigned long bit = 1UL << (mat - 1);
         if (!(bekannt & bit)) {
-            gesetze[mat - 1] = HoleGesetz(mat, m_eps2b, ohneVordehnung);
+            gesetze[mat - 1] = GetLaw(mat, m_eps2b, ohneVordehnung);
             bekannt |= bit;
         }
         return gesetze[mat - 1];
     };
-    if (!m_nettoGueltig) BestimmeNettoBeton();
+    if (!m_nettoGueltig) FindNetConcrete();
     int letzte = 0;  // material of the last group integrated
     for (int g = 0; g < m_nqgr; ++g) {
         const int mat = m_isdlgr[g];
@@ -250,9 +250,9 @@ void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, 
         const int erster = m_bindexr[g];
         const int letzter = erster + m_bnpgr[g] - 1;
         if (m_flaech[g] == 1)
-            IntegriereFlaecheT<Tangente>(s, gesetz, erster, letzter, schalter, t);
+            IntegrateAreaT<Tangente>(s, gesetz, erster, letzter, schalter, t);
         else
-            IntegrierePunkteT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t, gesetzVon);
+            IntegratePointsT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t, gesetzVon);
     }
     // What IntegriereFlaeche and IntegrierePunkte take afterwards: the law
     // of the last group.
@@ -301,9 +301,9 @@ inline void AddiereTangente(double* t, double dn[3], double hebel, double y) {
 }  // namespace
 
 template <bool Tangente>
-void CSTB3D::IntegriereSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya,
-                               double za, double ea, double ye, double ze, double ee, double faktor, double bezug,
-                               int schalter, double* t) {
+void CSTB3D::IntegrateSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya,
+                              double za, double ea, double ye, double ze, double ee, double faktor, double bezug,
+                              int schalter, double* t) {
     const double dy = ye - ya;
     const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int i = 0; i < regel.anzahl; ++i) {
@@ -412,13 +412,13 @@ CSTB3D::Regel CSTB3D::PotenzRegel(double anfang, double ende, double spitze, dou
 void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter) {
     Summen s{n, my, mz, {}};
     for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
-    IntegriereFlaecheT<false>(s, GesetzAusMatakt(mat), erster, letzter, schalter, nullptr);
+    IntegrateAreaT<false>(s, GesetzAusMatakt(mat), erster, letzter, schalter, nullptr);
     n = s.n, my = s.my, mz = s.mz;
     for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
 template <bool Tangente>
-void CSTB3D::IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter, int schalter, double* t) {
+void CSTB3D::IntegrateAreaT(Summen& s, const Gesetz& g, int erster, int letzter, int schalter, double* t) {
     if (m_eps1b + g.ev >= 0.0 && g.ft <= 0.0) return;
     const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     const bool polynom = Polynomgesetz(g.n);
@@ -470,15 +470,15 @@ void CSTB3D::IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letz
                 bezug = g.et;
             }
             if (konstant) {
-                IntegriereSegment<Tangente>(s, g, regel, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug,
-                                            schalter, t);
+                IntegrateSegment<Tangente>(s, g, regel, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug,
+                                           schalter, t);
                 break;
             }
             const double ts = (anfang - ea) / (eb - ea);
             const double te = (ende - ea) / (eb - ea);
-            IntegriereSegment<Tangente>(s, g, segmentRegel, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za),
-                                        anfang, ya + te * (yb - ya), za + te * (zb - za), ende, faktor, bezug,
-                                        schalter, t);
+            IntegrateSegment<Tangente>(s, g, segmentRegel, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za),
+                                       anfang, ya + te * (yb - ya), za + te * (zb - za), ende, faktor, bezug,
+                                       schalter, t);
             if (!(ende < eb)) break;
             anfang = ende;
         }
@@ -490,14 +490,14 @@ void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int er
     for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
     // One group alone knows no concrete around it: the gross section.
     auto ohneBeton = [](int) -> const Gesetz* { return nullptr; };
-    IntegrierePunkteT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr, ohneBeton);
+    IntegratePointsT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr, ohneBeton);
     n = s.n, my = s.my, mz = s.mz;
     for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
 template <bool Tangente, typename Beton>
-void CSTB3D::IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t,
-                               Beton&& beton) {
+void CSTB3D::IntegratePointsT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t,
+                              Beton&& beton) {
     const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int i = erster; i <= letzter; ++i) {
         const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
@@ -543,7 +543,7 @@ int CSTB3D::Spannungen(double eps0, double eps2b) {
         const int mat = m_isdlgr[g];
         if (mat < 1 || mat > kMaxMaterial) continue;
         const bool beton = m_beton[mat - 1] == 1;
-        const Gesetz gesetz = HoleGesetz(mat, eps2b, false);
+        const Gesetz gesetz = GetLaw(mat, eps2b, false);
         // A tendon reports the stress increase over its prestress.
         const double sigv = (!beton && gesetz.ev > 0.0) ? gesetz.Sigma(gesetz.ev) : 0.0;
         for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
@@ -573,7 +573,7 @@ int CSTB3D::sigeps(double eps0, double eps2b, double ky, double kz, double& aszu
     for (int g = 0; g < m_nqgr; ++g) {
         const int mat = m_isdlgr[g];
         if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
-        const Gesetz gesetz = HoleGesetz(mat, eps2b, false);
+        const Gesetz gesetz = GetLaw(mat, eps2b, false);
         for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
             const double eps = eps0 + ky * m_ypkt[i - 1] + kz * m_zpkt[i - 1] + gesetz.ev;
             if (eps > 0.0) aszug += m_pktas[i - 1];
@@ -589,7 +589,7 @@ int CSTB3D::SpannungenAnPunkten(const double* y, const double* z, double* sig_MN
         for (int i = 0; i < anzahl; ++i) sig_MN[i] = 0.0;
         return 0;
     }
-    const Gesetz g = HoleGesetz(mat, m_eps2b, false);
+    const Gesetz g = GetLaw(mat, m_eps2b, false);
     for (int i = 0; i < anzahl; ++i)
         sig_MN[i] = g.Sigma(m_eps0 + m_ky * y[i] + m_kz * z[i] + g.ev) / 1000.0;
     return 0;

@@ -13,7 +13,7 @@ int BetonKennlinie(bool variante2, int norm, int fertigteil, int form, int kurve
                    int aussergewoehnlich) {
     if (k < 0.1) k = 1.0;
     n = 2.0;
-    if (!KernelHatMaterialien(norm)) return 0;
+    if (!KernelHasMaterials(norm)) return 0;
     const KernelMaterial m = KernelBeton(norm, ibeton);
 
     if (norm == kBemDin1045) {
@@ -72,7 +72,7 @@ int BetonKennlinie(bool variante2, int norm, int fertigteil, int form, int kurve
 int StahlKennlinie(bool variante2, int norm, int istahl, double& fyd, double& epsyd, double& epssu, double& es,
                    double& fyk, double k, int aussergewoehnlich) {
     if (std::fabs(k) < 0.1) k = 1.0;
-    if (!KernelHatMaterialien(norm)) return 0;
+    if (!KernelHasMaterials(norm)) return 0;
     const KernelMaterial m = KernelStahl(norm, istahl);
     const double e = m.Value("E");
 
@@ -135,7 +135,7 @@ double StahlGrenzdehnungBemessung(double epssu) {
 }
 
 int HoleBetonGebrauch(int norm, int ibeton, double phi, double& f, double& eps1, double& ec) {
-    if (!KernelHatMaterialien(norm)) return -1;
+    if (!KernelHasMaterials(norm)) return -1;
     const KernelMaterial m = KernelBeton(norm, ibeton);
     const bool din1045 = norm == kBemDin1045;
     const char* eKey = din1045 ? "E" : "Ecm";
@@ -150,7 +150,7 @@ int HoleBetonGebrauch(int norm, int ibeton, double phi, double& f, double& eps1,
 }
 
 int HoleStahlGebrauch(int norm, int istahl, double& fyk, double& epsyk, double& es) {
-    if (!KernelHatMaterialien(norm)) return -1;
+    if (!KernelHasMaterials(norm)) return -1;
     const KernelMaterial m = KernelStahl(norm, istahl);
     const double e = m.Value("E");
     if (!KernelDivisorPositiv(m, "E", e)) return -1;

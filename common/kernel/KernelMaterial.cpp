@@ -60,7 +60,7 @@ double KernelMaterial::Value(const char* kurzname) const {
     return std::atof(m_obj.GetValue(kurzname).c_str());
 }
 
-bool KernelHatMaterialien(int norm) { return ListenNorm(norm) != nullptr; }
+bool KernelHasMaterials(int norm) { return ListenNorm(norm) != nullptr; }
 
 std::vector<std::string> KernelBetonNamen(int norm) { return Namen(kBeton[0], kBeton[1], ListenNorm(norm)); }
 

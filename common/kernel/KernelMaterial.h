@@ -30,7 +30,7 @@ private:
 };
 
 // True for the codes with materials: 0 to 3 and 11 to 13.
-bool KernelHatMaterialien(int norm);
+bool KernelHasMaterials(int norm);
 
 // Name lists in priority order; empty for a code without materials.
 std::vector<std::string> KernelBetonNamen(int norm);

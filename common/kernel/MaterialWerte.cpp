@@ -21,7 +21,7 @@ const char* GammaCSchluessel(int fertigteil, int aussergewoehnlich) {
 
 // Copies a name into a fixed row, cut to size - 1 bytes without splitting a
 // UTF-8 character.
-void KopiereName(char* ziel, int size, const std::string& name) {
+void CopyName(char* ziel, int size, const std::string& name) {
     size_t n = std::min(name.size(), static_cast<size_t>(size - 1));
     if (n < name.size())
         while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
@@ -49,7 +49,7 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
                      int aussergewoehnlich) {
     if (k < 0.1) k = 1.0;
     if (kriechmodell < 0 || kriechmodell > 2) kriechmodell = 1;
-    if (!KernelHatMaterialien(norm)) return 0.0;
+    if (!KernelHasMaterials(norm)) return 0.0;
     const KernelMaterial m = KernelBeton(norm, ibeton);
 
     if (norm == kBemDin1045) {
@@ -123,7 +123,7 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
 }
 
 double HoleStahlWert(int norm, int istahl, int auswahl, int aussergewoehnlich) {
-    if (!KernelHatMaterialien(norm)) return 0.0;
+    if (!KernelHasMaterials(norm)) return 0.0;
     const KernelMaterial m = KernelStahl(norm, istahl);
     if (norm == kBemDin1045) {
         if (auswahl == kStahlFyd || auswahl == kStahlFyk) return m.Value("beta_s");
@@ -154,8 +154,8 @@ int HoleMaterialNamen(int norm, char beton[][kNamenLaenge], char stahl[][kNamenL
     const std::vector<std::string> s = KernelStahlNamen(norm);
     anzBeton = std::min(static_cast<int>(b.size()), kMaxBetonNamen);
     anzStahl = std::min(static_cast<int>(s.size()), kMaxStahlNamen);
-    for (int i = 0; i < anzBeton; ++i) KopiereName(beton[i], kNamenLaenge, b[static_cast<size_t>(i)]);
-    for (int i = 0; i < anzStahl; ++i) KopiereName(stahl[i], kNamenLaenge, s[static_cast<size_t>(i)]);
+    for (int i = 0; i < anzBeton; ++i) CopyName(beton[i], kNamenLaenge, b[static_cast<size_t>(i)]);
+    for (int i = 0; i < anzStahl; ++i) CopyName(stahl[i], kNamenLaenge, s[static_cast<size_t>(i)]);
     return 0;
 }
 
@@ -203,6 +203,6 @@ int HoleStabIndex(double dm_mm) {
 int HoleStabNamen(char namen[][3]) {
     const std::vector<std::string> liste = KernelStabNamen();
     const int n = std::min(static_cast<int>(liste.size()), kMaxStabNamen);
-    for (int i = 0; i < n; ++i) KopiereName(namen[i], 3, liste[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i) CopyName(namen[i], 3, liste[static_cast<size_t>(i)]);
     return n;
 }

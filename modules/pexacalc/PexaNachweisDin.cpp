@@ -84,7 +84,7 @@ void MeldeKeinWiderstand(int lf) {
 constexpr double kRhoWMin[15] = {1.02, 1.22, 1.40, 1.66, 1.86, 2.04, 2.24, 2.42,
                                  2.62, 2.68, 2.82, 2.94, 3.08, 3.20, 3.32};
 
-double tabelleRhoW(int beton) { return kRhoWMin[std::clamp(beton, 0, 14)]; }
+double TabelleRhoW(int beton) { return kRhoWMin[std::clamp(beton, 0, 14)]; }
 
 // beta by column case (DIN 1045-1 10.5.3 (3), Bild 44).
 constexpr double kBeta1045_1[9] = {1.05, 1.4, 1.4, 1.5, 1.05, 1.4, 1.5, 1.2, 1.35};
@@ -116,7 +116,7 @@ Din1045_1Eingabe LiesEingabe1045_1(const PexaCalcRecord& r, int lf) {
     e.cRd = 0.21 / gc;
     e.fck = r.fck, e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
     e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
-    e.rhoWMin = 0.5 * tabelleRhoW(r.BetonID);
+    e.rhoWMin = 0.5 * TabelleRhoW(r.BetonID);
     e.fmax = e.ibTyp == 3 ? 1.9 : 1.5;
     return e;
 }
@@ -260,8 +260,8 @@ struct Schubreihen {
     Schubreihe reihe[kPexaMaxSchubreihen];
 };
 
-Schubreihen ReihenAuslegen1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, const ReihenEingabe1045_1& q,
-                                 const Reihenplan& plan) {
+Schubreihen LegeReihenAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, const ReihenEingabe1045_1& q,
+                                const Reihenplan& plan) {
     Schubreihen out;
     const double d = q.d, c1 = q.c1, ks = q.bewehrung.ks, sina = q.bewehrung.sinA;
     const double fyd = MnZuKn(e.fyd);
@@ -406,7 +406,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     const Reihenplan plan = PlaneReihen(a.kj, c1, 1.0);
     if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
     r.AnzReihen = plan.reihen;
-    SchreibeReihen(r, ReihenAuslegen1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan));
+    SchreibeReihen(r, LegeReihenAus1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan));
     SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
     return 0;
 }

@@ -28,7 +28,7 @@ constexpr double kBetaFGb[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15}
 // 1992-1-1/NA, 6.4.5 (3)) and the British one (NA to BS EN 1992-1-1, Table NA.1,
 // 6.4.5 (3)) keep 0.5. The German annex has no check at the face: its maximum is
 // 1.4 v_Rd,c in the critical perimeter u1 (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3)).
-double faktorVRdMax(DesignCode norm) { return norm == kPexaEc2 ? 0.4 : 0.5; }
+double FaktorVRdMax(DesignCode norm) { return norm == kPexaEc2 ? 0.4 : 0.5; }
 
 // What the check reads from the record for one load case.
 struct Ec2Eingabe {
@@ -135,7 +135,7 @@ double UmfangU0(const Rundschnittmesser& messer, const Ec2Eingabe& e, double d) 
     }
 }
 
-Anschnitt AnschnittPruefen(const Rundschnittmesser& messer, const Ec2Eingabe& e, double d) {
+Anschnitt PruefeAnschnitt(const Rundschnittmesser& messer, const Ec2Eingabe& e, double d) {
     Anschnitt a;
     if (e.de) return a;
     a.u0 = UmfangU0(messer, e, d);
@@ -204,7 +204,7 @@ Querkraftwiderstand WiderstandOhneBewehrung(const Ec2Eingabe& e, const Querkraft
 // v_Rd,max: k nu f_cd at the face, the German annex's 1.4 v_Rd,c at u1 [kN/m²].
 double WiderstandMax(const Ec2Eingabe& e, const Querkraftwiderstand& w) {
     if (e.de) return 1.4 * (e.ibTyp == 1 ? w.vRdc : std::max(w.vRdc, w.vRdcGrenz));
-    return MnZuKn(faktorVRdMax(e.norm) * 0.6 * (1.0 - e.fck / 250.0) * e.fcd);
+    return MnZuKn(FaktorVRdMax(e.norm) * 0.6 * (1.0 - e.fck / 250.0) * e.fcd);
 }
 
 // Shear reinforcement over the control perimeter (6.4.5 (1), (6.52)) with the
@@ -305,8 +305,8 @@ struct Schubreihen {
     Schubreihe reihe[kPexaMaxSchubreihen];
 };
 
-Schubreihen ReihenAuslegen(const Rundschnittmesser& messer, const Ec2Eingabe& e, const ReihenEingabe& q,
-                           const Reihenplan& vorgabe) {
+Schubreihen LegeReihenAus(const Rundschnittmesser& messer, const Ec2Eingabe& e, const ReihenEingabe& q,
+                          const Reihenplan& vorgabe) {
     Schubreihen out;
     Reihenplan plan = vorgabe;
     out.anzahl = plan.reihen;
@@ -372,7 +372,7 @@ void MeldeUeberschritten(bool de, double vEd, double vRdmax) {
                                 vEd, vRdmax));
 }
 
-int nachweis(PexaCalcRecord& r, int lf) {
+int Nachweis(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
     r.AsErh = 0;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
@@ -390,7 +390,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
     if (e.bodenplatte) vRed = e.V - e.s * (krit.rs.aload + krit.rs.acrit);
     if (e.fgb) vRed = e.V - e.s * krit.rs.acrit;
 
-    const Anschnitt anschnitt = AnschnittPruefen(messer, e, d);
+    const Anschnitt anschnitt = PruefeAnschnitt(messer, e, d);
     r.u0 = MZuCm(anschnitt.u0);
     r.vEd0 = anschnitt.vEd0;
 
@@ -458,7 +458,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         const Reihenplan plan = PlaneReihen(aussen.lwJeD, c1, 1.0);
         if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
         r.AnzReihen = plan.reihen;
-        const Schubreihen reihen = ReihenAuslegen(messer, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
+        const Schubreihen reihen = LegeReihenAus(messer, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
         for (int k = 0; k < reihen.gefuellt; ++k) {
             const Schubreihe& z = reihen.reihe[k];
             r.AswReihe[k] = M2ZuCm2(z.asw);
@@ -473,7 +473,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
 
 }  // namespace
 
-int PexaaNachweisEC2(PexaCalcRecord& r, int lf) { return nachweis(r, lf); }
-int PexaaNachweisEC2NAD(PexaCalcRecord& r, int lf) { return nachweis(r, lf); }
-int PexaaNachweisEC2NAF(PexaCalcRecord& r, int lf) { return nachweis(r, lf); }
-int PexaaNachweisEC2NAGB(PexaCalcRecord& r, int lf) { return nachweis(r, lf); }
+int PexaaNachweisEC2(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
+int PexaaNachweisEC2NAD(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
+int PexaaNachweisEC2NAF(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
+int PexaaNachweisEC2NAGB(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string fahrerText(std::string_view german) { return PexaReportText(german); }
+std::string reportText(std::string_view german) { return PexaReportText(german); }
 
 // The load table's columns by the keys of the load case's row (PexaRanges.h),
 // in the report's order; a base slab adds its ground pressure.
@@ -25,7 +25,7 @@ constexpr const char* kLastSpalten[] = {"mx", "my", "mxy", "Ved", "faktdyn", "fa
 constexpr const char* kPressungSpalte = "Pressung";
 
 // The unit line of a column of the load table: the load case row's unit.
-std::string einheitSpalte(std::string_view key) {
+std::string unitColumn(std::string_view key) {
     const FieldRange* f = PexaLoadCaseFields().DeclarationOf(key);
     return std::string("\\qc [") + (f ? f->unit : "") + "]";
 }
@@ -107,7 +107,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
     if (!root || !draft.IsValid()) return fehler();
 
     m_out.Reset();
-    const ReportHeader kopf = PositionReportHeader(doc, fahrerText("Durchstanznachweis"));
+    const ReportHeader kopf = PositionReportHeader(doc, reportText("Durchstanznachweis"));
     m_out.SetOutputFile(draft.Path());
     if (!m_out.Open("", 0, 0, kopf.startPage, kopf.block)) return fehler();
 
@@ -119,7 +119,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
     if (!InsertStoredVariableTable(m_out, doc, draft, "vardef.rtf")) m_failed = true;
     m_seite = r.Typ == 1 ? 'u' : 'o';
     if (m_settings.printInput) {
-        Para(fahrerText("Eingabedaten"), -1);
+        Para(reportText("Eingabedaten"), -1);
         PexaReportInput();
     }
     if (m_settings.printResults) {
@@ -281,7 +281,7 @@ void CPexaReport::PexaReportLoads() {
                               "\\qc V\\sub ed,dyn", "\\qc Lastf."})
             Text(T(k));
         Text("\\qc [-]");
-        for (const char* k : kLastSpalten) Text(einheitSpalte(k));
+        for (const char* k : kLastSpalten) Text(unitColumn(k));
     } else {
         Table({1.6, 1.9, 1.9, 1.9, 1.9, 1.9, 1.9, 3.0});
         m_out.HeaderRows(1);
@@ -289,8 +289,8 @@ void CPexaReport::PexaReportLoads() {
                               "\\qc Lastf.", "\\qc Bodenspannung"})
             Text(T(k));
         Text("\\qc [-]");
-        for (const char* k : kLastSpalten) Text(einheitSpalte(k));
-        Text(einheitSpalte(kPressungSpalte));
+        for (const char* k : kLastSpalten) Text(unitColumn(k));
+        Text(unitColumn(kPressungSpalte));
     }
     m_out.HeaderRows(0);
     // Each column's value under its key in the load case's row.

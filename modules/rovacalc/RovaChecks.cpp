@@ -36,7 +36,7 @@ bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaCalcData& d, FILE* inpu
     std::rewind(input);
     int unten = 0, oben = 0;
     std::string grund;
-    if (g_RovaQuerschnitt.DateiLesen(input, grund, unten, oben) != 0) {
+    if (g_RovaQuerschnitt.ReadFromFile(input, grund, unten, oben) != 0) {
         if (fehler) *fehler = grund;
         return false;
     }

@@ -36,7 +36,7 @@ CFlaeBemQuerschnitt& Front(int rissZeile = 2) {
     CFlaeBemQuerschnitt& f = g_FlaeBemQuerschnitt;
     f.SetzeParameter(1.0, 1.0, 1.0, 0, 0, 0, rissZeile, 0);
     f.m_bemgrSchalter = 0;
-    f.SetzeSchubart(0);
+    f.SetShearKind(0);
     return f;
 }
 
@@ -542,7 +542,7 @@ TEST(CFlaeBemQuerschnitt, BeamShearRunsTheBeamRoutine) {
     std::fill(std::begin(erg), std::end(erg), 9.0);
     int zustand = 9;
     CFlaeBemQuerschnitt& front = Front();
-    front.SetzeSchubart(1);
+    front.SetShearKind(1);
     ASSERT_EQ(front.BerechneSchub(kNorm, 1, kBeton, kStahl, 0, abm, 0, 1, lf, zustand, erg, quer), 0);
     EXPECT_EQ(zustand, 0);
     for (int i = 0; i < CFlaeBemQuerschnitt::kSchubWerteBalken; ++i) EXPECT_EQ(erg[i], front.Kern().m_schuberg[i]) << i;
@@ -576,8 +576,8 @@ TEST(CFlaeBemQuerschnitt, OperationsBesideTheTasks) {
     int zustand = 0;
     double as4[4], kraefte[3];
     CFlaeBemQuerschnitt& front = Front();
-    ASSERT_EQ(front.BerechneBiegungKraefte(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, as4, s.quer,
-                                           kraefte),
+    ASSERT_EQ(front.DesignBendingWithForces(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, as4, s.quer,
+                                            kraefte),
               0);
     // The ultimate state lies in the direction of the load (at a safety of
     // at least 1: here the minimum ratio already suffices).
@@ -602,7 +602,7 @@ TEST(CFlaeBemQuerschnitt, OperationsBesideTheTasks) {
     };
     for (const Fall& f : faelle) {
         double aus[4];
-        CFlaeBemQuerschnitt::VereinigeRichtungen(f.a1, f.z1, f.a2, f.z2, aus);
+        CFlaeBemQuerschnitt::MergeDirections(f.a1, f.z1, f.a2, f.z2, aus);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(aus[i], f.soll[i]) << i;
     }
 
@@ -614,7 +614,7 @@ TEST(CFlaeBemQuerschnitt, OperationsBesideTheTasks) {
     front.LoescheLastfaelle();
     front.NeuerLastfall(0, werte);
     front.NeuerLastfall(1, werte);
-    front.SkaliereLastfaelle(1.5);
+    front.ScaleLoadCases(1.5);
     EXPECT_EQ(front.Lastfaelle(), 2);
     EXPECT_EQ(front.m_lastfaelle[1].werte[5], 9.0);
     front.LoescheLastfaelle();

@@ -222,7 +222,7 @@ TEST(RovaKernelInput, KernelReadsTheSection) {
     CMquer q;
     int unten = 0, oben = 0;
     std::string fehler;
-    EXPECT_EQ(q.DateiLesen(f, fehler, unten, oben), 0) << fehler;
+    EXPECT_EQ(q.ReadFromFile(f, fehler, unten, oben), 0) << fehler;
     std::fclose(f);
     EXPECT_EQ(q.norm, 2);
     EXPECT_EQ(q.qtyp, 2);
