@@ -406,7 +406,7 @@ int CFlaeBemQuerschnitt::BerechneBiegung(int norm, int qtyp, int ibeton, int ist
                                          const double* quer) {
     double block[kBlockWerte];
     if (SetUpTask(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, 4, quer, false,
-                  block) != 0)
+        block) != 0)
         return 1;
     int option[4];
     Lastsatz(option);
@@ -470,7 +470,7 @@ int CFlaeBemQuerschnitt::BerechneRiss(int norm, int qtyp, int ibeton, int istahl
                                       const double* quer) {
     double block[kBlockWerte];
     if (SetUpTask(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg9, kRissWerte,
-                  quer, false, block) != 0)
+        quer, false, block) != 0)
         return 1;
     // DIN 1045 checks cracks by its own table in the design record; the
     // strip has no check for it, and reporting the crack results of an
@@ -539,7 +539,7 @@ int CFlaeBemQuerschnitt::BerechneSchub(int norm, int qtyp, int ibeton, int istah
     const bool balken = m_ischub1 != 0;
     double block[kBlockWerte];
     if (SetUpTask(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg20,
-                  balken ? kSchubWerteBalken : kSchubWerte, quer, true, block) != 0)
+        balken ? kSchubWerteBalken : kSchubWerte, quer, true, block) != 0)
         return 1;
     int option[4];
     Lastsatz(option);
@@ -618,9 +618,9 @@ int CFlaeBemQuerschnitt::SchubBalken(int& zustand, double* erg30) {
     return 0;
 }
 
-int CFlaeBemQuerschnitt::DesignBendingWithForces(int norm, int qtyp, int ibeton, int istahl, int stabart,
-                                                 const double* abm, int asmin, int nlf, const double* lastfaelle,
-                                                 int& zustand, double* as4, const double* quer, double* kraefte3) {
+int CFlaeBemQuerschnitt::BerechneBiegungKraefte(int norm, int qtyp, int ibeton, int istahl, int stabart,
+                                                const double* abm, int asmin, int nlf, const double* lastfaelle,
+                                                int& zustand, double* as4, const double* quer, double* kraefte3) {
     assert(kraefte3);
     std::fill(kraefte3, kraefte3 + 3, 0.0);
     if (BerechneBiegung(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, quer) != 0)

@@ -113,9 +113,9 @@ public:
     // Without a caller in the plate design.
     // Bending design as BerechneBiegung that also gives the ultimate section
     // forces N, My, Mz (kN, kNm) of the design.
-    int DesignBendingWithForces(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
-                                int nlf, const double* lastfaelle, int& zustand, double* as4, const double* quer,
-                                double* kraefte3);
+    int BerechneBiegungKraefte(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
+                               int nlf, const double* lastfaelle, int& zustand, double* as4, const double* quer,
+                               double* kraefte3);
     // Merges the areas of two directions' bending designs (four areas and
     // the state each, as BerechneBiegung gives them) layer by layer: a
     // pattern 1 to 4 contributes its one area, a state -1 both layers; the

@@ -429,14 +429,14 @@ private:
     void IntegrateGroups(int schalter, double& n, double& my, double& mz, double* t);
     // Inlined into the loop over the groups, so that the sums stay in registers.
     template <bool Tangente>
-    [[gnu::always_inline]] inline void IntegrateAreaT(Summen& s, const Gesetz& g, int erster, int letzter,
-                                                      int schalter, double* t);
+    [[gnu::always_inline]] inline void IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                          int schalter, double* t);
     // beton(mat) gives the law of a concrete material: a bar takes the place
     // of the concrete around it, whose stress there is taken off again (net
     // concrete area).
     template <bool Tangente, typename Beton>
-    [[gnu::always_inline]] inline void IntegratePointsT(Summen& s, const Gesetz& g, int erster, int letzter,
-                                                        double faktor, double* t, Beton&& beton);
+    [[gnu::always_inline]] inline void IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                         double faktor, double* t, Beton&& beton);
     // The concrete around each point of the bar groups (type 1): its
     // material (0 none) and the winding number of that material's polygons
     // about the point (a point in a hole has none), worked out once after

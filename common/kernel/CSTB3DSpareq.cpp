@@ -250,9 +250,9 @@ void CSTB3D::IntegrateGroups(int schalter, double& n, double& my, double& mz, do
         const int erster = m_bindexr[g];
         const int letzter = erster + m_bnpgr[g] - 1;
         if (m_flaech[g] == 1)
-            IntegrateAreaT<Tangente>(s, gesetz, erster, letzter, schalter, t);
+            IntegriereFlaecheT<Tangente>(s, gesetz, erster, letzter, schalter, t);
         else
-            IntegratePointsT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t, gesetzVon);
+            IntegrierePunkteT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t, gesetzVon);
     }
     // What IntegriereFlaeche and IntegrierePunkte take afterwards: the law
     // of the last group.
@@ -412,13 +412,13 @@ CSTB3D::Regel CSTB3D::PotenzRegel(double anfang, double ende, double spitze, dou
 void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter) {
     Summen s{n, my, mz, {}};
     for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
-    IntegrateAreaT<false>(s, GesetzAusMatakt(mat), erster, letzter, schalter, nullptr);
+    IntegriereFlaecheT<false>(s, GesetzAusMatakt(mat), erster, letzter, schalter, nullptr);
     n = s.n, my = s.my, mz = s.mz;
     for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
 template <bool Tangente>
-void CSTB3D::IntegrateAreaT(Summen& s, const Gesetz& g, int erster, int letzter, int schalter, double* t) {
+void CSTB3D::IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter, int schalter, double* t) {
     if (m_eps1b + g.ev >= 0.0 && g.ft <= 0.0) return;
     const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     const bool polynom = Polynomgesetz(g.n);
@@ -490,14 +490,14 @@ void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int er
     for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
     // One group alone knows no concrete around it: the gross section.
     auto ohneBeton = [](int) -> const Gesetz* { return nullptr; };
-    IntegratePointsT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr, ohneBeton);
+    IntegrierePunkteT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr, ohneBeton);
     n = s.n, my = s.my, mz = s.mz;
     for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
 template <bool Tangente, typename Beton>
-void CSTB3D::IntegratePointsT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t,
-                              Beton&& beton) {
+void CSTB3D::IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t,
+                               Beton&& beton) {
     const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int i = erster; i <= letzter; ++i) {
         const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];

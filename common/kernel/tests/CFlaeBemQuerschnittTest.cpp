@@ -576,8 +576,8 @@ TEST(CFlaeBemQuerschnitt, OperationsBesideTheTasks) {
     int zustand = 0;
     double as4[4], kraefte[3];
     CFlaeBemQuerschnitt& front = Front();
-    ASSERT_EQ(front.DesignBendingWithForces(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, as4, s.quer,
-                                            kraefte),
+    ASSERT_EQ(front.BerechneBiegungKraefte(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, as4, s.quer,
+              kraefte),
               0);
     // The ultimate state lies in the direction of the load (at a safety of
     // at least 1: here the minimum ratio already suffices).
