@@ -152,7 +152,9 @@ public:
                                                  int withOutput);
     // Calculates with output and shows the output document in the viewer
     // (a rich-text viewer box) or says there is none; a look at the
-    // position (LookingAtPosition), which writes nothing beside it. Defined
+    // position (LookingAtPosition), which writes nothing beside it. The
+    // pictures the document takes are drawn for it first
+    // (BeforeCreateOutput), so it shows as the position gets it. Defined
     // by the dialog kit (dialogkit/CBaseDataWindows.cpp).
     void ShowOutput(CWnd* viewer);
     // What the output document shows may have changed since this count was
@@ -191,7 +193,8 @@ public:
     virtual void ReservedHook5(int) {}
     virtual void ReservedHook6(int, int) {}
     // Before a calculation document is made: by the results page of the
-    // stairs and corbel modules and by SilentCalc. Empty here.
+    // stairs and corbel modules, by SilentCalc and by the preview's report
+    // (ShowOutput). Empty here.
     virtual void BeforeCreateOutput() {}
     virtual bool CheckInput(std::vector<std::string>& messages, int flag) = 0;
     virtual bool CheckPlausibility(CPlauCtrlV2& list, int) {

@@ -30,6 +30,14 @@ void CBaseData::ShowOutput(CWnd* viewer) {
     if (!viewer || !viewer->m_hWnd) return;
     // The report shown is written where the look keeps its files, not beside the position.
     const LookingAtPosition looking(*this);
+    // The report shown is the one the position gets: the sketch pictures it
+    // takes are drawn first, where the look writes the report, as the
+    // results page's "Ausgabe erstellen" and SilentCalc draw them beside the
+    // position. A position without a file has no report and no pictures.
+    if (!GetOutputFileName().empty()) {
+        m_unwrittenPictures.clear();
+        BeforeCreateOutput();
+    }
     Calculate(TRUE, TRUE);
     const std::string out = GetOutputFileName();
     const bool exists = CFileSystem().FileExists(out);

@@ -201,8 +201,9 @@ protected:
 
 }  // namespace
 
-// Opened, every input tab and every preview tab looked at, closed: nothing
-// is asked and the file is as it was, byte for byte.
+// Opened, every input tab and every preview tab looked at, closed: the
+// report shown holds its pictures, nothing is asked and the file is as it
+// was, byte for byte.
 TEST_F(LookingOnScreen, EveryExampleLookedAtAndClosedIsLeftAsItWas) {
     for (const Example& e : kExamples) {
         SCOPED_TRACE(e.file);
@@ -215,6 +216,11 @@ TEST_F(LookingOnScreen, EveryExampleLookedAtAndClosedIsLeftAsItWas) {
         EXPECT_FALSE(changedByShowing) << changes(attributesOf(pos), opened);
         EXPECT_EQ(changes(attributesOf(pos), opened, true), "") << "opening:\n" << changes(attributesOf(pos), opened);
         ASSERT_NO_FATAL_FAILURE(lookAtEveryTab(e, false));
+        // The report the preview showed, its results never entered, has
+        // the sketch pictures it takes, not the lines that one was not found.
+        const std::string report = reportShown();
+        EXPECT_GT(report.size(), 200u) << report;
+        EXPECT_EQ(report.find("nicht gefunden"), std::string::npos) << report;
         EXPECT_FALSE(m_frame->HasChanges());
         EXPECT_EQ(changes(opened, attributesOf(m_frame->Document())), "") << "looking";
         EXPECT_EQ(closeAndListQuestions(), "");

@@ -255,9 +255,34 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
     QVDOM_CloseDoc(doc);
 
     TempDir pdf;
-    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(Looked("pos.rtf"), pdf, "pos");
+    // The pages kept for review under the example's own name.
+    const kostra::testing::OfficeReading reading =
+        kostra::testing::ReadWithOffice(Looked("pos.rtf"), pdf, fs::path(GetParam().file).stem().string());
     if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
     EXPECT_NE(reading.text.find("Skizzen"), std::string::npos) << reading.text;
+}
+
+// The preview's output tab chosen straight after opening, the results never
+// entered: the report it shows is the one the position gets, with both
+// sketch pictures embedded, not the lines that a picture was not found;
+// nothing is written beside the position.
+TEST_P(BralHostScenario, TheReportShownBeforeTheResultsHoldsThePictures) {
+    const QVDOMHANDLE doc = OpenExample(GetParam().file, "pos.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    preview->SelectTab(BralPreviewWindow::kTabOutput, TRUE);
+    EXPECT_EQ(calls, 1);
+    const std::string& shown = preview->m_pageRTF.m_viewer.GetRtf();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown, ReadWholeFile(Looked("pos.rtf")));
+    EXPECT_EQ(CountOf(shown, "\\emfblip"), 1u);
+    EXPECT_EQ(CountOf(shown, "\\pngblip"), 1u);
+    const std::string text = preview->m_pageRTF.m_viewer.GetPlainText();
+    EXPECT_NE(text.find("Skizzen"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nicht gefunden"), std::string::npos) << text;
+    for (const char* file : {"pos.rtf", "pos2D.emf", "pos3D.bmp"}) EXPECT_FALSE(fs::exists(dir.file(file))) << file;
+    QVDOM_CloseDoc(doc);
 }
 
 // A routine that leaves no "result" returns to "Geometrie", one that stops
@@ -292,6 +317,55 @@ TEST_F(BralInterfaceTest, EnteringTheResultsAgainUnchangedCalculatesNothing) {
     dlg->SelectTab(CBralData::kTabResu);
     EXPECT_EQ(calls, callsBefore);
     EXPECT_EQ(firstTreeItem(), "Konsole");
+    QVDOM_CloseDoc(doc);
+}
+
+namespace {
+
+// The picture's bytes as an RTF picture group holds them: two lower-case
+// hex digits a byte (line breaks in the group left out).
+std::string hexOf(const std::string& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    return hex;
+}
+
+std::string withoutLineBreaks(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    return text;
+}
+
+}  // namespace
+
+// The results entered draw the pictures; the column made wider afterwards,
+// the report the preview shows takes the 2D picture of the wider column,
+// not the one drawn for the results of the narrower.
+TEST_F(BralInterfaceTest, TheReportShownAfterAChangeHoldsThePictureOfTheNewInput) {
+    const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CBralData::kTabResu);
+    const std::string narrower = ReadWholeFile(Looked("pos2D.emf"));
+    ASSERT_FALSE(narrower.empty());
+    dlg->SelectTab(CBralData::kTabGeom);
+
+    ASSERT_DOUBLE_EQ(dlg->m_data.geom.breite_s.GetValue(), 40.0);
+    dlg->m_data.geom.breite_s = 55.0;
+    dlg->ExchangeAllPages(FALSE);
+    preview->SelectTab(BralPreviewWindow::kTabOutput, TRUE);
+    EXPECT_DOUBLE_EQ(dlg->m_data.geom.breite_s.GetValue(), 55.0);
+    const std::string wider = ReadWholeFile(Looked("pos2D.emf"));
+    ASSERT_FALSE(wider.empty());
+    EXPECT_NE(wider, narrower);
+    const std::string shown = withoutLineBreaks(preview->m_pageRTF.m_viewer.GetRtf());
+    EXPECT_EQ(CountOf(shown, "\\emfblip"), 1u);
+    EXPECT_NE(shown.find(hexOf(wider)), std::string::npos);
+    EXPECT_EQ(shown.find(hexOf(narrower)), std::string::npos);
     QVDOM_CloseDoc(doc);
 }
 

@@ -216,6 +216,31 @@ TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
     EXPECT_EQ(CountOf(reading.text, "3D-Skizze"), 2u) << reading.text;
 }
 
+// The preview's output tab chosen straight after opening, the results never
+// entered: the report it shows is the one the position gets, with every
+// sketch picture embedded, not the lines that a picture file was not
+// found; nothing is written beside the position.
+TEST_F(StovInterfaceTest, TheReportShownBeforeTheResultsHoldsThePictures) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    preview->SelectTab(StovPreviewDialog::kTabOutput, TRUE);
+    EXPECT_EQ(calls, 1);
+    const std::string& shown = preview->m_pageRTF.m_viewer.GetRtf();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown, ReadWholeFile(Looked("haus.rtf")));
+    EXPECT_EQ(CountOf(shown, "\\emfblip"), 3u);
+    EXPECT_EQ(CountOf(shown, "\\pngblip"), 2u);
+    const std::string text = preview->m_pageRTF.m_viewer.GetPlainText();
+    EXPECT_EQ(CountOf(text, "Systemskizze"), 3u) << text;
+    EXPECT_EQ(text.find("nicht gefunden"), std::string::npos) << text;
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(dir.path())) beside.push_back(entry.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"haus.qvx"});
+    QVDOM_CloseDoc(doc);
+}
+
 namespace {
 
 // The text as a metafile's text records hold it (UTF-16, little endian).
