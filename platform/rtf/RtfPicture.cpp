@@ -1,6 +1,5 @@
 #include "rtf/RtfPicture.h"
 
-#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "rtf/Deflate.h"
 #include "rtf/RtfText.h"
 
 namespace rtf {
@@ -175,20 +175,6 @@ void PngChunk(Bytes& png, const char* type, const unsigned char* data, std::size
     u32(static_cast<std::uint32_t>(crc32(0L, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
-// The deflate level of report pictures: libdeflate's lazy matching, a few
-// times as fast as zlib's best level on a sketch of 800 x 500 pixels.
-constexpr int kDeflateLevel = 7;
-
-// One compressor per thread, made once: it holds tables of some hundred
-// kilobytes that a picture would otherwise allocate and fault in anew.
-libdeflate_compressor* Compressor() {
-    struct Free {
-        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-    };
-    thread_local std::unique_ptr<libdeflate_compressor, Free> compressor(libdeflate_alloc_compressor(kDeflateLevel));
-    return compressor.get();
-}
-
 // The colours of a picture while they are at most 256: each colour's index
 // in the palette (in the order they first appear), found in a small open
 // hash table; the pixel before is remembered, as most pixels repeat it.
@@ -313,17 +299,9 @@ bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, By
         rows = indexRows.get();
     }
 
-    libdeflate_compressor* const compressor = Compressor();
-    if (!compressor) return false;
-    std::size_t room = rawSize;
-    std::unique_ptr<unsigned char[]> packed(new unsigned char[room]);
-    std::size_t packedSize = libdeflate_zlib_compress(compressor, rows, rawSize, packed.get(), room);
-    if (packedSize == 0) {
-        room = libdeflate_zlib_compress_bound(compressor, rawSize);
-        packed.reset(new unsigned char[room]);
-        packedSize = libdeflate_zlib_compress(compressor, rows, rawSize, packed.get(), room);
-        if (packedSize == 0) return false;
-    }
+    const std::size_t rowLength = h ? rawSize / h : 0;  // with its filter byte
+    const std::vector<unsigned char> packed = ZlibPack(rows, rawSize, rowLength, indexRows ? 1 : 3);
+    const std::size_t packedSize = packed.size();
 
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     png.clear();
@@ -348,7 +326,7 @@ bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, By
         }
         PngChunk(png, "PLTE", plte, 3 * colours);
     }
-    PngChunk(png, "IDAT", packed.get(), packedSize);
+    PngChunk(png, "IDAT", packed.data(), packedSize);
     PngChunk(png, "IEND", nullptr, 0);
     return true;
 }
