@@ -242,7 +242,7 @@ public:
             }
         }
         litFreq[256] = 1;
-        std::uint8_t litLen[286], distLen[30];
+        std::uint8_t litLen[288], distLen[30];  // the fixed code has 288 literal/length codes
         CodeLengths(litFreq, 286, 15, litLen);
         CodeLengths(distFreq, 30, 15, distLen);
         int hlit = 286, hdist = 30;
@@ -326,11 +326,12 @@ public:
             } while (at < rawSize);
             return;
         }
-        std::uint16_t litCode[286], distCodeBits[30];
+        std::uint16_t litCode[288], distCodeBits[30];
         if (fixedBits <= dynamicBits) {
-            for (int i = 0; i < 286; ++i) litLen[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+            // all 288 count: the codes of a length follow from how many there are
+            for (int i = 0; i < 288; ++i) litLen[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
             for (int i = 0; i < 30; ++i) distLen[i] = 5;
-            Codes(litLen, 286, litCode);
+            Codes(litLen, 288, litCode);
             Codes(distLen, 30, distCodeBits);
             m_bits.Put(last ? 1 : 0, 1);
             m_bits.Put(1, 2);

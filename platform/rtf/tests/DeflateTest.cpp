@@ -111,6 +111,20 @@ TEST(ZlibPack, GivesBackWhatWentIn) {
     }
 }
 
+// Short inputs go in blocks of the fixed code, whose literals from 144 on
+// have nine bits: every length up to a few hundred bytes, of every byte
+// value, as plain bytes and as rows.
+TEST(ZlibPack, GivesBackShortInputsOfEveryByte) {
+    for (std::size_t size = 1; size <= 300; ++size) {
+        const Bytes data = Random(size, static_cast<unsigned>(size), size % 2 ? 256 : 3);
+        for (const std::size_t pixel : {0, 1, 3}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, pixels of " + std::to_string(pixel));
+            const Bytes packed = rtf::ZlibPack(data.data(), data.size(), pixel ? 7 : 0, pixel);
+            ASSERT_EQ(Inflate(packed, data.size()), data);
+        }
+    }
+}
+
 // A sketch packs into fewer bytes than zlib's best level makes of the same
 // rows: the report's pictures must not grow.
 TEST(ZlibPack, PacksASketchTighterThanZlibsBest) {
