@@ -1,7 +1,5 @@
 #include "rtf/Deflate.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -80,6 +78,39 @@ inline unsigned MatchLength(const unsigned char* a, const unsigned char* b, unsi
     return len;
 }
 
+// Adler-32 of the bytes (RFC 1950), 32 lanes at a time: each lane sums its
+// bytes, and the sums of the blocks before, so that the compiler can keep
+// them in vector registers; 173 blocks keep every sum within 32 bits.
+std::uint32_t Adler32(const unsigned char* p, std::size_t n) {
+    constexpr std::uint32_t kMod = 65521;
+    constexpr std::size_t kLane = 32, kRun = 173 * kLane;
+    std::uint64_t a = 1, b = 0;
+    while (n >= kLane) {
+        const std::size_t blocks = std::min(n, kRun) / kLane;
+        std::uint32_t sum[kLane] = {}, before[kLane] = {};
+        for (std::size_t k = 0; k < blocks; ++k, p += kLane)
+            for (std::size_t i = 0; i < kLane; ++i) {
+                before[i] += sum[i];
+                sum[i] += p[i];
+            }
+        // byte i of block k counts (blocks - k) * 32 - i times in b
+        std::uint64_t s = 0, w = 0;
+        for (std::size_t i = 0; i < kLane; ++i) {
+            s += sum[i];
+            w += kLane * std::uint64_t{before[i]} + (kLane - i) * std::uint64_t{sum[i]};
+        }
+        b = (b + a * blocks * kLane + w) % kMod;
+        a = (a + s) % kMod;
+        n -= blocks * kLane;
+    }
+    for (; n > 0; --n, ++p) {
+        a += *p;
+        b += a;
+    }
+    return static_cast<std::uint32_t>(((b % kMod) << 16) | (a % kMod));
+}
+
+// Bits to bytes, the first bit the lowest.
 class BitWriter {
 public:
     explicit BitWriter(std::vector<unsigned char>& out) : m_out(out) {}
@@ -540,7 +571,7 @@ std::vector<unsigned char> ZlibPack(const unsigned char* data, std::size_t size,
     }
     coder.Write(symbols.data(), count, data + blockStart, size - blockStart, true);
     coder.Finish();
-    const std::uint32_t adler = static_cast<std::uint32_t>(adler32_z(1L, data, size));
+    const std::uint32_t adler = Adler32(data, size);
     for (int i = 3; i >= 0; --i) out.push_back(static_cast<unsigned char>(adler >> (8 * i)));
     return out;
 }
