@@ -345,8 +345,11 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
             KeepPicture(ScreenshotOfArea(win::gtk::ShownAt(box->m_hWnd)),
                         "rova_refusal_list_" + screenSize() + ".png");
             win::gtk::SimulateKey(box->m_hWnd, VK_RETURN);
+            // The boxes after the list (the frame's "not calculated") are
+            // answered only now: answered earlier, the list itself could be
+            // answered before it was read.
+            answerEveryBox();
         });
-    answerEveryBox();
     press(CEditFrame::kCalculate);
     // The list is read once the box has been answered and the frame has said
     // the position was not calculated.
