@@ -33,13 +33,13 @@ struct Tables {
     static constexpr std::uint8_t distExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
                                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
     Tables() {
+        // each code up to the next one's base; 284 stops at 257, 285 is 258 alone
         for (int code = 0; code < 29; ++code) {
-            const int top = code == 28 ? 258 : lengthBase[code] + (1 << lengthExtra[code]) - 1;
-            for (int len = lengthBase[code]; len <= top && len <= 258; ++len)
+            const int top = code == 28 ? kMaxMatch : lengthBase[code + 1] - 1;
+            for (int len = lengthBase[code]; len <= top; ++len)
                 length[len] = {static_cast<std::uint16_t>(257 + code), lengthExtra[code],
                                static_cast<std::uint16_t>(len - lengthBase[code])};
         }
-        length[258] = {285, 0, 0};
         for (int code = 0; code < 30; ++code) {
             const int top = distBase[code] + (1 << distExtra[code]) - 1;
             for (int d = distBase[code]; d <= top; ++d) {
@@ -276,6 +276,9 @@ public:
         std::uint8_t litLen[288], distLen[30];  // the fixed code has 288 literal/length codes
         CodeLengths(litFreq, 286, 15, litLen);
         CodeLengths(distFreq, 30, 15, distLen);
+        // A block of literals only still gets two distance codes, as zlib
+        // writes it: some decoders refuse a distance code without any.
+        if (std::all_of(distLen, distLen + 30, [](std::uint8_t l) { return l == 0; })) distLen[0] = distLen[1] = 1;
         int hlit = 286, hdist = 30;
         while (hlit > 257 && litLen[hlit - 1] == 0) --hlit;
         while (hdist > 1 && distLen[hdist - 1] == 0) --hdist;

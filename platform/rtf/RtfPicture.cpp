@@ -301,11 +301,10 @@ bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, By
 
     const std::size_t rowLength = h ? rawSize / h : 0;  // with its filter byte
     const std::vector<unsigned char> packed = ZlibPack(rows, rawSize, rowLength, indexRows ? 1 : 3);
-    const std::size_t packedSize = packed.size();
 
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     png.clear();
-    png.reserve(8 + 25 + (indexRows ? 12 + 3 * colours : 0) + 12 + packedSize + 12);
+    png.reserve(8 + 25 + (indexRows ? 12 + 3 * colours : 0) + 12 + packed.size() + 12);
     png.assign(kSignature, kSignature + 8);
     unsigned char ihdr[13];
     for (int i = 0; i < 4; ++i) {
@@ -326,7 +325,7 @@ bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, By
         }
         PngChunk(png, "PLTE", plte, 3 * colours);
     }
-    PngChunk(png, "IDAT", packed.data(), packedSize);
+    PngChunk(png, "IDAT", packed.data(), packed.size());
     PngChunk(png, "IEND", nullptr, 0);
     return true;
 }
