@@ -132,7 +132,9 @@ std::string CExpositionsKlassen::GetMinBetonguete(DesignCode norm, const std::st
 
 std::string CExpositionsKlassen::GetMinBetongueteUndCnom(DesignCode norm, int group, double cmin_mm, double& cnom_mm,
                                                          const std::string& subcategory, int) const {
-    const StrengthTable& t = kDin10451;
+    // EC2 with its recommended values takes the strength classes of EN
+    // 1992-1-1 Annex E, Table E.1N; the other codes those of DIN 1045-1.
+    const StrengthTable& t = IsEc2Recommended(norm) ? kEc2 : kDin10451;
     const double c = cmin_mm;
     int required = 0;
     double cnom = c + 15.0;
@@ -284,8 +286,10 @@ void CExpositionsKlassen::WriteRtf(DesignCode norm, int level, double cmin_mm, c
     };
     // W has no strength rule of its own; its row shows the grade the XA
     // class requires and c,nom = c,min + 15.
+    // The classes W of the alkali-silica reaction are German (DAfStb
+    // guideline with DIN 1045-2): EC2 with its recommended values has none.
     const Row rows[] = {{"x0", X0, 0}, {"xc", XC, 1}, {"xd", XD, 2}, {"xs", XS, 3}, {"xf", XF, 4},
-                        {"xa", XA, 5}, {"xm", IsDin1045_1(norm) ? XM : 0, 6}, {"w", W, 5}};
+                        {"xa", XA, 5}, {"xm", IsDin1045_1(norm) ? XM : 0, 6}, {"w", IsEc2Recommended(norm) ? 0 : W, 5}};
     for (const Row& row : rows) {
         if (row.field == 0) continue;
         std::vector<std::string> texts;

@@ -29,7 +29,8 @@ public:
     // empty when none does. nationalAnnex selects the EC2 table for EC2 with
     // the German annex.
     std::string GetMinBetonguete(DesignCode norm, const std::string& subcategory, int nationalAnnex) const;
-    // The same for one group (0 X0 ... 6 XM) by the DIN 1045-1 table, with that
+    // The same for one group (0 X0 ... 6 XM) by the DIN 1045-1 table (EN
+    // 1992-1-1 Table E.1N under EC2 with its recommended values), with that
     // group's c,nom written to cnom_mm first; empty for a sub-category other
     // than "Normalbeton" or "Leichtbeton".
     std::string GetMinBetongueteUndCnom(DesignCode norm, int group, double cmin_mm, double& cnom_mm,
@@ -60,7 +61,8 @@ public:
     // The classes were chosen anew (the dialog): the read fault is gone.
     void ClearReadFault() { m_faultGroup.clear(); }
     // Title and table of the chosen classes with minimum grade and c,nom for
-    // the report; nothing when no class is chosen.
+    // the report (no W row under EC2 with its recommended values); nothing
+    // when no class is chosen.
     void WriteRtf(DesignCode norm, int level, double cmin_mm, const std::string& subcategory, int unused = 0) const;
 
     int X0 = 0;

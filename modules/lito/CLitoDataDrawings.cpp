@@ -181,8 +181,10 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     outlinePen(v);
     v.DrawLine(0, 0, 1, 0);
     v.DrawLine(1, t, 0, t);
-    // The effective tension zone of a face as the calculation took it (DIN 1045-1 Bild 53).
-    const double h = d1 > 0 ? CRissBem::EffectiveTensionZone(zoneKind == 0, r.Bauteil != 0 || r.SlabHasFriction(), t, d1)
+    // The effective tension zone of a face as the calculation took it (DIN
+    // 1045-1 Bild 53, EN 1992-1-1 Figure 7.1).
+    const double h = d1 > 0 ? CRissBem::EffectiveTensionZone(zoneKind == 0, r.Bauteil != 0 || r.SlabHasFriction(), t, d1,
+                                                             r.Norm)
                                   .depth
                             : 0;
     v.SetPen(0, kDotted, kOutline, FALSE);

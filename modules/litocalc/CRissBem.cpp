@@ -262,9 +262,21 @@ bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     return true;
 }
 
-CRissBem::TensionZone CRissBem::EffectiveTensionZone(bool central, bool friction, double h, double d1) {
+CRissBem::TensionZone CRissBem::EffectiveTensionZone(bool central, bool friction, double h, double d1,
+                                                     DesignCode norm) {
     using namespace riss_tables;
     TensionZone z;
+    if (CrackSpacingRuleOf(norm) == CrackSpacingRule::En1992_1_1) {
+        // EN 1992-1-1 7.3.2 (3), 7.3.4 (2), Figure 7.1: h_c,ef = min(2.5 (h -
+        // d), (h - x)/3, h/2); a member in tension has no (h - x)/3 (Figure
+        // 7.1 d).
+        z.ratio = h / d1;
+        z.factor = 2.5;
+        z.cap = central ? h / 2 : std::min((h - 0.6 * (h - d1)) / 3, h / 2);
+        z.heff = z.factor * d1;
+        z.depth = std::min(z.heff, z.cap);
+        return z;
+    }
     if (central) {
         z.ratio = h / d1;
         z.factor = Interpolate(kEffectiveRatio, kThicknessRatioCentral, 3, z.ratio);
@@ -301,7 +313,12 @@ double CRissBem::ConcreteUnitWeight_kNm3() const {
                         .GetValue("gamma"));
 }
 
-double CRissBem::ThicknessFactor(double h) { return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3); }
+double CRissBem::ThicknessFactor(double h, DesignCode norm) {
+    // EN 1992-1-1 7.3.2 (2), recommended values: 1.0 for h <= 300 mm, 0.65 for h >= 800 mm.
+    if (CrackSpacingRuleOf(norm) == CrackSpacingRule::En1992_1_1) return h < 0.3 ? 1.0 : h > 0.8 ? 0.65 : 1.0 - 0.7 * (h - 0.3);
+    // DIN 1045-1 11.2.2 (5): 0.8 for h <= 300 mm, 0.5 for h >= 800 mm.
+    return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3);
+}
 
 double CRissBem::StressDistributionFactor(int zugArt) { return zugArt == 0 ? 1.0 : 0.4; }
 
@@ -346,7 +363,11 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
     aLichtMin = MinClearSpacing_mm(ds_mm);
     vorhSigmaS = in.Fs * 10 / vorhAs;
 
-    if (vorhSigmaS > 450) {
+    if (in.rule == CrackSpacingRule::En1992_1_1) {
+        // The crack width is calculated directly (EN 1992-1-1 7.3.4): no
+        // limiting diameter of a table.
+        dsStern = 0;
+    } else if (vorhSigmaS > 450) {
         // Beyond the table: no limiting diameter.
         dsStern = 0;
         m_told.push_back(FormatTextV(LitoTranslate(kContext, "Die Stahlspannung σs = %.1lf N/mm² liegt über 450 N/mm². "
@@ -430,6 +451,10 @@ bool CRissBem::EnCover(double d1, double ds, double& c) {
                 {c * 1000});
 }
 
+const char* CRissBem::BarSpacingClause(DesignCode norm) {
+    return IsEc2(norm) ? "EN 1992-1-1 8.2 (2)" : "DIN 1045-1 12.2";
+}
+
 double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
 
 bool CRissBem::ReinforcementSuffices() const { return !(erfAs > 0) || erfAs <= vorhAs + 0.005; }
@@ -449,9 +474,9 @@ std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
         add("Rissbreite: wk,rechn. = %.2lf mm > wk,zul. = %.2lf mm", {vorhRiss, zulwk.GetValue()});
     if (!BarsFit())
         add("Stababstand: Ø%d in s = %.1lf cm, lichter Abstand a = %.0lf mm < min a = %.0lf mm "
-            "(EN 1992-1-1 8.2 (2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, "
+            "(%s): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, "
             "ein größerer ist zu wählen",
-            {static_cast<long long>(BarDiameter_mm()), AsAbst, aLicht, aLichtMin});
+            {static_cast<long long>(BarDiameter_mm()), AsAbst, aLicht, aLichtMin, std::string(BarSpacingClause(Norm))});
     return checks;
 }
 

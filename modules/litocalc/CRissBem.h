@@ -187,8 +187,13 @@ public:
     // is checked for any mix; the position has no input for it.
     static constexpr double kMaxAggregate_mm = 32;
     // The smallest clear spacing of parallel bars of diameter ds (mm),
-    // EN 1992-1-1 8.2 (2) with k1 = 1 and k2 = 5 mm: max(ds, d_g + 5 mm, 20 mm).
+    // EN 1992-1-1 8.2 (2) with k1 = 1 and k2 = 5 mm, DIN 1045-1 12.2 alike:
+    // max(ds, d_g + 5 mm, 20 mm).
     static double MinClearSpacing_mm(double ds_mm);
+    // The clause of that rule the code names: EN 1992-1-1 8.2 (2) under EC2,
+    // DIN 1045-1 12.2 (the same rule) under DIN 1045-1, and under SIA 262,
+    // whose positions are calculated by DIN 1045-1.
+    static const char* BarSpacingClause(DesignCode norm);
     // The three checks of a design with bars, each true without bars
     // (nothing to place): the provided reinforcement covers the required
     // (to the hundredth of a cm²/m the report shows), the crack width stays
@@ -203,9 +208,11 @@ public:
     // are needed.
     std::vector<std::string> UnsatisfiedChecks() const;
 
-    // The thickness factor k of the slab's minimum restraint force, h in m
-    // (DIN 1045-1 11.2.2 (5)): 0.8 up to 0.3 m, 0.5 from 0.8 m, linear between.
-    static double ThicknessFactor(double h_m);
+    // The thickness factor k of the slab's minimum restraint force, h in m:
+    // by DIN 1045-1 11.2.2 (5) (and so under the German annex) 0.8 up to 0.3
+    // m, 0.5 from 0.8 m; by EN 1992-1-1 7.3.2 (2) with its recommended values
+    // 1.0 up to 0.3 m, 0.65 from 0.8 m; linear between.
+    static double ThicknessFactor(double h_m, DesignCode norm);
     // The factor kc of the stress distribution before cracking (DIN 1045-1
     // 11.2.2 (5), EN 1992-1-1 7.3.2 (2)): 1.0 for pure tension (ZugArt 0), 0.4
     // for bending of the rectangular slab.
@@ -260,11 +267,14 @@ public:
     // (kN/m): with the compression at the other face, F + dF = (M + F h/2) /
     // (h - d1), so dF = (|M| - (h/2 - d1) F) / (h - d1), in kN/m.
     static double BendingShare(double M_kNm, double F_kN, double h_m, double d1_m);
-    // The effective tension zone per metre of a face (DIN 1045-1 11.2.2 (5),
-    // Bild 53): h_eff = factor * d1 with the factor interpolated over h/d1 (for
-    // central tension 0, 2.5, 5.0 over 0, 5, 30; for bending over 0, 10, 60,
-    // with half the thickness for a slab without friction), at most the cap
-    // (central: h/2; bending: (h - x)/2 with x = 0.6 (h - d1)). Lengths in m;
+    // The effective tension zone per metre of a face. DIN 1045-1 11.2.2 (5),
+    // Bild 53 (and so EC2 but with its recommended values): h_eff = factor *
+    // d1 with the factor interpolated over h/d1 (for central tension 0, 2.5,
+    // 5.0 over 0, 5, 30; for bending over 0, 10, 60, with half the thickness
+    // for a slab without friction), at most the cap (central: h/2; bending:
+    // (h - x)/2). EN 1992-1-1 with its recommended values (7.3.2 (3), 7.3.4
+    // (2), Figure 7.1): h_c,ef = 2.5 (h - d) = 2.5 d1, at most h/2, under
+    // bending also at most (h - x)/3. x = 0.6 (h - d1) in both. Lengths in m;
     // the area per metre is the depth in m²/m.
     struct TensionZone {
         double ratio = 0;   // the abscissa taken: h/d1 (or 0.5 h/d1)
@@ -273,7 +283,7 @@ public:
         double cap = 0;     // m
         double depth = 0;   // min(heff, cap), m
     };
-    static TensionZone EffectiveTensionZone(bool central, bool friction, double h_m, double d1_m);
+    static TensionZone EffectiveTensionZone(bool central, bool friction, double h_m, double d1_m, DesignCode norm);
 
     // The steps of the wall's hydration (DIN 1045-1 11.2.2, the tables of
     // RissTables.h): the reduction R_t of the adiabatic temperature rise by the

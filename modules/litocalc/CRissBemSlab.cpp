@@ -75,8 +75,8 @@ bool CRissBem::CalcBaseSlab() {
         }
     }
 
-    // Thickness factor k (DIN 1045-1 11.2.2 (5)).
-    const double k = ThicknessFactor(h);
+    // Thickness factor k (DIN 1045-1 11.2.2 (5); EN 1992-1-1 7.3.2 (2)).
+    const double k = ThicknessFactor(h, Norm);
     const double fcteff = kztUsed * mat.fctm;
     // The minimum restraint force is the force that cracks the section at the
     // time of cracking, Fmin = kc k f_ct,eff A_ct per face (DIN 1045-1 11.2.2
@@ -89,7 +89,7 @@ bool CRissBem::CalcBaseSlab() {
     Fmin = withFmin ? MinimumRestraintForce(kc, k, fcteff, h) : 0;
 
     // Effective tension area per metre.
-    const double Act = EffectiveTensionZone(ZugArt == 0, friction, h, d1).depth;
+    const double Act = EffectiveTensionZone(ZugArt == 0, friction, h, d1, Norm).depth;
     Acteff = Act;
     const double X = Act / k;
 

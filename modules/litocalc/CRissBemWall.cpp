@@ -79,7 +79,7 @@ bool CRissBem::CalcWall() {
     }
 
     // Effective tension area of both faces.
-    const double Act = 2 * EffectiveTensionZone(true, true, d, d1).depth;
+    const double Act = 2 * EffectiveTensionZone(true, true, d, d1, Norm).depth;
 
     // Reinforcement of both faces, m²/m; a restraint that is not tension needs none.
     double As = 0;

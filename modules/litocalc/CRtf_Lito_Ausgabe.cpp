@@ -352,14 +352,27 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
     const bool central = r.Bauteil != 0 || r.ZugArt == 0;
     const double thickness = r.Bauteil != 0 ? r.WandDicke.GetValue() : r.PlattenDicke.GetValue();
     const double d1 = r.deckung.GetValue() / 1000;
-    const CRissBem::TensionZone zone = CRissBem::EffectiveTensionZone(central, r.SlabHasFriction(), thickness, d1);
-    const std::string tension =
-        central ? F("Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*h{\\sub b})*b{\\sub b} = "
-                    "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm²)",
-                    {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2})
-                : F("Zugbeanspruchung: Biegung (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*(h{\\sub b}-x))*b{\\sub b} = "
-                    "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm², x = 0.6*(h{\\sub b}-d{\\sub 1}) = %.2lf cm)",
-                    {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2, 0.6 * (thickness - d1) * 100});
+    const DesignCode norm = m_pData->m_nNorm;
+    const CRissBem::TensionZone zone = CRissBem::EffectiveTensionZone(central, r.SlabHasFriction(), thickness, d1, norm);
+    const double x_cm = 0.6 * (thickness - d1) * 100;
+    std::string tension;
+    if (CRissBem::CrackSpacingRuleOf(norm) == CRissBem::CrackSpacingRule::En1992_1_1)
+        // EN 1992-1-1 7.3.2 (3), 7.3.4 (2), Figure 7.1.
+        tension = central ? F("Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = min(2.5*(h-d); h/2)*b = "
+                              "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm², EN 1992-1-1 Bild 7.1)",
+                              {zone.heff * 100, zone.cap * 100, area_cm2})
+                          : F("Zugbeanspruchung: Biegung (A{\\sub c,eff} = min(2.5*(h-d); (h-x)/3; h/2)*b = "
+                              "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm², x = 0.6*(h-d{\\sub 1}) = %.2lf cm, "
+                              "EN 1992-1-1 Bild 7.1)",
+                              {zone.heff * 100, zone.cap * 100, area_cm2, x_cm});
+    else
+        tension =
+            central ? F("Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*h{\\sub b})*b{\\sub b} = "
+                        "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm²)",
+                        {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2})
+                    : F("Zugbeanspruchung: Biegung (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*(h{\\sub b}-x))*b{\\sub b} = "
+                        "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm², x = 0.6*(h{\\sub b}-d{\\sub 1}) = %.2lf cm)",
+                        {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2, x_cm});
     if (r.Bauteil != 0) {
         Paragraph(0, tension);
         EmptyParagraph();
@@ -550,8 +563,8 @@ void CRtf_Lito_Ausgabe::WriteResults() {
             if (r.Fmin > 0)
                 Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
                                "%.1lf*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m (%s; k{\\sub c} = %.1lf: %s)",
-                               {kc, CRissBem::ThicknessFactor(h), kztUsed, fctm_kNm2, h / 2, r.Fmin,
-                                Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1)"), kc,
+                               {kc, CRissBem::ThicknessFactor(h, m_pData->m_nNorm), kztUsed, fctm_kNm2, h / 2, r.Fmin,
+                                Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2)"), kc,
                                 T(r.ZugArt == 0 ? "zentrischer Zug, A{\\sub ct} = h/2 je Lage"
                                                 : "Biegung, A{\\sub ct} = h/2")}));
             else
@@ -671,8 +684,13 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
     }
     if (r.num_GrenzD) {
         cell(F("\\ql σ{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
-        cell(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
+        // The limiting diameter belongs to the check without calculating the
+        // crack width (DIN 1045-1 11.2.3); EN 1992-1-1 with its recommended
+        // values calculates the width directly (7.3.4) and shows none.
+        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) != CRissBem::CrackSpacingRule::En1992_1_1)
+            cell(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
         cell(F("\\ql d{\\sub s,vorh.}\t = %.0lf\t [mm]", {static_cast<double>(r.BarDiameter_mm())}));
+        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) cell("");
         // The bound of the strain difference, 0.6 sigma_s/E_s (DIN 1045-1
         // (137), EN 1992-1-1 (7.9)), beside the difference taken.
         cell(F("\\ql 0.6*σ{\\sub s}/E{\\sub s}\t= %.5lf [-]", {r.zulDeltaEps}));
@@ -706,7 +724,8 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
                          : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
                     {r.vorhRiss, r.zulwk.GetValue()}));
     // The clear spacing of the chosen bars at the spacing the design needs
-    // (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm, the largest aggregate assumed).
+    // (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm, or DIN 1045-1 12.2, the largest
+    // aggregate assumed).
     const double ds = r.BarDiameter_mm();
     const std::vector<FormatArg> spacing = {r.AsAbst * 10, ds, r.aLicht, ds, CRissBem::kMaxAggregate_mm, r.aLichtMin};
     KeptParagraph(F(barsFit ? "lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm ≥ min a = "
@@ -714,7 +733,8 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
                             : "\\cf6 lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm < min a = "
                               "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: nicht erfüllt",
                     spacing));
-    KeptParagraph(F("(EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = %.0lf mm angenommen)", {CRissBem::kMaxAggregate_mm}));
+    KeptParagraph(F("(%s, Größtkorn d{\\sub g} = %.0lf mm angenommen)",
+                    {std::string(CRissBem::BarSpacingClause(m_pData->m_nNorm)), CRissBem::kMaxAggregate_mm}));
     if (!barsFit)
         KeptParagraph(F("\\cf6 Der gewählte Durchmesser d{\\sub s} = %.0lf mm passt nicht in den erforderlichen "
                         "Abstand; ein größerer Durchmesser ist zu wählen.",

@@ -50,12 +50,13 @@ struct AeussererRundschnitt {
     AussenWert wert;
 };
 
+// The search starts 0.05 d from the face, or at the distance ab [d] given.
 template <class Einwirkung>
 AeussererRundschnitt SucheAussenRundschnitt(const PexaCalcRecord& r, double V, double widerstand,
-                                            const Einwirkung& einwirkung) {
+                                            const Einwirkung& einwirkung, double ab = 0.0) {
     for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
         AeussererRundschnitt a;
-        a.kj = 0.05 * j;
+        a.kj = ab > 0.0 ? ab + 0.05 * (j - 1) : 0.05 * j;
         a.rs = MissRundschnitt(r, V, a.kj, false);
         a.wert = einwirkung(a.rs, a.kj);
         a.gefunden = widerstand > a.wert.v;
@@ -227,12 +228,55 @@ Schubbewehrung1045_1 BewehrungImRundschnitt1045_1(const Din1045_1Eingabe& e, dou
 // The outer perimeter (DIN 1045-1 (109)): v_Ed / (kappa_a u) below f v_Rd,ct
 // with kappa_a = 1 - 0.29 l_w / (3.5 d) >= 0.71, l_w counted from dra d.
 AeussererRundschnitt AussenRundschnitt1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, double last,
-                                             double widerstand) {
-    return SucheAussenRundschnitt(r, e.V, widerstand, [&](const Rundschnitt& rs, double kj) {
-        const double lw = kj * rs.d;
-        const double ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - e.dra * rs.d) / (3.5 * rs.d)));
-        return AussenWert{ka, last / (ka * rs.u)};
-    });
+                                             double widerstand, double ab = 0.0) {
+    return SucheAussenRundschnitt(
+        r, e.V, widerstand,
+        [&](const Rundschnitt& rs, double kj) {
+            const double lw = kj * rs.d;
+            const double ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - e.dra * rs.d) / (3.5 * rs.d)));
+            return AussenWert{ka, last / (ka * rs.u)};
+        },
+        ab);
+}
+
+// The distance of row k from the column face [d] as the rows are laid: the
+// first at c1, a fixed second one 0.75 d further, the others at the spacing
+// of the plan.
+double LageDerReihe1045_1(const Reihenplan& plan, double c1, int k) {
+    if (k == 0) return c1;
+    if (k == 1 && plan.festeZweite) return c1 + 0.75;
+    return c1 + k * plan.sw;
+}
+
+// The outer perimeter u_a lies 1.5 d beyond the outermost row of shear
+// reinforcement (DIN 1045-1 10.5.5): where the rows the perimeter found
+// asks for end nearer to it (a fixed second row 0.75 d beyond the first,
+// or a single further row), it moves out to 1.5 d beyond the last row and is
+// checked there; where it does not hold there, the search goes on outwards
+// and the rows are laid anew.
+struct AussenUndReihen {
+    AeussererRundschnitt aussen;
+    Reihenplan plan;
+};
+
+AussenUndReihen AussenRundschnittHinterReihen1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e,
+                                                   double last, double widerstand, double c1) {
+    AussenUndReihen o;
+    o.aussen = AussenRundschnitt1045_1(r, e, last, widerstand);
+    for (int versuch = 0; o.aussen.gefunden && versuch < kPexaMaxSuchschritte; ++versuch) {
+        o.plan = PlaneReihen(o.aussen.kj, c1, 1.0);
+        const double hinterLetzter = LageDerReihe1045_1(o.plan, c1, o.plan.reihen - 1) + 1.5;
+        if (hinterLetzter <= o.aussen.kj + 1e-9) return o;
+        const AeussererRundschnitt dort = AussenRundschnitt1045_1(r, e, last, widerstand, hinterLetzter);
+        if (dort.gefunden && std::fabs(dort.kj - hinterLetzter) < 1e-9) {
+            // The rows stay as laid; only the perimeter moves out to them.
+            o.aussen = dort;
+            return o;
+        }
+        o.aussen = dort;
+    }
+    o.aussen.gefunden = false;
+    return o;
 }
 
 // The rows between the column and the outer perimeter, spaced by the outer
@@ -267,7 +311,7 @@ Schubreihen LegeReihenAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe&
     const double fyd = MnZuKn(e.fyd);
     for (int k = 0; k < plan.reihen; ++k) {
         const bool fest = k == 1 && plan.festeZweite;
-        const double faktor = k == 0 ? c1 : fest ? c1 + 0.75 : c1 + k * plan.sw;
+        const double faktor = LageDerReihe1045_1(plan, c1, k);
         const double sw = (k == 0 ? c1 : fest ? 0.75 : plan.sw) * d;
         const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, false);
         const double vEdk = q.last / rs.u;
@@ -395,18 +439,23 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         MeldeKeinWiderstand(lf);
         return kPexaAbbruch;
     }
-    const AeussererRundschnitt a = AussenRundschnitt1045_1(r, e, k.last, w.vRdct * k.f);
+    const double c1 = k.nah ? 0.3 : 0.5;
+    const AussenUndReihen ar = AussenRundschnittHinterReihen1045_1(r, e, k.last, w.vRdct * k.f, c1);
+    const AeussererRundschnitt& a = ar.aussen;
     if (!a.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
     SchreibeAussen1045_1(r, a, w.vRdct, k.f);
 
-    const double c1 = k.nah ? 0.3 : 0.5;
-    const Reihenplan plan = PlaneReihen(a.kj, c1, 1.0);
+    const Reihenplan& plan = ar.plan;
     if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
     r.AnzReihen = plan.reihen;
-    SchreibeReihen(r, LegeReihenAus1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan));
+    const Schubreihen reihen = LegeReihenAus1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan);
+    SchreibeReihen(r, reihen);
+    // l_w: the width of the zone with shear reinforcement, from the column
+    // face to the outermost row (DIN 1045-1 10.5.5, (109)).
+    if (reihen.gefuellt > 0) r.lw = MZuCm(reihen.reihe[reihen.gefuellt - 1].l);
     SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
     return 0;
 }

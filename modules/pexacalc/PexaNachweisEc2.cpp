@@ -207,12 +207,15 @@ double WiderstandMax(const Ec2Eingabe& e, const Querkraftwiderstand& w) {
     return MnZuKn(FaktorVRdMax(e.norm) * 0.6 * (1.0 - e.fck / 250.0) * e.fcd);
 }
 
-// Shear reinforcement over the control perimeter (6.4.5 (1), (6.52)) with the
-// minimum of 9.4.3 (9.11).
+// Shear reinforcement of one perimeter of links (6.4.5 (1), (6.52)): v_Rd,cs =
+// 0.75 v_Rd,c + 1.5 (d / s_r) A_sw f_ywd,ef sin(alpha) / (u1 d) >= v_Ed gives
+// A_sw = (v_Ed - 0.75 v_Rd,c) u1 s_r / (1.5 f_ywd,ef sin(alpha)) with s_r the
+// radial spacing of the perimeters laid, and the minimum of 9.4.3 (2) (9.11).
 struct BewehrungEingabe {
     double vEd = 0.0, vRdc = 0.0;  // [kN/m²]
     double u1 = 0.0, d = 0.0;      // the control perimeter and its depth [m]
     double acrit = 0.0;            // the ring it encloses outside the loaded area [m²]
+    double sr = 0.0;               // the radial spacing of the perimeters [m]
 };
 
 struct Schubbewehrung {
@@ -225,12 +228,13 @@ struct Schubbewehrung {
 Schubbewehrung BewehrungImRundschnitt(const Ec2Eingabe& e, const BewehrungEingabe& b) {
     Schubbewehrung sb;
     sb.sinA = SinAlpha(e.sauf), sb.cosA = CosAlpha(e.sauf);
-    const double d = b.d, u1 = b.u1, sina = sb.sinA, cosa = sb.cosA;
+    const double d = b.d, u1 = b.u1, sr = b.sr, sina = sb.sinA, cosa = sb.cosA;
+    // f_ywd,ef = 250 + 0.25 d [mm] <= f_ywd (6.52).
     sb.fywdef = std::min(250.0 + 250.0 * d, e.fyd);
     const double fywd = MnZuKn(sb.fywdef);
-    double asw = (b.vEd - 0.75 * b.vRdc) * u1 * 0.75 * d / (1.5 * sina * fywd);
+    double asw = (b.vEd - 0.75 * b.vRdc) * u1 * sr / (1.5 * sina * fywd);
     const double mindest = 0.08 * std::sqrt(e.fck) / e.fyk / (1.5 * sina + cosa);
-    const double aswmin = e.fgb ? mindest * (0.75 * d) * (1.5 * d) : mindest * u1 * 0.75 * d;
+    const double aswmin = e.fgb ? mindest * (0.75 * d) * (1.5 * d) : mindest * u1 * sr;
     if (e.de && e.bodenplatte) {
         const double bf = e.sauf == 2 ? 1.0 : 1.3;
         asw = 0.5 * b.vEd * u1 * d / (bf * sina * fywd);
@@ -286,7 +290,7 @@ struct ReihenEingabe {
     double d = 0.0;                // the outer perimeter's depth [m]
     double u1 = 0.0;               // the control perimeter [m]
     double vRdc = 0.0;             // [kN/m²]
-    double asw = 0.0;              // over the control perimeter [m²]
+    double asw = 0.0;              // one perimeter of links by (6.52) with the spacing laid [m²]
     Schubbewehrung bewehrung;
 };
 
@@ -305,57 +309,81 @@ struct Schubreihen {
     Schubreihe reihe[kPexaMaxSchubreihen];
 };
 
-Schubreihen LegeReihenAus(const Rundschnittmesser& messer, const Ec2Eingabe& e, const ReihenEingabe& q,
-                          const Reihenplan& vorgabe) {
-    Schubreihen out;
+// The French and British annexes lay the second row after a first one at
+// 0.3 d 0.75 d further out (9.4.3 (1)).
+Reihenplan PlanDerReihen(const Ec2Eingabe& e, const Reihenplan& vorgabe) {
     Reihenplan plan = vorgabe;
+    if (e.fgb && plan.festeZweite) plan.sw = 0.75;
+    return plan;
+}
+
+// The distance of row k from the column face [d] and the width it stands for [d].
+struct Reihenlage {
+    double faktor = 0.0, srJeD = 0.0;
+};
+
+Reihenlage LageDerReihe(const Ec2Eingabe& e, const Reihenplan& plan, int k) {
+    if (e.fgb) return k == 0 ? Reihenlage{0.3, 0.3} : Reihenlage{0.3 + k * plan.sw, plan.sw};
+    const double c1 = e.bodenplatte ? 0.3 : 0.5;
+    if (k == 0) return {c1, e.bodenplatte ? c1 + 0.375 : c1 + 0.25};
+    if (k == 1 && plan.festeZweite) return e.bodenplatte ? Reihenlage{c1 + 0.5, 0.5} : Reihenlage{c1 + 0.75, 0.75};
+    if (k == 1 && e.bodenplatte) return {c1 + 0.5, 0.5};
+    return {c1 + k * plan.sw, plan.sw};
+}
+
+// The radial spacing s_r of the perimeters of links as laid [d]: the widest
+// step from one row to the next; a single row is taken at the largest
+// spacing 9.4.3 (1) allows, 0.75 d.
+double GelegterAbstand(const Ec2Eingabe& e, const Reihenplan& plan) {
+    double sr = plan.reihen < 2 ? 0.75 : 0.0;
+    for (int k = 1; k < plan.reihen; ++k)
+        sr = std::max(sr, LageDerReihe(e, plan, k).faktor - LageDerReihe(e, plan, k - 1).faktor);
+    return sr;
+}
+
+Schubreihen LegeReihenAus(const Rundschnittmesser& messer, const Ec2Eingabe& e, const ReihenEingabe& q,
+                          const Reihenplan& plan) {
+    Schubreihen out;
     out.anzahl = plan.reihen;
-    const double c1 = e.fgb || e.bodenplatte ? 0.3 : 0.5;
     const double sina = q.bewehrung.sinA, cosa = q.bewehrung.cosA;
     const double fywd = MnZuKn(q.bewehrung.fywdef);
     const double mindest = 0.08 * std::sqrt(e.fck) / e.fyk / (1.5 * sina + cosa);
     if (e.fgb) {
-        // The second row after a first one at 0.3 d lies 0.75 d further out (9.4.3 (1)).
-        if (plan.festeZweite) plan.sw = 0.75;
+        // One perimeter of links, the same in every row inside u_out (6.4.5 (1)).
         for (int k = 0; k < plan.reihen; ++k) {
-            const double faktor = k == 0 ? 0.3 : 0.3 + k * plan.sw;
-            out.swJeD = k == 0 ? 0.3 : plan.sw;
-            const Rundschnitt rs = messer.Miss(e.V, faktor, false);
-            out.reihe[k] = {q.asw, rs.u, 0.0, faktor, rs.d};
+            const Reihenlage lage = LageDerReihe(e, plan, k);
+            out.swJeD = lage.srJeD;
+            const Rundschnitt rs = messer.Miss(e.V, lage.faktor, false);
+            out.reihe[k] = {q.asw, rs.u, 0.0, lage.faktor, rs.d};
             out.gefuellt = k + 1;
         }
         return out;
     }
     for (int k = 0; k < plan.reihen; ++k) {
         const bool fest = k == 1 && plan.festeZweite;
-        double faktor = 0.0, srJeD = 0.0;
-        if (k == 0) {
-            faktor = c1, srJeD = e.bodenplatte ? c1 + 0.375 : c1 + 0.25;
-        } else if (fest) {
-            faktor = e.bodenplatte ? c1 + 0.5 : c1 + 0.75, srJeD = e.bodenplatte ? 0.5 : 0.75;
-        } else if (k == 1 && e.bodenplatte) {
-            faktor = c1 + 0.5, srJeD = 0.5;
-        } else {
-            faktor = c1 + k * plan.sw, srJeD = plan.sw;
-        }
-        out.swJeD = srJeD;
-        const double d = q.d, sr = srJeD * d;
-        const Rundschnitt rs = messer.Miss(e.V, faktor, true);
+        const Reihenlage lage = LageDerReihe(e, plan, k);
+        out.swJeD = lage.srJeD;
+        const double d = q.d, sr = lage.srJeD * d;
+        const Rundschnitt rs = messer.Miss(e.V, lage.faktor, true);
         const double vEdk = e.bodenplatte ? (e.V - e.s * (rs.aload + rs.acrit)) * e.beta / (q.u1 * d)
                                           : e.beta * e.V / (rs.u * d);
         const double aswmink = sr * rs.u * mindest;
         double wert = aswmink;
-        if (!fest) {
-            if (e.de) {
+        if (e.de) {
+            if (!fest) {
                 const double faktorAsw = k == 0   ? (e.bodenplatte ? 1.0 : 2.5)
                                          : k == 1 ? (e.bodenplatte ? 1.0 : 1.4)
                                                   : (e.bodenplatte ? 0.6666 : 1.0);
                 wert = std::max(aswmink, q.asw * faktorAsw);
-            } else {
-                wert = std::max((vEdk - 0.75 * q.vRdc) * q.u1 * sr / (1.5 * sina * fywd), aswmink);
             }
+        } else {
+            // Every perimeter inside u_out holds at least the A_sw of (6.52)
+            // with the spacing laid (6.4.5 (1)); a row nearer the column
+            // keeps the more its own perimeter gives.
+            if (!fest) wert = std::max(wert, (vEdk - 0.75 * q.vRdc) * q.u1 * sr / (1.5 * sina * fywd));
+            wert = std::max(wert, q.asw);
         }
-        out.reihe[k] = {wert, rs.u, vEdk, faktor, rs.d};
+        out.reihe[k] = {wert, rs.u, vEdk, lage.faktor, rs.d};
         out.gefuellt = k + 1;
         if (wert < 0.0) break;
     }
@@ -439,10 +467,6 @@ int Nachweis(PexaCalcRecord& r, int lf) {
             }
         }
 
-        const Schubbewehrung sb = BewehrungImRundschnitt(e, {vEd, w.vRdc, u1, d, krit.rs.acrit});
-        r.rhow = sb.rhow, r.rhowErf = sb.rhowErf, r.rhowMin = sb.rhowMin;
-        r.Asw = M2ZuCm2(sb.asw);
-
         const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, {w.vRdc, w.vRdcAussen, d});
         if (!aussen.gefunden) {
             MeldeSuchgrenze(lf);
@@ -455,9 +479,17 @@ int Nachweis(PexaCalcRecord& r, int lf) {
         r.lReihe[9] = r.lw;
 
         const double c1 = e.fgb || e.bodenplatte ? 0.3 : 0.5;
-        const Reihenplan plan = PlaneReihen(aussen.lwJeD, c1, 1.0);
+        const Reihenplan plan = PlanDerReihen(e, PlaneReihen(aussen.lwJeD, c1, 1.0));
         if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
         r.AnzReihen = plan.reihen;
+
+        // A_sw of one perimeter with the radial spacing laid (6.4.5 (1)); the
+        // German annex keeps its own rows, built on A_sw at s_r = 0.75 d.
+        const double srLaid = e.de ? 0.75 * d : GelegterAbstand(e, plan) * aussen.d;
+        const Schubbewehrung sb = BewehrungImRundschnitt(e, {vEd, w.vRdc, u1, d, krit.rs.acrit, srLaid});
+        r.rhow = sb.rhow, r.rhowErf = sb.rhowErf, r.rhowMin = sb.rhowMin;
+        r.Asw = M2ZuCm2(sb.asw);
+
         const Schubreihen reihen = LegeReihenAus(messer, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
         for (int k = 0; k < reihen.gefuellt; ++k) {
             const Schubreihe& z = reihen.reihe[k];
@@ -465,6 +497,11 @@ int Nachweis(PexaCalcRecord& r, int lf) {
             r.uReihe[k] = z.u;
             r.vEdReihe[k] = z.vEd;
             r.lReihe[k] = z.lJeD * MZuCm(z.d);
+        }
+        if (!e.de) {
+            // The spacing the area of one perimeter was found with.
+            r.sw = MZuCm(srLaid);
+            return 0;
         }
         r.sw = reihen.swJeD * MZuCm(aussen.d);
         return 0;

@@ -507,8 +507,9 @@ void CPexaReport::PexaReportResultDin10451() {
     Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) + Nutzhoehe());
     Erhoehung();
     Bewehrungsgrad();
+    // v_Rd,max = 1.5 v_Rd,ct (DIN 1045-1 10.5.5 (1)), both along the perimeter.
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und k = %.2f", r.kappa) +
-         F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+         F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + F(", V{\\sub Rdmax} = 1.5·V{\\sub R,ct} = %.2f kN", r.vRdmax));
     if (r.vRdc > r.vEd) Para(T("\\b **** keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R,ct} ****"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"),

@@ -313,10 +313,15 @@ void StovReport::placesTable(const std::vector<const Place*>& places, double asM
              "Bewehrung, sonst max(As1; As,min; As,Zwang); sie gilt für Querkraft, Risse und Brand.",
              asMin));
     const DesignCode norm = m_r->position.Code();
+    // The clause of A_s,max the position's code gives: EN 1992-1-1 9.2.1.1 (3)
+    // under EC2 (the German annex's own paragraph under it), DIN 1045-1 13.1.1.
+    const char* asMaxClause = norm == DesignCode::Ec2     ? "EN 1992-1-1, 9.2.1.1 (3)"
+                              : norm == DesignCode::Ec2De ? "DIN EN 1992-1-1/NA, 9.2.1.1 (3)"
+                              : norm == DesignCode::Din1045_1 ? "DIN 1045-1, 13.1.1"
+                                                              : "EN 1992-1-1, 9.2.1.1 (3); DIN 1045-1, 13.1.1";
     text(TrF("Druckzone ohne Druckbewehrung: μ_Ed = |M_Ed| / (b d² f_cd) ≤ μ_Ed,lim = α_R ξ_lim (1 − k_a ξ_lim) "
-             "(Parabel-Rechteck-Diagramm), %s. A_s1 + A_s2 ≤ A_s,max = 0,04 A_c (EN 1992-1-1, 9.2.1.1 (3); "
-             "DIN 1045-1, 13.1.1).",
-             CompressionZoneClause(norm)));
+             "(Parabel-Rechteck-Diagramm), %s. A_s1 + A_s2 ≤ A_s,max = 0,04 A_c (%s).",
+             CompressionZoneClause(norm), asMaxClause));
     for (const Place* p : places) {
         const bool ok = p->bending.as1 <= p->asProv + 0.005;
         verdict(ok, TrF("%s: erf. As1 = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->bending.as1,

@@ -99,7 +99,14 @@ TEST(CExpositionsKlassen, OneGroupsGradeAndCoverUseTheDinTable) {
     };
     const Case cases[] = {
         {classes(0, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 2, 25, "Normalbeton", "C12/15", 55},  // XD not chosen: still 40 + 15
-        {classes(0, 1, 0, 0, 0, 0), DesignCode::Ec2, 1, 5, "Normalbeton", "C16/20", 20},   // XC1 16 by the DIN table, EC2 list
+        // EC2 with its recommended values: XC1 C20/25 (EN 1992-1-1 Table E.1N), EC2 list.
+        {classes(0, 1, 0, 0, 0, 0), DesignCode::Ec2, 1, 5, "Normalbeton", "C20/25", 20},
+        // XC2: C25/30 by EN 1992-1-1 Table E.1N; C16/20 by DIN 1045-1 Tabelle 3 and by the German annex.
+        {classes(0, 2, 0, 0, 0, 0), DesignCode::Ec2, 1, 20, "Normalbeton", "C25/30", 35},
+        {classes(0, 2, 0, 0, 0, 0), DesignCode::Din1045_1, 1, 20, "Normalbeton", "C16/20", 35},
+        {classes(0, 2, 0, 0, 0, 0), DesignCode::Ec2De, 1, 20, "Normalbeton", "C16/20", 35},
+        // XD3: C35/45 by EN 1992-1-1 Table E.1N, C35/45 by DIN 1045-1 Tabelle 3.
+        {classes(0, 0, 3, 0, 0, 0), DesignCode::Ec2, 2, 20, "Normalbeton", "C35/45", 55},
         {classes(1, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 0, 20, "Normalbeton", "C12/15", 35},
         {classes(0, 0, 0, 0, 0, 2), DesignCode::Din1045_1, 5, 20, "Leichtbeton", "LC35/38", 35},
         {classes(0, 0, 0, 0, 4, 0), DesignCode::Din1045_1, 4, 20, "Schwerbeton", "", 35},        // c,nom is written all the same
@@ -283,4 +290,22 @@ TEST(CExpositionsKlassen, ReportTableShowsGradeAndCoverPerChosenClass) {
     EXPECT_NE(findInOrder(xmOnly, {"Expositionsklassen", "[mm]"}), std::string::npos);
     EXPECT_EQ(count(xmOnly, "\\row"), 2u);
     EXPECT_EQ(xmOnly.find("XM2"), std::string::npos);
+}
+
+// EC2 with its recommended values prints the minimum strength classes of EN
+// 1992-1-1 Annex E, Table E.1N (XC2: C25/30) and no W class, which belongs
+// to the German alkali guideline; DIN 1045-1 keeps Tabelle 3 (XC2: C16/20)
+// and its W0 row.
+TEST(CExpositionsKlassen, ReportTableFollowsTheCodesOwnClasses) {
+    matetest::ReopenHandler();
+    const CExpositionsKlassen xc2w0 = classes(0, 2, 0, 0, 0, 0, 0, 1);
+    const std::string en = reportOf(xc2w0, DesignCode::Ec2, 20, "Normalbeton");
+    EXPECT_NE(findInOrder(en, {"Expositionsklassen", "XC2 - Nass, selten trocken", "C25/30"}), std::string::npos) << en;
+    EXPECT_EQ(en.find("C16/20"), std::string::npos) << en;
+    EXPECT_EQ(en.find("W0 - "), std::string::npos) << en;
+    EXPECT_EQ(count(en, "\\row"), 3u);  // two header rows and XC2
+
+    const std::string din = reportOf(xc2w0, DesignCode::Din1045_1, 20, "Normalbeton");
+    EXPECT_NE(findInOrder(din, {"XC2 - Nass, selten trocken", "C16/20", "W0 - "}), std::string::npos) << din;
+    EXPECT_EQ(count(din, "\\row"), 4u);
 }

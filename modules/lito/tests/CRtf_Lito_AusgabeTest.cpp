@@ -298,8 +298,8 @@ TEST_F(CRtfLitoAusgabe, ClausesAreThoseOfTheCodeDesignedBy) {
         {"EC2 slab", ec2(lito_test::SlabPosition()), true,
          {"7 0 Gemäß EN 1992-1-1 7.3.2 (2) darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne",
           "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
-          "0.4*0.80*(0.50*2600.0)*0.150 = 62.40 kN/m (EN 1992-1-1 Gl. (7.1); k{\\sub c} = 0.4: Biegung, "
-          "A{\\sub ct} = h/2)",
+          "0.4*1.00*(0.50*2600.0)*0.150 = 78.00 kN/m (EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2); k{\\sub c} = 0.4: "
+          "Biegung, A{\\sub ct} = h/2)",
           "7 0 mit c = d{\\sub 1} - d{\\sub s}/2 = 50 - 14/2 = 43.0 mm, k{\\sub 1} = 0.8 (Stäbe mit guten "
           "Verbundeigenschaften), k{\\sub 2} = 0.5 (Biegung)"}},
         {"DIN 1045-1 wall", wall, false,
@@ -315,6 +315,13 @@ TEST_F(CRtfLitoAusgabe, ClausesAreThoseOfTheCodeDesignedBy) {
         for (const std::string& line : c.present) EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
         if (c.ec2)
             for (const std::string& line : out.Lines()) EXPECT_EQ(line.find("DIN 1045-1 "), std::string::npos) << line;
+        // The clear spacing of the bars: DIN 1045-1 12.2 under DIN 1045-1,
+        // EN 1992-1-1 8.2 (2) under EC2.
+        EXPECT_TRUE(has(out, c.ec2 ? "7 0 \\keepn (EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = 32 mm angenommen)"
+                                   : "7 0 \\keepn (DIN 1045-1 12.2, Größtkorn d{\\sub g} = 32 mm angenommen)"))
+            << out.Dump();
+        if (!c.ec2)
+            for (const std::string& line : out.Lines()) EXPECT_EQ(line.find("EN 1992-1-1 8.2"), std::string::npos) << line;
     }
 }
 
@@ -523,7 +530,8 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
     };
     const std::string fits = "7 0 \\keepn lichter Stababstand a = s - d{\\sub s} = 120 - 14 = 106 mm ≥ min a = max(14; d{\\sub g} + 5 = "
                              "32 + 5; 20) = 37 mm: erfüllt";
-    const std::string assumed = "7 0 \\keepn (EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = 32 mm angenommen)";
+    // A record of DIN 1045-1 (a new one's code) names DIN 1045-1 12.2, the same rule as EN 1992-1-1 8.2 (2).
+    const std::string assumed = "7 0 \\keepn (DIN 1045-1 12.2, Größtkorn d{\\sub g} = 32 mm angenommen)";
     const Fall faelle[] = {
         {"all hold", 12.74, 12.83, 0.19, 0.20, 12.0, 106,
          {"7 0 \\keepn erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",

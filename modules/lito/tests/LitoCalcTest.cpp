@@ -305,9 +305,10 @@ TEST_F(LitoCalc, AStopRecordSurvivesWritingThePositionAgain) {
 // worked by hand in CRissBemTest (Ec2DesignsWithTheCrackSpacingOfEn1992,
 // TheSubBasesRestraintIsLongTerm); each case here says what its lines show:
 // - EC2, the wall d 0.40 m, L 8 m, H 3 m, CEM III/B 300 kg/m³, 15 °C on 12 °C,
-//   C30/37, Ø16, d1 60 mm: EN 1992-1-1 (7.11) s_r,max = 3.4·52 + 0.425·0.8·
-//   1.0·16/0.02284 = 415 mm with Ø16 at 5.5 cm (34.77 cm²/m per face), wk =
-//   0.1844 mm ≤ 0.20 mm; the bars 55 mm apart, at most 5·(52 + 8) = 300 mm.
+//   C30/37, Ø16, d1 60 mm, h_c,ef = 2.5 d1 = 0.15 m (EN 1992-1-1 Figure 7.1):
+//   (7.11) s_r,max = 3.4·52 + 0.425·0.8·1.0·16/0.02436 = 400 mm with Ø16 at
+//   5.5 cm (34.35 cm²/m per face needed), wk = 0.1810 mm ≤ 0.20 mm; the bars
+//   55 mm apart, at most 5·(52 + 8) = 300 mm.
 // - the same wall where 0.17 mm is permissible: 0.18 mm > 0.17 mm, not met.
 // - the same wall under DIN 1045-1: s_r = 16/(3.6·0.014779) = 301 mm, bounded
 //   by 169.17·16/(3.6·1.45) = 519 mm; wk = 0.1878 mm.
@@ -353,23 +354,23 @@ TEST_F(LitoCalc, TheCodeChoosesTheCrackSpacingInResultAndReport) {
         {"EC2 wall: EN 1992-1-1 (7.11), met",
          wall(2, 0.2),
          1,
-         {{"erfAs", 34.774}, {"AsAbst", 5.5}, {"vorhRissAbst", 414.97}, {"zulRissAbst", 414.97}, {"vorhRiss", 0.1844},
+         {{"erfAs", 34.355}, {"AsAbst", 5.5}, {"vorhRissAbst", 400.08}, {"zulRissAbst", 400.08}, {"vorhRiss", 0.1810},
           {"kt", 0.4}},
          {"7 -2 Systembeschreibung (Nachweise nach EC2:2005)",
-          "7 0 s{\\sub r,max}\t= " + en711 + " = 3.4*52.0 + 0.425*0.8*1.0*16/0.02284 = 415 mm (EN 1992-1-1 Gl. (7.11))",
+          "7 0 s{\\sub r,max}\t= " + en711 + " = 3.4*52.0 + 0.425*0.8*1.0*16/0.02436 = 400 mm (EN 1992-1-1 Gl. (7.11))",
           "7 0 mit c = d{\\sub 1} - d{\\sub s}/2 = 60 - 16/2 = 52.0 mm, k{\\sub 1} = 0.8 (Stäbe mit guten "
           "Verbundeigenschaften), k{\\sub 2} = 1.0 (zentrischer Zug)",
           "7 0 Stababstand s = 55 mm ≤ 5*(c + d{\\sub s}/2) = 300 mm (EN 1992-1-1 7.3.4 (3))",
           "7 0 mit k{\\sub t}\t= 0.40 (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; EN 1992-1-1 7.3.4 (2))",
-          "18 \\keepn \\ql s{\\sub r,max}\t= 415\t    [mm]", "18 \\keepn \\ql c\t= 52.0\t    [mm]",
-          "18 \\keepn \\ql erf.As\t= 34.77     [cm²/m]",
+          "18 \\keepn \\ql s{\\sub r,max}\t= 400\t    [mm]", "18 \\keepn \\ql c\t= 52.0\t    [mm]",
+          "18 \\keepn \\ql erf.As\t= 34.35     [cm²/m]",
           "7 0 \\keepn w{\\sub k,rechn.} = 0.18 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", "7 0 \\b Nachweis erfüllt"},
          {"DIN EN 1992-1-1/NA Gl. (7.11)", "s{\\sub r,vorh}"},
          ""},
         {"EC2 wall: 0.18 mm where 0.17 mm is permissible, not met",
          wall(2, 0.17),
          1,
-         {{"vorhRiss", 0.1844}},
+         {{"vorhRiss", 0.1810}},
          {"7 0 \\keepn \\cf6 w{\\sub k,rechn.} = 0.18 mm > w{\\sub k,zul.} = 0.17 mm: nicht erfüllt",
           "7 0 \\cf6 \\b Nachweis nicht erfüllt"},
          {},
@@ -499,6 +500,94 @@ TEST_F(LitoCalc, TheContactPressureIsAskedOnlyUnderContactPressure) {
             EXPECT_EQ(ElementText(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input")), before);
         } else {
             EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+        }
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// A base slab under central restraint by EN 1992-1-1 with its recommended
+// values, worked by hand: h 0.25 m, L 30 m without a fixed point, µ 1.0, self
+// weight and P 1 kN/m², C30/37 (f_ctm 2.9 MN/m²), f_ct,eff = 0.5 f_ctm = 1450
+// kN/m², Ø12 (1.13 cm²) with d1 50 mm (c = 44 mm), E_s 200000 MN/m².
+// - k = 1.0 for h <= 300 mm (7.3.2 (2)), kc = 1.0: F_min = kc k f_ct,eff h/2
+//   = 1450 0.125 = 181.25 kN/m per face (7.1) (the German annex's k = 0.8 gave
+//   145.00); the friction force 7.25 15 / 2 = 54.38 kN/m stays below it.
+// - h_c,ef = min(2.5 (h - d), h/2) = min(125, 125) mm (7.3.2 (3), Figure 7.1 d).
+// - w_k = s_r,max 0.6 sigma_s / E_s (7.8), (7.9): sigma_s = f_ct,eff / rho,
+//   so the bound of (7.9) governs; s_r,max = 3.4 c + 0.8 0.425 d_s A_c,eff / A_s
+//   (7.11). For w_k 0.20 mm: (149.6 + 510 / A_s) 0.6 181.25 / (A_s 200) = 0.2
+//   gives A_s = 13.98 cm²/m, Ø12 at 8.0 cm = 14.13 cm²/m, sigma_s = 128.32
+//   N/mm², rho = 1.13 %, s_r,max = 510.66 mm, w_k = 0.197 mm <= 0.20: met.
+// - Designed for w_k 0.25 mm with 0.20 permitted: A_s = 12.28 cm²/m, Ø12 at
+//   9.0 cm = 12.56 cm²/m, sigma_s = 144.36, s_r,max = 555.79 mm, w_k = 0.241
+//   mm > 0.20: not met (this is also the bar the k of the German annex chose).
+// - DIN 1045-1 keeps k = 0.8 (11.2.2 (5)): F_min = 145.00 kN/m.
+// Further rows take k and h_c,ef on both sides of their bounds:
+// - h 0.55 m (central): EN k = 1.0 - 0.7 0.25 = 0.825, F_min = 0.825 1450
+//   0.275 = 328.97; h_c,ef = 2.5 50 = 125 mm. DIN k = 0.8 - 0.6 0.25 = 0.65,
+//   F_min = 259.19; h_eff from Bild 53 at h/d1 = 11: 3.1 d1 = 155 mm.
+// - h 0.90 m (central): EN k = 0.65: F_min = 0.65 1450 0.45 = 424.13 kN/m.
+// - h 0.40 m under bending (kc 0.4, A_ct = h/2): EN k = 0.93, F_min = 0.4 0.93
+//   1450 0.2 = 107.88; h_c,ef = min(125, (400 - 210)/3, 200) = 63.33 mm with
+//   x = 0.6 (h - d1) = 210 mm. DIN k = 0.74, F_min = 85.84; h_eff = min(2.0
+//   d1, (400 - 210)/2) = 95 mm.
+// Tolerances: forces 0.01 kN/m, areas 0.01 cm²/m, widths 0.001 mm.
+TEST_F(LitoCalc, SlabMinimumRestraintAndTensionZoneFollowTheCode) {
+    struct Case {
+        const char* name;
+        int norm;
+        double h;
+        int zugArt;
+        double wk;
+        double Fmin, Acteff_mm;
+        double erfAs, AsAbst, vorhRiss;  // erfAs 0: not checked
+        bool met;
+    };
+    const Case cases[] = {
+        {"EC2 h 0.25, w_k 0.20", 2, 0.25, 0, 0.20, 181.25, 125, 13.98, 8.0, 0.197, true},
+        {"EC2 h 0.25, designed for 0.25", 2, 0.25, 0, 0.25, 181.25, 125, 12.28, 9.0, 0.241, false},
+        {"DIN 1045-1 h 0.25", 1, 0.25, 0, 0.20, 145.00, 125, 0, 0, 0, true},
+        {"EC2 h 0.55", 2, 0.55, 0, 0.20, 328.97, 125, 0, 0, 0, true},
+        {"DIN 1045-1 h 0.55", 1, 0.55, 0, 0.20, 259.19, 155, 0, 0, 0, true},
+        {"EC2 h 0.90", 2, 0.90, 0, 0.20, 424.13, 125, 0, 0, 0, true},
+        {"EC2 h 0.40 bending", 2, 0.40, 1, 0.20, 107.88, 63.333, 0, 0, 0, true},
+        {"DIN 1045-1 h 0.40 bending", 1, 0.40, 1, 0.20, 85.84, 95, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kostra::testing::ForgetToldAndShown();
+        lito_test::Position p;
+        p.norm = c.norm, p.beton = 4;  // C30/37
+        p.riss = {{"ZugArt", c.zugArt}, {"PlattenDicke", c.h}, {"PlattenLaenge", 30}, {"Reibung", 1.0},
+                  {"LastP", 1.0},       {"DurchmesserID", 3}, {"deckung", 50},      {"wk", c.wk},
+                  {"zulwk", 0.20}};
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+        LitoRecordingRtfOutput out;
+        ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
+        const QVDOMHANDLE result = resultOf(doc);
+        ASSERT_FALSE(QVDOM_HasAttr(result, "abbruch")) << QVDOM_GetString(result, "message");
+        EXPECT_NEAR(QVDOM_GetDouble(result, "Fmin"), c.Fmin, 0.01);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "Acteff") * 1e6, c.Acteff_mm * 1000, 1.0);
+        const std::vector<std::string>& lines = out.Lines();
+        auto has = [&lines](const std::string& part) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&part](const std::string& l) { return l.find(part) != std::string::npos; });
+        };
+        // The factor k with its clause.
+        EXPECT_TRUE(has(c.norm == 2 ? "(EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2);"
+                                    : "(DIN 1045-1 Gl. (127);"))
+            << out.Dump();
+        // The limiting diameter belongs to DIN 1045-1's check, not to the
+        // direct calculation of EN 1992-1-1 7.3.4.
+        EXPECT_EQ(has("d{\\sub s}*"), c.norm != 2);
+        if (c.erfAs > 0) {
+            EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), c.erfAs, 0.01);
+            EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "AsAbst"), c.AsAbst);
+            EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRiss"), c.vorhRiss, 0.001);
+            EXPECT_TRUE(has(c.met ? "7 0 \\b Nachweis erfüllt" : "7 0 \\cf6 \\b Nachweis nicht erfüllt"));
+            const std::string message = QVDOM_GetString(result, "message");
+            EXPECT_EQ(message.find("Rissbreite: wk,rechn. = 0.24 mm > wk,zul. = 0.20 mm") != std::string::npos, !c.met)
+                << message;
         }
         QVDOM_CloseDoc(doc);
     }

@@ -128,7 +128,7 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     // wk 8.25 mm > 0.20 mm, a clear spacing of 25.25 mm < 26.25 mm.
     EXPECT_EQ(QVDOM_GetString(e, "message"),
               "Nachweis nicht erfüllt: Rissbreite: wk,rechn. = 8.25 mm > wk,zul. = 0.20 mm; Stababstand: Ø14 in s = "
-              "3.2 cm, lichter Abstand a = 25 mm < min a = 26 mm (EN 1992-1-1 8.2 (2)): der gewählte Durchmesser "
+              "3.2 cm, lichter Abstand a = 25 mm < min a = 26 mm (DIN 1045-1 12.2): der gewählte Durchmesser "
               "passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
     EXPECT_FALSE(QVDOM_FindFirstChild(e, "Acteff"));
     CRissBem back;

@@ -443,8 +443,11 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
     CRissBem r = wallRecord(w, kC30, kDs8);
     ASSERT_TRUE(r.CalcWall());
     EXPECT_EQ(r.UnsatisfiedChecks().back(),
-              "Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (EN 1992-1-1 8.2 (2)): der "
+              "Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (DIN 1045-1 12.2): der "
               "gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
+    // The same rule under EC2 names its clause in EN 1992-1-1.
+    r.Norm = DesignCode::Ec2;
+    EXPECT_NE(r.UnsatisfiedChecks().back().find("(EN 1992-1-1 8.2 (2))"), std::string::npos);
 
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
@@ -618,8 +621,15 @@ TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
             continue;
         }
         for (const auto& [name, got, want] : {std::tuple{"Funter", r.Funter, e.Funter}, {"mzw", r.mzw, e.mzw},
-                                              {"Fmin", r.Fmin, e.Fmin}, {"Fcr", r.Fcr, e.Fcr}, {"Fs", r.Fs, e.Fs}})
+                                              {"Fs", r.Fs, e.Fs}})
             EXPECT_NEAR(got, want, 1e-9 * std::max(1.0, std::fabs(want))) << name;
+        // EN 1992-1-1 with its recommended values: k = 1.0 at h = 300 mm (7.3.2
+        // (2)), F_min = kc k f_ct,eff h/2 = 0.4 1.0 1300 0.15 = 78.00 kN/m
+        // (the German annex's 0.8 gave 62.40); h_c,ef = min(2.5 d1, (h - x)/3,
+        // h/2) = min(125, (300 - 150)/3, 150) = 50 mm (7.3.2 (3), Figure 7.1;
+        // x = 0.6 (h - d1) = 150 mm), F_cr = 0.05 1300 = 65.00 kN/m.
+        EXPECT_NEAR(r.Fmin, 78.0, 1e-9) << "Fmin";
+        EXPECT_NEAR(r.Fcr, 65.0, 1e-9) << "Fcr";
     }
 }
 
@@ -768,31 +778,36 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
 //   1.25 d, Q_H = 125 + 45·0.25 = 136.25 kJ/kg, ΔT = 300·0.75·136.25/2500 =
 //   12.2625 K, ΔT_W-F = 15 + 12.2625 - 12 = 15.2625 K, E_c(30 h) = 0.725·34650
 //   = 25121 N/mm², σ_ct = 25121·1e-5·15.2625 = 3.834 N/mm², k_ct,d(8/3) =
-//   0.5667, F = 0.4·0.5667·3834.1 = 869.07 kN/m, 434.53 per face; h/d1 =
-//   6.67: h_eff = 2.667·0.06 = 0.16 m per face; c = 60 - 8 = 52 mm, αe =
-//   7.961, f_ct,eff = 1450 kN/m². The area per face whose crack width is
-//   0.20 mm (found by halving an interval of areas on wk(As) = (176.8 +
-//   0.34·16·0.16/As) Δε): 34.774 cm²/m, above the yield's 434.53/50 = 8.69
-//   and the spacing's 2.01/0.30 = 6.70. 17.30 bars: s = 5.5 cm, 36.545
-//   cm²/m, σs = 118.90 N/mm², ρ = 0.022841, s_r,max = 176.8 + 238.17 =
-//   414.97 mm, Δε = (118903 - 0.4·1450/ρ·(1 + 7.961 ρ))/2e8 = 4.4446e-4 (the
-//   bound 3.567e-4), wk = 0.1844 mm. By DIN 1045-1's spacing the design
-//   gave 24.35 cm²/m, Ø16 at 8.0 cm (25.125 cm²/m), whose s_r,max by (7.11)
-//   is 176.8 + 346.4 = 523.2 mm and wk = 6.570e-4·523.2 = 0.344 mm > 0.2 mm.
+//   0.5667, F = 0.4·0.5667·3834.1 = 869.07 kN/m, 434.53 per face; h_c,ef =
+//   min(2.5 d1, h/2) = 0.15 m per face (EN 1992-1-1 7.3.2 (3), Figure 7.1 d);
+//   c = 60 - 8 = 52 mm, αe = 7.961, f_ct,eff = 1450 kN/m². The area per face
+//   whose crack width is 0.20 mm (found by halving an interval of areas on
+//   wk(As) = (176.8 + 0.34·16·0.15/As) Δε): 34.355 cm²/m, above the yield's
+//   434.53/50 = 8.69 and the spacing's 2.01/0.30 = 6.70. 17.09 bars: s = 5.5
+//   cm, 36.545 cm²/m, σs = 118.90 N/mm², ρ = 0.024364, s_r,max = 176.8 +
+//   223.28 = 400.08 mm, Δε = (118903 - 0.4·1450/ρ·(1 + 7.961 ρ))/2e8 =
+//   4.5240e-4 (the bound 3.567e-4), wk = 0.1810 mm. By DIN 1045-1's spacing
+//   the design gave 24.35 cm²/m, Ø16 at 8.0 cm (25.125 cm²/m), whose s_r,max
+//   by (7.11) is 176.8 + 346.4 = 523.2 mm and wk = 6.570e-4·523.2 = 0.344 mm
+//   > 0.2 mm.
 // - the same wall under DIN 1045-1 (C30/37: fctm 2.9, Ec0m 31900 N/mm²): F =
 //   800.10 kN/m, As = 23.050 cm²/m per face, s = 8.5 cm, 23.647 cm²/m, σs =
 //   169.17 N/mm², s_r = 16/(3.6·0.014779) = 300.72 mm (the stress's 518.54
 //   above), wk = 0.1878 mm.
 // - the slab h 0.3 m, bending above, C25/30 (EC2: fctm 2.6, Ec0m 32550),
 //   Ø14 (1.54 cm²), d1 50 mm, µ 1, self weight: E_c(29.76 h) = 0.722·32550,
-//   αe = 8.510, c = 43 mm, k2 = 0.5, A_c,eff = 0.075 m²/m, F_cr = 97.5 kN/m;
-//   bars at most 5·(43 + 7) = 250 mm apart: 6.16 cm²/m. L 40 m: Fs = 150
-//   kN/m, the crack width needs 9.135 cm²/m: s = 16.5 cm, 9.333 cm²/m, σs =
-//   160.71, ρ = 0.012444, s_r,max = 146.2 + 191.25 = 337.45 mm, Δε =
-//   5.7252e-4 (bound 4.8214e-4), wk = 0.1932 mm. L 20 m: Fs = 75 kN/m, the
-//   crack width needs 5.378 cm²/m, the spacing governs: 6.160 cm²/m, s = 25.0
-//   cm, σs = 121.75, s_r,max = 146.2 + 289.77 = 435.97 mm, Δε = 0.6·σs/Es =
-//   3.6526e-4, wk = 0.1592 mm.
+//   αe = 8.510, c = 43 mm, k2 = 0.5, A_c,eff = min(2.5 d1, (h - x)/3, h/2) =
+//   min(0.125, 0.05, 0.15) = 0.05 m²/m with x = 0.6 (h - d1) = 0.15 m (EN
+//   1992-1-1 7.3.2 (3), Figure 7.1), F_cr = 65 kN/m; k = 1.0 for h <= 300 mm
+//   (7.3.2 (2)): F_min = 0.4·1.0·1300·0.15 = 78 kN/m; bars at most 5·(43 +
+//   7) = 250 mm apart: 6.16 cm²/m. L 40 m: Fs = 150 kN/m, the crack width
+//   needs 8.568 cm²/m: s = 17.5 cm, 8.800 cm²/m, σs = 170.45, ρ = 0.0176,
+//   s_r,max = 146.2 + 135.23 = 281.43 mm, Δε = 6.8242e-4 (bound 5.1136e-4),
+//   wk = 0.1921 mm. L 20 m: the friction's 75 kN/m stays below F_min, Fs =
+//   78 kN/m, the crack width needs 4.868 cm²/m, the spacing governs: 6.160
+//   cm²/m, s = 25.0 cm, σs = 126.62, ρ = 0.01232, s_r,max = 146.2 + 193.18 =
+//   339.38 mm, Δε = (126623 - 0.4·1300/ρ·(1 + 8.510 ρ))/2e8 = 3.9995e-4
+//   (bound 3.7987e-4), wk = 0.1357 mm.
 TEST_F(CRissBemCalc, Ec2DesignsWithTheCrackSpacingOfEn1992) {
     lito_eval::Wall wall;
     wall.d = 0.4, wall.L = 8, wall.H = 3, wall.d1 = 60, wall.wk = 0.2, wall.zement = 3, wall.cement = 300;
@@ -811,14 +826,14 @@ TEST_F(CRissBemCalc, Ec2DesignsWithTheCrackSpacingOfEn1992) {
         return r;
     };
     Case cases[] = {
-        {"EC2 wall", code(wallRecord(wall, kC30, kDs16), DesignCode::Ec2), 34.774, 5.5, 36.545, 118.90, 414.97,
-         414.97, 0.1844},
+        {"EC2 wall", code(wallRecord(wall, kC30, kDs16), DesignCode::Ec2), 34.355, 5.5, 36.545, 118.90, 400.08,
+         400.08, 0.1810},
         {"DIN 1045-1 wall", code(wallRecord(wall, kC30, kDs16), DesignCode::Din1045_1), 23.050, 8.5, 23.647, 169.17,
          300.72, 518.54, 0.1878},
-        {"EC2 slab, the crack width governs", code(slabRecord(slab, kC25, kDs14), DesignCode::Ec2), 9.135, 16.5, 9.333,
-         160.71, 337.45, 337.45, 0.1932},
+        {"EC2 slab, the crack width governs", code(slabRecord(slab, kC25, kDs14), DesignCode::Ec2), 8.568, 17.5, 8.800,
+         170.45, 281.43, 281.43, 0.1921},
         {"EC2 slab, the bar spacing of (7.11) governs", code(slabRecord(shortSlab, kC25, kDs14), DesignCode::Ec2), 6.160,
-         25.0, 6.160, 121.75, 435.97, 435.97, 0.1592},
+         25.0, 6.160, 126.62, 339.38, 339.38, 0.1357},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);

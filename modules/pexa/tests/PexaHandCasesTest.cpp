@@ -1123,3 +1123,133 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
         }
     }
 }
+
+// EN 1992-1-1 6.4.5 (1), (6.52): A_sw is the area of one perimeter of links
+// around the column, the same for every perimeter inside u_out, found with
+// the radial spacing s_r the perimeters are laid at:
+//   A_sw = (v_Ed - 0.75 v_Rd,c) u1 s_r / (1.5 f_ywd,ef sin(alpha)),
+// f_ywd,ef = 250 + 0.25 d [mm] = 303.125 MN/m² (vertical links).
+// Inner column 40 x 40, h 25 with the axes 3.75 cm from the face (d = 21.25
+// cm), C30/37, a_s 15/15 cm²/m (rho_l = 0.70588 %), V_Ed 700 kN, beta 1.15
+// (Fig. 6.21N), opening 20 x 40 cm whose near edge is 15 cm from the face
+// (x 35..55, y -20..20 about the column centre): its tangents pass the corner
+// (35, 20) at atan(20/35) = 29.745°. At 2 d = 42.5 cm they meet the arcs about
+// the column corners at 19.66°: lost 40 + 2 42.5 0.34306 = 69.16 cm of
+// 160 + 2 pi 42.5 = 427.04 cm: u1 = 357.87 cm. v_Ed = 1.15 700 / (3.5787
+// 0.2125) = 1058.55 kN/m²; k = 1 + sqrt(200/212.5) = 1.97014, v_Rd,c = 0.12
+// 1.97014 (100 0.0070588 30)^(1/3) = 654.08 kN/m². u_out where v_Rd,c carries
+// beta V: at 4.00 d (u = 580.72 cm, u d = 1.23403 > 805 / 654.08 = 1.23074;
+// 3.95 d gives 575.17 cm). Rows (9.4.3 (1), the last 1.5 d inside u_out): 0.5
+// d, then 3 more at (4.0 - 0.5 - 1.5) / 3 = 0.6667 d: s_r = 14.17 cm, and
+// A_sw = (1058.55 - 490.56) 3.5787 0.14167 / (1.5 303125) = 6.33 cm² (with
+// 0.75 d = 15.94 cm it read 7.12). The rows nearer the column keep what their
+// own, shorter perimeter gives: row 1 at 0.5 d (the face line cut at y =
+// 17.50: u = 191.76 cm) (1975.5 - 490.56) 3.5787 0.159375 / 454687.5 = 18.63;
+// row 2 at 1.1667 d (u = 265.15) 10.46; row 3 at 1.8333 d (u = 339.31) 6.98;
+// row 4 at 2.5 d (u = 413.57) gave 4.74 and now takes A_sw = 6.33. The
+// minimum (9.11) of row 4, 0.08 sqrt(30) / 500 / 1.5 s_r u = 3.42 cm², does
+// not govern. The French and British annexes lay the first row at 0.3 d
+// and the three others (4.0 - 0.3 - 1.5) / 3 = 0.7333 d apart (s_r = 15.58
+// cm): A_sw = 6.33 0.7333 / 0.6667 = 6.97 cm² in every row (7.12 before).
+// Tolerance 0.01 cm².
+TEST_F(PexaHandCases, Ec2RowsHoldTheAreaOfOnePerimeterAtTheSpacingLaid) {
+    struct Case {
+        const char* name;
+        DesignCode norm;
+        double sw;     // cm
+        double asw;    // cm²
+        double rows[4];
+    };
+    const Case cases[] = {
+        {"EC2", kPexaEc2, 14.17, 6.33, {18.63, 10.46, 6.98, 6.33}},
+        {"EC2 NA (F)", kPexaEc2F, 15.58, 6.97, {6.97, 6.97, 6.97, 6.97}},
+        {"EC2 NA (GB)", kPexaEc2Gb, 15.58, 6.97, {6.97, 6.97, 6.97, 6.97}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPexaData d;
+        Position p;
+        p.norm = c.norm, p.beton = 4, p.h = 25, p.cx = p.cy = 3.75, p.as = 15, p.V = 700;
+        setUp(d.m_record, p);
+        PexaCalcRecord& in = d.m_record;
+        in.AnzAus = 1, in.Typaus[0] = 0, in.Baus[0] = 20, in.Daus[0] = 40, in.Xaus[0] = 45, in.Yaus[0] = 0;
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        EXPECT_NEAR(r.dm, 21.25, 1e-9);
+        EXPECT_NEAR(r.ucrit, 357.87, 0.01);
+        EXPECT_NEAR(r.vEd, 1058.55, 0.01);
+        EXPECT_NEAR(r.vRdc, 654.08, 0.01);
+        EXPECT_NEAR(r.lReihe[9], 85.0, 1e-6);
+        EXPECT_NEAR(r.sw, c.sw, 0.005);
+        EXPECT_NEAR(r.Asw, c.asw, 0.01);
+        ASSERT_EQ(r.AnzReihen, 4);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(r.AswReihe[k], c.rows[k], 0.01) << "row " << k + 1;
+            // No perimeter inside u_out holds less than A_sw.
+            EXPECT_GE(r.AswReihe[k], r.Asw - 1e-9) << "row " << k + 1;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f", c.asw);
+        if (c.norm == kPexaEc2) {
+            EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+        }
+    }
+}
+
+// DIN 1045-1 10.5.5: the outer perimeter u_a lies 1.5 d beyond the outermost
+// row of shear reinforcement, where v_Ed,a = beta V / u_a <= kappa_a v_Rd,ct
+// (109), kappa_a = 1 - 0.29 l_w / (3.5 d) >= 0.71 with l_w the width of the
+// zone with reinforcement (the outermost row's distance from the face).
+// Inner column 40 x 40, h 25, axes 3.75 cm (d = 21.25 cm), C30/37, a_s 15/15,
+// beta 1.05: v_Rd,ct = 0.14 1.97014 (100 0.0070588 30)^(1/3) 0.2125 = 162.16
+// kN/m at u_crit = 160 + 2 pi 31.875 = 360.28 cm. The search finds the first
+// 0.05 d step where the resistance holds; rows: 0.5 d, then either a fixed
+// second row 0.75 d further or the remaining width less 1.5 d shared.
+// - V 600 (v_Ed = 630 / 3.6028 = 174.87 kN/m): the search ends at 1.80 d, so
+//   the rows are 0.5 d and 1.25 d (10.63, 26.56 cm) and u_a moves out to
+//   2.75 d = 58.44 cm (it lay 0.55 d = 11.69 cm beyond the last row): u_a =
+//   160 + 2 pi 58.4375 = 527.17 cm, kappa_a = 1 - 0.29 1.25 / 3.5 = 0.89643,
+//   v_Ed,a = 630 / 5.2717 = 119.51 <= kappa_a v_Rd,ct = 145.36 kN/m.
+// - V 700: the search ends at 2.55 d, one further row at 0.75 d (1.25 d):
+//   u_a again at 2.75 d, v_Ed,a = 735 / 5.2717 = 139.42 <= 145.36 kN/m.
+// - V 780: the search ends at 3.25 d (3.20 d: 819 / (0.85914 5.8726) = 162.33
+//   > 162.16), rows at 0.5, 1.125 and 1.75 d = 37.19 cm, 1.5 d inside u_a at
+//   3.25 d = 69.06 cm: nothing moves.
+// Tolerance 0.01.
+TEST_F(PexaHandCases, Din10451OuterPerimeterLiesOneAndAHalfDBeyondTheLastRow) {
+    struct Case {
+        double V;
+        int rows;
+        double lw, ua, u, vEda, vRdcta;  // cm, cm, m, kN/m, kN/m
+    };
+    const Case cases[] = {
+        {600, 2, 26.56, 58.44, 5.27, 119.51, 145.36},
+        {700, 2, 26.56, 58.44, 5.27, 139.42, 145.36},
+        {780, 3, 37.19, 69.06, 5.94, 819 / 5.939325, 0.855 * 162.157},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.V);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045_1, p.beton = 4, p.h = 25, p.cx = p.cy = 3.75, p.as = 15, p.V = c.V;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        EXPECT_NEAR(r.dm, 21.25, 1e-9);
+        ASSERT_EQ(r.AnzReihen, c.rows);
+        EXPECT_NEAR(r.lReihe[c.rows - 1], c.lw, 0.01);
+        EXPECT_NEAR(r.lw, c.lw, 0.01);
+        EXPECT_NEAR(r.lReihe[9], c.ua, 0.01);
+        EXPECT_NEAR(r.lReihe[9] - r.lReihe[c.rows - 1], 1.5 * 21.25, 0.01);
+        EXPECT_NEAR(r.uReihe[9], c.u, 0.005);
+        EXPECT_NEAR(r.vEdReihe[9] * r.kappaA, c.vEda, 0.01);
+        EXPECT_NEAR(r.vRdcta, c.vRdcta, 0.01);
+        char line[200];
+        std::snprintf(line, sizeof line, "Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} =", c.lw);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+        std::snprintf(line, sizeof line, " im Abst. von %.1f cm vom Stützenrand:", c.ua);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+        // v_Rd,max = 1.5 v_Rd,ct (10.5.5), named as such.
+        EXPECT_EQ(paragraphs(rep.out, "V{\\sub Rdmax} = 1.5·V{\\sub R,ct} = "), 1);
+    }
+}

@@ -164,17 +164,28 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
         if (rw < rwmin) asw = d * ucr * rwmin / sa / 1000, rw = rwmin;
         r.Asw = asw, r.rhow = rw, r.rhowMin = rwmin;
         double lw = 0, uj = 0, vA = 0, ka = 1;
-        search([&](int j) {
-            const double kj = 0.05 * j;
+        auto holds = [&](double kj) {
             uj = u(kj).u, lw = kj * d;
             ka = std::clamp(1 - 0.29 * (lw - dra * d) / (3.5 * d), 0.71, 1.0);
             vA = VEd / (ka * uj / 100);
             return vct * f > vA;
-        });
-        r.AswReihe[9] = r.vEdReihe[9] = vA, r.uReihe[9] = uj / 100, r.lReihe[9] = lw, r.lw = lw;
-        r.vRdcta = ka * vct * f;
+        };
+        search([&](int j) { return holds(0.05 * j); });
         const double c1 = near ? 0.3 : 0.5;
-        const Rows p = plan(lw, c1, d);
+        Rows p = plan(lw, c1, d);
+        // DIN 1045-1 10.5.5: u_a lies 1.5 d beyond the outermost row; it moves
+        // out to there where the rows end nearer, and the search goes on
+        // outwards where it does not hold there.
+        for (;;) {
+            const double last = p.n == 1 ? c1 : p.fixed ? c1 + 0.75 : c1 + (p.n - 1) * p.sw / d;
+            const double beyond = last + 1.5;
+            if (beyond * d <= lw + 1e-9) break;
+            if (holds(beyond)) break;
+            search([&](int j) { return holds(beyond + 0.05 * j); });
+            p = plan(lw, c1, d);
+        }
+        r.AswReihe[9] = r.vEdReihe[9] = vA, r.uReihe[9] = uj / 100, r.lReihe[9] = lw;
+        r.vRdcta = ka * vct * f;
         r.anzReihen = p.n;
         for (int k = 0; k < p.n; ++k) {
             double fac;
@@ -194,6 +205,8 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
                 a = std::max((vk - vct) * uk * 0.1 * s / (ks * m.fyd * d), 0.6 * rwmin * s * uk / 1000);
             }
             r.AswReihe[k] = a, r.uReihe[k] = uk / 100, r.vEdReihe[k] = vk, r.lReihe[k] = fac * d;
+            // l_w: the outermost row's distance from the face (10.5.5, (109)).
+            r.lw = fac * d;
             if (a < 0) break;
         }
         keep(vct, fm * vct);
@@ -368,18 +381,6 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         const double sa = sinA(c.sauf), ca = cosA(c.sauf);
         const double fyw = std::min(250 + 2.5 * d, m.fyd);
         const double u1 = pc.u;
-        double asw = (vEd - 0.75 * vc) * u1 * 0.75 * d / (1.5 * sa * fyw) * 1e-3;
-        const double amin = fgb ? 0.08 * std::sqrt(m.fck) / m.fyk * (0.75 * d) * (1.5 * d) / (1.5 * sa + ca)
-                                : 0.08 * std::sqrt(m.fck) / m.fyk * u1 * 0.75 * d / (1.5 * sa + ca);
-        if (de && base) asw = 0.5 * vEd * u1 * d / ((c.sauf == 2 ? 1.0 : 1.3) * sa * fyw) * 1e-3;
-        // The ring the control perimeter encloses outside the loaded area.
-        const double A = pc.acrit;
-        r.rhowMin = A > 0 ? 1000 * amin / A : 0;
-        asw = std::max(asw, amin);
-        if (de && base) asw *= 2;
-        r.Asw = asw;
-        r.rhow = A > 0 ? 1000 * asw / A : 0;
-
         double lw = 0;
         if (fgb) {
             const double uout = r.beta * V / (vc * 1e-4 * d);
@@ -407,9 +408,33 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         Rows p = plan(lw, c1, d);
         r.anzReihen = p.n;
         if (fgb && p.fixed) p.sw = 0.75 * d;
+        // The rows' distances from the face [d].
+        auto factor = [&](int k2) {
+            if (fgb) return k2 == 0 ? 0.3 : 0.3 + k2 * p.sw / d;
+            if (k2 == 0) return c1;
+            if (k2 == 1 && (p.fixed || base)) return base ? c1 + 0.5 : c1 + 0.75;
+            return c1 + k2 * p.sw / d;
+        };
+        // (6.52) over one perimeter with the radial spacing laid (6.4.5 (1)):
+        // the widest step between rows, 0.75 d for a single row; the German
+        // annex keeps 0.75 d.
+        double srLaid = p.n < 2 ? 0.75 * d : 0.0;
+        for (int k2 = 1; k2 < p.n; ++k2) srLaid = std::max(srLaid, (factor(k2) - factor(k2 - 1)) * d);
+        if (de) srLaid = 0.75 * d;
+        double asw = (vEd - 0.75 * vc) * u1 * srLaid / (1.5 * sa * fyw) * 1e-3;
+        const double amin = fgb ? 0.08 * std::sqrt(m.fck) / m.fyk * (0.75 * d) * (1.5 * d) / (1.5 * sa + ca)
+                                : 0.08 * std::sqrt(m.fck) / m.fyk * u1 * srLaid / (1.5 * sa + ca);
+        if (de && base) asw = 0.5 * vEd * u1 * d / ((c.sauf == 2 ? 1.0 : 1.3) * sa * fyw) * 1e-3;
+        // The ring the control perimeter encloses outside the loaded area.
+        const double A = pc.acrit;
+        r.rhowMin = A > 0 ? 1000 * amin / A : 0;
+        asw = std::max(asw, amin);
+        if (de && base) asw *= 2;
+        r.Asw = asw;
+        r.rhow = A > 0 ? 1000 * asw / A : 0;
         for (int k2 = 0; k2 < p.n; ++k2) {
             if (fgb) {
-                const double fac = k2 == 0 ? 0.3 : 0.3 + k2 * p.sw / d;
+                const double fac = factor(k2);
                 r.sw = k2 == 0 ? 0.3 * d : p.sw;
                 r.AswReihe[k2] = r.Asw, r.uReihe[k2] = u(fac).u / 100, r.lReihe[k2] = fac * d;
                 continue;
@@ -438,8 +463,11 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
                     val = std::max((vk - 0.75 * vc) * u1 * sr / (1.5 * sa * fyw) * 1e-3, mink);
                 }
             }
+            // Every perimeter inside u_out at least A_sw (6.4.5 (1)).
+            if (!de) val = std::max(val, r.Asw);
             r.AswReihe[k2] = val, r.uReihe[k2] = pk.u / 100, r.vEdReihe[k2] = vk, r.lReihe[k2] = fac * d;
         }
+        if (!de) r.sw = srLaid;
         return r;
     }
 }
