@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples,
 
 // A wall whose chosen bars do not fit at the spacing the design needs (the
 // hand-worked wall of CRissBemTest: Ø8 at s = 0.5 cm, a = 5 - 8 = -3 mm < 37
-// mm, EN 1992-1-1 8.2 (2)): "kostra calc" calculates it, says which check
+// mm, DIN 1045-1 12.2 for this DIN 1045-1 wall): "kostra calc" calculates it, says which check
 // does not hold and why, and saves the verdict with the results.
 TEST(LitoHost, ACalculatedWallWhoseBarsDoNotFitSaysSo) {
     TempDir dir;
@@ -132,8 +132,8 @@ TEST(LitoHost, ACalculatedWallWhoseBarsDoNotFitSaysSo) {
     const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
     EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  "), std::string::npos) << out;
-    EXPECT_NE(out.find("Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (EN 1992-1-1 8.2 "
-                       "(2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist "
+    EXPECT_NE(out.find("Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (DIN 1045-1 "
+                       "12.2): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist "
                        "zu wählen"),
               std::string::npos)
         << out;
@@ -285,8 +285,9 @@ TEST(LitoHost, TheVerdictsStandOnThePageOfTheirTable) {
 // "kostra calc" on a wall under EC2 with its recommended values: designed
 // with the crack spacing of EN 1992-1-1 (7.11), worked by hand in
 // CRissBemTest (Ec2DesignsWithTheCrackSpacingOfEn1992): d 0.40 m, L 8 m, H 3
-// m, CEM III/B 300 kg/m³, 15 °C on 12 °C, C30/37, Ø16, d1 60 mm: 34.77
-// cm²/m per face, Ø16 at 5.5 cm, s_r,max = 415 mm, wk = 0.18 mm. Where 0.20
+// m, CEM III/B 300 kg/m³, 15 °C on 12 °C, C30/37, Ø16, d1 60 mm, h_c,ef =
+// 2.5 d1 = 0.15 m: 34.35 cm²/m per face, Ø16 at 5.5 cm, s_r,max = 400 mm,
+// wk = 0.18 mm. Where 0.20
 // mm is permissible the position passes (exit 0); where 0.17 mm is, the
 // check fails with its reason (exit 3). The report cites (7.11), not the
 // German annex.
@@ -311,13 +312,13 @@ TEST(LitoHost, AnEc2WallIsDesignedWithTheCrackSpacingOfEn1992) {
         const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
         ASSERT_NE(doc, 0);
         const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
-        EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 34.774, 0.001);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 34.355, 0.001);
         EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "AsAbst"), 5.5);
-        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRissAbst"), 414.97, 0.01);
-        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRiss"), 0.1844, 0.0001);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRissAbst"), 400.08, 0.01);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRiss"), 0.1810, 0.0001);
         QVDOM_CloseDoc(doc);
         const std::string rtf = ReadFileBytes(dir.file("wand.rtf"));
-        EXPECT_NE(rtf.find("= 415 mm (EN 1992-1-1 Gl. (7.11))"), std::string::npos);
+        EXPECT_NE(rtf.find("= 400 mm (EN 1992-1-1 Gl. (7.11))"), std::string::npos);
         EXPECT_EQ(rtf.find("/NA Gl. (7.11)"), std::string::npos);
     }
 }
