@@ -703,3 +703,38 @@ TEST(StovChecks, StrutThatCannotCarryTheShearFails) {
     EXPECT_TRUE(mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Querkraft: V_Ed = 400.09 > V_Rd,max = ")) << k.message;
     EXPECT_TRUE(k.verdict("text \\cf6 ohne Lauf: V_Ed = 400.09 > V_Rd,max = ", ": nicht erfüllt"));
 }
+
+// The largest reinforcement is cited from the code the position is designed
+// by: EN 1992-1-1 9.2.1.1 (3) under EC2 with its recommended values (and no
+// DIN 1045-1 beside it), the German annex's paragraph under it, DIN 1045-1
+// 13.1.1 under DIN 1045-1. The landing of 2.6 m of the table above.
+TEST(StovChecks, TheLargestReinforcementCitesTheCodeDesignedBy) {
+    struct Case {
+        DesignCode norm;
+        const char* cited;
+        const char* notCited;
+    };
+    const Case cases[] = {
+        {DesignCode::Ec2, "A_s,max = 0,04 A_c (EN 1992-1-1, 9.2.1.1 (3)).", "DIN 1045-1, 13.1.1"},
+        {DesignCode::Ec2De, "A_s,max = 0,04 A_c (DIN EN 1992-1-1/NA, 9.2.1.1 (3)).", "DIN 1045-1, 13.1.1"},
+        {DesignCode::Din1045_1, "A_s,max = 0,04 A_c (DIN 1045-1, 13.1.1).", "EN 1992-1-1, 9.2.1.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KernelCodeOf(c.norm));
+        Position p = oneLanding(c.norm, 2.6, 18, 15, 1.2, 3.0);
+        if (c.norm == DesignCode::Din1045_1) {
+            p.lknorm = 0;
+            p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
+        }
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const auto& calls = k.out.calls;
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                [&](const std::string& l) { return l.find(c.cited) != std::string::npos; }))
+            << c.cited;
+        for (const std::string& l : calls)
+            if (l.find("A_s,max = 0,04 A_c (") != std::string::npos)
+                EXPECT_EQ(l.find(c.notCited), std::string::npos) << l;
+    }
+}
