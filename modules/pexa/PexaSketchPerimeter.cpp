@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
 #include "pexa/PexaSketch.h"
+#include "pexacalc/PexaGeometry.h"
 #include "pexa/PexaSketchTargets.h"
 
 using namespace pexa_sketch;
@@ -34,9 +36,56 @@ int usedArcPoints(double from, double to, int written) {
     return written > 0 && from + written > to ? written - 1 : written;
 }
 
+// The outline p without the wedge between the directions a and b from the
+// centre c (an angle below 180 degrees): each run of the outline inside the
+// wedge is replaced by the wedge's edges through the centre, so that the
+// area left is the one the outline encloses outside the wedge.
+std::vector<POINT> withoutWedge(const std::vector<POINT>& p, POINT c, double ax, double ay, double bx, double by) {
+    const double ab = ax * by - ay * bx;
+    if (p.size() < 3 || std::fabs(ab) < 1e-12) return p;
+    auto inside = [&](double x, double y) {
+        const double s1 = ax * y - ay * x, s2 = x * by - y * bx;
+        return ab > 0 ? s1 > 0 && s2 > 0 : s1 < 0 && s2 < 0;
+    };
+    std::vector<POINT> out;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const double x0 = p[k].x - c.x, y0 = p[k].y - c.y;
+        const POINT& q = p[(k + 1) % p.size()];
+        const double ex = q.x - c.x - x0, ey = q.y - c.y - y0;
+        // Where the segment crosses either edge of the wedge (on the ray, not
+        // behind the centre), in the order of the segment.
+        std::vector<double> ts;
+        for (const auto& [dx, dy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double den = dx * ey - dy * ex;
+            if (std::fabs(den) < 1e-12) continue;
+            const double t = (dy * x0 - dx * y0) / den;
+            if (t > 1e-9 && t < 1.0 - 1e-9 && (x0 + t * ex) * dx + (y0 + t * ey) * dy > 0.0) ts.push_back(t);
+        }
+        std::sort(ts.begin(), ts.end());
+        auto at = [&](double t) { return std::pair{x0 + t * ex, y0 + t * ey}; };
+        auto insideAfter = [&](std::size_t j) {
+            const double t0 = j == 0 ? 0.0 : ts[j - 1], t1 = j < ts.size() ? ts[j] : 1.0;
+            const auto [x, y] = at((t0 + t1) / 2);
+            return inside(x, y);
+        };
+        if (!inside(x0, y0)) {
+            out.push_back(p[k]);
+            if (insideAfter(0)) out.push_back(c);  // the point lies on an edge of the wedge
+        }
+        for (std::size_t j = 0; j < ts.size(); ++j) {
+            const auto [x, y] = at(ts[j]);
+            out.push_back(POINT{c.x + Round(x), c.y + Round(y)});
+            if (insideAfter(j + 1)) out.push_back(c);
+        }
+    }
+    return out;
+}
+
 // The buffer's first count points as the filled area in the colour, or as
-// their flagged segments in red for colour 0.
-void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour) {
+// their flagged segments in red for colour 0. The area leaves out the
+// shadows of the openings about the column centre c, as the perimeter's
+// length does (EN 1992-1-1 6.4.2 (3), Figure 6.14).
+void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour, const POINT* c = nullptr) {
     count = std::clamp(count, 0, kDrawPointCount);
     if (colour == kPerimeterSegments) {
         // The last segment reads the point behind the last one.
@@ -44,7 +93,14 @@ void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour) {
         return;
     }
     if (count == 0) return;
-    const std::vector<POINT> points(DrawPointBuffer, DrawPointBuffer + count);
+    std::vector<POINT> points(DrawPointBuffer, DrawPointBuffer + count);
+    if (c) {
+        for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            if (PexaOeffnungsSchatten(r, i, ax, ay, bx, by)) points = withoutWedge(points, *c, ax, ay, bx, by);
+        }
+        if (points.size() < 3) return;
+    }
     FilledPolygon(hdc, r.pGraph2D, points, colour, colour);
     if (CQuorvis3D* g = r.pGraph3D) {
         const double z = SizesOf(r).Zr;
@@ -103,7 +159,8 @@ void DrawPerimeterArc(const PexaCalcRecord& r, HDC hdc, int xc, int yc, COLORREF
     // A sector closes through the centre; the point takes the place of the
     // overshooting arc point, whose flag is clear.
     if (sector && inBuffer(n)) DrawPointBuffer[n++] = POINT{xc, yc};
-    finish(r, hdc, n, colour);
+    const POINT centre{xc, yc};
+    finish(r, hdc, n, colour, &centre);
 }
 
 void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY, int part,
@@ -118,7 +175,8 @@ void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double 
         n = addVertex(r, v, n, radius, r.RsPktArt[v] == 1 ? part + 1 : 0);
     }
     shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
-    finish(r, hdc, n, colour);
+    const POINT centre{xc, yc};
+    finish(r, hdc, n, colour, &centre);
 }
 
 void DrawPerimeterPolygon(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY,
@@ -129,7 +187,8 @@ void DrawPerimeterPolygon(const PexaCalcRecord& r, HDC hdc, int xc, int yc, doub
     // A negative quadrant code runs every arc with increasing angle.
     for (int v = 0; v <= 4; ++v) n = addVertex(r, v, n, radius, r.RsPktArt[v] > 0 ? -r.RsPktArt[v] : 0);
     shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
-    finish(r, hdc, n, colour);
+    const POINT centre{xc, yc};
+    finish(r, hdc, n, colour, &centre);
 }
 
 void DrawPerimeterSegments(const PexaCalcRecord& r, HDC hdc, const POINT* points, const int* flags, int count,

@@ -733,6 +733,14 @@ PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r) {
     return a;
 }
 
+bool PexaOeffnungsSchatten(const PexaCalcRecord& r, int i, double& ax, double& ay, double& bx, double& by) {
+    if (!schneidetZwischenTangenten(r.Norm) || i < 0 || i >= r.AussparungAnzahl()) return false;
+    const Schatten s = schattenDerAussparung(r, i);
+    if (!(s.winkel > 0.0)) return false;
+    ax = s.ax, ay = s.ay, bx = s.bx, by = s.by;
+    return true;
+}
+
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
     const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
     const double d = r.dm;

@@ -39,6 +39,11 @@ PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r);
 
 // The openings near the column: their shadow angles and areas.
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf);
+// The two directions from the column centre (x to the right, y downward, as
+// the stored outline runs) between which opening i shadows the perimeter:
+// false when the opening does not count or the code does not cut the
+// perimeter between the opening's tangents (DIN 1045, SIA 262).
+bool PexaOeffnungsSchatten(const PexaCalcRecord& r, int i, double& ax, double& ay, double& bx, double& by);
 
 // Part p of a rectangular outline with half-widths hx, hy at distance a.
 void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, const double ex[4],

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PexaSketchSupport.h"
 #include "kernel/KernelSketch.h"
 #include "pexa/PexaSketch.h"
+#include "pexacalc/PexaGeometry.h"
 
 using pexa_sketch_test::Basis;
 using pexa_sketch_test::Count;
@@ -255,4 +258,69 @@ TEST(PexaSketchPerimeter, SiaArea) {
     DrawSiaArea(r, t.Dc(), 100, 100, 48);
     EXPECT_TRUE(t.DcLog().empty());
     EXPECT_TRUE(t.Calls2D().empty());
+}
+
+namespace {
+
+// The area of every polygon of the device context filled in the colour,
+// by the shoelace formula, in square units.
+double filledArea(const std::string& dc, const std::string& brush) {
+    double total = 0.0;
+    std::size_t at = 0;
+    while ((at = dc.find("polygon ", at)) != std::string::npos) {
+        const std::string line = dc.substr(at, dc.find('\n', at) - at);
+        at += line.size();
+        if (line.find("brush=solid," + brush) == std::string::npos) continue;
+        std::vector<std::pair<double, double>> p;
+        for (std::size_t k = line.find('('); k != std::string::npos; k = line.find('(', k + 1)) {
+            double x = 0, y = 0;
+            if (std::sscanf(line.c_str() + k, "(%lf,%lf)", &x, &y) == 2) p.emplace_back(x, y);
+        }
+        double a = 0.0;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const auto& [x0, y0] = p[i];
+            const auto& [x1, y1] = p[(i + 1) % p.size()];
+            a += x0 * y1 - x1 * y0;
+        }
+        total += std::fabs(a) / 2.0;
+    }
+    return total;
+}
+
+}  // namespace
+
+// EN 1992-1-1 6.4.2 (3), Figure 6.14: the area shaded as inside the control
+// perimeter is the one whose length u1 the check takes, without the shadow
+// of an opening. Inner column 40 x 40, h 25 with the axes 3.75 cm from the
+// face (d = 21.25 cm), a = 2 d = 42.5 cm: the outline encloses, outside the
+// column, 4 40 42.5 + pi 42.5² = 12474.5 cm² (u = 427.04 cm). An opening 20 x
+// 40 at 15 cm from the face (x 35..55) shadows the wedge between -29.745° and
+// +29.745°; each half holds the triangle to the face 0.5 62.5 20 = 625.0,
+// the triangle to the tangent point on the corner arc (60.03, 34.30), 0.5
+// |62.5 34.30 - 60.03 20| = 471.6, and the arc's segment of 19.66°, 42.5²/2
+// (0.34313 - sin 0.34313) = 6.05, less the column's share 0.5 20 11.43 =
+// 114.3: 1976.7 cm² in all, so 10497.8 cm² remain (u1 = 357.87 cm). At 1 cm
+// per unit the outline's chords and whole units shift both areas alike by
+// some 60 cm² (tolerance 1 %); their difference, the wedge, within 20 cm².
+TEST(PexaSketchPerimeter, TheShadedAreaLeavesOutTheShadowOfAnOpening) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r, kFallRechteckInnen, kPexaEc2);
+    t.Attach(r);
+    DrawScale = 1.0f;
+    r.Plattendicke = 25.0, r.cx = r.cy = 3.75, r.Breite = r.Dicke = 40.0, r.Rb = r.Rd = 0.0;
+    RechneRundschnitt(r, 0.0, 2.0, 0);
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.dm, 0, 0x808080);
+    const double full = filledArea(t.DcLog(), "#808080");
+    EXPECT_NEAR(full, 12474.5, 125.0);
+
+    r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20, r.Daus[0] = 40, r.Xaus[0] = 45, r.Yaus[0] = 0;
+    const double u1 = RechneRundschnitt(r, 0.0, 2.0, 0);
+    EXPECT_NEAR(u1, 357.87, 0.01);
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.dm, 0, 0x808080);
+    const double cut = filledArea(t.DcLog(), "#808080");
+    EXPECT_NEAR(cut, 10497.8, 105.0);
+    EXPECT_NEAR(full - cut, 1976.7, 20.0);
 }
