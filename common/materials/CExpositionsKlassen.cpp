@@ -137,6 +137,28 @@ std::string CExpositionsKlassen::GetMinBetongueteUndCnom(DesignCode norm, int gr
     const StrengthTable& t = IsEc2Recommended(norm) ? kEc2 : kDin10451;
     const double c = cmin_mm;
     int required = 0;
+    if (IsEc2Recommended(norm)) {
+        // EN 1992-1-1 4.4.1: c_nom = c_min + delta c_dev, delta c_dev = 10 mm
+        // (4.4.1.3 (1)P), c_min = max(c_min,b; c_min,dur; 10 mm) (4.2) with
+        // c_min,dur of Table 4.4N for the structural class S4 (4.4.1.2 (5)).
+        double dur = 10.0;
+        switch (group) {
+            case 0: required = X0 == 1 ? 12 : 0; break;
+            case 1:
+                required = at(t.xc, XC);
+                dur = XC == 1 ? 15.0 : XC == 2 || XC == 3 ? 25.0 : XC == 4 ? 30.0 : 10.0;
+                break;
+            case 2: required = at(t.xd, XD); dur = XD == 1 ? 35.0 : XD == 2 ? 40.0 : XD == 3 ? 45.0 : 10.0; break;
+            case 3: required = at(t.xs, XS); dur = XS == 1 ? 35.0 : XS == 2 ? 40.0 : XS == 3 ? 45.0 : 10.0; break;
+            case 4: required = at(t.xf, XF); break;
+            case 5: required = at(t.xa, XA); break;
+            case 6: required = at(t.xm, XM); break;
+            default: break;
+        }
+        cnom_mm = std::max({c, dur, 10.0}) + 10.0;
+        if (subcategory != "Normalbeton" && subcategory != "Leichtbeton") return {};
+        return weakestConcrete(norm, subcategory, required);
+    }
     double cnom = c + 15.0;
     switch (group) {
         case 0: required = X0 == 1 ? 12 : 0; break;

@@ -29,10 +29,11 @@ public:
     // empty when none does. nationalAnnex selects the EC2 table for EC2 with
     // the German annex.
     std::string GetMinBetonguete(DesignCode norm, const std::string& subcategory, int nationalAnnex) const;
-    // The same for one group (0 X0 ... 6 XM) by the DIN 1045-1 table (EN
-    // 1992-1-1 Table E.1N under EC2 with its recommended values), with that
-    // group's c,nom written to cnom_mm first; empty for a sub-category other
-    // than "Normalbeton" or "Leichtbeton".
+    // The same for one group (0 X0 ... 6 XM) by the DIN 1045-1 table, with that
+    // group's c,nom (DIN 1045-1 6.3) written to cnom_mm first; under EC2 with
+    // its recommended values by EN 1992-1-1 Table E.1N and c,nom of 4.4.1
+    // (Table 4.4N, class S4, delta c_dev 10 mm); cmin_mm is the bar's c_min,b.
+    // Empty for a sub-category other than "Normalbeton" or "Leichtbeton".
     std::string GetMinBetongueteUndCnom(DesignCode norm, int group, double cmin_mm, double& cnom_mm,
                                         const std::string& subcategory, int unused = 0) const;
     // c,nom = c,min + delta c in mm for all chosen classes (DIN 1045-1 6.3).

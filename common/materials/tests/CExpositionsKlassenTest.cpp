@@ -99,14 +99,21 @@ TEST(CExpositionsKlassen, OneGroupsGradeAndCoverUseTheDinTable) {
     };
     const Case cases[] = {
         {classes(0, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 2, 25, "Normalbeton", "C12/15", 55},  // XD not chosen: still 40 + 15
-        // EC2 with its recommended values: XC1 C20/25 (EN 1992-1-1 Table E.1N), EC2 list.
-        {classes(0, 1, 0, 0, 0, 0), DesignCode::Ec2, 1, 5, "Normalbeton", "C20/25", 20},
-        // XC2: C25/30 by EN 1992-1-1 Table E.1N; C16/20 by DIN 1045-1 Tabelle 3 and by the German annex.
+        // EC2 with its recommended values: XC1 C20/25 (EN 1992-1-1 Table E.1N), EC2 list;
+        // c_nom = max(5, 15 (Table 4.4N, S4), 10) + 10 = 25 (4.4.1.2 (2), 4.4.1.3 (1)P).
+        {classes(0, 1, 0, 0, 0, 0), DesignCode::Ec2, 1, 5, "Normalbeton", "C20/25", 25},
+        // XC2: C25/30 by EN 1992-1-1 Table E.1N, c_nom = 25 + 10; C16/20 by DIN 1045-1
+        // Tabelle 3 and by the German annex, c_nom = 20 + 15.
         {classes(0, 2, 0, 0, 0, 0), DesignCode::Ec2, 1, 20, "Normalbeton", "C25/30", 35},
         {classes(0, 2, 0, 0, 0, 0), DesignCode::Din1045_1, 1, 20, "Normalbeton", "C16/20", 35},
         {classes(0, 2, 0, 0, 0, 0), DesignCode::Ec2De, 1, 20, "Normalbeton", "C16/20", 35},
-        // XD3: C35/45 by EN 1992-1-1 Table E.1N, C35/45 by DIN 1045-1 Tabelle 3.
+        // XD1 with a bar of 16 mm: EN C30/37, c_nom = 35 + 10 = 45 (DIN: 40 + 15 = 55).
+        {classes(0, 0, 1, 0, 0, 0), DesignCode::Ec2, 2, 16, "Normalbeton", "C30/37", 45},
+        {classes(0, 0, 1, 0, 0, 0), DesignCode::Din1045_1, 2, 16, "Normalbeton", "C30/37", 55},
+        // XD3: C35/45 by EN 1992-1-1 Table E.1N, c_nom = 45 + 10; by DIN 1045-1 C35/45, 40 + 15.
         {classes(0, 0, 3, 0, 0, 0), DesignCode::Ec2, 2, 20, "Normalbeton", "C35/45", 55},
+        // XF1 has no cover of its own: EN max(28, 10) + 10 = 38 for a bar of 28 mm.
+        {classes(0, 0, 0, 0, 1, 0), DesignCode::Ec2, 4, 28, "Normalbeton", "C30/37", 38},
         {classes(1, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 0, 20, "Normalbeton", "C12/15", 35},
         {classes(0, 0, 0, 0, 0, 2), DesignCode::Din1045_1, 5, 20, "Leichtbeton", "LC35/38", 35},
         {classes(0, 0, 0, 0, 4, 0), DesignCode::Din1045_1, 4, 20, "Schwerbeton", "", 35},        // c,nom is written all the same
