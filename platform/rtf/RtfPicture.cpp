@@ -31,9 +31,9 @@ std::uint32_t U32be(const Bytes& b, std::size_t at) {
 
 constexpr double kCmPerPixel = 2.54 / 96.0;  // pictures without a resolution count 96 pixels per inch
 
-// zlib's level for the pictures' rows: sketches pack within a few per cent of
-// the best level at a fraction of its time.
-constexpr int kCompressionLevel = 4;
+// zlib's level for the pictures' rows: its default. The stairs' 3D sketch
+// packs 5 % larger than at the best level in a fifth of its time.
+constexpr int kCompressionLevel = 6;
 
 // What the group needs: the blip kind, \picw and \pich in the kind's units,
 // the picture's own size, and the bytes to embed.
@@ -237,11 +237,11 @@ struct Encoder {
 // a palette, its indices at 1, 2, 4 or 8 bits a pixel, as few as its colours
 // need: a third or less of the RGB rows to pack; the pixels it shows are the
 // same. A picture of more colours (antialiased sketches) stays 8-bit RGB.
-// libspng writes the file; a row is filtered Up where that leaves less to
-// pack than none (a row repeating the one above), otherwise it stays as it
-// is: on sketches, with their flat areas and antialiased edges, the
-// unfiltered rows repeat the patterns of the rows above them a few pixels
-// aside, which deflate finds and the Sub, Average and Paeth differences hide.
+// libspng writes the file, the rows unfiltered: on sketches, with their flat
+// areas and antialiased edges, the rows repeat the patterns of the rows above
+// them a few pixels aside, which deflate finds and the filters' differences
+// hide (the stairs' 3D sketch: a third more bytes with libspng's choice of
+// filter per row).
 template <class RowReader>
 bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, Bytes& png) {
     const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
@@ -297,7 +297,7 @@ bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, By
     if (spng_set_ihdr(encoder.ctx, &ihdr) != 0) return false;
     if (indexRows && spng_set_plte(encoder.ctx, &plte) != 0) return false;
     spng_set_option(encoder.ctx, SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_option(encoder.ctx, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE | SPNG_FILTER_CHOICE_UP);
+    spng_set_option(encoder.ctx, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
     spng_set_option(encoder.ctx, SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel);
     if (spng_encode_image(encoder.ctx, image, imageSize, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0) return false;
     std::size_t size = 0;
