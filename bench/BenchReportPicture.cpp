@@ -8,8 +8,8 @@
 // module has just drawn in the same process.
 // BM_Stairs3DZlibBestUnfiltered: the yardstick, the same pixels packed as the
 // report once packed every picture: rows unfiltered, zlib's best compression
-// (Z_BEST_COMPRESSION), in hex as the report writes it. Its png_bytes are
-// what a report picture may not exceed (png_bytes of the two above).
+// (Z_BEST_COMPRESSION), in hex as the report writes it, for comparing
+// png_bytes and time with the two above.
 //
 // The sketch is drawn once, by a silent calculation of the example.
 #include <benchmark/benchmark.h>

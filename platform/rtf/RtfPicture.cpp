@@ -1,15 +1,15 @@
 #include "rtf/RtfPicture.h"
 
-#include <zlib.h>
+#include <spng.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
 
-#include "rtf/Deflate.h"
 #include "rtf/RtfText.h"
 
 namespace rtf {
@@ -30,6 +30,10 @@ std::uint32_t U32be(const Bytes& b, std::size_t at) {
 }
 
 constexpr double kCmPerPixel = 2.54 / 96.0;  // pictures without a resolution count 96 pixels per inch
+
+// zlib's level for the pictures' rows: its default. The stairs' 3D sketch
+// packs 5 % larger than at the best level in a fifth of its time.
+constexpr int kCompressionLevel = 6;
 
 // What the group needs: the blip kind, \picw and \pich in the kind's units,
 // the picture's own size, and the bytes to embed.
@@ -163,18 +167,6 @@ bool ReadBmp(const Bytes& b, Picture& p) {
     return true;
 }
 
-// Appends a PNG chunk: length, type, data and the CRC of type and data.
-void PngChunk(Bytes& png, const char* type, const unsigned char* data, std::size_t size) {
-    auto u32 = [&png](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(v >> shift));
-    };
-    u32(static_cast<std::uint32_t>(size));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data, data + size);
-    u32(static_cast<std::uint32_t>(crc32(0L, png.data() + start, static_cast<uInt>(png.size() - start))));
-}
-
 // The colours of a picture while they are at most 256: each colour's index
 // in the palette (in the order they first appear), found in a small open
 // hash table; the pixel before is remembered, as most pixels repeat it.
@@ -213,19 +205,14 @@ private:
     int m_lastIndex = 0;
 };
 
-// Packs rows of one index byte a pixel (each after its filter byte) into
-// `bits` bits a pixel, the leftmost pixel in the high bits, in place; the
-// size of the packed rows.
+// Packs rows of one index byte a pixel into `bits` bits a pixel, the
+// leftmost pixel in the high bits, in place; the size of the packed rows.
 std::size_t PackIndices(unsigned char* raw, std::size_t width, std::size_t height, int bits) {
     const std::size_t packedRow = (width * static_cast<std::size_t>(bits) + 7) / 8;
     const int perByte = 8 / bits;
     for (std::size_t y = 0; y < height; ++y) {
-        const unsigned char* from = raw + y * (1 + width);
-        unsigned char* to = raw + y * (1 + packedRow);
-        const unsigned char filter = from[0];
-        to[0] = filter;
-        ++from;
-        ++to;
+        const unsigned char* from = raw + y * width;
+        unsigned char* to = raw + y * packedRow;
         for (std::size_t x = 0; x < width; x += static_cast<std::size_t>(perByte)) {
             unsigned value = 0;
             for (int i = 0; i < perByte; ++i) {
@@ -235,98 +222,93 @@ std::size_t PackIndices(unsigned char* raw, std::size_t width, std::size_t heigh
             *to++ = static_cast<unsigned char>(value);
         }
     }
-    return (1 + packedRow) * height;
+    return packedRow * height;
 }
+
+// libspng's encoder, freed with its scope.
+struct Encoder {
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+    ~Encoder() { spng_ctx_free(ctx); }
+};
 
 // A PNG of the pixels of rows: row(y, out) writes row y's 3 x width bytes,
 // 8-bit RGB (top first), false when it cannot be read. A picture of at most
 // 256 colours (line drawings, bitmaps with a colour table) is written with
 // a palette, its indices at 1, 2, 4 or 8 bits a pixel, as few as its colours
-// need: a third or less of the RGB rows to pack, so deflate is both faster
-// and tighter; the pixels it shows are the same. A picture of more colours
-// (antialiased sketches) stays 8-bit RGB.
-// A row that repeats the row above is filtered Up (all zeros); every other
-// row stays unfiltered: on sketches, with their flat areas and antialiased
-// edges, the unfiltered rows repeat the patterns of the rows above them a
-// few pixels aside, which deflate finds and the Sub, Up and Paeth
-// differences hide (a fifth to a third more bytes at any level).
+// need: a third or less of the RGB rows to pack; the pixels it shows are the
+// same. A picture of more colours (antialiased sketches) stays 8-bit RGB.
+// libspng writes the file, the rows unfiltered: on sketches, with their flat
+// areas and antialiased edges, the rows repeat the patterns of the rows above
+// them a few pixels aside, which deflate finds and the filters' differences
+// hide (the stairs' 3D sketch: a third more bytes with libspng's choice of
+// filter per row).
 template <class RowReader>
 bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, Bytes& png) {
     const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
     const std::size_t rowBytes = 3 * w;
-    const std::size_t rgbSize = (1 + rowBytes) * h;
-    const std::unique_ptr<unsigned char[]> rgbRows(new unsigned char[rgbSize]);
-    std::unique_ptr<unsigned char[]> indexRows(new unsigned char[(1 + w) * h]);
+    Bytes rgbRows(rowBytes * h);
+    std::unique_ptr<unsigned char[]> indexRows(new unsigned char[w * h]);
     const auto palette = std::make_unique<Palette>();
-    Bytes previous(rowBytes), current(rowBytes);
-    unsigned char* at = rgbRows.get();
-    for (std::size_t y = 0; y < h; ++y, at += 1 + rowBytes) {
-        if (!row(static_cast<std::int64_t>(y), current.data())) return false;
-        const bool repeats = y > 0 && current == previous;
-        at[0] = repeats ? 2 : 0;  // Up or None
-        if (repeats)
-            std::memset(at + 1, 0, rowBytes);
-        else
-            std::memcpy(at + 1, current.data(), rowBytes);
-        if (indexRows) {
-            unsigned char* line = indexRows.get() + y * (1 + w);
-            line[0] = at[0];
-            if (repeats) {
-                std::memset(line + 1, 0, w);
-            } else {
-                const unsigned char* rgb = current.data();
-                for (std::size_t x = 0; x < w; ++x, rgb += 3) {
-                    const int index =
-                        palette->IndexOf((std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
-                    if (index < 0) {  // more than 256 colours: RGB
-                        indexRows.reset();
-                        break;
-                    }
-                    line[1 + x] = static_cast<unsigned char>(index);
-                }
-            }
+    for (std::size_t y = 0; y < h; ++y) {
+        unsigned char* rgb = rgbRows.data() + y * rowBytes;
+        if (!row(static_cast<std::int64_t>(y), rgb)) return false;
+        if (!indexRows) continue;
+        unsigned char* line = indexRows.get() + y * w;
+        if (y > 0 && std::memcmp(rgb, rgb - rowBytes, rowBytes) == 0) {
+            std::memcpy(line, line - w, w);
+            continue;
         }
-        if (!repeats) previous.swap(current);
+        for (std::size_t x = 0; x < w; ++x, rgb += 3) {
+            const int index = palette->IndexOf((std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
+            if (index < 0) {  // more than 256 colours: RGB
+                indexRows.reset();
+                break;
+            }
+            line[x] = static_cast<unsigned char>(index);
+        }
     }
 
-    const unsigned char* rows = rgbRows.get();
-    std::size_t rawSize = rgbSize;
-    int depth = 8;
-    const std::size_t colours = palette->Colours().size();
+    Encoder encoder;
+    if (!encoder.ctx) return false;
+    spng_ihdr ihdr{};
+    ihdr.width = static_cast<std::uint32_t>(width);
+    ihdr.height = static_cast<std::uint32_t>(height);
+    const unsigned char* image = rgbRows.data();
+    std::size_t imageSize = rgbRows.size();
+    spng_plte plte{};
     if (indexRows) {
-        depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
-        rawSize = depth == 8 ? (1 + w) * h : PackIndices(indexRows.get(), w, h, depth);
-        rows = indexRows.get();
-    }
-
-    const std::size_t rowLength = h ? rawSize / h : 0;  // with its filter byte
-    const std::vector<unsigned char> packed = ZlibPack(rows, rawSize, rowLength, indexRows ? 1 : 3);
-
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    png.clear();
-    png.reserve(8 + 25 + (indexRows ? 12 + 3 * colours : 0) + 12 + packed.size() + 12);
-    png.assign(kSignature, kSignature + 8);
-    unsigned char ihdr[13];
-    for (int i = 0; i < 4; ++i) {
-        ihdr[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
-        ihdr[4 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
-    }
-    ihdr[8] = static_cast<unsigned char>(depth);
-    ihdr[9] = indexRows ? 3 : 2;  // palette or RGB
-    ihdr[10] = ihdr[11] = ihdr[12] = 0;  // deflate, adaptive filters, no interlace
-    PngChunk(png, "IHDR", ihdr, sizeof ihdr);
-    if (indexRows) {
-        unsigned char plte[3 * 256];
+        const std::size_t colours = palette->Colours().size();
+        const int depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+        ihdr.bit_depth = static_cast<std::uint8_t>(depth);
+        ihdr.color_type = SPNG_COLOR_TYPE_INDEXED;
+        imageSize = depth == 8 ? w * h : PackIndices(indexRows.get(), w, h, depth);
+        image = indexRows.get();
+        plte.n_entries = static_cast<std::uint32_t>(colours);
         for (std::size_t i = 0; i < colours; ++i) {
             const std::uint32_t c = palette->Colours()[i];
-            plte[3 * i] = static_cast<unsigned char>(c >> 16);
-            plte[3 * i + 1] = static_cast<unsigned char>(c >> 8);
-            plte[3 * i + 2] = static_cast<unsigned char>(c);
+            plte.entries[i].red = static_cast<std::uint8_t>(c >> 16);
+            plte.entries[i].green = static_cast<std::uint8_t>(c >> 8);
+            plte.entries[i].blue = static_cast<std::uint8_t>(c);
         }
-        PngChunk(png, "PLTE", plte, 3 * colours);
+    } else {
+        ihdr.bit_depth = 8;
+        ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
     }
-    PngChunk(png, "IDAT", packed.data(), packed.size());
-    PngChunk(png, "IEND", nullptr, 0);
+    if (spng_set_ihdr(encoder.ctx, &ihdr) != 0) return false;
+    if (indexRows && spng_set_plte(encoder.ctx, &plte) != 0) return false;
+    spng_set_option(encoder.ctx, SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(encoder.ctx, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+    spng_set_option(encoder.ctx, SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel);
+    if (spng_encode_image(encoder.ctx, image, imageSize, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0) return false;
+    std::size_t size = 0;
+    int error = 0;
+    unsigned char* bytes = static_cast<unsigned char*>(spng_get_png_buffer(encoder.ctx, &size, &error));
+    if (!bytes || error != 0) {
+        std::free(bytes);
+        return false;
+    }
+    png.assign(bytes, bytes + size);
+    std::free(bytes);
     return true;
 }
 
@@ -386,17 +368,6 @@ bool BmpToPng(const Bytes& b, Bytes& png) {
     }, png);
 }
 
-void AppendHex(std::string& out, const unsigned char* data, std::size_t size) {
-    static const char* kHex = "0123456789abcdef";
-    std::size_t at = out.size();
-    out.resize(at + 2 * size + (size + 63) / 64);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (i % 64 == 0) out[at++] = '\n';
-        out[at++] = kHex[data[i] >> 4];
-        out[at++] = kHex[data[i] & 15];
-    }
-}
-
 // The group of a picture read from its bytes (data, size) or, when set, packed.
 std::string Group(const Picture& p, const unsigned char* data, std::size_t size, double width_cm, double height_cm) {
     if (!(width_cm > 0) && !(height_cm > 0)) {
@@ -414,9 +385,9 @@ std::string Group(const Picture& p, const unsigned char* data, std::size_t size,
                       std::to_string(p.pich) + "\\picwgoal" + std::to_string(CmToTwips(width_cm)) + "\\pichgoal" +
                       std::to_string(CmToTwips(height_cm));
     if (!p.packed.empty())
-        AppendHex(out, p.packed.data(), p.packed.size());
+        AppendHexLines(out, p.packed.data(), p.packed.size());
     else
-        AppendHex(out, data, size);
+        AppendHexLines(out, data, size);
     out += "}";
     return out;
 }

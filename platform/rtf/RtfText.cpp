@@ -56,11 +56,12 @@ int DecodeUtf8(std::string_view text, std::size_t i, char32_t& out) {
     return length;
 }
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
 void AppendHexByte(std::string& out, unsigned char b) {
-    static const char* kHex = "0123456789abcdef";
     out += "\\'";
-    out += kHex[b >> 4];
-    out += kHex[b & 15];
+    out += kHexDigits[b >> 4];
+    out += kHexDigits[b & 15];
 }
 
 void AppendUnicodeUnit(std::string& out, unsigned unit) {
@@ -210,5 +211,15 @@ std::string FormatNumber(double value, int decimals) {
 }
 
 int CmToTwips(double cm) { return static_cast<int>(std::lround(cm * 1440.0 / 2.54)); }
+
+void AppendHexLines(std::string& out, const unsigned char* data, std::size_t size) {
+    std::size_t at = out.size();
+    out.resize(at + 2 * size + (size + 63) / 64);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i % 64 == 0) out[at++] = '\n';
+        out[at++] = kHexDigits[data[i] >> 4];
+        out[at++] = kHexDigits[data[i] & 15];
+    }
+}
 
 }  // namespace rtf

@@ -1,6 +1,7 @@
 #pragma once
 // Text for RTF output: UTF-8 text turned into RTF escapes, and the number
 // formats of table cells.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ CellFormat ParseCellFormat(std::string_view format, int defaultDecimals);
 
 // "%.*f", without the sign of a value that rounds to zero.
 std::string FormatNumber(double value, int decimals);
+
+// Bytes as the hex digits of a picture's data: a line break before every 64
+// bytes, two lower-case digits a byte.
+void AppendHexLines(std::string& out, const unsigned char* data, std::size_t size);
 
 // cm to twips (1 in = 2.54 cm = 1440 twips), rounded.
 int CmToTwips(double cm);

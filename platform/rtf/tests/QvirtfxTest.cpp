@@ -485,8 +485,9 @@ TEST_F(Qvirtfx, EmbedsPictures) {
 }
 
 // The pixels of the PNG embedded in an RTF body: the hex after "\\pngblip",
-// its IDAT data inflated, one filter byte and three bytes per pixel a row
-// (the indices of a picture with a palette looked up in its PLTE chunk).
+// its IDAT data inflated and its rows' filters undone, a zero byte and three
+// bytes per pixel a row (the indices of a picture with a palette looked up in
+// its PLTE chunk). Read by zlib alone, apart from the library that wrote it.
 std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& height, int* colourType = nullptr,
                                      int* depth = nullptr) {
     std::vector<unsigned char> png;
@@ -527,18 +528,39 @@ std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& h
     if (raw.empty() || uncompress(raw.data(), &size, idat.data(), static_cast<uLong>(idat.size())) != Z_OK ||
         size != raw.size())
         return {};
-    if (!type3) return raw;
+    // Bytes before the one a filter refers to: a whole pixel, at least one byte.
+    const std::size_t pixelBytes = type3 ? 1 : 3;
     std::vector<unsigned char> rows;
-    std::vector<unsigned char> above(stride, 0);
+    std::vector<unsigned char> above(stride, 0), line(stride);
     for (std::size_t y = 0; y < h; ++y) {
-        const unsigned char* line = &raw[y * (1 + stride)];
-        if (line[0] != 0 && line[0] != 2) return {};  // only None and Up are written
-        rows.push_back(line[0]);
-        for (std::size_t i = 0; i < stride; ++i)
-            above[i] = static_cast<unsigned char>(line[1 + i] + (line[0] == 2 ? above[i] : 0));
+        const unsigned char* packed = &raw[y * (1 + stride)];
+        for (std::size_t i = 0; i < stride; ++i) {
+            const int a = i >= pixelBytes ? line[i - pixelBytes] : 0, b = above[i],
+                      c = i >= pixelBytes ? above[i - pixelBytes] : 0;
+            int predicted = 0;
+            switch (packed[0]) {
+                case 0: break;
+                case 1: predicted = a; break;
+                case 2: predicted = b; break;
+                case 3: predicted = (a + b) / 2; break;
+                case 4: {
+                    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                    predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                    break;
+                }
+                default: return {};
+            }
+            line[i] = static_cast<unsigned char>(packed[1 + i] + predicted);
+        }
+        above = line;
+        rows.push_back(0);
+        if (!type3) {
+            rows.insert(rows.end(), line.begin(), line.end());
+            continue;
+        }
         for (std::size_t x = 0; x < w; ++x) {
             const std::size_t bit = x * static_cast<std::size_t>(bits);
-            const std::size_t index = (above[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1);
+            const std::size_t index = (line[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1);
             if (3 * index + 2 >= plte.size()) return {};
             rows.insert(rows.end(), plte.begin() + static_cast<long>(3 * index), plte.begin() + static_cast<long>(3 * index + 3));
         }
@@ -679,9 +701,6 @@ TEST_F(Qvirtfx, WritesAPaletteWhereThePictureHasAtMost256Colours) {
         ASSERT_EQ(rows.size(), 3 * rowBytes);
         for (int y = 0; y < 3; ++y) {
             const unsigned char* row = &rows[static_cast<std::size_t>(y) * rowBytes];
-            const bool repeats = y == 1 || (y == 2 && c.colours == 1);
-            EXPECT_EQ(row[0], repeats ? 2 : 0) << "filter of row " << y;  // Up for a repeated row
-            if (repeats && c.colourType == 2) continue;  // RGB: the row's bytes are differences
             for (int x = 0; x < c.colours; ++x) {
                 const std::uint32_t want = bitmap.pixels[static_cast<std::size_t>(y * c.colours + x)];
                 const std::uint32_t got =
@@ -695,8 +714,7 @@ TEST_F(Qvirtfx, WritesAPaletteWhereThePictureHasAtMost256Colours) {
 
 // A picture this process has just written goes into the report from what
 // it wrote: the same group as a copy of the file gives, whose pixels are the
-// file's (the rows that repeat the row above packed as differences, the
-// others as they are). A file that has changed since it was written goes in
+// file's. A file that has changed since it was written goes in
 // as it is now, and one that is gone writes nothing.
 TEST_F(Qvirtfx, APictureWrittenHereGoesInAsTheFileHoldsIt) {
     // 30 x 20 pixels: ten rows alike, then rows that each differ.
