@@ -97,6 +97,8 @@ std::string LoadResourceString(UINT id) {
 
 void RegisterResourceString(UINT id, const std::string& text) { StringTable()[id] = text; }
 
+void kostra::test::ForgetResourceString(UINT id) { StringTable().erase(id); }
+
 void ShowShortInfo(const std::string& text, UINT milliseconds) {
     CShortInfoDlg dlg(nullptr);
     dlg.SetInfo(text, milliseconds);

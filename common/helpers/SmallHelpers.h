@@ -44,6 +44,10 @@ std::string LoadResourceString(UINT id);
 // Enters a string into the library's own string table (each library that
 // links these helpers has its own).
 void RegisterResourceString(UINT id, const std::string& text);
+namespace kostra::test {
+// Takes a string a test entered out of the library's string table again.
+void ForgetResourceString(UINT id);
+}  // namespace kostra::test
 // Shows the self-closing information box without parent window and returns
 // when it has closed.
 void ShowShortInfo(const std::string& text, UINT milliseconds);

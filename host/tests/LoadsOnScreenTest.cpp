@@ -260,9 +260,15 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     open(pos);
     typeRectangle();
     clickTab(tabs(kRovaTabs), 1);
-    // The page asks whether the loads may go (there are none yet).
-    answerEveryBox();
+    // The page asks whether the loads may go (there are none yet): the box is
+    // answered once the screen shows it, and the next step waits until it has
+    // gone. A watcher for more boxes than come would still be waiting when the
+    // refusal's list comes up and could answer it before it was read.
+    const auto question = AnswerBoxes(frame(), VK_RETURN, 1);
     clickControl(kRovaCharacteristic, true);
+    ASSERT_TRUE(PumpUntil([&] { return question->size() == 1u && !ActiveOtherThan(frame()); }, kPatience));
+    ASSERT_FALSE(boxTexts().empty());
+    EXPECT_EQ(boxTexts().back(), "Achtung: Wenn Sie die Art der Schnittgrößen ändern werden alle Lastdaten gelöscht!");
     clickTab(tabs(kRovaTabs), 3);
     // The clicks and keys reach the window through the X server, on a busy
     // machine late: each step waits for what it brings, never for a time.

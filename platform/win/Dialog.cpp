@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "draw/CDC.h"
+#include "win/DialogTemplateTesting.h"
 #include "win/WindowState.h"
 
 using namespace win::detail;
@@ -373,6 +374,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 }
 
 namespace test {
+void ForgetDialogTemplate(UINT id) { St().templates.erase(id); }
+
 void ScriptModal(std::string key, ModalScript script) { St().modalScripts[std::move(key)].push_back(std::move(script)); }
 const std::vector<ModalRun>& ModalLog() { return St().modalLog; }
 void ResetModals() {

@@ -150,4 +150,8 @@ void RegisterHostRoutine(const void* routine) {
 
 bool IsHostRoutine(const void* routine) { return routine && state().hostRoutines.count(routine) > 0; }
 
+namespace test {
+void ForgetHostRoutine(const void* routine) { state().hostRoutines.erase(routine); }
+}  // namespace test
+
 }  // namespace win

@@ -29,4 +29,9 @@ WIN_API int LoadedLibraryCount();
 WIN_API void RegisterHostRoutine(const void* routine);
 WIN_API bool IsHostRoutine(const void* routine);
 
+namespace test {
+// Takes a routine a test registered out of the table again.
+WIN_API void ForgetHostRoutine(const void* routine);
+}  // namespace test
+
 }  // namespace win

@@ -5,6 +5,7 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
+#include "frame/CallerMessages.h"
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
 #include "win/module.h"
@@ -44,6 +45,9 @@ std::vector<std::string> MessageTexts() {
 void ModuleCommandTest::SetUp() {
     win::test::Reset();
     win::test::ResetMessageBoxes();
+    // Messages a routine called outside a calculation of the frame left
+    // waiting are no part of this test's calculations.
+    TakeWaitingMessages();
     m_calculateHere();
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, m_hostRect, "Host", WS_VISIBLE));
 }

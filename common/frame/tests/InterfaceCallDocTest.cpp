@@ -98,6 +98,7 @@ std::int64_t hostRoutine(std::int64_t doc) {
 
 TEST(CProgInfo, CallsOnlyHostRoutinesTheHostRegistered) {
     win::test::ResetMessageBoxes();
+    g_seenDoc = 0;
     const int docs = QVDOM_OpenDocumentCount();
     CProgInfo info;
     info.DLLName = kHostProgramName;
@@ -116,6 +117,8 @@ TEST(CProgInfo, CallsOnlyHostRoutinesTheHostRegistered) {
     EXPECT_EQ(ParseHostRoutineAddress("0x1A2b"), reinterpret_cast<const void*>(0x1a2b));
     EXPECT_EQ(ParseHostRoutineAddress("12g"), nullptr);
     EXPECT_EQ(ParseHostRoutineAddress(""), nullptr);
+    // The host's table as it was before this test.
+    win::test::ForgetHostRoutine(reinterpret_cast<const void*>(&hostRoutine));
 }
 
 TEST(CProgInfo, MissingLibraryOrRoutineIsReportedAndRetried) {

@@ -117,6 +117,9 @@ TEST(SmallHelpers, Conveniences) {
     EXPECT_EQ(LoadResourceString(40051), "");
     RegisterResourceString(40051, "Berechne aktuelles Dokument");
     EXPECT_EQ(LoadResourceString(40051), "Berechne aktuelles Dokument");
+    // The table as the library has it for the next test.
+    kostra::test::ForgetResourceString(40051);
+    EXPECT_EQ(LoadResourceString(40051), "");
 }
 
 TEST(SmallHelpers, ShortInfoBoxShowsItsTextAndClosesOnItsTimer) {

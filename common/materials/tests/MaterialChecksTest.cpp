@@ -55,6 +55,15 @@ TEST(MaterialDatabase, NamesThatFitTheirValuesAreTakenAndOthersNamed) {
          Database("Stahl", "Betonstahl", "EC2 NA (DE)", steel("B500B") + steel("BSt 500 SA")), nullptr},
         {"bars of their diameter's area", Database("Bewehrung", "Betonstahl", "DIN 488", bar("12", "1.13") + bar("16", "2.01")),
          nullptr},
+        // DIN 488-2: A_s = pi ds² / 4, 2.0106 cm² for 16 mm; a table's rounding
+        // (+1 % here) is the bar's area, 2.07 cm² (+3 %) and 2.26 cm² (+12 %, the
+        // area of 17 mm) are not.
+        {"a bar's area rounded up", Database("Bewehrung", "Betonstahl", "DIN 488", bar("16", "2.03")), nullptr},
+        {"a bar 3 % beyond its area", Database("Bewehrung", "Betonstahl", "DIN 488", bar("16", "2.07")),
+         "passt nicht zu den Werten des Materials (As = 2.07)."},
+        {"a bar with the area of 17 mm", Database("Bewehrung", "Betonstahl", "DIN 488", bar("16", "2.26")),
+         "Der Name \"16\" (Materialdatenbank $STD, Bewehrung / Betonstahl / DIN 488) passt nicht zu den Werten des "
+         "Materials (As = 2.26)."},
         // A level no design reads is not the designs' to refuse.
         {"a level no design reads", Database("Holz", "Vollholz", "EC5", Objekt("C24", "", Prop("fck", "9999"))), nullptr},
         {"a cube strength one digit longer", concretes(concrete("C30/370")),

@@ -11,6 +11,7 @@
 
 #include "PexaTestSupport.h"
 #include "TempDir.h"
+#include "frame/tests/ToldToCaller.h"
 #include "qvdom/qvdom.h"
 #include "win/CButton.h"
 #include "win/Input.h"
@@ -25,6 +26,9 @@ protected:
     void SetUp() override {
         win::test::Reset();
         win::test::ResetMessageBoxes();
+        // What a routine told outside a calculation of an earlier test is not
+        // shown with this test's calculation.
+        kostra::testing::ForgetToldAndShown();
         pexa_test::CalculateInThisProcess();
         ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1100, 750), "Host", WS_VISIBLE));
     }

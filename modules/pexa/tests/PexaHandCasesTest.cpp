@@ -88,6 +88,8 @@ struct Reported {
 class PexaHandCases : public ::testing::Test {
 protected:
     void SetUp() override { kostra::testing::ForgetToldAndShown(); }
+    // Nothing told is left waiting for a later test's calculation.
+    void TearDown() override { kostra::testing::ForgetToldAndShown(); }
 };
 
 }  // namespace
@@ -1087,6 +1089,13 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
 // -26.565° -+ 8.573°; the nearer meets the face x = 56 at y = -18.18, the
 // other the arc about (15, -20) at -24.278°: lost 1.82 + 41 0.42373 = 19.19 cm
 // (the arc about the centre gave 17.46).
+// SIA 262 (4.3.6.2) keeps the arc about the centre: the angle the opening
+// shadows times (sqrt(B D) / 2 + a). Inner column 45 x 45 with the axes 3.5
+// and 4 cm from the face (d = 21.25 cm, a = 0.5 d = 10.625 cm, u = 180 + 2 pi
+// 10.625 = 246.759 cm), an opening 20 x 10 with its centre at (60, -20): its
+// corners (50, 15) .. (70, 25) seen at 12.095° and 26.565°, 14.470° of (22.5 +
+// 10.625) pi / 180: lost 8.366 cm, u = 238.393 cm (between the tangents the
+// face x = 33.125 lost 33.125 (tan 26.565° - tan 12.095°) = 9.46 cm).
 TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
     struct Case {
         const char* name;
@@ -1094,21 +1103,23 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
         int fall;
         double B, D, cx, cy;
         int typ;
-        double b, X, Y;
+        double b, h, X, Y;  // the opening: width (a circle's diameter), height, centre
         double lost, u;
     };
     const Case cases[] = {
-        {"EC2 corner column", kPexaEc2, kFallRechteckEcke, 30, 30, 3.5, 4, 0, 20, 50, -50, 25.112, 101.646},
-        {"DIN 1045-1 corner column at 1.5 d", kPexaDin1045_1, kFallRechteckEcke, 30, 30, 3.5, 4, 0, 20, 50, -50,
+        {"EC2 corner column", kPexaEc2, kFallRechteckEcke, 30, 30, 3.5, 4, 0, 20, 20, 50, -50, 25.112, 101.646},
+        {"DIN 1045-1 corner column at 1.5 d", kPexaDin1045_1, kFallRechteckEcke, 30, 30, 3.5, 4, 0, 20, 20, 50, -50,
          0, 0},
-        {"EC2 inner column, circle", kPexaEc2, kFallRechteckInnen, 40, 30, 4, 5, 1, 20, 60, 30, 19.189, 378.422},
+        {"EC2 inner column, circle", kPexaEc2, kFallRechteckInnen, 40, 30, 4, 5, 1, 20, 20, 60, 30, 19.189, 378.422},
+        {"SIA 262 inner column, the arc about the centre", kPexaSia262, kFallRechteckInnen, 45, 45, 3.5, 4, 0, 20, 10,
+         60, -20, 8.366, 238.393},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PexaCalcRecord r;
         r.Norm = c.norm, r.Fall = c.fall, r.Lage = 0, r.Plattendicke = 25.0, r.cx = c.cx, r.cy = c.cy;
         r.Breite = c.B, r.Dicke = c.D, r.Rb = 0.0, r.Rd = 0.0;
-        r.AnzAus = 1, r.Typaus[0] = c.typ, r.Baus[0] = c.b, r.Daus[0] = c.b, r.Xaus[0] = c.X, r.Yaus[0] = c.Y;
+        r.AnzAus = 1, r.Typaus[0] = c.typ, r.Baus[0] = c.b, r.Daus[0] = c.h, r.Xaus[0] = c.X, r.Yaus[0] = c.Y;
         const double u = RechneRundschnitt(r, 0.0, -1.0, 0);
         if (c.u > 0) {
             EXPECT_NEAR(u, c.u, 0.001);
@@ -1122,6 +1133,30 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
             EXPECT_NEAR(r.Slf.GetValue(), 20.928, 0.001);
         }
     }
+
+    // The inner-column example under SIA 262 with that opening, C35/45 (tau_cd =
+    // 1.1832, f_cd = (30/35)^(1/3) 35 / 1.5 = 22.165 MN/m², SIA 262 4.2.1),
+    // B500B (f_sd = 434.78), slab 26 cm with the axes 4 and 5.5 cm (d = 21.25
+    // cm again), load case 2 (690 kN) governing: m_sd = 0.125 690 = 86.25
+    // kNm/m both ways, m_Rd = a_s f_sd (d - 0.41 a_s f_sd / (0.81 f_cd)) =
+    // 134.41 (x, 15.7 cm²/m) and 121.69 kNm/m (y, 14.1): the rotation term
+    // 0.15 7.20 (86.25 / 121.69)^1.5 = 0.64444, k_r = 1 / (0.45 + 0.9 0.64444)
+    // = 0.97087 (SIA 262 (58)), v_Rd = k_r tau_cd d = 244.11 kN/m, V_R =
+    // 244.11 2.38393 = 581.94 kN (with the tangents' 237.29 cm, 579.26).
+    CPexaData sia;
+    PexaCalcRecord& r = sia.m_record;
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx");
+    ASSERT_NE(doc, 0);
+    sia.ReadData(doc);
+    QVDOM_CloseDoc(doc);
+    r.Norm = kPexaSia262, r.BetonID = 5, r.BetontahlID = 1;
+    r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 10.0, r.Xaus[0] = 60.0, r.Yaus[0] = -20.0;
+    ASSERT_EQ(RechneDurchstanzen(r), 0);
+    EXPECT_EQ(r.MassgLf, 1);
+    EXPECT_NEAR(r.dm, 21.25, 1e-9);
+    EXPECT_NEAR(r.ucrit, 238.393, 0.001);
+    EXPECT_NEAR(r.kappa, 0.97087, 0.00001);
+    EXPECT_NEAR(r.vRdc, 581.94, 0.01);
 }
 
 // EN 1992-1-1 6.4.5 (1), (6.52): A_sw is the area of one perimeter of links

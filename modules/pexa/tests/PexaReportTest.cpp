@@ -95,6 +95,14 @@ const Family kFamilies[] = {
 };
 
 class PexaReportFamilies : public ::testing::TestWithParam<Family> {};
+
+// Each test starts without what an earlier one was told and leaves nothing it
+// was told waiting for a later calculation's caller.
+class PexaReport : public ::testing::Test {
+protected:
+    void SetUp() override { kostra::testing::ForgetToldAndShown(); }
+    void TearDown() override { kostra::testing::ForgetToldAndShown(); }
+};
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 
 // Calculates the position of the data object with the report recorded, as
@@ -147,7 +155,7 @@ TEST_P(PexaReportFamilies, MatchTheGoldenLog) {
 INSTANTIATE_TEST_SUITE_P(Codes, PexaReportFamilies, ::testing::ValuesIn(kFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PexaReport, HeaderPageAndFreeText) {
+TEST_F(PexaReport, HeaderPageAndFreeText) {
     CPexaData d;
     basis(d, 1);
     TempDir dir;
@@ -172,7 +180,7 @@ TEST(PexaReport, HeaderPageAndFreeText) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST(PexaReport, TheVariableTableGoesThroughAPrivateFolder) {
+TEST_F(PexaReport, TheVariableTableGoesThroughAPrivateFolder) {
     CPexaData d;
     basis(d, 1);
     TempDir dir;
@@ -189,7 +197,7 @@ TEST(PexaReport, TheVariableTableGoesThroughAPrivateFolder) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST(PexaReport, SwitchesAnnotationAndFaceLetter) {
+TEST_F(PexaReport, SwitchesAnnotationAndFaceLetter) {
     CPexaData d;
     basis(d, 11);
     d.m_Typ = 1;
@@ -211,7 +219,7 @@ TEST(PexaReport, SwitchesAnnotationAndFaceLetter) {
     EXPECT_EQ(none.out.Lines().size(), 4u);
 }
 
-TEST(PexaReport, InputSectionParagraphs) {
+TEST_F(PexaReport, InputSectionParagraphs) {
     // Circular corner column: diameter with R_b, then a paragraph of R_d alone.
     CPexaData d;
     basis(d, 1);
@@ -251,7 +259,7 @@ TEST(PexaReport, InputSectionParagraphs) {
     EXPECT_TRUE(has(base.out, "18 \\qc Bodenspannung"));
 }
 
-TEST(PexaReport, ResultSectionSpecialCases) {
+TEST_F(PexaReport, ResultSectionSpecialCases) {
     // French annex with shear reinforcement: the rows paragraph, no row table.
     CPexaData f;
     basis(f, 12);
@@ -291,7 +299,7 @@ TEST(PexaReport, ResultSectionSpecialCases) {
     EXPECT_EQ(paragraphs(ex.out, "keine Schubbewehrung"), 0);
 }
 
-TEST(PexaReport, StudRailCheck) {
+TEST_F(PexaReport, StudRailCheck) {
     // 12 rails of two 16 mm anchors in zone C at d = 20 cm: 24 x 0.001 x 201 x 435 = 2098.44 kN.
     CPexaData d;
     PexaCalcRecord& r = d.m_record;
@@ -323,7 +331,7 @@ TEST(PexaReport, StudRailCheck) {
 // equality, as the clause's "<=" reads. The face: EN 1992-1-1 6.4.5 (3),
 // v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max; the failing pair is the 20 x 20
 // column of the hand cases (4168.75 > 3680 kN/m²).
-TEST(PexaReport, VerdictOfThePunchingCheck) {
+TEST_F(PexaReport, VerdictOfThePunchingCheck) {
     struct Fall {
         const char* was;
         int norm, ibTyp, anzReihen;
@@ -382,7 +390,7 @@ TEST(PexaReport, VerdictOfThePunchingCheck) {
     }
 }
 
-TEST(PexaReport, AFailingRtfComponentLeavesNoReport) {
+TEST_F(PexaReport, AFailingRtfComponentLeavesNoReport) {
     const struct {
         const char* name;
         std::function<void(RecordingRtfOutput&)> fail;

@@ -275,6 +275,12 @@ const Row kRows[] = {
     {"EC2 column with a head", withHead(make(2, 0, 1, 900)), 0, headCircle, Expect::Shear},
     {"EC2 base slab, searched distance", make(2, 0, 1, 2700, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25; }),
      0, rect, Expect::Shear},
+    // The outer rows of a long reinforced zone: the rows 7 and 8 take the minimum
+    // s_r u_k 0.08 sqrt(f_ck) / f_yk / (1.5 sin a + cos a) (EN 1992-1-1 9.4.3 (2),
+    // (9.11)), above what (6.52) asks of them (6.66 > 5.68 and 7.42 > 4.38 cm²).
+    {"EC2 inner, outer rows at their minimum",
+     make(2, 0, 1, 1300, [](Case& c) { c.B = c.D = 45, c.h = 26, c.cy = 5.5, c.asx = 15.7, c.asy = 14.1; }), 0, rect,
+     Expect::Shear},
     // German annex
     {"EC2 NA (DE) inner, small column", make(11, 0, 1, 420, [](Case& c) { c.B = c.D = 20; }), 0, rect, Expect::Shear},
     {"EC2 NA (DE) inner", make(11, 0, 1, 550), 0, rect, Expect::Shear},
@@ -286,6 +292,14 @@ const Row kRows[] = {
     {"EC2 NA (DE) base slab far from the edge",
      make(11, 0, 1, 2400, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25, c.alimD = 10; }), 0, rect,
      Expect::Shear},
+    // Kind 2 raises the bars before it lays out shear reinforcement; the maximum
+    // 1.4 max(v_Rd,c, v_Rd,c at the capped ratio) takes both resistances raised
+    // by 2 d / a for the base slab (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3), 6.4.4 (2)):
+    // at 1.0 d, v_Ed = (1300 - 150 0.62003) 1.1 / (2.88805 0.205) = 2242.54 kN/m²
+    // below 1.4 x 2 x 926.75 = 2594.89 (v_Rd,c at the cap 1.955 %), where the
+    // capped value left unraised, 1.4 max(2 x 620.06, 926.75) = 1736.16, fails it.
+    {"EC2 NA (DE) base slab, raising then shear",
+     make(11, 0, 2, 1300, [](Case& c) { c.s = 150, c.alimD = 10; }), 0, rect, Expect::Shear},
     // French and British annexes
     {"EC2 NA (F) inner", make(12, 0, 1, 500), 0, rect, Expect::Shear},
     {"EC2 NA (F) ground pressure below 1 kN/m²", make(12, 0, 1, 500, [](Case& c) { c.s = 0.5; }), 0, rect,
@@ -436,7 +450,27 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
 // cm²/m raised 265 times by 0.5 % is 22.50 cm²/m, rho = 0.6339 %, v_R,ct =
 // 232.22 kN/m, stored as 851.28 kN >= 850.83 kN;
 // German annex wall end, d = 20.5 cm: beta 1.35, v_Ed = 1.35 300 /
-// (2.03805 0.205) = 969.36 kN/m². Tolerance 0.01.
+// (2.03805 0.205) = 969.36 kN/m²;
+// the inner-column example (45 x 45, slab 26 cm, axes 4 and 5.5 cm: d =
+// 21.25 cm, C35/45, asx 15.7 and asy 14.1 cm²/m: rho = sqrt(15.7/22 x
+// 14.1/20.5) = 0.70060 %, k = 1 + sqrt(20/21.25) = 1.97014, v_Rd,c = 0.12 k
+// 24.521^(1/3) = 686.84 kN/m²):
+//   German annex, a base slab (150 kN/m²) far from its edges, kind 2, 1650 kN:
+//   at 1.0 d (DIN EN 1992-1-1/NA 6.4.4 (2)) u = 180 + 2 pi 21.25 = 313.52 cm
+//   around 2025 + 3825 + pi 21.25² = 7268.63 cm², v_Ed = (1650 - 109.03) 1.1 /
+//   (3.13518 0.2125) = 2544.29 kN/m²; at the cap min(0.02, 0.5 19.833 / 434.78)
+//   = 2 %: 0.12 k 70^(1/3) = 974.34 kN/m², v_Rd,max = 1.4 x 2 x 974.34 =
+//   2728.16 kN/m² (NDP to 6.4.5 (3), each resistance times 2 d / a): it holds
+//   (1.4 max(2 x 686.84, 974.34) = 1923.17 failed it);
+//   EC2, kind 1, vertical stirrups, 1300 kN, beta 1.15: u1 = 180 + 4 pi 21.25
+//   = 447.04 cm, v_Ed = 1495 / (4.47035 0.2125) = 1573.77 kN/m²; u_out at the
+//   first 0.05 d step with v_Rd,c > 1495 / (u 0.2125): 6.35 d = 134.94 cm
+//   (684.48; at 6.30 d 688.91), rows from 0.5 d at s = (6.35 - 0.5 - 1.5) d / 6
+//   = 0.725 d, seven in all; f_ywd,ef = 250 + 2.5 21.25 = 303.13 MN/m²; row 6 at
+//   4.125 d (u = 730.76 cm, v = 962.74 kN/m²): (6.52) (962.74 - 515.13) 4.47035
+//   0.15406 / (1.5 303.125) = 6.78 < s_r u 0.08 sqrt(35) / 500 / 1.5 = 7.10 cm²;
+//   row 7 at 4.85 d (u = 827.56 cm, v = 850.12): 5.07 < 8.05 cm² (9.4.3 (2),
+//   (9.11)); row 5 at 3.40 d: 9.01 > 6.16 cm². Tolerance 0.01.
 TEST(PexaEvaluator, AgreesWithHandCalculations) {
     Case face;
     face.norm = 2, face.fall = 0, face.ibTyp = 1, face.B = face.D = 20, face.h = 35, face.cx = face.cy = 5;
@@ -474,4 +508,34 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     const Result w = pexa_eval::Ec2(wall, pexa_test::MaterialOf(11), wallEnd(wall));
     EXPECT_DOUBLE_EQ(w.beta, 1.35);
     EXPECT_NEAR(w.vEd, 969.36, 0.01);
+
+    Case example;
+    example.fall = 0, example.sauf = 2, example.B = example.D = 45, example.h = 26, example.cx = 4, example.cy = 5.5;
+    example.asx = 15.7, example.asy = 14.1;
+    pexa_eval::Material c35;
+    c35.fck = 35, c35.gc = 1.5, c35.fyk = 500, c35.fyd = 500 / 1.15;
+
+    Case slab = example;
+    slab.norm = 11, slab.ibTyp = 2, slab.V = 1650, slab.s = 150;
+    pexa_eval::Material c35De = c35;
+    c35De.fcd = 0.85 * 35 / 1.5;
+    const Result bs = pexa_eval::Ec2(slab, c35De, pexa_test::InnerRectangle(slab));
+    EXPECT_NEAR(bs.ucrit, 313.52, 0.01);
+    EXPECT_NEAR(bs.vEd, 2544.29, 0.01);
+    EXPECT_NEAR(bs.vRdmax, 2728.16, 0.01);
+    EXPECT_NEAR(bs.rhol, 0.02, 1e-12);
+    EXPECT_GT(bs.Asw, 0.0);
+
+    Case rows = example;
+    rows.norm = 2, rows.ibTyp = 1, rows.V = 1300;
+    pexa_eval::Material c35Ec2 = c35;
+    c35Ec2.fcd = 35 / 1.5;
+    const Result ec = pexa_eval::Ec2(rows, c35Ec2, pexa_test::InnerRectangle(rows));
+    EXPECT_NEAR(ec.vEd, 1573.77, 0.01);
+    EXPECT_NEAR(ec.vRdc, 686.84, 0.01);
+    EXPECT_NEAR(ec.lw, 134.94, 0.01);
+    ASSERT_EQ(ec.anzReihen, 7);
+    EXPECT_NEAR(ec.AswReihe[4], 9.01, 0.01);
+    EXPECT_NEAR(ec.AswReihe[5], 7.10, 0.01);
+    EXPECT_NEAR(ec.AswReihe[6], 8.05, 0.01);
 }

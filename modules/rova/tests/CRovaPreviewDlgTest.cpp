@@ -23,6 +23,7 @@
 #include "rova/CRovaEinstellungen.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaInterface.h"
+#include "system/CRegistry.h"
 #include "system/ScratchFolder.h"
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
@@ -498,6 +499,17 @@ TEST_F(RovaPreview, HiddenEditingButtons) {
 // registry: 0, 0 at the first start, where it was left afterwards.
 TEST(RovaDlgCoord, ReadsNumbersAndKeepsItsPlace) {
     win::test::Reset();
+    // The place of an earlier run (of this test too) is forgotten: a first start.
+    const auto forgetPlace = [] {
+        CRegistry reg;
+        reg.Connect(HKEY_CURRENT_USER);
+        if (reg.Open((g_RegSettings.productKey + "\\" + CRovaDlgCoord::kRegKey).c_str(), KEY_ALL_ACCESS)) {
+            reg.DeleteValue("winpos_x");
+            reg.DeleteValue("winpos_y");
+        }
+        reg.Close();
+    };
+    forgetPlace();
     struct COwner : CRovaPreviewDlg2D {
         struct Set {
             double x, y;
@@ -571,4 +583,5 @@ TEST(RovaDlgCoord, ReadsNumbersAndKeepsItsPlace) {
     EXPECT_EQ(r.TopLeft(), CPoint(140, 90));
     dlg.DestroyWindow();
     win::test::Reset();
+    forgetPlace();
 }

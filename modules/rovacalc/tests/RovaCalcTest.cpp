@@ -1054,7 +1054,13 @@ TEST_F(RovaCalc, SiaTorsionStrutsLieInTheWallOfTheBox) {
 // - 30 x 60, EC2 (f_cd = 20.0), 3 Ø 20 at the bottom and at the top, both
 //   designed (d = 55.5, d2 = 4.5 cm): My = 1400 kNm needs 63.05 cm² a side
 //   (eps_s = 16.3 per mille) <= A_s,max = 0.04 A_c = 72.00 cm² (EN 1992-1-1
-//   9.2.1.1 (3)); My = 1800 kNm 81.13 cm² > 72.00: not met.
+//   9.2.1.1 (3)); My = 1800 kNm 81.13 cm² > 72.00: not met; My = 1650 kNm
+//   74.35 cm² (eps_s = 15.70 per mille) is just beyond it: not met either.
+// - The same section by EC2 NA (DE) (f_cd = 17.0), My = 1800 kNm: 81.15 cm² a
+//   side (eps_s = 15.09 per mille, x/d = 0.19, so the tension steel yields):
+//   the German annex (NDP to 9.2.1.1 (3)), like DIN 1045-1 13.2.1 and SIA 262,
+//   bounds both sides together by 0.08 A_c = 144.00 cm²: 81.15 + 81.15 =
+//   162.29 cm² > 144.00: not met, though each side alone stays below it.
 TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
     struct Fall {
         const char* was;
@@ -1083,6 +1089,14 @@ TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
          "Bemessungszustand:\t\tx/d = 0.19\tε{\\sub s} = 15.41 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
          "\\cf6 A{\\sub s} (Zug) = 81.13 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
          "\\cf6 nicht erfüllt"},
+        {"just beyond A_s,max", 1, 30.0, 1650.0, true, true, 74.35,
+         "Bemessungszustand:\t\tx/d = 0.18\tε{\\sub s} = 15.70 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
+         "\\cf6 A{\\sub s} (Zug) = 74.35 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
+         "\\cf6 nicht erfüllt"},
+        {"beyond A_s,max of both sides together", 10, 30.0, 1800.0, true, true, 81.15,
+         "Bemessungszustand:\t\tx/d = 0.19\tε{\\sub s} = 15.09 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
+         "\\cf6 A{\\sub s} = 81.15 + 81.15 = 162.29 cm² > A{\\sub s,max} = 0.08 A{\\sub c} = 144.00 cm² (EC2 NA (DE) "
+         "9.2.1.1 (3)): \\cf6 nicht erfüllt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

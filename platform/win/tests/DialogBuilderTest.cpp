@@ -4,6 +4,7 @@
 
 #include "win/CButton.h"
 #include "win/DialogBuilder.h"
+#include "win/DialogTemplateTesting.h"
 
 namespace {
 
@@ -12,10 +13,22 @@ constexpr int kShown = 1201;
 constexpr int kHidden = 1202;
 constexpr int kLast = 1203;
 
+// Each test starts without the templates of this file's ids and leaves
+// none of them behind.
 class DialogBuilderTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::Reset(); }
-    void TearDown() override { win::test::Reset(); }
+    void SetUp() override {
+        win::test::Reset();
+        forgetTemplates();
+    }
+    void TearDown() override {
+        win::test::Reset();
+        forgetTemplates();
+    }
+    static void forgetTemplates() {
+        win::test::ForgetDialogTemplate(kTemplate);
+        win::test::ForgetDialogTemplate(kTemplate + 1);
+    }
 };
 
 }  // namespace
