@@ -417,6 +417,423 @@ double umrissImSchatten(const PexaCalcRecord& r, int kind, const Schatten& s) {
     return l;
 }
 
+
+// The shadows of the openings near the column: each one's angle [degrees],
+// their sum sal, the length slf of the arc it takes at the critical distance
+// and the openings' area fehlf [cm²].
+struct Oeffnungsschatten {
+    double winkel[kPexaMaxAussparungen]{};
+    double sal = 0.0, slf = 0.0, fehlf = 0.0;
+};
+
+Oeffnungsschatten schattenDerOeffnungen(const PexaCalcRecord& r) {
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
+    const double d = r.dm;
+    const double bd = std::sqrt(B * D) / 2.0;
+    Oeffnungsschatten o;
+    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+        const Schatten s = schattenDerAussparung(r, i);
+        o.winkel[i] = s.winkel;
+        o.sal += std::fabs(s.winkel);
+        o.fehlf += s.flaeche;
+    }
+    double fak = 2.0;
+    if (r.Norm == kPexaDin1045 || r.Norm == kPexaSia262) fak = 0.5;
+    if (r.Norm == kPexaDin1045_1) fak = 1.5;
+    o.slf = (fak * d + bd) * o.sal * kPi / 180.0;
+    return o;
+}
+
+// The free edges of the column case: ex[1] on the negative x side, ex[3] on
+// the positive, ey[0] on the positive y side, ey[2] on the negative (kKeinRand
+// where there is none); the column's sides that lie at an edge and the
+// quadrant the outline turns to.
+struct FreieRaender {
+    double ex[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
+    double ey[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
+    int links = 0, rechts = 0, oben = 0, unten = 0;
+    int quadrant = 0;
+};
+
+FreieRaender freieRaender(const PexaCalcRecord& r) {
+    const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
+    FreieRaender e;
+    const int lage = r.Lage;
+    switch (r.Fall) {
+        case kFallRechteckRandD:
+            if (lage == 1)
+                e.ey[0] = Rb, e.unten = 1, e.quadrant = 2;
+            else
+                e.ey[2] = Rb, e.oben = 1, e.quadrant = 0;
+            break;
+        case kFallRechteckRandB:
+            if (lage == 0)
+                e.ex[1] = Rd, e.links = 1, e.quadrant = 3;
+            else
+                e.ex[3] = Rd, e.rechts = 1, e.quadrant = 1;
+            break;
+        case kFallRechteckEcke:
+        case kFallKreisEcke:
+            switch (lage) {
+                case 0: e.ex[1] = Rd, e.ey[2] = Rb, e.links = e.oben = 1, e.quadrant = 0; break;
+                case 1: e.ex[3] = Rd, e.ey[2] = Rb, e.rechts = e.oben = 1, e.quadrant = 1; break;
+                case 2: e.ex[1] = Rd, e.ey[0] = Rb, e.links = e.unten = 1, e.quadrant = 3; break;
+                default: e.ex[3] = Rd, e.ey[0] = Rb, e.rechts = e.unten = 1, e.quadrant = 2; break;
+            }
+            break;
+        case kFallKreisRand:
+            switch (lage) {
+                case 0: e.ex[1] = Rb, e.links = 1, e.quadrant = 3; break;
+                case 1: e.ex[3] = Rb, e.rechts = 1, e.quadrant = 1; break;
+                case 2: e.ey[2] = Rb, e.oben = 1, e.quadrant = 0; break;
+                default: e.ey[0] = Rb, e.unten = 1, e.quadrant = 2; break;
+            }
+            break;
+        case kFallWandecke:
+            switch (lage) {
+                case 0: e.oben = e.links = 1, e.quadrant = 2; break;
+                case 1: e.oben = e.rechts = 1, e.quadrant = 3; break;
+                case 2: e.links = e.unten = 1, e.quadrant = 1; break;
+                default: e.rechts = e.unten = 1, e.quadrant = 0; break;
+            }
+            break;
+        case kFallWandende:
+            switch (lage) {
+                case 0: e.links = 1, e.quadrant = 1; break;
+                case 1: e.rechts = 1, e.quadrant = 3; break;
+                case 2: e.oben = 1, e.quadrant = 2; break;
+                default: e.unten = 1, e.quadrant = 0; break;
+            }
+            break;
+        default: break;
+    }
+    return e;
+}
+
+// What the loaded area of a perimeter is found from: the case as the depths
+// left it (a head acts as an inner circular column), the column's sizes
+// [cm], the effective depth, the load of the load case (SIA 262), the radius
+// of a head's loaded area (0 without one) and the quadrant of the edges.
+struct Lastbezug {
+    int fall = 0;
+    double B = 0.0, D = 0.0, d = 0.0, V = 0.0, rLast = 0.0;
+    bool kopf = false;
+    int quadrant = 0;
+};
+
+// The loaded area a design code builds its perimeter around and what it
+// decides beside it: the case the outline is built for, whether DIN 1045
+// took DIN 1045-1's shapes, SIA 262's load-introduction sizes and the free
+// edges, which SIA 262 moves out by the column's size.
+struct Lastflaeche {
+    Belastungsflaeche f;
+    int fallRs = 0;
+    int nicht1045 = 0;
+    double dsd = 0.0, dsb = 0.0;
+    FreieRaender rand;
+};
+
+// A circular column's loaded area: a circle about an inner one, else the
+// polygon whose straight pieces of length s run towards the edges.
+void kreisOderPolygon(Belastungsflaeche& f, int fall, double D, double s) {
+    if (fall == kFallKreisInnen) {
+        f.art = kUmrissKreis, f.r0 = D / 2.0, f.phi = 360.0;
+    } else {
+        f.art = kUmrissPolygon, f.r0 = D / 2.0, f.s = s, f.polygonArt = fall == kFallKreisRand ? 1 : 2;
+    }
+}
+
+bool istKreisFall(int fall) { return fall == kFallKreisInnen || fall == kFallKreisRand || fall == kFallKreisEcke; }
+bool istWandFall(int fall) { return fall == kFallWandecke || fall == kFallWandende; }
+
+// DIN 1045 22.5.1.1: a circle of the equivalent diameter 1.13 sqrt(B D) (a
+// sector of 216° at an edge, 108° at a corner); DIN 1045-1's parts for an
+// elongated column and a wall, for which DIN 1045 has no rule.
+Lastflaeche flaecheDin1045(const Lastbezug& b, const FreieRaender& rand) {
+    Lastflaeche l;
+    l.fallRs = b.fall;
+    l.rand = rand;
+    Belastungsflaeche& f = l.f;
+    const int fall = b.fall;
+    const double B = b.B, D = b.D, d = b.d;
+    if (fall <= kFallRechteckEcke) {
+        bool lang = false;
+        rechteckTeile(f, B, D, d, lang);
+        if (lang) {
+            l.fallRs = kFallRechteckInnen;
+            l.nicht1045 = 1;
+        } else {
+            double deq = 1.13 * std::sqrt(B * D);
+            if (B / D > 1.5 && B / D <= 2.0) deq = 1.13 * std::sqrt(1.5 * D * D);
+            if (D / B > 1.5 && D / B <= 2.0) deq = 1.13 * std::sqrt(1.5 * B * B);
+            f.art = kUmrissKreis;
+            f.r0 = deq / 2.0;
+            f.phi = fall == kFallRechteckInnen ? 360.0 : fall == kFallRechteckEcke ? 108.0 : 216.0;
+            f.eckSektor = fall == kFallRechteckEcke;
+            l.fallRs = kFallKreisInnen;
+        }
+    } else if (istKreisFall(fall)) {
+        f.art = kUmrissKreis;
+        f.r0 = D / 2.0;
+        f.phi = fall == kFallKreisInnen ? 360.0 : fall == kFallKreisEcke ? 108.0 : 216.0;
+        f.eckSektor = fall == kFallKreisEcke;
+    } else if (istWandFall(fall)) {
+        l.nicht1045 = 1;
+        wandTeile(f, fall, b.quadrant, std::min(2.0 * D, 2.8 * d), D);
+    }
+    return l;
+}
+
+// DIN 1045-1 10.5.2 and EN 1992-1-1 6.4.2 with its annexes: the parts around
+// a rectangle (an elongated one limited to 2.8 d and 5.6 d), a circle or the
+// polygon around a circular column, the parts of a wall; the loaded area as
+// DIN 1045-1, the German annex and EC2 with its recommended values take it.
+Lastflaeche flaecheEc2(const Lastbezug& b, const FreieRaender& rand, DesignCode norm) {
+    Lastflaeche l;
+    l.fallRs = b.fall;
+    l.rand = rand;
+    Belastungsflaeche& f = l.f;
+    const int fall = b.fall;
+    const double B = b.B, D = b.D, d = b.d;
+    const bool dinArt = norm == kPexaDin1045_1 || norm == kPexaEc2De;
+    if (fall <= kFallRechteckEcke) {
+        bool lang = false;
+        rechteckTeile(f, B, D, d, lang);
+        f.aload = summeTeile(f);
+    } else if (istKreisFall(fall)) {
+        kreisOderPolygon(f, fall, D, D / 2.0);
+        f.aload = kPi * D * D / 4.0;
+    } else if (istWandFall(fall)) {
+        double w = std::min(2.0 * D, 2.8 * d);
+        if (dinArt)
+            w = fall == kFallWandecke ? std::max(std::min(2.0 * D, 1.4 * d), std::min(D, 2.8 * d))
+                                      : std::min(D, 1.4 * d);
+        wandTeile(f, fall, b.quadrant, w, D);
+        f.aload = fall == kFallWandecke ? (2.0 * w - D) * D : summeTeile(f);
+    }
+    if (!dinArt && norm != kPexaEc2) f.aload = 0.0;
+    return l;
+}
+
+// SIA 262 4.3.3: the parts around the reduced load-introduction area; at an
+// edge or corner the free edges move out by the column's size.
+Lastflaeche flaecheSia(const PexaCalcRecord& r, const Lastbezug& b, const FreieRaender& rand) {
+    Lastflaeche l;
+    l.fallRs = b.fall;
+    l.rand = rand;
+    Belastungsflaeche& f = l.f;
+    const int fall = b.fall;
+    const double B = b.B, D = b.D, d = b.d;
+    double ared = 0.0;
+    RechneLasteinleitung(r, b.V, ared, l.dsd, l.dsb);
+    const double dsd = l.dsd, dsb = l.dsb;
+    f.aload = ared;
+    const bool langB = B / D > 2.0, langD = D / B > 2.0;
+    auto zweiTeile = [&](double u, double v) {
+        switch (b.quadrant) {
+            case 0: f.hx[0] = f.hx[1] = v / 2.0, f.hy[0] = f.hy[1] = u; break;
+            case 2: f.hx[2] = f.hx[3] = v / 2.0, f.hy[2] = f.hy[3] = u; break;
+            case 1: f.hx[1] = f.hx[2] = u, f.hy[1] = f.hy[2] = v / 2.0; break;
+            default: f.hx[0] = f.hx[3] = u, f.hy[0] = f.hy[3] = v / 2.0; break;
+        }
+    };
+    auto einTeil = [&](double u, double v) {
+        const int q = b.quadrant & 3;
+        if (q <= 1)
+            f.hx[q] = v, f.hy[q] = u;
+        else
+            f.hx[q] = u, f.hy[q] = v;
+    };
+    auto wachse = [](double& e, double um) {
+        if (hatRand(e)) e += um;
+    };
+    double* ex = l.rand.ex;
+    double* ey = l.rand.ey;
+    switch (fall) {
+        case kFallRechteckInnen: {
+            double xe = D, ye = B;
+            if (langB)
+                xe = 3.0 * d, ye = D;
+            else if (langD)
+                xe = 3.0 * d, ye = B;
+            for (int p = 0; p < 4; ++p) f.hx[p] = xe / 2.0, f.hy[p] = ye / 2.0;
+            break;
+        }
+        case kFallRechteckRandD:
+        case kFallRechteckRandB: {
+            double u = dsb + d, v = dsd;
+            if (langB)
+                u = D, v = 3.0 * d;
+            else if (langD)
+                u = B, v = 3.0 * d;
+            zweiTeile(u, v);
+            if (fall == kFallRechteckRandD)
+                wachse(ey[0], B), wachse(ey[2], B);
+            else
+                wachse(ex[1], D), wachse(ex[3], D);
+            break;
+        }
+        case kFallRechteckEcke: {
+            double u = dsb + d, v = dsd + d;
+            if (langB)
+                u = D, v = 3.0 * d;
+            else if (langD)
+                u = B, v = 3.0 * d;
+            einTeil(u, v);
+            wachse(ex[1], D), wachse(ex[3], D), wachse(ey[0], B), wachse(ey[2], B);
+            break;
+        }
+        case kFallWandecke: einTeil(dsb + d, dsd + d); break;
+        case kFallWandende: wandTeile(f, fall, b.quadrant, dsb + d, dsd); break;
+        default: kreisOderPolygon(f, fall, D, d); break;
+    }
+    return l;
+}
+
+// The loaded area of the record's design code; a head's circles and a code
+// without rules (no part in use) as circles about the centre.
+Lastflaeche lastflaeche(const PexaCalcRecord& r, const Lastbezug& b, const FreieRaender& rand) {
+    Lastflaeche l;
+    l.fallRs = b.fall;
+    l.rand = rand;
+    switch (r.Norm) {
+        case kPexaDin1045: l = flaecheDin1045(b, rand); break;
+        case kPexaDin1045_1:
+        case kPexaEc2De:
+        case kPexaEc2:
+        case kPexaEc2F:
+        case kPexaEc2Gb: l = flaecheEc2(b, rand, r.Norm); break;
+        case kPexaSia262: l = flaecheSia(r, b, rand); break;
+        default: break;
+    }
+    Belastungsflaeche& f = l.f;
+    if (r.Verstaerkung != 0 && f.art == kUmrissKreis) {
+        // A head's circles lie about the centre, measured from the face of the
+        // loaded area; a head the case does not allow leaves them at the centre.
+        f.r0 = b.rLast;
+        if (b.kopf && r.Fall == kFallRechteckInnen && f.aload > 0.0 && r.Norm != kPexaSia262) f.aload = b.B * b.D;
+    }
+    if (f.art == kUmrissTeile) {
+        bool benutzt = false;
+        for (int p = 0; p < 4; ++p) benutzt = benutzt || f.hx[p] != 0.0 || f.hy[p] != 0.0;
+        // No loaded area (a code without rules): a circle of radius a about the centre.
+        if (!benutzt) f.art = kUmrissKreis, f.r0 = 0.0, f.phi = 360.0;
+    }
+    return l;
+}
+
+// Where a perimeter lies: the effective depth d, its distance a from the
+// loaded area, the critical perimeter's a0 and SIA 262's spread angle
+// alpha0 [degrees] beyond it.
+struct Abstand {
+    double d = 0.0, a = 0.0, a0 = 0.0, alpha0 = 0.0;
+};
+
+// The outline's length and the loaded area it was built around.
+struct Umrisslaenge {
+    double laenge = 0.0;
+    Belastungsflaeche f;
+};
+
+// Builds the perimeter into the record's stored outline (which the sketch
+// draws) and measures it.
+Umrisslaenge baueRundschnitt(PexaCalcRecord& r, const Lastflaeche& l, const Lastbezug& b, const Abstand& ab) {
+    const double a = ab.a, a0 = ab.a0, alpha0 = ab.alpha0, D = b.D, B = b.B;
+    const double* ex = l.rand.ex;
+    const double* ey = l.rand.ey;
+    Umrisslaenge u;
+    u.f = l.f;
+    const int kind = u.f.art;
+    if (r.Norm == kPexaSia262) {
+        baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
+        if (kind == kUmrissTeile) {
+            schneideAnMittellinie(r, D, B);
+            if (a - a0 > 1.0) siaRaender(r, ex, ey);
+        }
+        RundschnittSIA(r, b.fall, r.quadrant, l.dsd, l.dsb, D, B);
+        u.laenge = RechneUkr(r, kind);
+        return u;
+    }
+    // EC2 6.4.2 (4), DIN 1045-1 10.5.2 (3): near a free edge the perimeter
+    // running to the edge is taken only where it is shorter than the basic one.
+    bool rand = false;
+    for (int i = 0; i < 4; ++i) rand = rand || hatRand(ex[i]) || hatRand(ey[i]);
+    if (rand && kind != kUmrissKreis) {
+        const double ohne[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
+        Belastungsflaeche g = u.f;
+        if (kind == kUmrissPolygon) g.art = kUmrissKreis, g.phi = 360.0;
+        baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
+        const double basis = RechneUkr(r, g.art);
+        baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
+        u.laenge = RechneUkr(r, kind);
+        if (basis < u.laenge) {
+            baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
+            u.laenge = basis;
+            u.f = g;
+        }
+    } else {
+        baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
+        u.laenge = RechneUkr(r, kind);
+    }
+    return u;
+}
+
+// The length of the perimeter the openings take away; amKritischen when it
+// was measured between the tangents on the critical perimeter itself.
+struct Oeffnungsverlust {
+    double verlust = 0.0;
+    bool amKritischen = false;
+};
+
+// The openings' shadows on the stored outline: DIN 1045-1 10.5.2 (Bild 43),
+// EN 1992-1-1 6.4.2 (3) between the tangents; DIN 1045 and SIA 262 the arc of
+// the shadow angle sal [degrees], SIA 262 beyond that what exceeds 2 d of
+// each opening's arc near an inner column.
+Oeffnungsverlust verlustDurchOeffnungen(const PexaCalcRecord& r, const Belastungsflaeche& f, const Lastbezug& b,
+                                        const Abstand& ab, double sal) {
+    const double a = ab.a, a0 = ab.a0, d = ab.d;
+    const double bd = std::sqrt(b.B * b.D) / 2.0;
+    Oeffnungsverlust o;
+    if (schneidetZwischenTangenten(r.Norm)) {
+        for (int i = 0; i < r.AussparungAnzahl(); ++i)
+            if (r.SalAus[i] > 0.0) o.verlust += umrissImSchatten(r, f.art, schattenDerAussparung(r, i));
+        o.amKritischen = std::fabs(a - a0) < 1e-9;
+    } else {
+        o.verlust = sal * kPi / 180.0 * (bd + a);
+    }
+    const int fall = b.fall;
+    if (r.Norm == kPexaSia262 && b.V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) &&
+        r.AussparungAnzahl() > 0) {
+        const double bezug = fall == kFallKreisInnen ? b.D / 2.0 : a0;
+        if (a - bezug <= 1.0) {
+            for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+                const double teil = r.SalAus[i] * kPi / 180.0 * (bd + a);
+                if (teil > 2.0 * d) o.verlust += teil - 2.0 * d;
+            }
+        }
+    }
+    return o;
+}
+
+struct Flaechen {
+    double aload = 0.0;
+    double acrit = 0.0;
+};
+
+// Acrit is the ring the perimeter encloses outside the loaded area, so that
+// Aload + Acrit counts the area inside the perimeter once: the parts around
+// a rectangle or a wall leave the loaded area out, a circle or the polygon
+// around a circular column enclose it.
+Flaechen flaechenDesRundschnitts(const PexaCalcRecord& r, const Belastungsflaeche& f) {
+    double ring = RechneFlaeche(r, f.art);
+    if (f.art != kUmrissTeile) {
+        const double anteil = f.art == kUmrissKreis ? std::min(f.phi, 360.0) / 360.0 : 1.0;
+        const double innen = f.aload > 0.0 ? f.aload : anteil * kPi * f.r0 * f.r0;
+        ring = std::max(0.0, ring - innen);
+    }
+    return {f.aload, ring};
+}
+
 }  // namespace
 
 void RechneDma(PexaCalcRecord& r) { rechneDma(r); }
@@ -426,289 +843,31 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     const bool kopf = rLast > 0.0;
     if (kopf && r.dri > 0.000001) r.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.kcrit);
 
-    const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
     double sal = 0.0, slf = 0.0, fehlf = 0.0;
     RechneAussparungen(r, sal, slf, fehlf);
 
-    // Free edges: ex[1] on the negative x side, ex[3] on the positive, ey[0]
-    // on the positive y side, ey[2] on the negative.
-    double ex[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
-    double ey[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
-    r.links = r.rechts = r.oben = r.unten = 0;
-    r.quadrant = 0;
+    const FreieRaender rand = freieRaender(r);
+    r.links = rand.links, r.rechts = rand.rechts, r.oben = rand.oben, r.unten = rand.unten;
+    r.quadrant = rand.quadrant;
     for (int& a : r.RsTeilAktiv) a = 1;
-    const int lage = r.Lage;
-    switch (r.Fall) {
-        case kFallRechteckRandD:
-            if (lage == 1)
-                ey[0] = Rb, r.unten = 1, r.quadrant = 2;
-            else
-                ey[2] = Rb, r.oben = 1, r.quadrant = 0;
-            break;
-        case kFallRechteckRandB:
-            if (lage == 0)
-                ex[1] = Rd, r.links = 1, r.quadrant = 3;
-            else
-                ex[3] = Rd, r.rechts = 1, r.quadrant = 1;
-            break;
-        case kFallRechteckEcke:
-        case kFallKreisEcke:
-            switch (lage) {
-                case 0: ex[1] = Rd, ey[2] = Rb, r.links = r.oben = 1, r.quadrant = 0; break;
-                case 1: ex[3] = Rd, ey[2] = Rb, r.rechts = r.oben = 1, r.quadrant = 1; break;
-                case 2: ex[1] = Rd, ey[0] = Rb, r.links = r.unten = 1, r.quadrant = 3; break;
-                default: ex[3] = Rd, ey[0] = Rb, r.rechts = r.unten = 1, r.quadrant = 2; break;
-            }
-            break;
-        case kFallKreisRand:
-            switch (lage) {
-                case 0: ex[1] = Rb, r.links = 1, r.quadrant = 3; break;
-                case 1: ex[3] = Rb, r.rechts = 1, r.quadrant = 1; break;
-                case 2: ey[2] = Rb, r.oben = 1, r.quadrant = 0; break;
-                default: ey[0] = Rb, r.unten = 1, r.quadrant = 2; break;
-            }
-            break;
-        case kFallWandecke:
-            switch (lage) {
-                case 0: r.oben = r.links = 1, r.quadrant = 2; break;
-                case 1: r.oben = r.rechts = 1, r.quadrant = 3; break;
-                case 2: r.links = r.unten = 1, r.quadrant = 1; break;
-                default: r.rechts = r.unten = 1, r.quadrant = 0; break;
-            }
-            break;
-        case kFallWandende:
-            switch (lage) {
-                case 0: r.links = 1, r.quadrant = 1; break;
-                case 1: r.rechts = 1, r.quadrant = 3; break;
-                case 2: r.oben = 1, r.quadrant = 2; break;
-                default: r.unten = 1, r.quadrant = 0; break;
-            }
-            break;
-        default: break;
-    }
 
     const double d = r.dm;
-    const double a = k > 0.0 ? k * d : r.kcrit * d;
-    const double a0 = r.kcrit * d;
-    const bool sia = r.Norm == kPexaSia262;
-    const double alpha0 = sia ? 30.0 : 0.0;
-    r.Nicht1045 = 0;
-    leereUmriss(r);
+    const Abstand ab{d, k > 0.0 ? k * d : r.kcrit * d, r.kcrit * d, r.Norm == kPexaSia262 ? 30.0 : 0.0};
+    const Lastbezug b{r.FallRs, PexaStuetzenBreite(r), r.Dicke.GetValue(), d, V, rLast, kopf, r.quadrant};
+    const Lastflaeche last = lastflaeche(r, b, rand);
+    r.FallRs = last.fallRs;
+    r.Nicht1045 = last.nicht1045;
+    if (r.Norm == kPexaSia262) r.dsd = last.dsd, r.dsb = last.dsb;
 
-    // The loaded area of the case by design code.
-    Belastungsflaeche f;
-    const int fall = r.FallRs;
-    const bool kreisFall = fall == kFallKreisInnen || fall == kFallKreisRand || fall == kFallKreisEcke;
-    const bool wandFall = fall == kFallWandecke || fall == kFallWandende;
-    auto kreisOderPolygon = [&](double s) {
-        if (fall == kFallKreisInnen) {
-            f.art = kUmrissKreis, f.r0 = D / 2.0, f.phi = 360.0;
-        } else {
-            f.art = kUmrissPolygon, f.r0 = D / 2.0, f.s = s, f.polygonArt = fall == kFallKreisRand ? 1 : 2;
-        }
-    };
-    switch (r.Norm) {
-        case kPexaDin1045: {
-            if (fall <= kFallRechteckEcke) {
-                bool lang = false;
-                rechteckTeile(f, B, D, d, lang);
-                if (lang) {
-                    // DIN 1045 has no rule for elongated columns: DIN 1045-1 shapes.
-                    r.FallRs = kFallRechteckInnen;
-                    r.Nicht1045 = 1;
-                } else {
-                    double deq = 1.13 * std::sqrt(B * D);
-                    if (B / D > 1.5 && B / D <= 2.0) deq = 1.13 * std::sqrt(1.5 * D * D);
-                    if (D / B > 1.5 && D / B <= 2.0) deq = 1.13 * std::sqrt(1.5 * B * B);
-                    f.art = kUmrissKreis;
-                    f.r0 = deq / 2.0;
-                    f.phi = fall == kFallRechteckInnen ? 360.0 : fall == kFallRechteckEcke ? 108.0 : 216.0;
-                    f.eckSektor = fall == kFallRechteckEcke;
-                    r.FallRs = kFallKreisInnen;
-                }
-            } else if (kreisFall) {
-                f.art = kUmrissKreis;
-                f.r0 = D / 2.0;
-                f.phi = fall == kFallKreisInnen ? 360.0 : fall == kFallKreisEcke ? 108.0 : 216.0;
-                f.eckSektor = fall == kFallKreisEcke;
-            } else if (wandFall) {
-                r.Nicht1045 = 1;
-                wandTeile(f, fall, r.quadrant, std::min(2.0 * D, 2.8 * d), D);
-            }
-            break;
-        }
-        case kPexaDin1045_1:
-        case kPexaEc2De:
-        case kPexaEc2:
-        case kPexaEc2F:
-        case kPexaEc2Gb: {
-            const bool dinArt = r.Norm == kPexaDin1045_1 || r.Norm == kPexaEc2De;
-            if (fall <= kFallRechteckEcke) {
-                bool lang = false;
-                rechteckTeile(f, B, D, d, lang);
-                f.aload = summeTeile(f);
-            } else if (kreisFall) {
-                kreisOderPolygon(D / 2.0);
-                f.aload = kPi * D * D / 4.0;
-            } else if (wandFall) {
-                double w = std::min(2.0 * D, 2.8 * d);
-                if (dinArt)
-                    w = fall == kFallWandecke ? std::max(std::min(2.0 * D, 1.4 * d), std::min(D, 2.8 * d))
-                                              : std::min(D, 1.4 * d);
-                wandTeile(f, fall, r.quadrant, w, D);
-                f.aload = fall == kFallWandecke ? (2.0 * w - D) * D : summeTeile(f);
-            }
-            if (!dinArt && r.Norm != kPexaEc2) f.aload = 0.0;
-            break;
-        }
-        case kPexaSia262: {
-            double ared = 0.0, dsd = 0.0, dsb = 0.0;
-            RechneLasteinleitung(r, V, ared, dsd, dsb);
-            r.dsd = dsd, r.dsb = dsb;
-            f.aload = ared;
-            const bool langB = B / D > 2.0, langD = D / B > 2.0;
-            auto zweiTeile = [&](double u, double v) {
-                switch (r.quadrant) {
-                    case 0: f.hx[0] = f.hx[1] = v / 2.0, f.hy[0] = f.hy[1] = u; break;
-                    case 2: f.hx[2] = f.hx[3] = v / 2.0, f.hy[2] = f.hy[3] = u; break;
-                    case 1: f.hx[1] = f.hx[2] = u, f.hy[1] = f.hy[2] = v / 2.0; break;
-                    default: f.hx[0] = f.hx[3] = u, f.hy[0] = f.hy[3] = v / 2.0; break;
-                }
-            };
-            auto einTeil = [&](double u, double v) {
-                const int q = r.quadrant & 3;
-                if (q <= 1)
-                    f.hx[q] = v, f.hy[q] = u;
-                else
-                    f.hx[q] = u, f.hy[q] = v;
-            };
-            auto wachse = [](double& e, double um) {
-                if (hatRand(e)) e += um;
-            };
-            switch (fall) {
-                case kFallRechteckInnen: {
-                    double xe = D, ye = B;
-                    if (langB)
-                        xe = 3.0 * d, ye = D;
-                    else if (langD)
-                        xe = 3.0 * d, ye = B;
-                    for (int p = 0; p < 4; ++p) f.hx[p] = xe / 2.0, f.hy[p] = ye / 2.0;
-                    break;
-                }
-                case kFallRechteckRandD:
-                case kFallRechteckRandB: {
-                    double u = dsb + d, v = dsd;
-                    if (langB)
-                        u = D, v = 3.0 * d;
-                    else if (langD)
-                        u = B, v = 3.0 * d;
-                    zweiTeile(u, v);
-                    if (fall == kFallRechteckRandD)
-                        wachse(ey[0], B), wachse(ey[2], B);
-                    else
-                        wachse(ex[1], D), wachse(ex[3], D);
-                    break;
-                }
-                case kFallRechteckEcke: {
-                    double u = dsb + d, v = dsd + d;
-                    if (langB)
-                        u = D, v = 3.0 * d;
-                    else if (langD)
-                        u = B, v = 3.0 * d;
-                    einTeil(u, v);
-                    wachse(ex[1], D), wachse(ex[3], D), wachse(ey[0], B), wachse(ey[2], B);
-                    break;
-                }
-                case kFallWandecke: einTeil(dsb + d, dsd + d); break;
-                case kFallWandende: wandTeile(f, fall, r.quadrant, dsb + d, dsd); break;
-                default: kreisOderPolygon(d); break;
-            }
-            break;
-        }
-        default: break;
-    }
-    if (r.Verstaerkung != 0 && f.art == kUmrissKreis) {
-        // A head's circles lie about the centre, measured from the face of the
-        // loaded area; a head the case does not allow leaves them at the centre.
-        f.r0 = rLast;
-        if (kopf && r.Fall == kFallRechteckInnen && f.aload > 0.0 && !sia) f.aload = B * D;
-    }
-    if (f.art == kUmrissTeile) {
-        bool benutzt = false;
-        for (int p = 0; p < 4; ++p) benutzt = benutzt || f.hx[p] != 0.0 || f.hy[p] != 0.0;
-        // No loaded area (a code without rules): a circle of radius a about the centre.
-        if (!benutzt) f.art = kUmrissKreis, f.r0 = 0.0, f.phi = 360.0;
-    }
-
-    const int kind = f.art;
-    double laenge = 0.0;
-    if (sia) {
-        baueUmriss(r, f, a, ex, ey, a0, alpha0, D, B);
-        if (kind == kUmrissTeile) {
-            schneideAnMittellinie(r, D, B);
-            if (a - a0 > 1.0) siaRaender(r, ex, ey);
-        }
-        RundschnittSIA(r, fall, r.quadrant, r.dsd, r.dsb, D, B);
-        laenge = RechneUkr(r, kind);
-    } else {
-        // EC2 6.4.2 (4), DIN 1045-1 10.5.2 (3): near a free edge the perimeter
-        // running to the edge is taken only where it is shorter than the basic one.
-        bool rand = false;
-        for (int i = 0; i < 4; ++i) rand = rand || hatRand(ex[i]) || hatRand(ey[i]);
-        if (rand && kind != kUmrissKreis) {
-            const double ohne[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
-            Belastungsflaeche g = f;
-            if (kind == kUmrissPolygon) g.art = kUmrissKreis, g.phi = 360.0;
-            baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
-            const double basis = RechneUkr(r, g.art);
-            baueUmriss(r, f, a, ex, ey, a0, alpha0, D, B);
-            laenge = RechneUkr(r, kind);
-            if (basis < laenge) {
-                baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
-                laenge = basis;
-                f = g;
-            }
-        } else {
-            baueUmriss(r, f, a, ex, ey, a0, alpha0, D, B);
-            laenge = RechneUkr(r, kind);
-        }
-    }
-
-    // Openings: the part of the perimeter in their shadow.
-    const double bd = std::sqrt(B * D) / 2.0;
-    double verlust = 0.0;
-    if (schneidetZwischenTangenten(r.Norm)) {
-        for (int i = 0; i < r.AussparungAnzahl(); ++i)
-            if (r.SalAus[i] > 0.0) verlust += umrissImSchatten(r, f.art, schattenDerAussparung(r, i));
-        if (std::fabs(a - a0) < 1e-9) r.Slf = verlust;
-    } else {
-        verlust = sal * kPi / 180.0 * (bd + a);
-    }
-    if (sia && V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) && r.AussparungAnzahl() > 0) {
-        const double bezug = fall == kFallKreisInnen ? D / 2.0 : a0;
-        if (a - bezug <= 1.0) {
-            for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-                const double teil = r.SalAus[i] * kPi / 180.0 * (bd + a);
-                if (teil > 2.0 * d) verlust += teil - 2.0 * d;
-            }
-        }
-    }
-    double ergebnis = laenge - verlust;
+    const Umrisslaenge umriss = baueRundschnitt(r, last, b, ab);
+    const Oeffnungsverlust oeffnungen = verlustDurchOeffnungen(r, umriss.f, b, ab, sal);
+    if (oeffnungen.amKritischen) r.Slf = oeffnungen.verlust;
+    double ergebnis = umriss.laenge - oeffnungen.verlust;
     if (ergebnis < 0.0) ergebnis = 0.01;
     if (withAreas) {
-        // Acrit is the ring the perimeter encloses outside the loaded area, so
-        // that Aload + Acrit counts the area inside the perimeter once: the
-        // parts around a rectangle or a wall leave the loaded area out, a circle
-        // or the polygon around a circular column enclose it.
-        double ring = RechneFlaeche(r, f.art);
-        if (f.art != kUmrissTeile) {
-            const double anteil = f.art == kUmrissKreis ? std::min(f.phi, 360.0) / 360.0 : 1.0;
-            const double innen = f.aload > 0.0 ? f.aload : anteil * kPi * f.r0 * f.r0;
-            ring = std::max(0.0, ring - innen);
-        }
-        r.Acrit = ring;
-        r.Aload = f.aload;
+        const Flaechen flaechen = flaechenDesRundschnitts(r, umriss.f);
+        r.Acrit = flaechen.acrit;
+        r.Aload = flaechen.aload;
     }
     return ergebnis;
 }
@@ -742,21 +901,9 @@ bool PexaOeffnungsSchatten(const PexaCalcRecord& r, int i, double& ax, double& a
 }
 
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
-    const double d = r.dm;
-    const double bd = std::sqrt(B * D) / 2.0;
-    sal = 0.0, fehlf = 0.0;
-    for (double& s : r.SalAus) s = 0.0;
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        const Schatten s = schattenDerAussparung(r, i);
-        r.SalAus[i] = s.winkel;
-        sal += std::fabs(s.winkel);
-        fehlf += s.flaeche;
-    }
-    double fak = 2.0;
-    if (r.Norm == kPexaDin1045 || r.Norm == kPexaSia262) fak = 0.5;
-    if (r.Norm == kPexaDin1045_1) fak = 1.5;
-    slf = (fak * d + bd) * sal * kPi / 180.0;
+    const Oeffnungsschatten s = schattenDerOeffnungen(r);
+    std::copy(std::begin(s.winkel), std::end(s.winkel), std::begin(r.SalAus));
+    sal = s.sal, slf = s.slf, fehlf = s.fehlf;
     r.Sal = sal;
     // The codes that cut the perimeter between the tangents state the length
     // lost at the critical perimeter, which RechneRundschnitt measures on it.
@@ -872,7 +1019,7 @@ void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, 
     }
 }
 
-double RechneLasteinleitung(PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb) {
+double RechneLasteinleitung(const PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb) {
     const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
     const int fall = r.FallRs;
     double a0 = B * D;

@@ -54,7 +54,7 @@ void RundschnittKreis(PexaCalcRecord& r, int kind, double r0, double s, double a
 // SIA 262: the load-introduction outline for the sketch.
 void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, double D, double B);
 // SIA 262: reduced load-introduction area and dimensions; returns the gross column area A0 [cm²].
-double RechneLasteinleitung(PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb);
+double RechneLasteinleitung(const PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb);
 
 double RechneUkr(const PexaCalcRecord& r, int kind);
 double RechneFlaeche(const PexaCalcRecord& r, int kind);
