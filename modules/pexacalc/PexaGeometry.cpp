@@ -183,6 +183,61 @@ double PexaStuetzenBreite(const PexaCalcRecord& r) {
 
 namespace {
 
+// A column head's radii [cm] from the column centre: ri of the inner
+// perimeter (0 where none lies in the head), ra of the outer one, rLast of
+// the loaded area they are measured from; rStuetze and rKopf bound a flat
+// head's zone (0 for a steep head). DIN 1045 gives ri and ra as diameters.
+struct Kopfradien {
+    double ri = 0.0, ra = 0.0, rLast = 0.0;
+    double rStuetze = 0.0, rKopf = 0.0;
+};
+
+// hm the slab's mean effective depth, hs the head's height [cm].
+Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
+    const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
+    const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
+    const bool kreis = r.Fall == kFallKreisInnen;
+    double ri = 0.0, ra = 0.0, rLast = 0.0, rStuetze = 0.0, rKopf = 0.0;
+    const bool din1045 = r.Norm == kPexaDin1045;
+    const double f = din1045 ? 0.5 : 1.0;  // DIN 1045 measures diameters
+    if (din1045) {
+        // DIN 1045 22.5.1.1: ri and ra are diameters, each hm (or hr) beyond
+        // the diameter of the area it surrounds.
+        const double ds = std::min(D, 1.5 * B);
+        const double bs = std::min(B, 1.5 * ds);
+        ra = kreis ? D + 2.0 * lsx + hm : 1.13 * std::sqrt((ds + 2.0 * lsx) * (bs + 2.0 * lsy)) + hm;
+        const double grenze = 1.5 * (hm + hs);
+        if (hs < lsx && lsx <= grenze) {
+            ra = kreis ? D + 2.0 * hs + hm : 1.13 * std::sqrt((bs + 2.0 * hs) * (ds + 2.0 * hs)) + hm;
+        } else if (lsx > grenze) {
+            double hr = (1.0 - hs / (2.0 * lsx)) * (hm + hs);
+            if (lsy > grenze) hr = hm + hs;
+            ri = kreis ? hr + D : hr + ds;
+        }
+        rLast = f * (ri > 0.0 ? (kreis ? D : ds) : ra - hm);
+    } else {
+        const bool ec2 = r.Norm == kPexaEc2;
+        const double c = ec2 ? 2.0 : 1.5;
+        const double k2 = r.Norm == kPexaDin1045_1 || r.Norm == kPexaSia262 ? 0.64 : 0.69;
+        const double lcx = D + 2.0 * lsx, lcy = B + 2.0 * lsy;
+        if (c * hs > lsx && c * hs > lsy) {
+            // Steep head: one perimeter outside it, c hm from its face.
+            ra = kreis ? c * hm + lsx + D / 2.0
+                       : c * hm + std::min(0.56 * std::sqrt(lcx * lcy), k2 * std::min(lcx, lcy));
+            rLast = ra - c * hm;
+        } else {
+            const double rr = kreis ? D / 2.0 : 0.5 * std::sqrt(B * D);
+            const double l = kreis ? lsx : std::max(lsx, lsy);
+            ra = c * hm + l + rr;
+            ri = c * (hm + hs) + rr;
+            rStuetze = rr;
+            rKopf = rr + l;
+            rLast = rr;
+        }
+    }
+    return {ri, ra, rLast, rStuetze, rKopf};
+}
+
 // Depths and head zones; returns the radius of the loaded area a head's
 // perimeters are measured from (0 without a head that counts): the column's
 // for a flat head, whose inner perimeter lies in the head, the head's own for
@@ -216,47 +271,11 @@ double rechneDma(PexaCalcRecord& r) {
         return 0.0;
     }
 
-    const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
-    const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
-    const bool kreis = r.Fall == kFallKreisInnen;
-    double ri = 0.0, ra = 0.0, rLast = 0.0;
-    const bool din1045 = r.Norm == kPexaDin1045;
-    const double f = din1045 ? 0.5 : 1.0;
-    if (din1045) {
-        // DIN 1045 22.5.1.1: ri and ra are diameters, each hm (or hr) beyond
-        // the diameter of the area it surrounds.
-        const double ds = std::min(D, 1.5 * B);
-        const double bs = std::min(B, 1.5 * ds);
-        ra = kreis ? D + 2.0 * lsx + hm : 1.13 * std::sqrt((ds + 2.0 * lsx) * (bs + 2.0 * lsy)) + hm;
-        const double grenze = 1.5 * (hm + hs);
-        if (hs < lsx && lsx <= grenze) {
-            ra = kreis ? D + 2.0 * hs + hm : 1.13 * std::sqrt((bs + 2.0 * hs) * (ds + 2.0 * hs)) + hm;
-        } else if (lsx > grenze) {
-            double hr = (1.0 - hs / (2.0 * lsx)) * (hm + hs);
-            if (lsy > grenze) hr = hm + hs;
-            ri = kreis ? hr + D : hr + ds;
-        }
-        rLast = f * (ri > 0.0 ? (kreis ? D : ds) : ra - hm);
-    } else {
-        const bool ec2 = r.Norm == kPexaEc2;
-        const double c = ec2 ? 2.0 : 1.5;
-        const double k2 = r.Norm == kPexaDin1045_1 || r.Norm == kPexaSia262 ? 0.64 : 0.69;
-        const double lcx = D + 2.0 * lsx, lcy = B + 2.0 * lsy;
-        if (c * hs > lsx && c * hs > lsy) {
-            // Steep head: one perimeter outside it, c hm from its face.
-            ra = kreis ? c * hm + lsx + D / 2.0
-                       : c * hm + std::min(0.56 * std::sqrt(lcx * lcy), k2 * std::min(lcx, lcy));
-            rLast = ra - c * hm;
-        } else {
-            const double rr = kreis ? D / 2.0 : 0.5 * std::sqrt(B * D);
-            const double l = kreis ? lsx : std::max(lsx, lsy);
-            ra = c * hm + l + rr;
-            ri = c * (hm + hs) + rr;
-            r.rStuetze = rr;
-            r.rKopf = rr + l;
-            rLast = rr;
-        }
-    }
+    const Kopfradien k = kopfradien(r, hm, hs);
+    const double ri = k.ri, ra = k.ra, rLast = k.rLast;
+    const double f = r.Norm == kPexaDin1045 ? 0.5 : 1.0;
+    r.rStuetze = k.rStuetze;
+    r.rKopf = k.rKopf;
 
     // The distance factors count from the face of the loaded area, as every
     // other perimeter's: with d = hmi the inner perimeter lies at ri from the

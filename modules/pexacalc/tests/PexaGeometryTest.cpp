@@ -157,6 +157,49 @@ TEST(PexaGeometry, DinSectorsFaceAwayFromTheEdge) {
     EXPECT_EQ(elongated.r.FallRs, 0);
 }
 
+// The sides a rectangular edge or corner column stands at (as the sketch and
+// the report name them: x to the right, y down towards "unten") are those
+// on which the EC2 perimeter runs to the free edge. Column 40 x 30
+// (B along y, D along x), Rd = 5, Rb = 8, a = 2 d = 41: the outline reaches
+// D / 2 + Rd = 20 or B / 2 + Rb = 28 from the centre towards an edge,
+// D / 2 + a = 56 or B / 2 + a = 61 elsewhere (EN 1992-1-1 6.4.2 (4), Fig. 6.15).
+TEST(PexaGeometry, EdgeSidesAreWhereThePerimeterMeetsTheEdge) {
+    struct Side {
+        int fall, lage;
+        int links, rechts, oben, unten;
+    };
+    const Side kSides[] = {
+        {1, 0, 0, 0, 1, 0}, {1, 1, 0, 0, 0, 1},  // edge across y
+        {2, 0, 1, 0, 0, 0}, {2, 1, 0, 1, 0, 0},  // edge across x
+        {3, 0, 1, 0, 1, 0}, {3, 1, 0, 1, 1, 0}, {3, 2, 1, 0, 0, 1}, {3, 3, 0, 1, 0, 1},
+    };
+    for (const Side& s : kSides) {
+        Geo g(2, s.fall, 40, 30, s.lage);
+        g.r.Rd = 5.0;
+        g.r.Rb = 8.0;
+        g.u(2.0);
+        SCOPED_TRACE(::testing::Message() << "case " << s.fall << " position " << s.lage);
+        EXPECT_EQ(g.r.links, s.links);
+        EXPECT_EQ(g.r.rechts, s.rechts);
+        EXPECT_EQ(g.r.oben, s.oben);
+        EXPECT_EQ(g.r.unten, s.unten);
+        ASSERT_EQ(g.r.RsArt, 1);
+        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        for (int p = 0; p < 4; ++p) {
+            if (!g.r.RsTeilAktiv[p]) continue;
+            for (int i = 10 * p; i <= 10 * p + 6; ++i) {
+                const double x = g.r.RsTeilX[p] + g.r.RsX[i], y = g.r.RsTeilY[p] + g.r.RsY[i];
+                xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+                yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+            }
+        }
+        EXPECT_NEAR(-xMin, s.links ? 20.0 : 56.0, 1e-9);
+        EXPECT_NEAR(xMax, s.rechts ? 20.0 : 56.0, 1e-9);
+        EXPECT_NEAR(-yMin, s.oben ? 28.0 : 61.0, 1e-9);
+        EXPECT_NEAR(yMax, s.unten ? 28.0 : 61.0, 1e-9);
+    }
+}
+
 TEST(PexaGeometry, ColumnHeadZones) {
     // Circular inner column with a flat head (DIN 1045-1): 1.5 hs < lsx.
     Geo g(1, 4, 40, 40);
