@@ -535,7 +535,16 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     EXPECT_NEAR(ec.vRdc, 686.84, 0.01);
     EXPECT_NEAR(ec.lw, 134.94, 0.01);
     ASSERT_EQ(ec.anzReihen, 7);
-    EXPECT_NEAR(ec.AswReihe[4], 9.01, 0.01);
-    EXPECT_NEAR(ec.AswReihe[5], 7.10, 0.01);
-    EXPECT_NEAR(ec.AswReihe[6], 8.05, 0.01);
+    // EN 1992-1-1 6.4.5 (1), (6.52): one perimeter's links with the widest
+    // step laid, s_r = 0.725 d = 15.406 cm, f_ywd,ef = 250 + 0.25 * 212.5 =
+    // 303.125 MN/m², u1 = 180 + 2 pi 42.5 = 447.035 cm:
+    // A_sw = (1.57377 - 0.75 * 0.68684) * 447.035 * 15.406 / (1.5 * 303.125) = 16.04 cm².
+    // Every perimeter inside u_out holds it; the outer rows' own minimum
+    // (9.4.3 (2): s_r u 0.08 sqrt(f_ck)/f_yk / 1.5, row 7: 8.05 cm² at u = 8.28 m)
+    // lies below it, and the rows at the column keep their larger areas.
+    EXPECT_NEAR(ec.Asw, 16.04, 0.01);
+    EXPECT_NEAR(ec.sw, 15.41, 0.01);
+    EXPECT_NEAR(ec.AswReihe[0], 36.60, 0.01);
+    EXPECT_NEAR(ec.AswReihe[2], 16.40, 0.01);
+    for (int k = 3; k < 7; ++k) EXPECT_NEAR(ec.AswReihe[k], 16.04, 0.01) << "row " << k + 1;
 }
