@@ -490,9 +490,23 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
     rec.HoleErgebnisse(0, v);
     w.Paragraph(4, T("numerische Ergebnisse"));
     if (failedCheck(w, j)) return;
-    w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\tε{\\sub 1.b}     = %.3f ‰\tε{\\sub 2.b}   = "
-                                 "%.3f ‰\tε{\\sub 2.s}   = %.3f ‰"),
-                               v[18], v[19], v[20]));
+    // The strains of a state the materials can reach: the concrete not
+    // beyond its ultimate strain, the steel not beyond its limit strain. A
+    // strain beyond them is no state of the section and is not printed.
+    const CSTB3D& kern = rec.m_Kern;
+    const bool betonDehnung = !(kern.m_epscu < 0.0) || v[18] >= kern.m_epscu - 0.0005;
+    const bool stahlDehnung = !(kern.m_epssu > 0.0) || (v[20] <= kern.m_epssu + 0.0005 && v[20] >= kern.m_epscu - 0.0005);
+    if (std::isfinite(v[18]) && std::isfinite(v[19]) && std::isfinite(v[20]) && betonDehnung && stahlDehnung) {
+        w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\tε{\\sub 1.b}     = %.3f ‰\tε{\\sub 2.b}   = "
+                                     "%.3f ‰\tε{\\sub 2.s}   = %.3f ‰"),
+                                   v[18], v[19], v[20]));
+    } else {
+        const std::string text = FormatTextV(T("maßgebende Dehnungen nicht bestimmt: sie lägen außerhalb der Grenzdehnungen "
+                                               "ε{\\sub cu} = %.2f ‰ und ε{\\sub su} = %.2f ‰"),
+                                             kern.m_epscu, kern.m_epssu);
+        w.Verdict(text, false);
+        w.VerdictParagraph("\\cf6 \\b " + text);
+    }
     // A shear check takes the lever arm of its shear design (m).
     const double z = kind == kArtSchub && outputClass == kKlasseSpannungen ? 100.0 * block(j, kBlockHebelarm) : v[25];
     w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +

@@ -122,13 +122,23 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
          "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
         {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
+        // A box of two points is no box of the section (none at all gets
+        // the default box, as the dialog gives it).
         {"missing shear coordinates", [](CRovaCalcData& d, QVDOMHANDLE) {
-             d.m_SchubPX.clear();
-             d.m_SchubPY.clear();
+             d.m_SchubPX.resize(2);
+             d.m_SchubPY.resize(2);
          },
-         "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 0 von 4 Punkten sind eingegeben."},
-        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Namen[0] = "h"; },
+         "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 2 von 4 Punkten sind eingegeben."},
+        // Open, as the dialog stores it: the name, and -1 in each copy of the height.
+        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.m_Namen[0] = "h";
+             d.m_Liniendaten[0] = d.m_Liniendaten[2] = d.m_MassLiniendaten[0] = -1.0;
+         },
          "Die Abmessung \"h\" ist noch nicht eingegeben."},
+        // The height 50 cm, its other edge typed 45 cm: which one is meant is not known.
+        {"height given twice", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Liniendaten[2] = 45.0; },
+         "Die Abmessung 1 des Querschnitts steht mit zwei Werten in der Datei: 50 (Liniendaten 1) und 45 "
+         "(Liniendaten 3)."},
         {"huge AnzNamen", [](CRovaCalcData&, QVDOMHANDLE doc) {
              const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
              QVDOM_SetInt(QVDOM_FindFirstChild(input, "system"), "AnzNamen", 2000000000);
@@ -159,6 +169,48 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
         EXPECT_FALSE(fs::exists(Report()));
         EXPECT_EQ(InputXml(doc), before);
     }
+}
+
+// A section without any bar has no steel whose strain or area the kernel
+// could find (a circle without bars printed "ε2.s = -50167590.247 ‰" and
+// "ν = 0.000"): it is refused by name. A position without edge records
+// gets the default bars of its kind where its edges are known; a T-beam
+// whose bottom edge (9) is stored without its length (0) cannot be given
+// them, and stays without.
+TEST_F(RovaCalc, SectionWithoutAnyBarIsRefused) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    d.m_Rand.clear();
+    d.m_Liniendaten[9] = 0.0;
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
+    const std::string message =
+        "Der Querschnitt hat keine Bewehrung: bitte mindestens eine Kantenbewehrung eingeben (System, \"1. "
+        "Kantenbewehrung\").";
+    EXPECT_EQ(Messages(), Texts{message});
+    EXPECT_EQ(QVDOM_GetInt(Result(doc), "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(Result(doc), "message"), message);
+    EXPECT_FALSE(fs::exists(Report()));
+
+    // The same T-beam with the length of its bottom edge: the default bars
+    // 2 Ø 6 at the top (edge 4) and the bottom (edge 9), and a report.
+    kostra::testing::ForgetToldAndShown();
+    CRovaCalcData laid;
+    rova_test::TBeam(laid);
+    laid.m_Rand.clear();
+    const QVDOMHANDLE withBars = Position(laid, "Pos 2");
+    EXPECT_EQ(RovaCalcFunc(withBars, 1, &rtf), 1);
+    EXPECT_EQ(Messages(), Texts{"Der Querschnitt hat keine Kantenbewehrung: die Bemessung beginnt mit 2 Ø 6 oben und 2 "
+                                "Ø 6 unten und erhöht sie."});
+    CRovaCalcData back;
+    back.ReadData(withBars);
+    ASSERT_EQ(back.m_Rand.size(), 2u);
+    EXPECT_EQ(back.m_Rand[0].kante, 4);
+    EXPECT_EQ(back.m_Rand[0].eigenschaft, 2);
+    EXPECT_EQ(back.m_Rand[1].kante, 9);
+    EXPECT_EQ(back.m_Rand[1].eigenschaft, 1);
+    EXPECT_TRUE(fs::exists(Report("Pos 2")));
 }
 
 // Different bending and shear steel: the kernel takes the bending steel and
