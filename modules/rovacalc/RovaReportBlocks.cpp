@@ -152,6 +152,32 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
 std::string Urteil(bool ok) { return T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"); }
 const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
 
+// The longitudinal reinforcement of a column against the largest its code
+// allows, all bars together against the gross concrete area: EN 1992-1-1
+// 9.5.2 (3) recommends 0.04 A_c outside laps; the German annex (NA 9.5.2
+// (3)) and DIN 1045-1 13.5.2 (2) allow 0.09 A_c, laps included. The French
+// and British annexes and SIA 262 are not checked here.
+void columnMaximum(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
+    double anteil = 0.0;
+    const char* quelle = "";
+    switch (rec.m_Norm) {
+        case kBemEc2: anteil = 0.04, quelle = "EN 1992-1-1 9.5.2 (3), außerhalb von Stößen"; break;
+        case kBemEc2De: anteil = 0.09, quelle = "EC2 NA (DE) 9.5.2 (3)"; break;
+        case kBemDin1045_1: anteil = 0.09, quelle = "DIN 1045-1 13.5.2 (2)"; break;
+        default: return;
+    }
+    const CSPANNBETONBEMESSUNG::Bemessungszustand& z = rec.m_BemZustand;
+    const double ac = rec.m_Kern.m_abeton * 1e4;
+    if (!(ac > 0.0)) return;
+    const double as = z.asZug + z.asDruck, asMax = anteil * ac;
+    const bool ok = as <= asMax + 0.005;
+    const std::string text =
+        FormatTextV(T("Druckglied: A{\\sub s} = %.2f cm² = %.2f %% A{\\sub c} %s A{\\sub s,max} = %.2f A{\\sub c} = %.2f cm²"),
+                    as, 100.0 * as / ac, Vergleich(ok), anteil, asMax);
+    w.Verdict(text, ok);
+    w.VerdictParagraph((ok ? std::string() : std::string("\\cf6 ")) + text + " (" + T(quelle) + "): " + Urteil(ok));
+}
+
 // The state a design check reached at its required reinforcement and the
 // bounds of a member in bending there: the tension steel yields (else the
 // design tables call for compression reinforcement), and the bars stay
@@ -165,6 +191,7 @@ void designState(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
     if (z.stuetze) {
         w.Paragraph(0, T("Druckglied (e{\\sub d}/h ≤ 3.5): die Grenzen eines Biegebauteils für x/d und A{\\sub s,max} "
                          "gelten nicht"));
+        columnMaximum(w, rec);
         return;
     }
     const std::string fliessen =

@@ -1181,6 +1181,44 @@ TEST_F(RovaCalc, ColumnKeepsItsDesign) {
     EXPECT_EQ(LineStartingWith(rtf.Lines(), "A{\\sub s}"), "");
 }
 
+// A column's bars against the largest area its code allows, the gross
+// area A_c = 30 x 30 = 900 cm²: EN 1992-1-1 9.5.2 (3) recommends 0.04 A_c =
+// 36.00 cm² outside laps, the German annex (NA 9.5.2 (3)) 0.09 A_c = 81.00
+// cm². By hand, centric compression at eps_c2 = -2.0 per mille (sigma_s =
+// 400 MN/m²) with My = 30 kNm beside it: EC2, C30/37, f_cd = 30 / 1.5 =
+// 20.0 MN/m²: N = -2500 kN needs about (2500 - 900 x 2.0) / (40.0 - 2.0) =
+// 18 cm² (2.0 %), N = -3300 kN about (3300 - 1800) / 38.0 = 39.5 cm² (4.4 %)
+// and more with the moment, beyond 0.04 A_c; under the German annex
+// (f_cd = 0.85 x 30 / 1.5 = 17.0) -3300 kN needs about (3300 - 1530) /
+// 38.3 = 46 cm² (5.1 %), within 0.09 A_c.
+TEST_F(RovaCalc, ColumnBarsStayWithinTheLargestAreaOfItsCode) {
+    const struct {
+        DesignCode norm;
+        double n;
+        const char* grenze;  // the bound as the line prints it
+        bool holds;
+    } cases[] = {
+        {DesignCode::Ec2, -2500, "A{\\sub s,max} = 0.04 A{\\sub c} = 36.00 cm²", true},
+        {DesignCode::Ec2, -3300, "A{\\sub s,max} = 0.04 A{\\sub c} = 36.00 cm²", false},
+        {DesignCode::Ec2De, -3300, "A{\\sub s,max} = 0.09 A{\\sub c} = 81.00 cm²", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 30.0);
+        d.m_Norm = c.norm;
+        d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {c.n, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Stuetze " + std::to_string(&c - cases));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), c.holds);
+        const std::string line = LineStartingWith(rtf.Lines(), std::string(c.holds ? "" : "\\cf6 ") + "Druckglied: A");
+        EXPECT_NE(line.find(c.grenze), std::string::npos) << line;
+        EXPECT_NE(line.find(c.holds ? "): erfüllt" : "): \\cf6 nicht erfüllt"), std::string::npos) << line;
+    }
+}
+
 // The concrete's net area: the bars take the place of the concrete around
 // them. DIN 1045-1, C70/85 (f_cd = 0.85 x 70 / (1.5 / (1.1 - 70 / 500)) =
 // 38.08 MN/m², eps_c2 = -2.10 per mille, Table 9), 30 x 30 with 10 Ø 25 =
