@@ -1181,6 +1181,40 @@ TEST_F(RovaCalc, ColumnKeepsItsDesign) {
     EXPECT_EQ(LineStartingWith(rtf.Lines(), "A{\\sub s}"), "");
 }
 
+// A shear check stands on the lever arm and the longitudinal bars of its
+// own bending design. EC2, 30 x 50 with the default bars at the top and
+// the bottom (A_s,max = 0.04 x 1500 = 60.00 cm² for
+// each side, EN 1992-1-1 9.2.1.1 (3)), V_Ed = 200 kN: under My = 600 kNm
+// the bars designed stay within it (by hand about 600 / (43.5 x 0.41) = 34
+// cm² a side) and the shear block gives its own verdict; under My = 1300
+// kNm they need about 1300 / (43.5 x 0.41) = 73 cm² a side, beyond it: the
+// design fails, and the shear check that stood on it read "Nachweis
+// erfüllt" where it now says it was not made, and why.
+TEST_F(RovaCalc, ShearIsNotCheckedOnADesignThatDoesNotHold) {
+    const struct {
+        double my;
+        bool checked;
+    } cases[] = {{600, true}, {1300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.my);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 50.0);
+        d.m_Rand.clear();  // the default 2 Ø 6 at the top and the bottom, raised alike
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 200, 0, c.my, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Schub " + std::to_string(&c - cases));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), c.checked);
+        const std::string nicht = LineStartingWith(rtf.Lines(), "\\cf6 \\b Schubnachweis nicht geführt");
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "\\b Nachweis erfüllt").empty(), !c.checked);
+        if (c.checked) {
+            EXPECT_EQ(nicht, "");
+        } else {
+            EXPECT_NE(nicht.find("A{\\sub s,max} = 60.00 cm²"), std::string::npos) << nicht;
+        }
+    }
+}
+
 // A column's bars against the largest area its code allows, the gross
 // area A_c = 30 x 30 = 900 cm²: EN 1992-1-1 9.5.2 (3) recommends 0.04 A_c =
 // 36.00 cm² outside laps, the German annex (NA 9.5.2 (3)) 0.09 A_c = 81.00
