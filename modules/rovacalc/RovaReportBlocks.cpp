@@ -584,6 +584,14 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
         const bool bemessbar = rec.m_BemZustand.Haelt();
         group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab, bemessbar);
         group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab, bemessbar);
+        // What governs a design whose minimum ratio already carries the
+        // forces: the ratio is scaled down by the safety reached there, which
+        // leaves more than the least area that reaches nu = 1.
+        if (const CSTB3D::AusMindestgrad& m = rec.m_Kern.m_ausMindestgrad; m.gesetzt && m.verhaeltnis > 0.0)
+            w.Paragraph(0, FormatTextV(T("maßgebend: der Mindestbewehrungsgrad der Vorbemessung μ{\\sub min} = %.2f %% "
+                                         "trägt mit ν = %.3f; bemessen ist μ{\\sub min}/ν = %.3f %%, mehr als die "
+                                         "kleinste Bewehrung mit ν = 1"),
+                                       m.mueMin, m.verhaeltnis, m.mueMin / m.verhaeltnis));
         designState(w, rec);
     }
     if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {

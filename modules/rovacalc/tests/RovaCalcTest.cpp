@@ -1215,6 +1215,52 @@ TEST_F(RovaCalc, ShearIsNotCheckedOnADesignThatDoesNotHold) {
     }
 }
 
+// A design whose minimum ratio already carries the forces says what
+// governs its area. A circle D = 50 cm (the kernel's outline of 20 edges:
+// A_c = 10 x 25² x sin 18° = 1931.4 cm²), EC2 NA (DE), C30/37, ten Ø 20 to
+// be increased, N = -1200 kN, My = 150, Mz = 80 kNm: the pre-design starts
+// from μ_min = 0.40 % (7.73 cm², 0.773 cm² a bar), which carries the
+// forces with ν above 1; the area designed is
+// μ_min / ν of A_c. By hand the least area that reaches ν = 1 is about 0.30
+// cm² a bar (3.0 cm²): the design is on the safe side, and the report
+// names the ratio that governs it. A design that needs more than the
+// minimum ratio (the rectangle 30 x 50 under My = 300 kNm) says nothing of it.
+TEST_F(RovaCalc, DesignFromTheMinimumRatioSaysWhatGovernsIt) {
+    CRovaCalcData d;
+    rova_test::Circle(d, 50.0);
+    d.m_Norm = DesignCode::Ec2De;
+    d.m_Rand.clear();
+    for (int k = 0; k < 20; k += 2) d.m_Rand.push_back(rova_test::Edge(k, 1, 0, 6, 20, 3.14, 4.0, 0.0));
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Stütze", {-1200, 0, 0, 0, 150, 80, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d, "Kreis");
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    CRovaCalcData back;
+    back.ReadResults(doc);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    const double jeStab = back.m_Nachweis[0].m_G1erfAs;
+    EXPECT_GT(jeStab, 0.30);
+    EXPECT_LT(jeStab, 0.773);
+    const std::string line = LineStartingWith(rtf.Lines(), "maßgebend: der Mindestbewehrungsgrad");
+    ASSERT_FALSE(line.empty());
+    EXPECT_NE(line.find("μ{\\sub min} = 0.40 %"), std::string::npos) << line;
+    // The ratio printed is the area designed: μ_min / ν x A_c / 10 bars.
+    double mu = 0.0;
+    ASSERT_EQ(std::sscanf(line.substr(line.find("bemessen ist μ{\\sub min}/ν = ") +
+                                      std::string("bemessen ist μ{\\sub min}/ν = ").size())
+                              .c_str(),
+                          "%lf", &mu),
+              1);
+    EXPECT_NEAR(mu / 100.0 * 1931.4 / 10.0, jeStab, 0.001);
+
+    CRovaCalcData r;
+    rova_test::Rectangle(r, 30.0, 50.0);
+    rova_test::SetCollectives(r, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 300, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    RecordingRtfOutput rrtf;
+    ASSERT_EQ(RovaCalcFunc(Position(r, "Balken"), 1, &rrtf), 1);
+    EXPECT_EQ(LineStartingWith(rrtf.Lines(), "maßgebend: der Mindestbewehrungsgrad"), "");
+}
+
 // A column's bars against the largest area its code allows, the gross
 // area A_c = 30 x 30 = 900 cm²: EN 1992-1-1 9.5.2 (3) recommends 0.04 A_c =
 // 36.00 cm² outside laps, the German annex (NA 9.5.2 (3)) 0.09 A_c = 81.00
