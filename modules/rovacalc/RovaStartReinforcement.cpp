@@ -71,13 +71,15 @@ std::string RovaTakeEnteredDimensions(CRovaCalcData& d) {
         return c;
     };
     for (std::size_t i = 0; i < d.m_Namen.size(); ++i) {
+        // An entered dimension is as the person typed it, formulas and all.
+        if (d.m_Namen[i].empty()) continue;
         const std::vector<Copy> copies = copiesOf(i);
         const Copy* given = nullptr;
         for (const Copy& c : copies) {
             const double v = (*c.values)[c.index].GetValue();
-            // An open dimension holds -1, a copy not yet written 0 (a
-            // T-beam's haunch may be 0); any other value was typed.
-            if (v == -1.0 || (v == 0.0 && d.m_Querschnitt != CRovaCalcData::kPlattenbalken)) continue;
+            // An open dimension holds -1 or 0 (as a kind is set up), a copy
+            // not yet written 0; any other value was typed.
+            if (v == -1.0 || v == 0.0) continue;
             if (given && (*given->values)[given->index].GetValue() != v)
                 return FormatTextV(RovaText("Die Abmessung %d des Querschnitts steht mit zwei Werten in der Datei: %g "
                                             "(%s %d) und %g (%s %d)."),

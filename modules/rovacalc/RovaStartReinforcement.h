@@ -12,18 +12,18 @@
 
 #include "rovacalc/CRovaCalcData.h"
 
-// The dimensions as the file gives them: a dimension whose value is given
-// is entered, also where its name still stands as open (a new position
-// filled in by editing its file, where the open dimensions hold -1): every
+// A dimension whose name still stands as open but whose value the file
+// gives (a new position filled in by editing its file, where the open
+// dimensions hold -1) is entered: every
 // stored copy of it (the rectangle's and plate's height are edge values 0
 // and 2 and dimension value 0, their width edge values 1 and 3 and
 // dimension value 1; a circle's or ring's diameters their edge value and
 // dimension value; a T-beam's its dimension value) is set to the value
-// given, and its name cleared. A copy holding -1, or 0 (but for a T-beam,
-// whose haunches may be 0), is not given. Copies given with different
-// values are refused, naming the dimension by its number (empty when
-// nothing is refused); a dimension none of whose copies is given stays as
-// it is.
+// given, and its name cleared. A copy holding -1 or 0 is not given (a
+// T-beam's haunch of 0 is entered by clearing its name). Copies given with
+// different values are refused, naming the dimension by its number (empty
+// when nothing is refused); a dimension none of whose copies is given stays
+// open, and an entered one (its name empty) is left as typed.
 std::string RovaTakeEnteredDimensions(CRovaCalcData& d);
 
 // The default bars of a kind: the count or mode AddDefaultEdgeBars takes and

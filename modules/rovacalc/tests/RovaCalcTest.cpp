@@ -135,8 +135,12 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
              d.m_Liniendaten[0] = d.m_Liniendaten[2] = d.m_MassLiniendaten[0] = -1.0;
          },
          "Die Abmessung \"h\" ist noch nicht eingegeben."},
-        // The height 50 cm, its other edge typed 45 cm: which one is meant is not known.
-        {"height given twice", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Liniendaten[2] = 45.0; },
+        // The height still named open, typed 50 cm and on its other edge 45
+        // cm: which one is meant is not known.
+        {"height given twice", [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.m_Namen[0] = "h";
+             d.m_Liniendaten[2] = 45.0;
+         },
          "Die Abmessung 1 des Querschnitts steht mit zwei Werten in der Datei: 50 (Liniendaten 1) und 45 "
          "(Liniendaten 3)."},
         {"huge AnzNamen", [](CRovaCalcData&, QVDOMHANDLE doc) {
