@@ -227,9 +227,10 @@ std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
     if (d.m_Rand.empty() && measured) {
         const RovaDefaultBars bars = RovaDefaultBarsOfKind(d.m_Querschnitt);
         const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
-        // A circle's or ring's edges measured from its outline, as edge
-        // picking measures them, when none of them is stored.
-        if (shift > 0 && d.m_Liniendaten.size() >= shift + outline.size() &&
+        // A T-beam's, circle's or ring's edges measured from its outline,
+        // as edge picking measures them, when none of them is stored.
+        const bool gemessen = shift > 0 || d.m_Querschnitt == CRovaCalcData::kPlattenbalken;
+        if (gemessen && d.m_Liniendaten.size() >= shift + outline.size() &&
             std::all_of(d.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift), d.m_Liniendaten.end(),
                         [](const CDouble& v) { return v.GetValue() == 0.0; }))
             for (std::size_t i = 0; i < outline.size(); ++i) {

@@ -63,7 +63,7 @@ bool RovaSetDefaultShearSection(CRovaCalcData& d);
 
 // In beam mode, a position without any edge reinforcement record gets the
 // default bars of its kind, and one without a hollow box the default box;
-// a circle's or ring's edge lengths, when none is stored, are measured from
-// its outline first, as edge picking measures them. What was laid, as the
+// a T-beam's, circle's or ring's edge lengths, when none is stored, are
+// measured from its outline first, as edge picking measures them. What was laid, as the
 // calculation tells it; empty when nothing was.
 std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d);

@@ -215,6 +215,26 @@ TEST_F(RovaCalc, SectionWithoutAnyBarIsRefused) {
     EXPECT_EQ(back.m_Rand[1].kante, 9);
     EXPECT_EQ(back.m_Rand[1].eigenschaft, 1);
     EXPECT_TRUE(fs::exists(Report("Pos 2")));
+
+    // A T-beam filled in by hand stores none of its edge lengths: they are
+    // measured from its outline, as edge picking measures them (the web's
+    // bottom edge 9 is bs = 30 cm, the flange's top edge 4 is 100 cm; the
+    // haunches of 0 stay 0), and the default bars are laid on them: 30 -
+    // 2 x 3.0 - 0.6 = 23.4 cm and 100 - 6.6 = 93.4 cm along the edges.
+    kostra::testing::ForgetToldAndShown();
+    CRovaCalcData hand;
+    rova_test::TBeam(hand);
+    hand.m_Rand.clear();
+    for (CDouble& v : hand.m_Liniendaten) v = 0.0;
+    const QVDOMHANDLE measured = Position(hand, "Pos 3");
+    EXPECT_EQ(RovaCalcFunc(measured, 1, &rtf), 1);
+    CRovaCalcData made;
+    made.ReadData(measured);
+    ASSERT_EQ(made.m_Rand.size(), 2u);
+    EXPECT_NEAR(made.m_Rand[0].laenge, 93.4, 1e-9);
+    EXPECT_NEAR(made.m_Rand[1].laenge, 23.4, 1e-9);
+    EXPECT_EQ(made.m_Liniendaten[1].GetValue(), 0.0);
+    EXPECT_EQ(made.m_Liniendaten[9].GetValue(), 30.0);
 }
 
 // Different bending and shear steel: the kernel takes the bending steel and
