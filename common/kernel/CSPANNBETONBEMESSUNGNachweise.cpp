@@ -185,6 +185,7 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
         const int lf = m_Nachw[e][2];
         if (art < 1 || art > 7) continue;
         const int option[4] = {0, 0, 1, m_BetGuete[0]};
+        bool entworfen = false;  // the kernel designed the bars (mode 4)
         for (;;) {
             for (int i = 0; i < 6; ++i) m_Akt[i] = (lf >= 1 && lf <= m_NLf) ? m_Lf[lf - 1][i] : 0.0;
             // A shear check without bending forces takes the section's
@@ -219,6 +220,7 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                 m_ErgStatus = kNachweisKernFehler;
                 break;
             }
+            entworfen = !ohneBiegung && kModus[art - 1] == 4;
             r = k.stbm3d(ohneBiegung ? kModusSicherheit : kModus[art - 1], option, m_Akt);
             m_ErgKern = r;
             if (r == 0) break;
@@ -240,7 +242,9 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                 double as[5];
                 k.AsBewehrung(bild, as);
             }
-            if (art == 3) TakeDesignState();
+            // A shear check takes the lever arm and the longitudinal bars
+            // of its own bending design: its state says whether that holds.
+            if (art == 3 || (art == 2 && entworfen)) TakeDesignState();
             if (art == 2) NachweisSchub(c);
             // The stresses in state II are those of the section as given:
             // only the crack check raises the bars for its reinforcement.

@@ -388,6 +388,16 @@ struct CSTB3D {
     double m_By{}, m_Bz{};
     double m_EIy{}, m_EIz{};
     double m_bwf{};
+    // The last design's ratio came from the pre-design's minimum ratio
+    // (percent of the concrete area), which carries the forces with the
+    // safety ratio given: the ratio designed is the minimum divided by it,
+    // an estimate above the least ratio that reaches the safety required.
+    struct AusMindestgrad {
+        bool gesetzt = false;
+        double mueMin = 0.0;     // percent
+        double verhaeltnis = 0.0;  // safety reached at mueMin over the safety required
+    };
+    AusMindestgrad m_ausMindestgrad{};
 
     // Converged direction (radians) and strain-domain value of the last Sicher.
     double m_sicherWinkel{};

@@ -453,6 +453,7 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
                          double& sicherheit, int& abbruch) {
     abbruch = 0;
     m_erfas = 0.0;
+    m_ausMindestgrad = {};
     if (s <= 0.0) {
         // No designed area that a factor could scale.
         abbruch = 2;
@@ -520,6 +521,7 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     if (abbruch != 0) return 0;
     if (rMin >= 1.0) {
         const double mu = (m_asmin != 0 && !variabel) ? muemin : muemin / rMin;
+        if (mu != muemin) m_ausMindestgrad = {true, muemin, rMin};
         // The ratio falls by the whole reserve: a state of its own.
         warm = false;
         verhaeltnis(mu, false);

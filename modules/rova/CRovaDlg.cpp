@@ -8,7 +8,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaSectionOutline.h"
-#include "rovacalc/RovaShearBox.h"
+#include "rovacalc/RovaStartReinforcement.h"
 #include "win/DialogBuilder.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
@@ -289,15 +289,7 @@ BOOL CRovaDlg::CheckReinforcement() {
     return TRUE;
 }
 
-CRovaDlg::DefaultBars CRovaDlg::DefaultBarsOfKind() const {
-    switch (m_data.m_Querschnitt) {
-        case CRovaData::kRechteck: return {2, {1, 3}};
-        case CRovaData::kPlattenbalken: return {2, {4, 9}};
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring: return {6, {0, 3, 7, 10, 13, 17}};
-        default: return {0, {}};
-    }
-}
+CRovaDlg::DefaultBars CRovaDlg::DefaultBarsOfKind() const { return RovaDefaultBarsOfKind(m_data.m_Querschnitt); }
 
 void CRovaDlg::AddDefaultEdgeBarsOfKind() {
     const DefaultBars bars = DefaultBarsOfKind();
@@ -317,80 +309,10 @@ void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {
             for (std::size_t i = 0; i < outline.y.size(); ++i) points.push_back({outline.y[i], outline.z[i]});
         }
     }
-    // The edge value of an edge: circles and rings hold their diameters first.
-    const int shift = d.m_Querschnitt == CRovaData::kKreis ? 1 : d.m_Querschnitt == CRovaData::kKreisring ? 2 : 0;
-    const bool pair = count == 1 || count == -1 || count == 2;
-    std::vector<int> chosen = edges;
-    if (count == 1 || count == -1) chosen.resize(std::min<std::size_t>(1, chosen.size()));
-    for (std::size_t n = 0; n < chosen.size(); ++n) {
-        const int e = chosen[n];
-        const std::size_t valueIndex = static_cast<std::size_t>(e + shift);
-        if (e < 0 || valueIndex >= d.m_Liniendaten.size() || static_cast<std::size_t>(e) >= points.size()) continue;
-        const double length = d.m_Liniendaten[valueIndex].GetValue();
-        CRovaData::QData::S_Rand r;
-        r.kante = e;
-        const CRovaData::CRovaPoint& from = points[static_cast<std::size_t>(e)];
-        const CRovaData::CRovaPoint& to = points[(static_cast<std::size_t>(e) + 1) % points.size()];
-        r.y1 = from.y;
-        r.z1 = from.z;
-        r.y2 = to.y;
-        r.z2 = to.z;
-        r.c = 3.0;
-        r.durchmesser = 6;
-        r.durchmesserIndex = 0;
-        r.modus = 0;
-        if (pair) {
-            r.eigenschaft = count == 1 ? kTop : count == -1 ? kBottom : (n == 0 ? kTop : kBottom);
-            r.anzahl = 2;
-            r.as = 0.56;
-            r.verteilung = 4;
-            r.laenge = length - 6.0 - 0.6;
-            r.abstand = r.laenge - 0.6;
-        } else {
-            r.eigenschaft = kBottom;
-            r.anzahl = 1;
-            r.as = 0.28;
-            r.verteilung = 1;
-            r.laenge = length;
-            r.abstand = length - 0.6;
-        }
-        d.m_Rand.push_back(r);
-    }
+    RovaAddDefaultEdgeBars(d, count, edges, points);
 }
 
-void CRovaDlg::SetDefaultShearSection() {
-    CRovaData& d = m_data;
-    // The box's reference size d_m and its default wall: d_m / 6, for a
-    // ring a quarter of the wall.
-    const double dm = RovaShearReferenceSize(d);
-    double t = 0.0;
-    int divisor = 0;
-    if (d.m_Querschnitt == CRovaData::kKreisring) {
-        t = (dm - (d.m_Liniendaten.size() > 1 ? d.m_Liniendaten[1].GetValue() : 0.0)) / 4;
-        divisor = RovaShearDivisor(dm, t);
-    } else if (d.m_Querschnitt == CRovaData::kRechteck || d.m_Querschnitt == CRovaData::kPlattenbalken ||
-               d.m_Querschnitt == CRovaData::kKreis) {
-        t = dm / 6;
-        divisor = 6;
-    }
-    // SIA 262 4.3.6.2: the wall of the substitute box is at most d_m / 8 thick.
-    if (dm > 0.0 && RovaSiaWallTooThick(d, divisor, t)) {
-        t = dm / 8;
-        divisor = 8;
-    }
-    // A section without its dimensions (open ones are -1) has no box yet.
-    if (!(t > 0.0)) return;
-    std::vector<double> py, pz;
-    RovaShearBoxPoints(d, t, py, pz);
-    d.m_Schub = 1;
-    d.m_SchubDm = divisor;
-    d.m_SchubTeff = t;
-    d.m_SchubTheta = 1.0;
-    d.m_SchubNachweisTyp = 0;
-    d.m_SchubPX = py;
-    d.m_SchubPY = pz;
-    d.m_nSchubPunkte = static_cast<int>(py.size());
-}
+void CRovaDlg::SetDefaultShearSection() { RovaSetDefaultShearSection(m_data); }
 
 void CRovaDlg::OnValueTakeover() {
     UpdateData(TRUE);

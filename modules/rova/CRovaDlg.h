@@ -16,6 +16,7 @@
 #include "rova/CRovaDlgSteuer.h"
 #include "rova/CRovaDlgSystem.h"
 #include "rova/RovaDialogLinks.h"
+#include "rovacalc/RovaStartReinforcement.h"
 
 class CRovaDlg : public CModuleMainDlg<CRovaData, RovaMainDialogLink> {
     DECLARE_DYNCREATE(CRovaDlg)
@@ -62,10 +63,7 @@ public:
     void AddDefaultEdgeBars(int count, const std::vector<int>& edges);
     // The default bars of the section kind (AddDefaultEdgeBars' count and
     // edges; no edges for kinds without), and those bars appended.
-    struct DefaultBars {
-        int count = 0;
-        std::vector<int> edges;
-    };
+    using DefaultBars = RovaDefaultBars;
     DefaultBars DefaultBarsOfKind() const;
     void AddDefaultEdgeBarsOfKind();
     // The equivalent hollow box for shear and torsion of the section kind;

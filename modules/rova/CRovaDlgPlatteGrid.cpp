@@ -4,6 +4,7 @@
 
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
+#include "rova/CRovaDlgSystem.h"
 #include "rovacalc/RovaRanges.h"
 
 namespace {
@@ -100,6 +101,8 @@ BOOL CRovaDlgPlatteGrid::ExchangeData(BOOL bSave) {
     if (bSave) {
         m_pData->Draw2D(0);
         m_pData->Draw3D(0);
+        // The page says which layer of each face lies outside.
+        if (m_pData->m_pSystemDlg) m_pData->m_pSystemDlg->ShowStartReinforcement();
     }
     Invalidate();
     return TRUE;

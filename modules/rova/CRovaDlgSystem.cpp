@@ -1,5 +1,6 @@
 #include "rova/CRovaDlgSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,9 +82,12 @@ void RegisterTemplate() {
         win::LText("", C::kStartText, 4, 120, 80, 36),
         win::AutoCheckBox("Netz bemessen (Mindestbewehrung)", C::kNetzBemessen, 4, 158, 80, 20,
                           WS_TABSTOP | BS_MULTILINE),
+        win::LText("", C::kLagenText, 4, 180, 80, 36),
     };
     for (win::DialogItem& item : t.items)
-        if (item.id == C::kPlateGrid || item.id == C::kPlatePicture || item.id == C::kNetzBemessen) item.hidden = true;
+        if (item.id == C::kPlateGrid || item.id == C::kPlatePicture || item.id == C::kNetzBemessen ||
+            item.id == C::kLagenText)
+            item.hidden = true;
     win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
 }
 
@@ -163,6 +167,7 @@ void CRovaDlgSystem::UpdateKindControls(BOOL bSave) {
     Show(kPlateGrid, plate && m_plateGrid.m_pData);
     Show(kPlatePicture, plate);
     Show(kNetzBemessen, plate);
+    Show(kLagenText, plate);
     ShowStartReinforcement();
 }
 
@@ -186,9 +191,21 @@ std::string CRovaDlgSystem::StartReinforcementText(const CRovaData& d) {
     return FormatTextV(T("Kantenbewehrung: %d Stäbe werden bemessen, %d sind Grundbewehrung."), raised, kept);
 }
 
+std::string CRovaDlgSystem::LayerOrderText(const CRovaData& d) {
+    if (d.m_Querschnitt != CRovaData::kPlatte) return {};
+    auto face = [](const char* which, double u, double v) {
+        if (u == v) return FormatTextV(T("%s: u und v in einer Tiefe (c = %.2f cm)"), T(which), u);
+        return FormatTextV(T("%s außen: %s (c = %.2f cm),\n%s darauf (c = %.2f cm)"), T(which), u < v ? "u" : "v",
+                           std::min(u, v), u < v ? "v" : "u", std::max(u, v));
+    };
+    return face("unten", d.m_deck_unten_u.GetValue(), d.m_deck_unten_v.GetValue()) + "\n" +
+           face("oben", d.m_deck_oben_u.GetValue(), d.m_deck_oben_v.GetValue());
+}
+
 void CRovaDlgSystem::ShowStartReinforcement() {
     if (!m_pData || !GetSafeHwnd()) return;
     if (CWnd* c = GetDlgItem(kStartText)) c->SetWindowText(StartReinforcementText(*m_pData));
+    if (CWnd* c = GetDlgItem(kLagenText)) c->SetWindowText(LayerOrderText(*m_pData));
 }
 
 void CRovaDlgSystem::OnMeshDesigned() {

@@ -37,6 +37,8 @@ public:
         // What the design starts from, and the plate's choice of it.
         kStartText = 22263,
         kNetzBemessen = 22264,
+        // Which layer of each face of a plate lies outside.
+        kLagenText = 22265,
     };
     // The plate's picture.
     static constexpr UINT kPlateBitmap = 9076;
@@ -86,6 +88,10 @@ public:
     void ShowStartReinforcement();
     // That line's text for the data as they stand.
     static std::string StartReinforcementText(const CRovaData& d);
+    // A plate's layers: of each face, the one with the smaller cover lies
+    // outside and the other on it; with equal covers both are said to lie at
+    // one depth. Refreshed with the line above.
+    static std::string LayerOrderText(const CRovaData& d);
     void OnSingleBars() {}
     void OnCreepShrinkage() {}
     void OnOpenings() {}

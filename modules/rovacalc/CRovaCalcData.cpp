@@ -176,6 +176,15 @@ void CRovaCalcData::StartAsKindOfModule() {
     // A new plate's mesh is where its design starts, as a new section's
     // default edge bars are.
     m_PlatteBemessen = 1;
+    // Of each face the u layer lies outside and the v layer on it: its cover
+    // is the u layer's cover and bar (3.0 cm + 10 mm), so that its effective
+    // depth is that of the bars as laid, h - c - Ø_u - Ø_v / 2.
+    if (m_Querschnitt == kPlatte) {
+        // The plate's bar list: 6, 8, ... 16 mm for the entries 0 to 5.
+        auto stab_cm = [](int eintrag) { return (2 * eintrag + 6) * 0.1; };
+        m_deck_unten_v = CDouble(m_deck_unten_u.GetValue() + stab_cm(m_durch_unten_u), &m_parser);
+        m_deck_oben_v = CDouble(m_deck_oben_u.GetValue() + stab_cm(m_durch_oben_u), &m_parser);
+    }
 }
 
 void CRovaCalcData::Reset() {

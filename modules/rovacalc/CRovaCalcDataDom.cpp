@@ -13,6 +13,7 @@
 #include "frame/RecordBinder.h"
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaStartReinforcement.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 
@@ -270,6 +271,10 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     }
     adoptNorm();
     if (oneInput) m_expositionsKlassen.ReadDom(m_Norm, input);
+    // A dimension typed into the file beside the name "new" left standing is
+    // entered: the pages show it, and a save keeps it. Two different values
+    // of one dimension stay as read; the calculation refuses them.
+    if (oneInput) RovaTakeEnteredDimensions(*this);
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
     SetLoadCombinationOfCode();
     UpdateVariables();

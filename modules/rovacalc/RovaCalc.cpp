@@ -10,6 +10,7 @@
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaReport.h"
+#include "rovacalc/RovaStartReinforcement.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 #include "system/ScratchFolder.h"
@@ -40,6 +41,12 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
     // The collectives are designed for the loads the rows hold now, not for
     // sums a position kept from an earlier state.
     if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, told, message);
+    // A position that reaches the calculation without the bars and the
+    // hollow box its dialog lays (a new one filled in by editing its file)
+    // gets them as the dialog gives them, and is told so.
+    if (const std::string message = RovaTakeEnteredDimensions(data); !message.empty())
+        return refuse(data, told, message);
+    for (std::string& laid : RovaLayStartReinforcement(data)) told.push_back(std::move(laid));
     if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, told, message);
     const ScratchFolder work;
     const std::string notMade = RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden.");

@@ -210,6 +210,12 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
                                     "Punkten sind eingegeben."),
                            static_cast<int>(d.m_SchubPX.size()), form.schubPunkte);
 
+    // A section is designed from its bars: without any, the kernel has no
+    // steel whose strain or area it could find.
+    if (d.m_Flaebem == 0 && d.m_Rand.empty())
+        return RovaText("Der Querschnitt hat keine Bewehrung: bitte mindestens eine Kantenbewehrung eingeben "
+                        "(System, \"1. Kantenbewehrung\").");
+
     std::set<int> kanten;
     for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
         if (!kanten.insert(r.kante).second)

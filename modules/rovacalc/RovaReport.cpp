@@ -118,6 +118,24 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
     const int status = g_RovaBemessung[j].m_ErgStatus;
     if (status == kNachweisKernFehler || status == kNachweisBewehrungsgrenze || status == kNachweisEingabeFehler) return;
     const DesignCode code = d.m_Norm;
+    // A shear check stands on the lever arm and the longitudinal bars of its
+    // bending design: where that design does not hold (its tension bars do
+    // not yield, or they exceed A_s,max), the shear is not checked.
+    if (const CSPANNBETONBEMESSUNG::Bemessungszustand& z = g_RovaBemessung[j].m_BemZustand;
+        c.art == kArtSchub && !z.Haelt()) {
+        const auto T = RovaReportWriter::T;
+        const std::string grund =
+            !z.Fliesst()
+                ? FormatTextV(T("die Zugbewehrung erreicht die Streckgrenze nicht, x/d = %.2f > %.2f"), z.xd,
+                              z.XdFliessgrenze())
+                : FormatTextV(T("A{\\sub s} = %.2f cm² > A{\\sub s,max} = %.2f cm²"), z.AsGrenzwert(), z.asMax);
+        const std::string text =
+            T("Schubnachweis nicht geführt: die Bemessung für Biegung mit Längskraft, deren Hebelarm und "
+              "Längsbewehrung er braucht, hält nicht (") + grund + ")";
+        w.Verdict(text, false);
+        w.VerdictParagraph("\\cf6 \\b " + text);
+        return;
+    }
     if (c.art == kArtSchub) {
         if (IsDin1045_1(code)) RovaReportShearDin(w, j);
         if (IsEc2Recommended(code)) RovaReportShearEc2(w, j);

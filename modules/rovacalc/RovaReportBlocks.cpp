@@ -152,6 +152,32 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
 std::string Urteil(bool ok) { return T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"); }
 const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
 
+// The longitudinal reinforcement of a column against the largest its code
+// allows, all bars together against the gross concrete area: EN 1992-1-1
+// 9.5.2 (3) recommends 0.04 A_c outside laps; the German annex (NA 9.5.2
+// (3)) and DIN 1045-1 13.5.2 (2) allow 0.09 A_c, laps included. The French
+// and British annexes and SIA 262 are not checked here.
+void columnMaximum(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
+    double anteil = 0.0;
+    const char* quelle = "";
+    switch (rec.m_Norm) {
+        case kBemEc2: anteil = 0.04, quelle = "EN 1992-1-1 9.5.2 (3), außerhalb von Stößen"; break;
+        case kBemEc2De: anteil = 0.09, quelle = "EC2 NA (DE) 9.5.2 (3)"; break;
+        case kBemDin1045_1: anteil = 0.09, quelle = "DIN 1045-1 13.5.2 (2)"; break;
+        default: return;
+    }
+    const CSPANNBETONBEMESSUNG::Bemessungszustand& z = rec.m_BemZustand;
+    const double ac = rec.m_Kern.m_abeton * 1e4;
+    if (!(ac > 0.0)) return;
+    const double as = z.asZug + z.asDruck, asMax = anteil * ac;
+    const bool ok = as <= asMax + 0.005;
+    const std::string text =
+        FormatTextV(T("Druckglied: A{\\sub s} = %.2f cm² = %.2f %% A{\\sub c} %s A{\\sub s,max} = %.2f A{\\sub c} = %.2f cm²"),
+                    as, 100.0 * as / ac, Vergleich(ok), anteil, asMax);
+    w.Verdict(text, ok);
+    w.VerdictParagraph((ok ? std::string() : std::string("\\cf6 ")) + text + " (" + T(quelle) + "): " + Urteil(ok));
+}
+
 // The state a design check reached at its required reinforcement and the
 // bounds of a member in bending there: the tension steel yields (else the
 // design tables call for compression reinforcement), and the bars stay
@@ -165,6 +191,7 @@ void designState(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
     if (z.stuetze) {
         w.Paragraph(0, T("Druckglied (e{\\sub d}/h ≤ 3.5): die Grenzen eines Biegebauteils für x/d und A{\\sub s,max} "
                          "gelten nicht"));
+        columnMaximum(w, rec);
         return;
     }
     const std::string fliessen =
@@ -490,9 +517,23 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
     rec.HoleErgebnisse(0, v);
     w.Paragraph(4, T("numerische Ergebnisse"));
     if (failedCheck(w, j)) return;
-    w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\tε{\\sub 1.b}     = %.3f ‰\tε{\\sub 2.b}   = "
-                                 "%.3f ‰\tε{\\sub 2.s}   = %.3f ‰"),
-                               v[18], v[19], v[20]));
+    // The strains of a state the materials can reach: the concrete not
+    // beyond its ultimate strain, the steel not beyond its limit strain. A
+    // strain beyond them is no state of the section and is not printed.
+    const CSTB3D& kern = rec.m_Kern;
+    const bool betonDehnung = !(kern.m_epscu < 0.0) || v[18] >= kern.m_epscu - 0.0005;
+    const bool stahlDehnung = !(kern.m_epssu > 0.0) || (v[20] <= kern.m_epssu + 0.0005 && v[20] >= kern.m_epscu - 0.0005);
+    if (std::isfinite(v[18]) && std::isfinite(v[19]) && std::isfinite(v[20]) && betonDehnung && stahlDehnung) {
+        w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\tε{\\sub 1.b}     = %.3f ‰\tε{\\sub 2.b}   = "
+                                     "%.3f ‰\tε{\\sub 2.s}   = %.3f ‰"),
+                                   v[18], v[19], v[20]));
+    } else {
+        const std::string text = FormatTextV(T("maßgebende Dehnungen nicht bestimmt: sie lägen außerhalb der Grenzdehnungen "
+                                               "ε{\\sub cu} = %.2f ‰ und ε{\\sub su} = %.2f ‰"),
+                                             kern.m_epscu, kern.m_epssu);
+        w.Verdict(text, false);
+        w.VerdictParagraph("\\cf6 \\b " + text);
+    }
     // A shear check takes the lever arm of its shear design (m).
     const double z = kind == kArtSchub && outputClass == kKlasseSpannungen ? 100.0 * block(j, kBlockHebelarm) : v[25];
     w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +
@@ -543,6 +584,14 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
         const bool bemessbar = rec.m_BemZustand.Haelt();
         group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab, bemessbar);
         group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab, bemessbar);
+        // What governs a design whose minimum ratio already carries the
+        // forces: the ratio is scaled down by the safety reached there, which
+        // leaves more than the least area that reaches nu = 1.
+        if (const CSTB3D::AusMindestgrad& m = rec.m_Kern.m_ausMindestgrad; m.gesetzt && m.verhaeltnis > 0.0)
+            w.Paragraph(0, FormatTextV(T("maßgebend: der Mindestbewehrungsgrad der Vorbemessung μ{\\sub min} = %.2f %% "
+                                         "trägt mit ν = %.3f; bemessen ist μ{\\sub min}/ν = %.3f %%, mehr als die "
+                                         "kleinste Bewehrung mit ν = 1"),
+                                       m.mueMin, m.verhaeltnis, m.mueMin / m.verhaeltnis));
         designState(w, rec);
     }
     if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {

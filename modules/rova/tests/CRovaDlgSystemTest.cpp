@@ -580,3 +580,57 @@ TEST_F(CRovaDlgSystemTest, SaysWhatTheDesignStartsFrom) {
         EXPECT_EQ(XmlOf(data()).find("Bemessen=\"1\"") != std::string::npos, before == 0);
     }
 }
+
+// A plate's page says which layer of each face lies outside: the one of the
+// smaller cover, the other on it. A new plate (covers 3.0 and 4.0 = 3.0 +
+// Ø 10 mm) has its u layers outside; covers typed alike say both lie at one
+// depth; the v layer typed outside at the top is named outside there. A
+// cover typed in the plate grid changes the text at once.
+TEST_F(CRovaDlgSystemTest, SaysWhichPlateLayerLiesOutside) {
+    struct Case {
+        const char* what;
+        double untenU, untenV, obenU, obenV;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"new plate", 3.0, 4.0, 3.0, 4.0,
+         "unten außen: u (c = 3.00 cm),\nv darauf (c = 4.00 cm)\noben außen: u (c = 3.00 cm),\nv darauf (c = 4.00 cm)"},
+        {"covers alike", 3.0, 3.0, 3.0, 4.0,
+         "unten: u und v in einer Tiefe (c = 3.00 cm)\noben außen: u (c = 3.00 cm),\nv darauf (c = 4.00 cm)"},
+        {"v outside at the top", 3.0, 4.0, 5.0, 4.0,
+         "unten außen: u (c = 3.00 cm),\nv darauf (c = 4.00 cm)\noben außen: v (c = 4.00 cm),\nu darauf (c = 5.00 cm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        rova_test::Plate(data());
+        data().m_deck_unten_u = c.untenU;
+        data().m_deck_unten_v = c.untenV;
+        data().m_deck_oben_u = c.obenU;
+        data().m_deck_oben_v = c.obenV;
+        Open("B4");
+        EXPECT_TRUE(Visible(CRovaDlgSystem::kLagenText));
+        EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kLagenText)->GetWindowText(), c.said);
+    }
+    // A section that is no plate has no layers to name.
+    TearDown();
+    SetUp();
+    rova_test::Rectangle(data());
+    Open("B1");
+    EXPECT_FALSE(Visible(CRovaDlgSystem::kLagenText));
+
+    // The new plate's bottom v cover typed 2.5 in the grid: v lies outside.
+    TearDown();
+    SetUp();
+    rova_test::Plate(data());
+    data().m_deck_unten_v = 4.0;
+    data().m_deck_oben_v = 4.0;
+    Open("B4");
+    page().m_plateGrid.SetCellCDouble(2, 3, CDouble(2.5));
+    page().m_plateGrid.OnCellChanged(2, 3, 7);
+    EXPECT_EQ(data().m_deck_unten_v.GetValue(), 2.5);
+    EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kLagenText)->GetWindowText(),
+              "unten außen: v (c = 2.50 cm),\nu darauf (c = 3.00 cm)\noben außen: u (c = 3.00 cm),\nv darauf (c = "
+              "4.00 cm)");
+}

@@ -331,6 +331,83 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A position that reaches the calculation without bars and without a
+// hollow box (a new one filled in by editing its file) gets what the dialog
+// hands over for it: the same records on the same edges with the same
+// lengths and points, and the same box.
+TEST_F(RovaMainDialog, CalculationLaysTheDefaultsTheDialogHandsOver) {
+    struct Case {
+        const char* what;
+        void (*make)(CRovaData&);
+    };
+    const Case cases[] = {
+        {"rectangle 30 x 60", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }},
+        {"T-beam", [](CRovaData& d) { rova_test::TBeam(d); }},
+        {"circle D 50",
+         [](CRovaData& d) {
+             rova_test::Circle(d, 50);
+             d.m_Namen = {""};  // the diameter entered
+             for (std::size_t i = 1; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+         }},
+        {"ring 60/40",
+         [](CRovaData& d) {
+             rova_test::Ring(d, 60, 40);
+             d.m_Namen = {"", ""};
+             for (std::size_t i = 2; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_opened.Close();
+        CRovaData position;
+        c.make(position);
+        position.m_Rand.clear();
+        position.m_Punkte.clear();
+        position.m_SchubPX.clear();
+        position.m_SchubPY.clear();
+        position.m_nSchubPunkte = 0;
+        position.m_Schub = 0;
+        CRovaData calculated;
+        c.make(calculated);
+        calculated.m_Rand.clear();
+        calculated.m_Punkte.clear();
+        calculated.m_SchubPX.clear();
+        calculated.m_SchubPY.clear();
+        calculated.m_nSchubPunkte = 0;
+        calculated.m_Schub = 0;
+        EXPECT_EQ(RovaLayStartReinforcement(calculated).size(), 2u);
+
+        Open(position);
+        ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
+        CRovaData handed;
+        handed.ReadData(m_opened.m_doc);
+        ASSERT_EQ(handed.m_Rand.size(), calculated.m_Rand.size());
+        for (std::size_t i = 0; i < handed.m_Rand.size(); ++i) {
+            const CRovaData::QData::S_Rand &a = handed.m_Rand[i], &b = calculated.m_Rand[i];
+            EXPECT_EQ(a.kante, b.kante);
+            EXPECT_EQ(a.eigenschaft, b.eigenschaft);
+            EXPECT_EQ(a.anzahl, b.anzahl);
+            EXPECT_EQ(a.verteilung, b.verteilung);
+            EXPECT_EQ(a.durchmesser, b.durchmesser);
+            EXPECT_EQ(a.durchmesserIndex, b.durchmesserIndex);
+            EXPECT_EQ(a.modus, b.modus);
+            EXPECT_EQ(a.as, b.as);
+            EXPECT_EQ(a.c, b.c);
+            // The dialog's outline is drawn in single precision.
+            for (auto [x, y] : {std::pair{a.laenge, b.laenge}, {a.abstand, b.abstand}, {a.y1, b.y1}, {a.z1, b.z1},
+                                {a.y2, b.y2}, {a.z2, b.z2}})
+                EXPECT_NEAR(x, y, 1e-4);
+        }
+        EXPECT_EQ(handed.m_SchubDm, calculated.m_SchubDm);
+        EXPECT_NEAR(handed.m_SchubTeff, calculated.m_SchubTeff, 1e-9);
+        ASSERT_EQ(handed.m_SchubPX.size(), calculated.m_SchubPX.size());
+        for (std::size_t i = 0; i < handed.m_SchubPX.size(); ++i) {
+            EXPECT_NEAR(handed.m_SchubPX[i], calculated.m_SchubPX[i], 1e-9);
+            EXPECT_NEAR(handed.m_SchubPY[i], calculated.m_SchubPY[i], 1e-9);
+        }
+    }
+}
+
 // The default hollow box: 30 x 60 (edge values 60 and 30): t = 30 / 6 = 5,
 // divisor 6, corners at b/2 - t/2 = 12.5 and t/2 = 2.5 inside; a ring 60/40:
 // t = (60 - 40) / 4 = 5, divisor int(60 / 5 + 0.5) = 12, 20 points on the

@@ -315,3 +315,168 @@ TEST_P(CrossSectionRoad, CalculatesOrRefusesAsTheHandCalculationSays) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, CrossSectionRoad, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A new position as "kostra new" writes it, then filled in as a batch user
+// edits its file: the first value of each named list set (the open
+// dimension holds -1, its name is left standing), and one load row with its
+// collective of design values, in plate mode the plate forces.
+std::string NewPosition(const TempDir& dir, const char* module, const std::string& name) {
+    const std::string path = dir.file(name);
+    int status = -1;
+    const std::string out =
+        RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra new ROVA " + module + " '" + path + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    return path;
+}
+
+void SetFirst(QVDOMHANDLE doc, const char* list, double value) {
+    const QVDOMHANDLE e = QVDOM_FindFirstChild(System(doc), list);
+    ASSERT_NE(e, 0) << list;
+    EXPECT_EQ(QVDOM_GetDouble(e, "Wert"), -1.0) << list << ": an open dimension holds -1";
+    QVDOM_SetDouble(e, "Wert", value);
+}
+
+void AddDesignLoad(QVDOMHANDLE doc, const rova_test::Werte& w, const rova_test::Schalter& s) {
+    const QVDOMHANDLE belastung =
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "Belastung");
+    ASSERT_NE(belastung, 0);
+    const char* const keys[8] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
+    const char* const checks[6] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
+    const QVDOMHANDLE row = QVDOM_AddChildElement(belastung, "GridLastdaten");
+    const QVDOMHANDLE kollektiv = QVDOM_AddChildElement(belastung, "RovaLastdaten");
+    for (QVDOMHANDLE e : {row, kollektiv}) {
+        QVDOM_SetInt(e, "Nummer", 1);
+        QVDOM_SetInt(e, "Gruppe", 0);
+        QVDOM_SetString(e, "Lasttext", "Ed");
+        for (int i = 0; i < 8; ++i) QVDOM_SetDouble(e, keys[i], w[static_cast<std::size_t>(i)]);
+    }
+    QVDOM_SetInt(row, "Lastkollektiv", 1);
+    QVDOM_SetInt(row, "Lastfall", 1);
+    for (int i = 0; i < 6; ++i) QVDOM_SetInt(kollektiv, checks[i], s[static_cast<std::size_t>(i)]);
+}
+
+// The plate's stored results of the first check and its covers.
+struct PlateOutcome {
+    double asUntenV = 0.0, deckUntenV = 0.0, deckObenV = 0.0;
+};
+PlateOutcome PlateOf(const std::string& path) {
+    PlateOutcome o;
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    EXPECT_NE(doc, 0);
+    CRovaCalcData back;
+    back.ReadData(doc);
+    back.ReadResults(doc);
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(back.m_Nachweis.size(), 1u);
+    if (!back.m_Nachweis.empty()) o.asUntenV = back.m_Nachweis[0].m_Flae_asunten_v;
+    o.deckUntenV = back.m_deck_unten_v.GetValue();
+    o.deckObenV = back.m_deck_oben_v.GetValue();
+    return o;
+}
+
+}  // namespace
+
+// A new plate ("kostra new ROVA B4") lays the v layer of each face on its u
+// layer: cover 3.0 cm + Ø 10 mm = 4.0 cm, so the v layer of a plate 25 cm
+// thick has d_v = 25 - 4.0 - 0.5 = 20.5 cm where the u layer has 25 - 3.0 -
+// 0.5 = 21.5 cm (both layers at cover 3.0 designed the v layer with 21.5).
+// Its thickness and myy = 30 kNm/m typed into the file: the v layer needs
+// about 21.5 / 20.5 = 1.049 times what it needs at the cover 3.0 the
+// positions had (the lever arm z = ζ d with ζ nearly the same, 0.97),
+// which is the plate with its v covers typed back to 3.0.
+TEST(NewCrossSectionByHand, PlateLaysItsVLayersOnItsULayers) {
+    TempDir dir;
+    auto fill = [&](const std::string& name, double deckV) {
+        const std::string path = NewPosition(dir, "B4", name);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+        SetFirst(doc, "Liniendaten", 25.0);
+        AddDesignLoad(doc, {0, 0, 0, 0, 0, 0, 30, 0}, {0, 0, 1, 0, 0, 0});
+        if (deckV > 0.0) {
+            const QVDOMHANDLE platte = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "PlatData");
+            QVDOM_SetDouble(platte, "deck_unten_v", deckV);
+            QVDOM_SetDouble(platte, "deck_oben_v", deckV);
+        }
+        EXPECT_TRUE(QVDOM_SaveDoc(doc));
+        QVDOM_CloseDoc(doc);
+        int status = -1;
+        const std::string out = Calc(path, status);
+        EXPECT_EQ(status, 0) << out;
+        return path;
+    };
+    const std::string neu = fill("neu.qvx", 0.0), alt = fill("alt.qvx", 3.0);
+    const PlateOutcome n = PlateOf(neu), a = PlateOf(alt);
+    EXPECT_EQ(n.deckUntenV, 4.0);
+    EXPECT_EQ(n.deckObenV, 4.0);
+    EXPECT_EQ(a.deckUntenV, 3.0);
+    ASSERT_GT(a.asUntenV, 0.0);
+    EXPECT_NEAR(n.asUntenV / a.asUntenV, 21.5 / 20.5, 0.005);
+    // The report's layer table gives the cover the design took.
+    const std::string rtf = ReadFileBytes(dir.file("neu.rtf"));
+    const std::size_t row = rtf.find("as unten v\\cell");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = rtf.substr(row, rtf.find("\\row", row) - row);
+    EXPECT_NE(line.find(" 4.00\\cell"), std::string::npos) << line;
+}
+
+// A new circle ("kostra new ROVA B2") given its diameter and a load in the
+// file, its name "Durchmesser" left standing as "new" wrote it: the
+// diameter typed counts as entered; the calculation lays the bars and the
+// hollow box the dialog lays, says so, designs, and the file keeps them.
+// By hand, D = 50 cm: the outline's 20 edges are chords 2 x 25 sin 9° =
+// 7.822 cm, each default bar (1 Ø 6, 0.28 cm², c = 3 cm, raised by the
+// design) on the edges 0, 3, 7, 10, 13 and 17 laid along its chord 0.6 cm
+// short of it (7.222 cm); the box has the wall d_m / 6 = 8.333 cm, its
+// centre line on the radius 25 - 4.167 = 20.833 cm, point 0 at (0, 20.833).
+TEST(NewCrossSectionByHand, CircleDesignsWithTheBarsAndBoxItsDialogLays) {
+    TempDir dir;
+    const std::string path = NewPosition(dir, "B2", "kreis.qvx");
+    QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    SetFirst(doc, "Liniendaten", 50.0);
+    AddDesignLoad(doc, {-1200, 0, 0, 0, 150, 80, 0, 0}, {0, 0, 1, 0, 0, 0});
+    ASSERT_TRUE(QVDOM_SaveDoc(doc));
+    QVDOM_CloseDoc(doc);
+    int status = -1;
+    const std::string out = Calc(path, status);
+    SCOPED_TRACE(out);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("Der Querschnitt hat keine Kantenbewehrung: die Bemessung beginnt mit 6 Ø 6 am Rand und "
+                       "erhöht sie."),
+              std::string::npos);
+    EXPECT_NE(out.find("Der Querschnitt hat keinen Ersatzhohlkasten für Schub und Torsion: gerechnet wird mit der "
+                       "Vorgabe t_eff = d_m/6 = 8.33 cm."),
+              std::string::npos);
+
+    doc = QVDOM_OpenDoc(path);
+    ASSERT_NE(doc, 0);
+    CRovaCalcData back;
+    back.ReadData(doc);
+    back.ReadResults(doc);
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(back.m_Namen, std::vector<std::string>{""});
+    ASSERT_EQ(back.m_MassLiniendaten.size(), 1u);
+    EXPECT_EQ(back.m_MassLiniendaten[0].GetValue(), 50.0);
+    std::vector<int> edges;
+    for (const CRovaCalcData::QData::S_Rand& r : back.m_Rand) {
+        edges.push_back(r.kante);
+        EXPECT_EQ(r.eigenschaft, 1);
+        EXPECT_EQ(r.anzahl, 1);
+        EXPECT_EQ(r.as, 0.28);
+        EXPECT_EQ(r.c, 3.0);
+        EXPECT_EQ(r.durchmesser, 6);
+        EXPECT_NEAR(r.laenge, 7.822, 0.001);
+        EXPECT_NEAR(r.abstand, 7.222, 0.001);
+    }
+    EXPECT_EQ(edges, (std::vector<int>{0, 3, 7, 10, 13, 17}));
+    ASSERT_EQ(back.m_SchubPX.size(), 20u);
+    EXPECT_NEAR(back.m_SchubTeff, 8.333, 0.001);
+    EXPECT_NEAR(back.m_SchubPX[0], 0.0, 1e-9);
+    EXPECT_NEAR(back.m_SchubPY[0], 20.833, 0.001);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    // Designed: the bars raised to a positive area, the report with its strains.
+    EXPECT_GT(back.m_Nachweis[0].m_G1erfAs, 0.28);
+    const std::string rtf = ReadFileBytes(dir.file("kreis.rtf"));
+    EXPECT_NE(rtf.find("ma\\'dfgebende Dehnungen:"), std::string::npos);
+    EXPECT_EQ(rtf.find("nicht bestimmt"), std::string::npos);
+}

@@ -447,3 +447,37 @@ TEST_F(CRovaDataDom, ResultAttributesInTheirWritingOrder) {
     EXPECT_EQ(b->m_Nachweis[1].m_Nummer, 106);
     EXPECT_EQ(b->m_Nachweis[1].m_Riss_Asmin, 4.5);
 }
+
+// A new position filled in by editing its file: "new" wrote each open
+// dimension with its name and -1. A value typed beside the name left
+// standing is read as entered (its name cleared, its other places given
+// the value); one still at -1 or 0 stays open; an entered dimension keeps
+// what was typed, its formula too.
+TEST_F(CRovaDataDom, DimensionTypedBesideItsOpenNameIsEntered) {
+    CRovaCalcData a;
+    rova_test::Ring(a, 60, 40);
+    a.m_Namen = {"Außendurchmesser", "Innendurchmesser"};
+    a.m_MassLiniendaten = {CDouble(-1.0), CDouble(-1.0)};
+    a.m_Liniendaten[0] = 60.0;   // typed into the edge values
+    a.m_Liniendaten[1] = -1.0;   // still open
+    const auto b = Read(Document(a));
+    EXPECT_EQ(b->m_Namen, (std::vector<std::string>{"", "Innendurchmesser"}));
+    EXPECT_EQ(b->m_MassLiniendaten[0].GetValue(), 60.0);
+    EXPECT_EQ(b->m_Liniendaten[0].GetValue(), 60.0);
+    EXPECT_EQ(b->m_MassLiniendaten[1].GetValue(), -1.0);
+    EXPECT_EQ(b->m_Liniendaten[1].GetValue(), -1.0);
+
+    // A rectangle's height typed into its dimension value only: its two
+    // edge values (edges 0 and 2) take it.
+    CRovaCalcData r;
+    rova_test::Rectangle(r, 30, 50);
+    r.m_Namen = {"Höhe", ""};
+    r.m_Liniendaten[0] = -1.0;
+    r.m_Liniendaten[2] = 0.0;
+    r.m_MassLiniendaten[0] = 55.0;
+    const auto c = Read(Document(r));
+    EXPECT_EQ(c->m_Namen, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(c->m_Liniendaten[0].GetValue(), 55.0);
+    EXPECT_EQ(c->m_Liniendaten[2].GetValue(), 55.0);
+    EXPECT_EQ(c->m_Liniendaten[1].GetValue(), 30.0);
+}

@@ -122,13 +122,27 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
          "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
         {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
+        // A box of two points is no box of the section (none at all gets
+        // the default box, as the dialog gives it).
         {"missing shear coordinates", [](CRovaCalcData& d, QVDOMHANDLE) {
-             d.m_SchubPX.clear();
-             d.m_SchubPY.clear();
+             d.m_SchubPX.resize(2);
+             d.m_SchubPY.resize(2);
          },
-         "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 0 von 4 Punkten sind eingegeben."},
-        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Namen[0] = "h"; },
+         "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 2 von 4 Punkten sind eingegeben."},
+        // Open, as the dialog stores it: the name, and -1 in each copy of the height.
+        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.m_Namen[0] = "h";
+             d.m_Liniendaten[0] = d.m_Liniendaten[2] = d.m_MassLiniendaten[0] = -1.0;
+         },
          "Die Abmessung \"h\" ist noch nicht eingegeben."},
+        // The height still named open, typed 50 cm and on its other edge 45
+        // cm: which one is meant is not known.
+        {"height given twice", [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.m_Namen[0] = "h";
+             d.m_Liniendaten[2] = 45.0;
+         },
+         "Die Abmessung 1 des Querschnitts steht mit zwei Werten in der Datei: 50 (Liniendaten 1) und 45 "
+         "(Liniendaten 3)."},
         {"huge AnzNamen", [](CRovaCalcData&, QVDOMHANDLE doc) {
              const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
              QVDOM_SetInt(QVDOM_FindFirstChild(input, "system"), "AnzNamen", 2000000000);
@@ -159,6 +173,68 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
         EXPECT_FALSE(fs::exists(Report()));
         EXPECT_EQ(InputXml(doc), before);
     }
+}
+
+// A section without any bar has no steel whose strain or area the kernel
+// could find (a circle without bars printed "ε2.s = -50167590.247 ‰" and
+// "ν = 0.000"): it is refused by name. A position without edge records
+// gets the default bars of its kind where its edges are known; a T-beam
+// whose bottom edge (9) is stored without its length (0) cannot be given
+// them, and stays without.
+TEST_F(RovaCalc, SectionWithoutAnyBarIsRefused) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    d.m_Rand.clear();
+    d.m_Liniendaten[9] = 0.0;
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
+    const std::string message =
+        "Der Querschnitt hat keine Bewehrung: bitte mindestens eine Kantenbewehrung eingeben (System, \"1. "
+        "Kantenbewehrung\").";
+    EXPECT_EQ(Messages(), Texts{message});
+    EXPECT_EQ(QVDOM_GetInt(Result(doc), "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(Result(doc), "message"), message);
+    EXPECT_FALSE(fs::exists(Report()));
+
+    // The same T-beam with the length of its bottom edge: the default bars
+    // 2 Ø 6 at the top (edge 4) and the bottom (edge 9), and a report.
+    kostra::testing::ForgetToldAndShown();
+    CRovaCalcData laid;
+    rova_test::TBeam(laid);
+    laid.m_Rand.clear();
+    const QVDOMHANDLE withBars = Position(laid, "Pos 2");
+    EXPECT_EQ(RovaCalcFunc(withBars, 1, &rtf), 1);
+    EXPECT_EQ(Messages(), Texts{"Der Querschnitt hat keine Kantenbewehrung: die Bemessung beginnt mit 2 Ø 6 oben und 2 "
+                                "Ø 6 unten und erhöht sie."});
+    CRovaCalcData back;
+    back.ReadData(withBars);
+    ASSERT_EQ(back.m_Rand.size(), 2u);
+    EXPECT_EQ(back.m_Rand[0].kante, 4);
+    EXPECT_EQ(back.m_Rand[0].eigenschaft, 2);
+    EXPECT_EQ(back.m_Rand[1].kante, 9);
+    EXPECT_EQ(back.m_Rand[1].eigenschaft, 1);
+    EXPECT_TRUE(fs::exists(Report("Pos 2")));
+
+    // A T-beam filled in by hand stores none of its edge lengths: they are
+    // measured from its outline, as edge picking measures them (the web's
+    // bottom edge 9 is bs = 30 cm, the flange's top edge 4 is 100 cm; the
+    // haunches of 0 stay 0), and the default bars are laid on them: 30 -
+    // 2 x 3.0 - 0.6 = 23.4 cm and 100 - 6.6 = 93.4 cm along the edges.
+    kostra::testing::ForgetToldAndShown();
+    CRovaCalcData hand;
+    rova_test::TBeam(hand);
+    hand.m_Rand.clear();
+    for (CDouble& v : hand.m_Liniendaten) v = 0.0;
+    const QVDOMHANDLE measured = Position(hand, "Pos 3");
+    EXPECT_EQ(RovaCalcFunc(measured, 1, &rtf), 1);
+    CRovaCalcData made;
+    made.ReadData(measured);
+    ASSERT_EQ(made.m_Rand.size(), 2u);
+    EXPECT_NEAR(made.m_Rand[0].laenge, 93.4, 1e-9);
+    EXPECT_NEAR(made.m_Rand[1].laenge, 23.4, 1e-9);
+    EXPECT_EQ(made.m_Liniendaten[1].GetValue(), 0.0);
+    EXPECT_EQ(made.m_Liniendaten[9].GetValue(), 30.0);
 }
 
 // Different bending and shear steel: the kernel takes the bending steel and
@@ -1141,6 +1217,124 @@ TEST_F(RovaCalc, ColumnKeepsItsDesign) {
     EXPECT_EQ(LineStartingWith(rtf.Lines(), "Druckglied"),
               "Druckglied (e{\\sub d}/h ≤ 3.5): die Grenzen eines Biegebauteils für x/d und A{\\sub s,max} gelten nicht");
     EXPECT_EQ(LineStartingWith(rtf.Lines(), "A{\\sub s}"), "");
+}
+
+// A shear check stands on the lever arm and the longitudinal bars of its
+// own bending design. EC2, 30 x 50 with the default bars at the top and
+// the bottom (A_s,max = 0.04 x 1500 = 60.00 cm² for
+// each side, EN 1992-1-1 9.2.1.1 (3)), V_Ed = 200 kN: under My = 600 kNm
+// the bars designed stay within it (by hand about 600 / (43.5 x 0.41) = 34
+// cm² a side) and the shear block gives its own verdict; under My = 1300
+// kNm they need about 1300 / (43.5 x 0.41) = 73 cm² a side, beyond it: the
+// design fails, and the shear check that stood on it read "Nachweis
+// erfüllt" where it now says it was not made, and why.
+TEST_F(RovaCalc, ShearIsNotCheckedOnADesignThatDoesNotHold) {
+    const struct {
+        double my;
+        bool checked;
+    } cases[] = {{600, true}, {1300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.my);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 50.0);
+        d.m_Rand.clear();  // the default 2 Ø 6 at the top and the bottom, raised alike
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 200, 0, c.my, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Schub " + std::to_string(&c - cases));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), c.checked);
+        const std::string nicht = LineStartingWith(rtf.Lines(), "\\cf6 \\b Schubnachweis nicht geführt");
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "\\b Nachweis erfüllt").empty(), !c.checked);
+        if (c.checked) {
+            EXPECT_EQ(nicht, "");
+        } else {
+            EXPECT_NE(nicht.find("A{\\sub s,max} = 60.00 cm²"), std::string::npos) << nicht;
+        }
+    }
+}
+
+// A design whose minimum ratio already carries the forces says what
+// governs its area. A circle D = 50 cm (the kernel's outline of 20 edges:
+// A_c = 10 x 25² x sin 18° = 1931.4 cm²), EC2 NA (DE), C30/37, ten Ø 20 to
+// be increased, N = -1200 kN, My = 150, Mz = 80 kNm: the pre-design starts
+// from μ_min = 0.40 % (7.73 cm², 0.773 cm² a bar), which carries the
+// forces with ν above 1; the area designed is
+// μ_min / ν of A_c. By hand the least area that reaches ν = 1 is about 0.30
+// cm² a bar (3.0 cm²): the design is on the safe side, and the report
+// names the ratio that governs it. A design that needs more than the
+// minimum ratio (the rectangle 30 x 50 under My = 300 kNm) says nothing of it.
+TEST_F(RovaCalc, DesignFromTheMinimumRatioSaysWhatGovernsIt) {
+    CRovaCalcData d;
+    rova_test::Circle(d, 50.0);
+    d.m_Norm = DesignCode::Ec2De;
+    d.m_Rand.clear();
+    for (int k = 0; k < 20; k += 2) d.m_Rand.push_back(rova_test::Edge(k, 1, 0, 6, 20, 3.14, 4.0, 0.0));
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Stütze", {-1200, 0, 0, 0, 150, 80, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d, "Kreis");
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    CRovaCalcData back;
+    back.ReadResults(doc);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    const double jeStab = back.m_Nachweis[0].m_G1erfAs;
+    EXPECT_GT(jeStab, 0.30);
+    EXPECT_LT(jeStab, 0.773);
+    const std::string line = LineStartingWith(rtf.Lines(), "maßgebend: der Mindestbewehrungsgrad");
+    ASSERT_FALSE(line.empty());
+    EXPECT_NE(line.find("μ{\\sub min} = 0.40 %"), std::string::npos) << line;
+    // The ratio printed is the area designed: μ_min / ν x A_c / 10 bars.
+    double mu = 0.0;
+    ASSERT_EQ(std::sscanf(line.substr(line.find("bemessen ist μ{\\sub min}/ν = ") +
+                                      std::string("bemessen ist μ{\\sub min}/ν = ").size())
+                              .c_str(),
+                          "%lf", &mu),
+              1);
+    EXPECT_NEAR(mu / 100.0 * 1931.4 / 10.0, jeStab, 0.001);
+
+    CRovaCalcData r;
+    rova_test::Rectangle(r, 30.0, 50.0);
+    rova_test::SetCollectives(r, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 300, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    RecordingRtfOutput rrtf;
+    ASSERT_EQ(RovaCalcFunc(Position(r, "Balken"), 1, &rrtf), 1);
+    EXPECT_EQ(LineStartingWith(rrtf.Lines(), "maßgebend: der Mindestbewehrungsgrad"), "");
+}
+
+// A column's bars against the largest area its code allows, the gross
+// area A_c = 30 x 30 = 900 cm²: EN 1992-1-1 9.5.2 (3) recommends 0.04 A_c =
+// 36.00 cm² outside laps, the German annex (NA 9.5.2 (3)) 0.09 A_c = 81.00
+// cm². By hand, centric compression at eps_c2 = -2.0 per mille (sigma_s =
+// 400 MN/m²) with My = 30 kNm beside it: EC2, C30/37, f_cd = 30 / 1.5 =
+// 20.0 MN/m²: N = -2500 kN needs about (2500 - 900 x 2.0) / (40.0 - 2.0) =
+// 18 cm² (2.0 %), N = -3300 kN about (3300 - 1800) / 38.0 = 39.5 cm² (4.4 %)
+// and more with the moment, beyond 0.04 A_c; under the German annex
+// (f_cd = 0.85 x 30 / 1.5 = 17.0) -3300 kN needs about (3300 - 1530) /
+// 38.3 = 46 cm² (5.1 %), within 0.09 A_c.
+TEST_F(RovaCalc, ColumnBarsStayWithinTheLargestAreaOfItsCode) {
+    const struct {
+        DesignCode norm;
+        double n;
+        const char* grenze;  // the bound as the line prints it
+        bool holds;
+    } cases[] = {
+        {DesignCode::Ec2, -2500, "A{\\sub s,max} = 0.04 A{\\sub c} = 36.00 cm²", true},
+        {DesignCode::Ec2, -3300, "A{\\sub s,max} = 0.04 A{\\sub c} = 36.00 cm²", false},
+        {DesignCode::Ec2De, -3300, "A{\\sub s,max} = 0.09 A{\\sub c} = 81.00 cm²", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 30.0);
+        d.m_Norm = c.norm;
+        d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {c.n, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Stuetze " + std::to_string(&c - cases));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), c.holds);
+        const std::string line = LineStartingWith(rtf.Lines(), std::string(c.holds ? "" : "\\cf6 ") + "Druckglied: A");
+        EXPECT_NE(line.find(c.grenze), std::string::npos) << line;
+        EXPECT_NE(line.find(c.holds ? "): erfüllt" : "): \\cf6 nicht erfüllt"), std::string::npos) << line;
+    }
 }
 
 // The concrete's net area: the bars take the place of the concrete around

@@ -337,6 +337,49 @@ TEST_F(RovaReport, SafetyRows) {
     }
 }
 
+// Strains are printed only as a state the materials can reach: the
+// concrete not beyond ε_cu = -3.5 ‰ (EN 1992-1-1 Table 3.1), the steel not
+// beyond its limit strain (25 ‰ here) nor compressed beyond ε_cu. A strain
+// beyond them (a section without steel printed ε2.s = -50167590.247 ‰) is
+// named as not determined, and the check does not hold.
+TEST_F(RovaReport, StrainsBeyondTheMaterialsLimitsAreNotPrinted) {
+    const struct {
+        double eps1b, eps2s;
+        const char* line;
+    } cases[] = {
+        {-3.5, 20.0, "maßgebende Dehnungen:\tε{\\sub 1.b}     = -3.500 ‰\tε{\\sub 2.b}   = 1.000 ‰\tε{\\sub 2.s}   = "
+                     "20.000 ‰"},
+        {-3.5, 25.0, "maßgebende Dehnungen:\tε{\\sub 1.b}     = -3.500 ‰\tε{\\sub 2.b}   = 1.000 ‰\tε{\\sub 2.s}   = "
+                     "25.000 ‰"},
+        {-3.5, -50167590.247,
+         "\\cf6 \\b maßgebende Dehnungen nicht bestimmt: sie lägen außerhalb der Grenzdehnungen ε{\\sub cu} = -3.50 ‰ "
+         "und ε{\\sub su} = 25.00 ‰"},
+        {-3.5, 25.1,
+         "\\cf6 \\b maßgebende Dehnungen nicht bestimmt: sie lägen außerhalb der Grenzdehnungen ε{\\sub cu} = -3.50 ‰ "
+         "und ε{\\sub su} = 25.00 ‰"},
+        {-3.6, 20.0,
+         "\\cf6 \\b maßgebende Dehnungen nicht bestimmt: sie lägen außerhalb der Grenzdehnungen ε{\\sub cu} = -3.50 ‰ "
+         "und ε{\\sub su} = 25.00 ‰"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eps2s);
+        CRovaCalcData d;
+        d.m_Nachweis.resize(1);
+        CSPANNBETONBEMESSUNG& r = Record(0, 1, {{12, 1.0}, {18, c.eps1b}, {19, 1.0}, {20, c.eps2s}});
+        r.m_ErgStatus = kNachweisErfuellt;
+        r.m_Kern.m_epscu = -3.5;
+        r.m_Kern.m_epssu = 25.0;
+        RecordingRtfOutput out = Offline();
+        RovaReportWriter w(out);
+        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        EXPECT_EQ(Paragraphs(out.Lines()).front(), c.line);
+        // The safety ν = 1.0 holds; the strains beyond the limits do not.
+        const std::vector<RovaVerdict> verdicts = w.TakeVerdicts();
+        const bool holds = std::all_of(verdicts.begin(), verdicts.end(), [](const RovaVerdict& v) { return v.ok; });
+        EXPECT_EQ(holds, std::string(c.line).rfind("\\cf6", 0) != 0);
+    }
+}
+
 // A check the kernel could not complete prints no values, only what failed.
 TEST_F(RovaReport, FailedChecksSayWhatFailed) {
     const struct {
