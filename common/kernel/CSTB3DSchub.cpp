@@ -64,9 +64,9 @@ double BreiteMitNullinie(const CSTB3D& r, double b0, int& art) {
     } else if (zone > 0.0) {
         breite = zone;
     }
-    // A width measured along a skew zero line (biaxial bending) is longer
-    // than the section is wide: b_w is the web across the shear force
-    // (EC2 6.2.1 (3), Fig. 6.3; DIN 1045-1 10.3.1), never more.
+    // b_w is the web across the shear force (EC2 6.2.1 (3), Fig. 6.3; DIN
+    // 1045-1 10.3.1), never wider than the section across any of its
+    // components, however many act.
     const double quer = r.BreiteQuerZurQuerkraft();
     if (quer > 0.0 && breite > quer) {
         art = CSTB3D::kBreiteQuer;
@@ -504,16 +504,31 @@ double CSTB3D::SchubBreite() {
 }
 
 double CSTB3D::AslSchub(double) const {
-    double gezogen = 0.0, unten = 0.0;
+    // EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
+    // reinforcement of the bending that goes with the shear: for Vz the bars
+    // the plane's part in z pulls (below for My > 0), for Vy those its part
+    // in y pulls. A bar that only the other moment component pulls (the
+    // plane's strain at the bar, with the other coordinate taken at the
+    // centroid, is not tensile) is not A_sl of this shear.
+    const bool querY = SchubQuerY();
+    double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
+    Querschnittswerte(ys, zs, a, iy, iz);
+    auto eigeneDehnung = [&](int i) {
+        return querY ? m_eps0 + m_ky * m_ypkt[i] + m_kz * zs : m_eps0 + m_ky * ys + m_kz * m_zpkt[i];
+    };
+    double gezogen = 0.0, eigene = 0.0, unten = 0.0;
     const double viertel = std::fabs(m_zmax) / 4.0;
     for (int g = 0; g < m_nqgr; ++g) {
         if (m_btypgr[g] != 1) continue;
         for (int i = m_bindexr[g] - 1; i < m_bindexr[g] - 1 + m_bnpgr[g]; ++i) {
-            if (m_sigpkt[i] > 0.0) gezogen += m_pktas[i];
+            if (m_sigpkt[i] > 0.0) {
+                gezogen += m_pktas[i];
+                if (eigeneDehnung(i) > 0.0) eigene += m_pktas[i];
+            }
             if (std::fabs(m_zpkt[i]) < viertel) unten += m_pktas[i];
         }
     }
-    return (gezogen == 0.0) ? unten : gezogen;
+    return (gezogen == 0.0) ? unten : eigene;
 }
 
 int CSTB3D::SchubGrenzen1045(int ibeton, int reduktion, int art, double h, double& tgr, double& t02, double& t03) {
@@ -910,10 +925,17 @@ int CSTB3D::SchubSIA() {
         s[7] = ved / (sc * kKcSia * z * fcd);
     }
     double vedT = 0.0;
-    s[11] = s[14] = 0.0;
-    if (std::fabs(ted) > 0.001) {
+    s[11] = s[14] = s[18] = 0.0;
+    // SIA 262 4.3.5: the torque is carried by the links and the stringers of
+    // the substitute hollow section alone, the concrete takes no share of it:
+    // whatever torque acts is designed, per wall a_sw,T = T_d / (2 A_k f_sd
+    // cot a) (V_d,T = z T_d / (2 A_k) over z f_sd cot a), and the
+    // longitudinal steel A_sl,T = T_d u_k cot a / (2 A_k f_sd).
+    const bool torsion = ted > 0.0;
+    if (torsion) {
         vedT = z * ted / (2.0 * kern.ak);
-        if (vrd < vedT) s[11] = vedT / (z * fsd * cot) * 1e4;
+        s[11] = ted / (2.0 * kern.ak * fsd * cot) * 1e4;
+        s[18] = ted * kern.uk * cot / (2.0 * kern.ak * fsd) * 1e4;
         // SIA 262 4.3.5 with 4.3.3.4.6 and k_c = 0.6 (4.2.1.7): the torsion
         // struts lie in the walls of the box, of thickness t_k, not in the
         // web: T_Rd,c = 2 A_k t_k k_c f_cd sin a cos a; shear and torsion
@@ -926,7 +948,7 @@ int CSTB3D::SchubSIA() {
         s[17] = vrdc * 1000.0;
         s[19] = kern.teff;
     }
-    s[0] = (std::fabs(ted) > 0.001) ? 1.0 : 0.0;
+    s[0] = torsion ? 1.0 : 0.0;
     s[1] = taucd;
     s[2] = z;
     s[4] = ved * 1000.0;

@@ -235,7 +235,7 @@ void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
 //   30 - 2 x 3 - 2.0 = 22 cm, 22 / 7 = 3.1 intervals, so the four bars
 //   lie at 22 / 3 = 7.33 cm: y = +-11 and +-11/3 = +-3.67 cm; the crack
 //   check takes s = 73 mm (it took the 70 mm typed).
-// - SIA 262 4.3.6.2, rectangle 30 x 60 storing the hollow box of the wall
+// - SIA 262 4.3.5, rectangle 30 x 60 storing the hollow box of the wall
 //   d_m / 6 = 5 cm: designed with d_m / 8 = 3.75 cm, A_k = 26.25 x 56.25 =
 //   0.1477 m², T_d = 52 kNm: a_sw,T = 0.052 / (2 x 0.1477 x 434.78 x 1.0)
 //   = 4.05 cm²/m (with the stored box 25 x 55: 4.35). Its three 20 mm bars
