@@ -420,6 +420,12 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     w.Paragraph(0, Kopf(rec.m_Lf[0][3] != 0.0 ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
     w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
     shearWidth(w, j);
+    // The tension reinforcement V_Rd,c counts (EC2 6.2.2 (1), DIN 1045-1
+    // 10.3.3): the bars the bending that goes with the shear pulls, not a
+    // bar another moment component pulls (CSTB3D::AslSchub).
+    w.Paragraph(0, FormatTextV(T("Längsbewehrungsgrad\t\tρ{\\sub l}    = %.4f (A{\\sub sl}: die Stäbe, die die Biegung %s "
+                                 "zieht)"),
+                               block(j, 11), rec.m_Kern.SchubQuerY() ? "um z zu V{\\sub y}" : "um y zu V{\\sub z}"));
     const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
     const char* vrdcName = din ? "V{\\sub Rd,ct}" : "V{\\sub Rd,c}";
     w.Paragraph(0, FormatTextV(T("Bemessungsquerkraft\t\tV{\\sub Ed}  = %.1f kN"), ved));

@@ -1185,6 +1185,9 @@ TEST_F(RovaCalc, ShearWithTwoComponentsTakesTheWebAcrossVz) {
         EXPECT_NEAR(e.m_Schub_Vrct, 130.28, 0.05);
         const Texts& lines = rtf.Lines();
         EXPECT_EQ(LineStartingWith(lines, "Stegbreite"), "Stegbreite\t\t\tb{\\sub w}  = 40.00 cm (kleinste Breite der Zugzone)");
+        EXPECT_EQ(LineStartingWith(lines, "Längsbewehrungsgrad"),
+                  "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0063 (A{\\sub sl}: die Stäbe, die die Biegung um y zu V{\\sub z} "
+                  "zieht)");
         const std::string vrdc = "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 130.3 kN";
         EXPECT_EQ(LineStartingWith(lines, "Querkrafttragfähigkeit").substr(0, vrdc.size()), vrdc);
     }
