@@ -509,6 +509,17 @@ int CSPANNBETONBEMESSUNG::NachweisSchub(int c) {
     CSTB3D& k = m_Kern;
     std::fill(std::begin(k.m_schuberg), std::end(k.m_schuberg), 0.0);
     k.m_schub3 = m_NvKraft;
+    // The bars as laid, for A_sl: the section's groups of type 1, one point
+    // each, in the order of m_Sb_A.
+    std::fill(std::begin(k.m_pktasVerlegt), std::end(k.m_pktasVerlegt), 0.0);
+    int stab = 0;
+    for (int g = 0; g < k.m_nqgr; ++g) {
+        if (k.m_btypgr[g] != 1) continue;
+        const int sb = stab++;
+        const int i = k.m_bindexr[g] - 1;
+        if (k.m_bnpgr[g] == 1 && i >= 0 && i < CSTB3D::kMaxPunkte && sb < m_NSb && sb < kMaxSb)
+            k.m_pktasVerlegt[i] = m_Sb_A[sb];
+    }
     using Routine = int (CSTB3D::*)();
     Routine balken = nullptr, platte = nullptr;
     bool nurArt1 = false;

@@ -291,6 +291,8 @@ struct CSTB3D {
     // Without any tensioned bar those within a quarter of the depth from z =
     // 0. The argument is not used.
     double AslSchub(double moment) const;
+    // The same bars as laid (m², m_pktasVerlegt); 0 where they are not known.
+    double AslSchubVerlegt() const;
     // The width b_w the beam checks take (m_bw, m_bwArt): where a zero line
     // crosses the concrete, the web the caller gave or the smallest width
     // across the tension zone, whichever is smaller (EC2 6.2.1 (b_w), DIN
@@ -383,6 +385,10 @@ struct CSTB3D {
     double m_bwSteg{};
     // Which width the last shear check took as b_w (SchubBreiteArt).
     int m_bwArt{};
+    // The bars as laid (m², by point; 0 where the caller does not know
+    // them): the shear checks take A_sl as the larger of the design's area
+    // and the bars laid of the same bars (AslSchubVerlegt).
+    double m_pktasVerlegt[kMaxPunkte]{};
     double m_erfas{};
     double m_b0{};
     double m_azug{};

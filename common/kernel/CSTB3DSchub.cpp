@@ -102,9 +102,12 @@ double Hebelarm(CSTB3D& r, double d) {
     return r.m_resultante[6];
 }
 
+// A_sl (m²): the design's area of the bars, raised by the reinforcement
+// factor, or the bars as laid where they are more (EC2 6.2.2 (1): the
+// tensile reinforcement that is there).
 double Asl(const CSTB3D& r) {
     const double asl = r.AslSchub(0.0);
-    return (r.m_bwf > 1.0) ? asl * r.m_bwf : asl;
+    return std::max((r.m_bwf > 1.0) ? asl * r.m_bwf : asl, r.AslSchubVerlegt());
 }
 
 // DIN 1045-1 10.3.3 (1): kappa_1 of the minimum resistance by the depth.
@@ -503,32 +506,47 @@ double CSTB3D::SchubBreite() {
     return m_bw;
 }
 
-double CSTB3D::AslSchub(double) const {
-    // EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
-    // reinforcement of the bending that goes with the shear: for Vz the bars
-    // the plane's part in z pulls (below for My > 0), for Vy those its part
-    // in y pulls. A bar that only the other moment component pulls (the
-    // plane's strain at the bar, with the other coordinate taken at the
-    // centroid, is not tensile) is not A_sl of this shear.
-    const bool querY = SchubQuerY();
+namespace {
+
+// A_sl of the shear check (m²) with the area of each bar as area(i).
+// EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
+// reinforcement of the bending that goes with the shear: for Vz the bars
+// the plane's part in z pulls (below for My > 0), for Vy those its part in
+// y pulls. A bar that only the other moment component pulls (the plane's
+// strain at the bar, with the other coordinate taken at the centroid, is not
+// tensile) is not A_sl of this shear.
+template <typename F>
+double ZugstaebeSchub(const CSTB3D& r, F flaeche) {
+    const bool querY = r.SchubQuerY();
     double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
-    Querschnittswerte(ys, zs, a, iy, iz);
+    r.Querschnittswerte(ys, zs, a, iy, iz);
     auto eigeneDehnung = [&](int i) {
-        return querY ? m_eps0 + m_ky * m_ypkt[i] + m_kz * zs : m_eps0 + m_ky * ys + m_kz * m_zpkt[i];
+        return querY ? r.m_eps0 + r.m_ky * r.m_ypkt[i] + r.m_kz * zs : r.m_eps0 + r.m_ky * ys + r.m_kz * r.m_zpkt[i];
     };
     double gezogen = 0.0, eigene = 0.0, unten = 0.0;
-    const double viertel = std::fabs(m_zmax) / 4.0;
-    for (int g = 0; g < m_nqgr; ++g) {
-        if (m_btypgr[g] != 1) continue;
-        for (int i = m_bindexr[g] - 1; i < m_bindexr[g] - 1 + m_bnpgr[g]; ++i) {
-            if (m_sigpkt[i] > 0.0) {
-                gezogen += m_pktas[i];
-                if (eigeneDehnung(i) > 0.0) eigene += m_pktas[i];
+    const double viertel = std::fabs(r.m_zmax) / 4.0;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (r.m_btypgr[g] != 1) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte;
+             ++i) {
+            if (r.m_sigpkt[i] > 0.0) {
+                gezogen += r.m_pktas[i];
+                if (eigeneDehnung(i) > 0.0) eigene += flaeche(i);
             }
-            if (std::fabs(m_zpkt[i]) < viertel) unten += m_pktas[i];
+            if (std::fabs(r.m_zpkt[i]) < viertel) unten += flaeche(i);
         }
     }
     return (gezogen == 0.0) ? unten : eigene;
+}
+
+}  // namespace
+
+double CSTB3D::AslSchub(double) const {
+    return ZugstaebeSchub(*this, [&](int i) { return m_pktas[i]; });
+}
+
+double CSTB3D::AslSchubVerlegt() const {
+    return ZugstaebeSchub(*this, [&](int i) { return m_pktasVerlegt[i]; });
 }
 
 int CSTB3D::SchubGrenzen1045(int ibeton, int reduktion, int art, double h, double& tgr, double& t02, double& t03) {

@@ -243,13 +243,13 @@ void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
 //   0.1477 m², T_d = 52 kNm: a_sw,T = 0.052 / (2 x 0.1477 x 434.78 x 1.0)
 //   = 4.05 cm²/m (with the stored box 25 x 55: 4.35). Its three 20 mm bars
 //   at 10 cm on the 30 cm bottom, a = 4.5 cm: y = 0 and +-(15 - 4.5).
-// EC2, 40 x 70, C55/67, five 28 mm bars at the bottom (c = 3.5 cm, d = 65.1
-// cm), two 12 mm bars at the top corners, N = +200 kN, My = 380, Mz = 60
-// kNm, Vz = 250, Vy = 40 kN, the shear check alone.
+// EC2, 40 x 70, C55/67, four 25 mm bars at the bottom (c = 3.5 cm, d =
+// 65.25 cm), two 12 mm bars at the top corners, N = +200 kN, My = 380, Mz =
+// 60 kNm, Vz = 250, Vy = 40 kN, the shear check alone.
 void TwoShearComponents(CRovaCalcData& d) {
     rova_test::Rectangle(d, 40.0, 70.0);
     d.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
-    d.m_Rand = {rova_test::Edge(3, 1, 4, 8, 28, 30.79, 3.5, 7.55), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+    d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {200, 40, 250, 0, 380, 60, 0, 0}, {0, 1, 0, 0, 0, 0})});
 }
 
@@ -276,10 +276,10 @@ void HeavyBarsSmallMoment(CRovaCalcData& d, double b) {
 
 // - Shear with two components (EC2 6.2.1 (3), 6.2.2 (1)): across Vz the
 //   40 x 70 section is 40 cm wide, across Vy 70: b_w = 40 cm (it read
-//   40.95 cm, measured along the skew zero line); A_sl is the bottom
-//   group's 16.36 cm² of the check's design, not the top bar Mz pulls:
-//   V_Rd,c = (0.12 x 1.55427 x (0.62831 x 55)^(1/3) - 0.15 x 0.71429) x
-//   0.40 x 0.651 = 130.3 kN (with that bar 146.7 kN).
+//   40.95 cm, measured along the skew zero line, and V_Rd,c 143.7 kN);
+//   A_sl is the four bottom bars as laid, 19.63 cm², not the top bar Mz
+//   pulls: V_Rd,c = (0.12 x 1.55364 x (0.75211 x 55)^(1/3) - 0.15 x
+//   0.71429) x 0.40 x 0.6525 = 140.3 kN.
 // - SIA 262 4.3.5: T_d = 25 kNm needs per wall a_sw,T = 0.025 / (2 x
 //   0.121406 x 434.78 x 2.1445) = 1.10 cm²/m and A_sl,T = 0.025 x 1.45 x
 //   2.1445 / (2 x 0.121406 x 434.78) = 7.36 cm², although V_d,T = 42.2 kN
@@ -312,10 +312,10 @@ const Road kRoads[] = {
       "eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), gerechnet mit d{\\sub m}/8 = 3.75 cm"},
      4.05},
     {"TwoShearComponents", TwoShearComponents, "",
-     {"15.1", "7.5", "0.0", "-7.6", "-15.1"},
-     "-4.9",
-     "6.2",
-     {"b{\\sub w}  = 40.00 cm (kleinste Breite der Zugzone)", "V{\\sub Rd,c}  = 130.3 kN"},
+     {"15.2", "5.1", "-5.1", "-15.2"},
+     "-4.8",
+     "4.9",
+     {"b{\\sub w}  = 40.00 cm (kleinste Breite der Zugzone)", "V{\\sub Rd,c}  = 140.3 kN"},
      0.0},
     {"SiaSmallTorque", SiaSmallTorque, "",
      {"10.5", "0.0", "-10.5"},

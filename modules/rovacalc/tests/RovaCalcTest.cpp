@@ -1158,37 +1158,35 @@ TEST_F(RovaCalc, AsMaxBoundsTheBarsLaid) {
 // Shear with two components: b_w is never wider than the section across the
 // shear, whatever the number of its components, and rho_l counts the bars
 // the bending of the shear puts in tension (EC2 6.2.1 (3), 6.2.2 (1)). EC2,
-// 40 x 70, C55/67, B500B, five 28 mm bars at the bottom (c = 3.5 cm, axis
-// 4.9 cm: d = 65.1 cm), two 12 mm bars at the top corners, both groups
-// designed; N = +200 kN, My = 380, Mz = 60 kNm, Vz = 250 kN, Vy = 0 or 40
-// kN. Across Vz the section is 40 cm wide, across Vy 70: b_w = 40 cm either
-// way (with Vy it read 40.95 cm, measured along the skew zero line). The
-// check's bending design gives the bottom group 16.36 cm²; Mz pulls the top
-// bar at y = -15.5 cm too (5.64 cm² of the top group's 11.27), which is not
-// tension reinforcement of the bending about y that goes with Vz. rho_l =
-// 16.36 / (40 x 65.1) = 0.0062831, k = 1 + sqrt(0.2 / 0.651) = 1.55427,
-// sigma_cp = -0.2 / 0.28 = -0.71429 MN/m²: V_Rd,c = (0.12 x 1.55427 x
-// (0.62831 x 55)^(1/3) - 0.15 x 0.71429) x 0.40 x 0.651 = (0.60747 -
-// 0.10714) x 0.2604 = 130.28 kN (EC2 (6.2a); with the top bar 22.00 cm²
-// gave 146.7 kN).
+// 40 x 70, C55/67, B500B, four 25 mm bars at the bottom (19.63 cm², c = 3.5
+// cm, axis 4.75 cm: d = 65.25 cm), two 12 mm bars at the top corners, both
+// groups designed; N = +200 kN, My = 380, Mz = 60 kNm, Vz = 250 kN, Vy = 0
+// or 40 kN. Across Vz the section is 40 cm wide, across Vy 70: b_w = 40 cm
+// either way (with Vy it read 40.95 cm, measured along the skew zero line,
+// and V_Rd,c 143.7 kN). A_sl: the four bottom bars as laid, 19.63 cm² (the
+// check's design needs 16.32 cm² of them), not the top bar that Mz pulls.
+// rho_l = 19.63 / (40 x 65.25) = 0.0075211, k = 1 + sqrt(0.2 / 0.6525) =
+// 1.55364, sigma_cp = -0.2 / 0.28 = -0.71429 MN/m²: V_Rd,c = (0.12 x
+// 1.55364 x (0.75211 x 55)^(1/3) - 0.15 x 0.71429) x 0.40 x 0.6525 =
+// (0.64485 - 0.10714) x 0.2610 = 140.3 kN (EC2 (6.2a)).
 TEST_F(RovaCalc, ShearWithTwoComponentsTakesTheWebAcrossVz) {
     for (const double vy : {0.0, 40.0}) {
         SCOPED_TRACE(vy);
         CRovaCalcData d;
         rova_test::Rectangle(d, 40.0, 70.0);
         d.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
-        d.m_Rand = {rova_test::Edge(3, 1, 4, 8, 28, 30.79, 3.5, 7.55), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {200, vy, 250, 0, 380, 60, 0, 0}, {0, 1, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
-        EXPECT_NEAR(e.m_G1erfAs, 16.36, 0.005);
-        EXPECT_NEAR(e.m_Schub_Vrct, 130.28, 0.05);
+        EXPECT_LT(e.m_G1erfAs, 19.63);  // the bars laid are more than the design needs
+        EXPECT_NEAR(e.m_Schub_Vrct, 140.30, 0.05);
         const Texts& lines = rtf.Lines();
         EXPECT_EQ(LineStartingWith(lines, "Stegbreite"), "Stegbreite\t\t\tb{\\sub w}  = 40.00 cm (kleinste Breite der Zugzone)");
         EXPECT_EQ(LineStartingWith(lines, "Längsbewehrungsgrad"),
-                  "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0063 (A{\\sub sl}: die Stäbe, die die Biegung um y zu V{\\sub z} "
+                  "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0075 (A{\\sub sl}: die Stäbe, die die Biegung um y zu V{\\sub z} "
                   "zieht)");
-        const std::string vrdc = "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 130.3 kN";
+        const std::string vrdc = "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 140.3 kN";
         EXPECT_EQ(LineStartingWith(lines, "Querkrafttragfähigkeit").substr(0, vrdc.size()), vrdc);
     }
     EXPECT_TRUE(Messages().empty());
