@@ -508,7 +508,7 @@ double CSTB3D::SchubBreite() {
 
 namespace {
 
-// A_sl of the shear check (m²) with the area of each bar as area(i).
+// A_sl of the shear check (m²) with the area of each bar as flaeche(i).
 // EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
 // reinforcement of the bending that goes with the shear: for Vz the bars
 // the plane's part in z pulls (below for My > 0), for Vy those its part in
