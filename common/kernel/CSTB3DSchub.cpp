@@ -102,6 +102,68 @@ double Hebelarm(CSTB3D& r, double d) {
     return r.m_resultante[6];
 }
 
+// A_sl of the shear check (m²) with the area of each bar as flaeche(i).
+// EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
+// reinforcement of the bending that goes with the shear: for Vz the bars
+// the plane's part in z pulls (below for My > 0), for Vy those its part in
+// y pulls. A bar that only the other moment component pulls (the plane's
+// strain at the bar, with the other coordinate taken at the centroid, is not
+// tensile) is not A_sl of this shear.
+template <typename F>
+double ZugstaebeSchub(const CSTB3D& r, F flaeche) {
+    const bool querY = r.SchubQuerY();
+    double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
+    r.Querschnittswerte(ys, zs, a, iy, iz);
+    auto eigeneDehnung = [&](int i) {
+        return querY ? r.m_eps0 + r.m_ky * r.m_ypkt[i] + r.m_kz * zs : r.m_eps0 + r.m_ky * ys + r.m_kz * r.m_zpkt[i];
+    };
+    double gezogen = 0.0, eigene = 0.0, unten = 0.0;
+    const double viertel = std::fabs(r.m_zmax) / 4.0;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (r.m_btypgr[g] != 1) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte;
+             ++i) {
+            if (r.m_sigpkt[i] > 0.0) {
+                gezogen += r.m_pktas[i];
+                if (eigeneDehnung(i) > 0.0) eigene += flaeche(i);
+            }
+            if (std::fabs(r.m_zpkt[i]) < viertel) unten += flaeche(i);
+        }
+    }
+    return (gezogen == 0.0) ? unten : eigene;
+}
+
+
+// Depth of a beam check (m) and the axis distance of its tension bars from
+// their face (m). Across Vz from the layers in z by the sign of M_Ed; across
+// Vy (SchubQuerY) from the fibre in y that Mz compresses to the centroid of
+// the bars counted as A_sl (EC2 6.2.2 (1), DIN 1045-1 10.3.3 (1), SIA 262
+// 4.3.3: d reaches the tension reinforcement); the layers in z where Mz or
+// those bars are missing.
+struct Tiefe {
+    double d, a;
+};
+Tiefe BalkenNutzhoehe(const CSTB3D& r, double med) {
+    const Tiefe inZ{Nutzhoehe(r, med), ((med < 0.0) ? r.m_ao : r.m_au) / 100.0};
+    const double mz = r.m_last[5];
+    if (!r.SchubQuerY() || mz == 0.0) return inZ;
+    const double a = ZugstaebeSchub(r, [&](int i) { return r.m_pktas[i]; });
+    if (!(a > 0.0)) return inZ;
+    const double yc = ZugstaebeSchub(r, [&](int i) { return r.m_pktas[i] * r.m_ypkt[i]; }) / a;
+    double ymin = 1e30, ymax = -1e30;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        const int mat = r.m_isdlgr[g];
+        if (r.m_flaech[g] != 1 || mat < 1 || mat > CSTB3D::kMaxMaterial || r.m_beton[mat - 1] != 1) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte; ++i) {
+            ymin = std::min(ymin, r.m_ypkt[i]);
+            ymax = std::max(ymax, r.m_ypkt[i]);
+        }
+    }
+    // Mz > 0 pulls the side of smaller y.
+    const Tiefe inY = (mz > 0.0) ? Tiefe{ymax - yc, yc - ymin} : Tiefe{yc - ymin, ymax - yc};
+    return (inY.d > 0.0 && ymax > ymin) ? inY : inZ;
+}
+
 // A_sl (m²): the design's area of the bars, raised by the reinforcement
 // factor, or the bars as laid where they are more (EC2 6.2.2 (1): the
 // tensile reinforcement that is there).
@@ -210,12 +272,10 @@ Ec2Balken ReadEc2Beam(CSTB3D& r, Ec2Art art, const Einwirkung& e) {
     q.bw = r.SchubBreite();
     q.asl = Asl(r);
     q.kern = ReadCore(r);
-    q.d = Nutzhoehe(r, e.med);
+    const Tiefe t = BalkenNutzhoehe(r, e.med);
+    q.d = t.d;
     q.z = std::min(0.9 * q.d, Hebelarm(r, q.d));
-    if (art == Ec2Art::De) {
-        const double a = ((e.med < 0.0) ? r.m_ao : r.m_au) / 100.0;
-        q.z = std::min({q.z, q.d - 2.0 * a, q.d - a - 0.03});
-    }
+    if (art == Ec2Art::De) q.z = std::min({q.z, q.d - 2.0 * t.a, q.d - t.a - 0.03});
 
     // EC2 6.2.2 (1): sigma_cp with compression positive.
     q.sigcp = -e.ned / r.m_abeton;
@@ -506,41 +566,6 @@ double CSTB3D::SchubBreite() {
     return m_bw;
 }
 
-namespace {
-
-// A_sl of the shear check (m²) with the area of each bar as flaeche(i).
-// EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
-// reinforcement of the bending that goes with the shear: for Vz the bars
-// the plane's part in z pulls (below for My > 0), for Vy those its part in
-// y pulls. A bar that only the other moment component pulls (the plane's
-// strain at the bar, with the other coordinate taken at the centroid, is not
-// tensile) is not A_sl of this shear.
-template <typename F>
-double ZugstaebeSchub(const CSTB3D& r, F flaeche) {
-    const bool querY = r.SchubQuerY();
-    double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
-    r.Querschnittswerte(ys, zs, a, iy, iz);
-    auto eigeneDehnung = [&](int i) {
-        return querY ? r.m_eps0 + r.m_ky * r.m_ypkt[i] + r.m_kz * zs : r.m_eps0 + r.m_ky * ys + r.m_kz * r.m_zpkt[i];
-    };
-    double gezogen = 0.0, eigene = 0.0, unten = 0.0;
-    const double viertel = std::fabs(r.m_zmax) / 4.0;
-    for (int g = 0; g < r.m_nqgr; ++g) {
-        if (r.m_btypgr[g] != 1) continue;
-        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte;
-             ++i) {
-            if (r.m_sigpkt[i] > 0.0) {
-                gezogen += r.m_pktas[i];
-                if (eigeneDehnung(i) > 0.0) eigene += flaeche(i);
-            }
-            if (std::fabs(r.m_zpkt[i]) < viertel) unten += flaeche(i);
-        }
-    }
-    return (gezogen == 0.0) ? unten : eigene;
-}
-
-}  // namespace
-
 double CSTB3D::AslSchub(double) const {
     return ZugstaebeSchub(*this, [&](int i) { return m_pktas[i]; });
 }
@@ -719,7 +744,7 @@ int CSTB3D::Schub1045N() {
     const Kern kern = ReadCore(*this);
     // DIN 1045-1 10.3.4 (2): z at most max(d - 2 c, d - c - 30 mm), c the
     // cover of the compression reinforcement.
-    const double d = Nutzhoehe(*this, e.med);
+    const double d = BalkenNutzhoehe(*this, e.med).d;
     const double c = ((e.med >= 0.0) ? m_co : m_cu) / 100.0;
     const double z = std::min(Hebelarm(*this, d), std::max(d - 2.0 * c, d - c - 0.03));
 
@@ -924,7 +949,7 @@ int CSTB3D::SchubSIA() {
     double kv = 2.2;
     if (m_erg[12] > 1.0) kv = 2.2 * std::hypot(m_last[4], m_last[5]) / std::hypot(m_erg[1], m_erg[2]);
 
-    const double d = Nutzhoehe(*this, med);
+    const double d = BalkenNutzhoehe(*this, med).d;
     const double z = std::min(0.9 * d, Hebelarm(*this, d));
     if (std::fabs(m_ctgtheta) < 0.1) m_ctgtheta = kCotSia;
     const double cot = m_ctgtheta;

@@ -1503,3 +1503,51 @@ TEST(CSTB3DSchub, SiaTorsionLinksWheneverATorqueActs) {
         EXPECT_NEAR(r.m_schuberg[12], f.vdt, 0.01);
     }
 }
+
+// Shear across y: the web is the section's depth in z and d runs along y
+// from the fibre Mz compresses to the bars it pulls (EC2 6.2.2 (1), DIN
+// 1045-1 10.3.3 (1), SIA 262 4.3.3: d reaches the tension reinforcement).
+// The 40 x 70 beam of the skew case under eps = -35 y (per mille, y in m;
+// Mz = 150 kNm pulls the side y < 0), Vy = 100 kN alone: the bars pulled
+// are the bottom ones at y = -15.5 and -5.17 cm and the top one at -15.5
+// cm, A_sl = 2 x 3.1416 + 2.0106 = 8.2938 cm², their centroid at y =
+// -11.586 cm, so d = 20 + 11.586 = 31.586 cm (it took the 65.5 cm of the
+// layers in z); b_w = 70 cm, b_w d = 0.22110 m², rho_l = 0.0037511, k =
+// 1 + sqrt(0.2 / 0.31586) = 1.79574:
+// - EC2 (6.2a/b), C30/37: 0.12 x 1.79574 x (0.37511 x 30)^(1/3) x 0.22110
+//   = 106.76 kN (v_min: 101.99 kN); with d = 0.655 m it read v_min = 170.0 kN.
+// - DIN 1045-1 (70), (70a): 0.10 x 1.79574 x 2.2412 x 0.22110 = 88.97 kN
+//   below the minimum 0.0525 / 1.5 x 1.79574^1.5 x sqrt(30) x 0.22110 =
+//   102.00 kN.
+// - SIA 262 (37): 1 / (1 + 2.2 x 0.31586) x 1.09545 x 0.31586 x 0.70 =
+//   142.90 kN (it read 205.8 kN).
+TEST(CSTB3DSchub, ShearAcrossYTakesTheDepthAlongY) {
+    struct Fall {
+        int norm;
+        double widerstand;  // kN, element 5
+    };
+    for (const Fall& f : {Fall{2, 106.76}, Fall{1, 102.00}, Fall{3, 142.90}}) {
+        SCOPED_TRACE(f.norm);
+        SchieferBalken s(f.norm, "C30/37", 100.0);
+        CSTB3D& r = s.q.rec;
+        r.m_eps0 = 0.0;
+        r.m_ky = -35.0;
+        r.m_kz = 0.0;
+        r.m_eps1b = -7.0;
+        r.m_eps2b = 7.0;
+        r.Spannungen(r.m_eps0, r.m_eps2b);
+        r.Nullinie(r.m_b0, r.m_azug);
+        const double last[6] = {0, 100, 0, 0, 0, 150};
+        std::copy(last, last + 6, r.m_last);
+        r.m_resultante[6] = 0.25;
+        ASSERT_TRUE(r.SchubQuerY());
+        EXPECT_NEAR(r.AslSchub(0.0), (2 * kPi + kPi * 0.64) * 1e-4, 1e-9);
+        switch (f.norm) {
+        case 1: ASSERT_EQ(r.Schub1045N(), 0); break;
+        case 2: ASSERT_EQ(r.SchubEC2(), 0); break;
+        default: ASSERT_EQ(r.SchubSIA(), 0); break;
+        }
+        EXPECT_NEAR(r.m_bw, 0.70, 1e-9);
+        EXPECT_NEAR(r.m_schuberg[5], f.widerstand, 0.05);
+    }
+}
