@@ -204,17 +204,15 @@ struct CSTB3D {
     // tensioned bars over the levels of the zero line. 0 when no zero line
     // crosses the concrete.
     double KleinsteBreiteZugzone() const;
-    // Extent (m) of the concrete across the shear force of the load record:
-    // across Vz the extent in y, across Vy the one in z; with both
-    // components the smaller of the two (a slab strip's: across Vz), across
-    // z without any. The widest
-    // web a shear check may take, whatever the number of components.
+    // Extent (m) of the concrete across the shear component the checks take
+    // (SchubQuerY): across Vz the extent in y, across Vy the one in z. The
+    // widest web a shear check may take, whatever the number of components.
     double BreiteQuerZurQuerkraft() const;
     // The component of the load record's shear that the beam checks take the
     // web across: true for Vy, false for Vz. Of the components that act, the
-    // one across which the section is narrower (Vz where both are as wide);
-    // Vz without any, and always for a slab strip (shear kind 0), whose two
-    // components both cross its thickness.
+    // one with the larger shear per width of the section across it (Vz where
+    // both are alike); Vz without any, and always for a slab strip (shear
+    // kind 0), whose two components both cross its thickness.
     bool SchubQuerY() const;
     // Crack check of DIN 1045 into m_brissErg: 0 done, 1 no tension, -1 steel
     // stress above 0.8 beta_S, -2 steel stress outside the table.

@@ -158,19 +158,19 @@ double CSTB3D::KleinsteBreiteZugzone() const {
 }
 
 double CSTB3D::BreiteQuerZurQuerkraft() const {
-    const double querZ = Ausdehnung(*this, 1.0, 0.0);  // across Vz
-    const double querY = Ausdehnung(*this, 0.0, 1.0);  // across Vy
-    // A slab strip's two shear components both cross its thickness.
-    const bool vy = m_last[1] != 0.0 && m_ischub1 != 0, vz = m_last[2] != 0.0;
-    if (vy && vz) return std::min(querZ, querY);
-    return vy ? querY : querZ;
+    return SchubQuerY() ? Ausdehnung(*this, 0.0, 1.0) : Ausdehnung(*this, 1.0, 0.0);
 }
 
 bool CSTB3D::SchubQuerY() const {
     const bool vy = m_last[1] != 0.0, vz = m_last[2] != 0.0;
     if (!vy || m_ischub1 == 0) return false;
     if (!vz) return true;
-    return Ausdehnung(*this, 0.0, 1.0) < Ausdehnung(*this, 1.0, 0.0);
+    // The check takes the resultant shear over the web of the component with
+    // the larger shear per width: V / b_w is then no less than either
+    // component's own V_i / b_i, so the check covers both directions, and a
+    // small second component does not narrow a wide web.
+    const double querZ = Ausdehnung(*this, 1.0, 0.0), querY = Ausdehnung(*this, 0.0, 1.0);
+    return std::fabs(m_last[1]) * querZ > std::fabs(m_last[2]) * querY;
 }
 
 int CSTB3D::HoleRand() const {

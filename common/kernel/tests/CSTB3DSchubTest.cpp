@@ -1431,19 +1431,24 @@ TEST(CSTB3DSchub, TwoShearComponentsTakeTheWebAcrossVzAndTheBarsMyPulls) {
 }
 
 // The component the web is taken across: Vz alone across z, Vy alone
-// across y, both across the narrower side (a 40 x 70 rectangle: 40 cm
-// across Vz, 70 across Vy; a 70 x 40 one: 40 across Vy), and the width that
-// bounds b_w the smaller of the two.
-TEST(CSTB3DSchub, TheWebIsTakenAcrossTheNarrowerComponent) {
+// across y, both across the component with the larger shear per width
+// (V_i / b_i), so that the resultant over that web is no less than either
+// component over its own: a 40 x 70 rectangle (40 cm across Vz, 70 across
+// Vy) with Vz 250, Vy 40: 250/40 > 40/70, across Vz; with Vy 250, Vz 40:
+// 250/70 > 40/40, across Vy. A wide flat beam 100 x 30 keeps its 1.00 m web
+// under a small Vy (1/0.30 < 200/1.00) and takes 0.30 m once Vy/0.30 is
+// the larger (100/0.30 > 200/1.00).
+TEST(CSTB3DSchub, TheWebIsTakenAcrossTheComponentWithTheLargerShearPerWidth) {
     struct Fall {
         double b, h, vy, vz;
         bool querY;
         double breite;  // m
     };
     const Fall faelle[] = {
-        {40, 70, 0, 250, false, 0.40}, {40, 70, 40, 0, true, 0.70},   {40, 70, 40, 250, false, 0.40},
-        {40, 70, 250, 40, false, 0.40}, {70, 40, 40, 250, true, 0.40}, {40, 70, 0, 0, false, 0.40},
-        {40, 40, 30, 30, false, 0.40},
+        {40, 70, 0, 250, false, 0.40},   {40, 70, 40, 0, true, 0.70},    {40, 70, 40, 250, false, 0.40},
+        {40, 70, 250, 40, true, 0.70},   {70, 40, 40, 250, false, 0.70}, {70, 40, 250, 40, true, 0.40},
+        {40, 70, 0, 0, false, 0.40},     {40, 40, 30, 30, false, 0.40},  {100, 30, 1, 200, false, 1.00},
+        {100, 30, 100, 200, true, 0.30},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.b) + " x " + std::to_string(f.h) + ", Vy " + std::to_string(f.vy) + ", Vz " +
