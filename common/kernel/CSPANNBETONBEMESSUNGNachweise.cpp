@@ -106,12 +106,21 @@ void CSPANNBETONBEMESSUNG::TakeDesignState() {
     }
     // The design state: the outermost tension bar and the extreme concrete
     // strain; x / d = -eps_c / (-eps_c + eps_s).
+    // The bars A_s,max bounds are those laid: each bar's design area where
+    // the design raises it, else the bar as it lies; a bar the design needs
+    // less of is still laid whole. The bars are the section's groups of
+    // type 1, one point each, in the order of m_Sb_A.
     double epsS = -1e30, epsYd = 0.0;
+    int stab = 0;
     for (int g = 0; g < k.m_nqgr; ++g) {
         const int mat = k.m_isdlgr[g];
-        if (k.m_btypgr[g] != 1 || mat < 1 || mat > CSTB3D::kMaxMaterial || k.m_beton[mat - 1] == 1) continue;
+        if (k.m_btypgr[g] != 1) continue;
+        const int sb = stab++;
+        if (mat < 1 || mat > CSTB3D::kMaxMaterial || k.m_beton[mat - 1] == 1) continue;
         for (int i = k.m_bindexr[g] - 1; i >= 0 && i < k.m_bindexr[g] - 1 + k.m_bnpgr[g]; ++i) {
-            const double as = k.m_pktas[i] * (k.m_bemgr[g] ? k.m_bwf : 1.0) * 1e4;
+            const double erf = k.m_pktas[i] * (k.m_bemgr[g] ? k.m_bwf : 1.0) * 1e4;
+            const double vorh = (k.m_bnpgr[g] == 1 && sb < m_NSb && sb < kMaxSb) ? m_Sb_A[sb] * 1e4 : 0.0;
+            const double as = std::max(erf, vorh);
             (k.m_epspkt[i] > 0.0 ? z.asZug : z.asDruck) += as;
             if (k.m_epspkt[i] > epsS) {
                 epsS = k.m_epspkt[i];
@@ -504,6 +513,17 @@ int CSPANNBETONBEMESSUNG::NachweisSchub(int c) {
     CSTB3D& k = m_Kern;
     std::fill(std::begin(k.m_schuberg), std::end(k.m_schuberg), 0.0);
     k.m_schub3 = m_NvKraft;
+    // The bars as laid, for A_sl: the section's groups of type 1, one point
+    // each, in the order of m_Sb_A.
+    std::fill(std::begin(k.m_pktasVerlegt), std::end(k.m_pktasVerlegt), 0.0);
+    int stab = 0;
+    for (int g = 0; g < k.m_nqgr; ++g) {
+        if (k.m_btypgr[g] != 1) continue;
+        const int sb = stab++;
+        const int i = k.m_bindexr[g] - 1;
+        if (k.m_bnpgr[g] == 1 && i >= 0 && i < CSTB3D::kMaxPunkte && sb < m_NSb && sb < kMaxSb)
+            k.m_pktasVerlegt[i] = m_Sb_A[sb];
+    }
     using Routine = int (CSTB3D::*)();
     Routine balken = nullptr, platte = nullptr;
     bool nurArt1 = false;

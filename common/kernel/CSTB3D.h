@@ -198,15 +198,22 @@ struct CSTB3D {
     // azug (m², halved when no zero line crosses the concrete), its depth from
     // the edge (m) and f = |min(zero-line length, depth measure)| (m).
     void ZugzoneRand(int rand, double sigSchwer, double sigRand, double& f, double& azug, double& tiefe) const;
-    // Smallest width (m) of the concrete across the tension zone of the
-    // current plane, measured along the zero line, from the zero line to the
-    // resultant of the tensioned bars (the tension chord); without tensioned
-    // bars the width at the zero line. 0 when no zero line crosses the concrete.
+    // Smallest width (m) of the concrete across the shear (SchubQuerY), over
+    // the levels from the resultant of the tensioned bars (the tension chord)
+    // to the farthest point of the current plane's zero line; without
+    // tensioned bars over the levels of the zero line. 0 when no zero line
+    // crosses the concrete.
     double KleinsteBreiteZugzone() const;
-    // Extent (m) of the concrete across the direction of the shear force
-    // (Vy, Vz) of the load record, across z when there is none: the widest
-    // web a shear check may take.
+    // Extent (m) of the concrete across the shear component the checks take
+    // (SchubQuerY): across Vz the extent in y, across Vy the one in z. The
+    // widest web a shear check may take, whatever the number of components.
     double BreiteQuerZurQuerkraft() const;
+    // The component of the load record's shear that the beam checks take the
+    // web across: true for Vy, false for Vz. Of the components that act, the
+    // one with the larger shear per width of the section across it (Vz where
+    // both are alike); Vz without any, and always for a slab strip (shear
+    // kind 0), whose two components both cross its thickness.
+    bool SchubQuerY() const;
     // Crack check of DIN 1045 into m_brissErg: 0 done, 1 no tension, -1 steel
     // stress above 0.8 beta_S, -2 steel stress outside the table.
     int RissTabelle(double maxsig, double minsig, double act);
@@ -274,8 +281,16 @@ struct CSTB3D {
     int SchubEC2NA13Platte();
     int SchubSIA();
     int SchubSIAPlatte();
-    // Longitudinal tension reinforcement for shear (m²); moment not used.
+    // Longitudinal tension reinforcement for shear (m²): the tensioned bars
+    // that the bending of the shear's component (SchubQuerY) pulls, the
+    // plane's part in z for Vz (My), its part in y for Vy (Mz): the plane's
+    // strain at the bar, the other coordinate taken at the centroid, is
+    // tensile; a bar only the other moment component pulls is left out.
+    // Without any tensioned bar those within a quarter of the depth from z =
+    // 0. The argument is not used.
     double AslSchub(double moment) const;
+    // The same bars as laid (m², m_pktasVerlegt); 0 where they are not known.
+    double AslSchubVerlegt() const;
     // The width b_w the beam checks take (m_bw, m_bwArt): where a zero line
     // crosses the concrete, the web the caller gave or the smallest width
     // across the tension zone, whichever is smaller (EC2 6.2.1 (b_w), DIN
@@ -368,6 +383,10 @@ struct CSTB3D {
     double m_bwSteg{};
     // Which width the last shear check took as b_w (SchubBreiteArt).
     int m_bwArt{};
+    // The bars as laid (m², by point; 0 where the caller does not know
+    // them): the shear checks take A_sl as the larger of the design's area
+    // and the bars laid of the same bars (AslSchubVerlegt).
+    double m_pktasVerlegt[kMaxPunkte]{};
     double m_erfas{};
     double m_b0{};
     double m_azug{};

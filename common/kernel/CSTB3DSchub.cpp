@@ -64,9 +64,9 @@ double BreiteMitNullinie(const CSTB3D& r, double b0, int& art) {
     } else if (zone > 0.0) {
         breite = zone;
     }
-    // A width measured along a skew zero line (biaxial bending) is longer
-    // than the section is wide: b_w is the web across the shear force
-    // (EC2 6.2.1 (3), Fig. 6.3; DIN 1045-1 10.3.1), never more.
+    // b_w is the web across the shear force (EC2 6.2.1 (3), Fig. 6.3; DIN
+    // 1045-1 10.3.1), never wider than the section across any of its
+    // components, however many act.
     const double quer = r.BreiteQuerZurQuerkraft();
     if (quer > 0.0 && breite > quer) {
         art = CSTB3D::kBreiteQuer;
@@ -102,9 +102,74 @@ double Hebelarm(CSTB3D& r, double d) {
     return r.m_resultante[6];
 }
 
+// A_sl of the shear check (m²) with the area of each bar as flaeche(i).
+// EC2 6.2.2 (1) and DIN 1045-1 10.3.3 (1): A_sl is the tension
+// reinforcement of the bending that goes with the shear: for Vz the bars
+// the plane's part in z pulls (below for My > 0), for Vy those its part in
+// y pulls. A bar that only the other moment component pulls (the plane's
+// strain at the bar, with the other coordinate taken at the centroid, is not
+// tensile) is not A_sl of this shear.
+template <typename F>
+double ZugstaebeSchub(const CSTB3D& r, F flaeche) {
+    const bool querY = r.SchubQuerY();
+    double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
+    r.Querschnittswerte(ys, zs, a, iy, iz);
+    auto eigeneDehnung = [&](int i) {
+        return querY ? r.m_eps0 + r.m_ky * r.m_ypkt[i] + r.m_kz * zs : r.m_eps0 + r.m_ky * ys + r.m_kz * r.m_zpkt[i];
+    };
+    double gezogen = 0.0, eigene = 0.0, unten = 0.0;
+    const double viertel = std::fabs(r.m_zmax) / 4.0;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (r.m_btypgr[g] != 1) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte;
+             ++i) {
+            if (r.m_sigpkt[i] > 0.0) {
+                gezogen += r.m_pktas[i];
+                if (eigeneDehnung(i) > 0.0) eigene += flaeche(i);
+            }
+            if (std::fabs(r.m_zpkt[i]) < viertel) unten += flaeche(i);
+        }
+    }
+    return (gezogen == 0.0) ? unten : eigene;
+}
+
+
+// Depth of a beam check (m) and the axis distance of its tension bars from
+// their face (m). Across Vz from the layers in z by the sign of M_Ed; across
+// Vy (SchubQuerY) from the fibre in y that Mz compresses to the centroid of
+// the bars counted as A_sl (EC2 6.2.2 (1), DIN 1045-1 10.3.3 (1), SIA 262
+// 4.3.3: d reaches the tension reinforcement); the layers in z where Mz or
+// those bars are missing.
+struct Tiefe {
+    double d, a;
+};
+Tiefe BalkenNutzhoehe(const CSTB3D& r, double med) {
+    const Tiefe inZ{Nutzhoehe(r, med), ((med < 0.0) ? r.m_ao : r.m_au) / 100.0};
+    const double mz = r.m_last[5];
+    if (!r.SchubQuerY() || mz == 0.0) return inZ;
+    const double a = ZugstaebeSchub(r, [&](int i) { return r.m_pktas[i]; });
+    if (!(a > 0.0)) return inZ;
+    const double yc = ZugstaebeSchub(r, [&](int i) { return r.m_pktas[i] * r.m_ypkt[i]; }) / a;
+    double ymin = 1e30, ymax = -1e30;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        const int mat = r.m_isdlgr[g];
+        if (r.m_flaech[g] != 1 || mat < 1 || mat > CSTB3D::kMaxMaterial || r.m_beton[mat - 1] != 1) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte; ++i) {
+            ymin = std::min(ymin, r.m_ypkt[i]);
+            ymax = std::max(ymax, r.m_ypkt[i]);
+        }
+    }
+    // Mz > 0 pulls the side of smaller y.
+    const Tiefe inY = (mz > 0.0) ? Tiefe{ymax - yc, yc - ymin} : Tiefe{yc - ymin, ymax - yc};
+    return (inY.d > 0.0 && ymax > ymin) ? inY : inZ;
+}
+
+// A_sl (m²): the design's area of the bars, raised by the reinforcement
+// factor, or the bars as laid where they are more (EC2 6.2.2 (1): the
+// tensile reinforcement that is there).
 double Asl(const CSTB3D& r) {
     const double asl = r.AslSchub(0.0);
-    return (r.m_bwf > 1.0) ? asl * r.m_bwf : asl;
+    return std::max((r.m_bwf > 1.0) ? asl * r.m_bwf : asl, r.AslSchubVerlegt());
 }
 
 // DIN 1045-1 10.3.3 (1): kappa_1 of the minimum resistance by the depth.
@@ -207,12 +272,10 @@ Ec2Balken ReadEc2Beam(CSTB3D& r, Ec2Art art, const Einwirkung& e) {
     q.bw = r.SchubBreite();
     q.asl = Asl(r);
     q.kern = ReadCore(r);
-    q.d = Nutzhoehe(r, e.med);
+    const Tiefe t = BalkenNutzhoehe(r, e.med);
+    q.d = t.d;
     q.z = std::min(0.9 * q.d, Hebelarm(r, q.d));
-    if (art == Ec2Art::De) {
-        const double a = ((e.med < 0.0) ? r.m_ao : r.m_au) / 100.0;
-        q.z = std::min({q.z, q.d - 2.0 * a, q.d - a - 0.03});
-    }
+    if (art == Ec2Art::De) q.z = std::min({q.z, q.d - 2.0 * t.a, q.d - t.a - 0.03});
 
     // EC2 6.2.2 (1): sigma_cp with compression positive.
     q.sigcp = -e.ned / r.m_abeton;
@@ -504,16 +567,11 @@ double CSTB3D::SchubBreite() {
 }
 
 double CSTB3D::AslSchub(double) const {
-    double gezogen = 0.0, unten = 0.0;
-    const double viertel = std::fabs(m_zmax) / 4.0;
-    for (int g = 0; g < m_nqgr; ++g) {
-        if (m_btypgr[g] != 1) continue;
-        for (int i = m_bindexr[g] - 1; i < m_bindexr[g] - 1 + m_bnpgr[g]; ++i) {
-            if (m_sigpkt[i] > 0.0) gezogen += m_pktas[i];
-            if (std::fabs(m_zpkt[i]) < viertel) unten += m_pktas[i];
-        }
-    }
-    return (gezogen == 0.0) ? unten : gezogen;
+    return ZugstaebeSchub(*this, [&](int i) { return m_pktas[i]; });
+}
+
+double CSTB3D::AslSchubVerlegt() const {
+    return ZugstaebeSchub(*this, [&](int i) { return m_pktasVerlegt[i]; });
 }
 
 int CSTB3D::SchubGrenzen1045(int ibeton, int reduktion, int art, double h, double& tgr, double& t02, double& t03) {
@@ -686,7 +744,7 @@ int CSTB3D::Schub1045N() {
     const Kern kern = ReadCore(*this);
     // DIN 1045-1 10.3.4 (2): z at most max(d - 2 c, d - c - 30 mm), c the
     // cover of the compression reinforcement.
-    const double d = Nutzhoehe(*this, e.med);
+    const double d = BalkenNutzhoehe(*this, e.med).d;
     const double c = ((e.med >= 0.0) ? m_co : m_cu) / 100.0;
     const double z = std::min(Hebelarm(*this, d), std::max(d - 2.0 * c, d - c - 0.03));
 
@@ -891,7 +949,7 @@ int CSTB3D::SchubSIA() {
     double kv = 2.2;
     if (m_erg[12] > 1.0) kv = 2.2 * std::hypot(m_last[4], m_last[5]) / std::hypot(m_erg[1], m_erg[2]);
 
-    const double d = Nutzhoehe(*this, med);
+    const double d = BalkenNutzhoehe(*this, med).d;
     const double z = std::min(0.9 * d, Hebelarm(*this, d));
     if (std::fabs(m_ctgtheta) < 0.1) m_ctgtheta = kCotSia;
     const double cot = m_ctgtheta;
@@ -910,10 +968,17 @@ int CSTB3D::SchubSIA() {
         s[7] = ved / (sc * kKcSia * z * fcd);
     }
     double vedT = 0.0;
-    s[11] = s[14] = 0.0;
-    if (std::fabs(ted) > 0.001) {
+    s[11] = s[14] = s[18] = 0.0;
+    // SIA 262 4.3.5: the torque is carried by the links and the stringers of
+    // the substitute hollow section alone, the concrete takes no share of it:
+    // whatever torque acts is designed, per wall a_sw,T = T_d / (2 A_k f_sd
+    // cot a) (V_d,T = z T_d / (2 A_k) over z f_sd cot a), and the
+    // longitudinal steel A_sl,T = T_d u_k cot a / (2 A_k f_sd).
+    const bool torsion = ted > 0.0;
+    if (torsion) {
         vedT = z * ted / (2.0 * kern.ak);
-        if (vrd < vedT) s[11] = vedT / (z * fsd * cot) * 1e4;
+        s[11] = ted / (2.0 * kern.ak * fsd * cot) * 1e4;
+        s[18] = ted * kern.uk * cot / (2.0 * kern.ak * fsd) * 1e4;
         // SIA 262 4.3.5 with 4.3.3.4.6 and k_c = 0.6 (4.2.1.7): the torsion
         // struts lie in the walls of the box, of thickness t_k, not in the
         // web: T_Rd,c = 2 A_k t_k k_c f_cd sin a cos a; shear and torsion
@@ -926,7 +991,7 @@ int CSTB3D::SchubSIA() {
         s[17] = vrdc * 1000.0;
         s[19] = kern.teff;
     }
-    s[0] = (std::fabs(ted) > 0.001) ? 1.0 : 0.0;
+    s[0] = torsion ? 1.0 : 0.0;
     s[1] = taucd;
     s[2] = z;
     s[4] = ved * 1000.0;

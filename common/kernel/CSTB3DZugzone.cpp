@@ -22,15 +22,16 @@ bool IstStahlGruppe(const CSTB3D& r, int g) {
     return mat >= 1 && mat <= CSTB3D::kMaxMaterial && r.m_beton[mat - 1] != 1;
 }
 
-// Length (m) of the polygon's part of the line where the strain is the
-// level, measured along t (the unit vector of the zero line): the crossings
-// of the edges sorted along the line, taken in pairs (even-odd rule).
-double SehneAufStufe(const CSTB3D& r, int erster, int n, double stufe, double ty, double tz) {
+// Length (m) of the polygon's part of the line where the value w is the
+// level, measured along t (the unit vector of the line): the crossings of the
+// edges sorted along the line, taken in pairs (even-odd rule).
+double SehneAufStufe(const CSTB3D& r, int erster, int n, const std::vector<double>& w, double stufe, double ty,
+                     double tz) {
     std::vector<double> t;
     for (int i = 0; i < n; ++i) {
         const int a = erster + (i == 0 ? n - 1 : i - 1);
         const int b = erster + i;
-        const double ea = r.m_epspkt[a] - stufe, eb = r.m_epspkt[b] - stufe;
+        const double ea = w[a] - stufe, eb = w[b] - stufe;
         if (ea * eb >= 0.0) continue;
         const double f = ea / (ea - eb);
         const double y = r.m_ypkt[a] + (r.m_ypkt[b] - r.m_ypkt[a]) * f;
@@ -43,47 +44,102 @@ double SehneAufStufe(const CSTB3D& r, int erster, int n, double stufe, double ty
     return laenge;
 }
 
+// Extent (m) of the concrete along the unit vector (uy, uz).
+double Ausdehnung(const CSTB3D& r, double uy, double uz) {
+    double kleinste = std::numeric_limits<double>::infinity(), groesste = -kleinste;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (!IstBetonGruppe(r, g)) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g] && i < CSTB3D::kMaxPunkte;
+             ++i) {
+            const double w = uy * r.m_ypkt[i] + uz * r.m_zpkt[i];
+            kleinste = std::min(kleinste, w);
+            groesste = std::max(groesste, w);
+        }
+    }
+    return groesste > kleinste ? groesste - kleinste : 0.0;
+}
+
 }  // namespace
 
 double CSTB3D::KleinsteBreiteZugzone() const {
     const double k = std::hypot(m_ky, m_kz);
     if (!(k > 0.0)) return 0.0;
-    // The zero line runs across the gradient of the plane.
-    const double ty = -m_kz / k, tz = m_ky / k;
+    // Levels run along the shear's component, widths across it (EC2 6.2.1
+    // (3) and Fig. 6.3: b_w is the web's width across the shear; DIN 1045-1
+    // 10.3.1): across Vz along y at levels of z, across Vy along z at levels
+    // of y. Along a skew zero line a web would read wider than it is.
+    const bool querY = SchubQuerY();
+    const double uy = querY ? 1.0 : 0.0, uz = querY ? 0.0 : 1.0;
+    const double ty = -uz, tz = uy;
+    std::vector<double> w(kMaxPunkte, 0.0);
+    for (int i = 0; i < kMaxPunkte; ++i) w[i] = uy * m_ypkt[i] + uz * m_zpkt[i];
 
-    // The tension chord: the strain at the resultant of the tensioned bars.
-    double summeA = 0.0, summeAe = 0.0;
+    // The tension chord: the level of the tensioned bars' centroid.
+    double summe = 0.0, summeW = 0.0;
     for (int g = 0; g < m_nqgr; ++g) {
         if (m_btypgr[g] != 1) continue;
         for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g] && i < kMaxPunkte; ++i) {
             if (m_epspkt[i] <= 0.0) continue;
-            summeA += m_pktas[i];
-            summeAe += m_pktas[i] * m_epspkt[i];
+            summe += m_pktas[i];
+            summeW += m_pktas[i] * w[i];
         }
     }
-    const double gurt = summeA > 0.0 ? summeAe / summeA : 0.0;
 
-    // Between corners the width is linear in the level, so the smallest lies
-    // at a corner's level (on either side of it: a horizontal edge makes it
-    // jump) or at an end of the band. Levels are taken a hair inside.
-    const double hauch = 1e-7 * std::max(1.0, gurt);
-    const double unten = gurt > 2.0 * hauch ? hauch : 0.5 * hauch;
-    const double oben = gurt > 2.0 * hauch ? gurt - hauch : 0.5 * hauch;
-    std::vector<double> stufen{unten, oben};
+    // Where the zero line crosses the concrete's edges, and the corners.
     bool zug = false, druck = false;
+    double nullMin = std::numeric_limits<double>::infinity(), nullMax = -nullMin;
+    std::vector<double> ecken;
     for (int g = 0; g < m_nqgr; ++g) {
         if (!IstBetonGruppe(*this, g)) continue;
-        for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g] && i < kMaxPunkte; ++i) {
-            const double e = m_epspkt[i];
-            zug = zug || e > 0.0;
-            druck = druck || e < 0.0;
-            if (e > unten && e < oben) {
-                stufen.push_back(std::max(unten, e - hauch));
-                stufen.push_back(std::min(oben, e + hauch));
+        const int erster = m_bindexr[g] - 1;
+        const int n = std::min(m_bnpgr[g], kMaxPunkte - erster);
+        if (erster < 0 || n <= 1) continue;
+        for (int i = 0; i < n; ++i) {
+            const int a = erster + (i == 0 ? n - 1 : i - 1);
+            const int b = erster + i;
+            const double ea = m_epspkt[a], eb = m_epspkt[b];
+            zug = zug || eb > 0.0;
+            druck = druck || eb < 0.0;
+            ecken.push_back(w[b]);
+            double kreuzung = 0.0;
+            if (eb == 0.0) {
+                kreuzung = w[b];
+            } else if (ea * eb < 0.0) {
+                kreuzung = w[a] + (w[b] - w[a]) * ea / (ea - eb);
+            } else {
+                continue;
             }
+            nullMin = std::min(nullMin, kreuzung);
+            nullMax = std::max(nullMax, kreuzung);
         }
     }
-    if (!zug || !druck) return 0.0;
+    if (!zug || !druck || !(nullMax >= nullMin)) return 0.0;
+
+    // The band from the chord to the zero line's farthest point; the zero
+    // line's own levels without tensioned bars.
+    double von = nullMin, bis = nullMax;
+    if (summe > 0.0) {
+        const double gurt = summeW / summe;
+        const double fern = (std::fabs(nullMin - gurt) > std::fabs(nullMax - gurt)) ? nullMin : nullMax;
+        von = std::min(gurt, fern);
+        bis = std::max(gurt, fern);
+    }
+    // Between corners the width is linear in the level, so the smallest lies
+    // at a corner's level (on either side of it: an edge along the levels
+    // makes it jump) or at an end of the band. Levels are taken a hair inside.
+    const double hauch = 1e-7 * std::max(1.0, bis - von);
+    std::vector<double> stufen;
+    if (bis - von > 2.0 * hauch) {
+        stufen = {von + hauch, bis - hauch};
+        for (const double e : ecken) {
+            if (e > von + hauch && e < bis - hauch) {
+                stufen.push_back(std::max(von + hauch, e - hauch));
+                stufen.push_back(std::min(bis - hauch, e + hauch));
+            }
+        }
+    } else {
+        stufen = {0.5 * (von + bis)};
+    }
 
     double kleinste = std::numeric_limits<double>::infinity();
     for (const double stufe : stufen) {
@@ -94,7 +150,7 @@ double CSTB3D::KleinsteBreiteZugzone() const {
             const int n = std::min(m_bnpgr[g], kMaxPunkte - erster);
             if (erster < 0 || n <= 1) continue;
             const double vorzeichen = (m_agr[g] < 0.0) ? -1.0 : 1.0;
-            breite += vorzeichen * SehneAufStufe(*this, erster, n, stufe, ty, tz);
+            breite += vorzeichen * SehneAufStufe(*this, erster, n, w, stufe, ty, tz);
         }
         kleinste = std::min(kleinste, breite);
     }
@@ -102,25 +158,19 @@ double CSTB3D::KleinsteBreiteZugzone() const {
 }
 
 double CSTB3D::BreiteQuerZurQuerkraft() const {
-    // The direction across the shear force (Vy, Vz); without one across z.
-    double vy = m_last[1], vz = m_last[2];
-    const double v = std::hypot(vy, vz);
-    if (v > 0.0) {
-        vy /= v;
-        vz /= v;
-    } else {
-        vy = 0.0, vz = 1.0;
-    }
-    double kleinste = std::numeric_limits<double>::infinity(), groesste = -kleinste;
-    for (int g = 0; g < m_nqgr; ++g) {
-        if (!IstBetonGruppe(*this, g)) continue;
-        for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g] && i < kMaxPunkte; ++i) {
-            const double quer = -vz * m_ypkt[i] + vy * m_zpkt[i];
-            kleinste = std::min(kleinste, quer);
-            groesste = std::max(groesste, quer);
-        }
-    }
-    return groesste > kleinste ? groesste - kleinste : 0.0;
+    return SchubQuerY() ? Ausdehnung(*this, 0.0, 1.0) : Ausdehnung(*this, 1.0, 0.0);
+}
+
+bool CSTB3D::SchubQuerY() const {
+    const bool vy = m_last[1] != 0.0, vz = m_last[2] != 0.0;
+    if (!vy || m_ischub1 == 0) return false;
+    if (!vz) return true;
+    // The check takes the resultant shear over the web of the component with
+    // the larger shear per width: V / b_w is then no less than either
+    // component's own V_i / b_i, so the check covers both directions, and a
+    // small second component does not narrow a wide web.
+    const double querZ = Ausdehnung(*this, 1.0, 0.0), querY = Ausdehnung(*this, 0.0, 1.0);
+    return std::fabs(m_last[1]) * querZ > std::fabs(m_last[2]) * querY;
 }
 
 int CSTB3D::HoleRand() const {

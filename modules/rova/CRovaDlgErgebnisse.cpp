@@ -67,7 +67,7 @@ const std::string kT7 = kShearHead + kStresses + kShear + kNoAsw;
 const std::string kT8 = kShearHead + kStresses + " \n1.Bemessung für Querkraft\n" + kLine +
                         "\nV,Rd \t\t= %.2lf kN\nV,d \t\t\t= %.2lf kN\ncot theta \t= %.2lf \nf,sd \t\t\t= %.2lf "
                         "MN/m²\nasw \t\t= %.2lf cm²/m\n \n2.Bemessung für Torsion\n" +
-                        kLine + "\nV,Rdt \t\t= %.2lf kN\nV,di \t\t= %.2lf cm²/m\nasw \t\t= %.2lf cm²/m";
+                        kLine + "\nV,Rdt \t\t= %.2lf kN\nV,di \t\t= %.2lf kN\nasw \t\t= %.2lf cm²/m";
 const std::string kT9 = "Bemessung\n" + kLine + kEpsA;
 const std::string kT10 = "vorh As < erf As in Gruppe 1\nFaktor = %.2lf\nerf. As = %.2lf cm²\n";
 const std::string kT11 = "vorh As > erf As in Gruppe 1\nFaktor = %.2lf\nerf. As = %.2lf cm²\n";

@@ -415,7 +415,7 @@ std::string RovaHollowBoxMessage(const CRovaCalcData& d) {
     const RovaShearBox box = RovaDesignShearBox(d);
     if (box.corrected && box.py.empty())
         return FormatTextV(RovaText("Der Ersatzhohlkasten für Schub und Torsion mit der Wanddicke dm/8 = %.2f cm "
-                                    "(SIA 262 4.3.6.2) läge im Innendurchmesser des Kreisrings."),
+                                    "(SIA 262 4.3.5) läge im Innendurchmesser des Kreisrings."),
                            box.teff);
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return {};

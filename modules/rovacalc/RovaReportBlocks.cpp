@@ -211,10 +211,13 @@ void designState(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
         default: break;
     }
     const bool inGrenze = z.InAsMax();
-    const std::string was = z.asMaxSumme
-                                ? FormatTextV(T("A{\\sub s} = %.2f + %.2f = %.2f cm²"), z.asZug, z.asDruck, z.asZug + z.asDruck)
-                                : FormatTextV(T(z.asZug >= z.asDruck ? "A{\\sub s} (Zug) = %.2f cm²" : "A{\\sub s} (Druck) = %.2f cm²"),
-                                              std::max(z.asZug, z.asDruck));
+    // The bars laid: the design's area where it raises them, else the bars
+    // as they lie (CSPANNBETONBEMESSUNG::TakeDesignState).
+    const std::string was =
+        z.asMaxSumme
+            ? FormatTextV(T("A{\\sub s,vorh} = %.2f + %.2f = %.2f cm²"), z.asZug, z.asDruck, z.asZug + z.asDruck)
+            : FormatTextV(T(z.asZug >= z.asDruck ? "A{\\sub s,vorh} (Zug) = %.2f cm²" : "A{\\sub s,vorh} (Druck) = %.2f cm²"),
+                          std::max(z.asZug, z.asDruck));
     const std::string grenze = FormatTextV(T("%s %s A{\\sub s,max} = %.2f A{\\sub c} = %.2f cm²"), was,
                                            Vergleich(inGrenze), z.asMaxAnteil, z.asMax);
     w.Verdict(grenze, inGrenze);
@@ -444,6 +447,12 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     w.Paragraph(0, Kopf(rec.m_Lf[0][3] != 0.0 ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
     w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
     shearWidth(w, j);
+    // The tension reinforcement V_Rd,c counts (EC2 6.2.2 (1), DIN 1045-1
+    // 10.3.3): the bars the bending that goes with the shear pulls, not a
+    // bar another moment component pulls (CSTB3D::AslSchub).
+    w.Paragraph(0, FormatTextV(T("Längsbewehrungsgrad\t\tρ{\\sub l}    = %.4f (A{\\sub sl}: die Stäbe, die die Biegung %s "
+                                 "zieht)"),
+                               block(j, 11), rec.m_Kern.SchubQuerY() ? "um z zu V{\\sub y}" : "um y zu V{\\sub z}"));
     const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
     const char* vrdcName = din ? "V{\\sub Rd,ct}" : "V{\\sub Rd,c}";
     w.Paragraph(0, FormatTextV(T("Bemessungsquerkraft\t\tV{\\sub Ed}  = %.1f kN"), ved));
@@ -658,7 +667,7 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
     if (torsion) {
         w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
         // The wall of the box A_k and u_k belong to, with its divisor; SIA
-        // 262 4.3.6.2 allows at most d_m / 8 (RovaDesignShearBox).
+        // 262 4.3.5 allows at most d_m / 8 (RovaDesignShearBox).
         if (data) {
             const RovaShearBox box = RovaDesignShearBox(*data);
             const double teff = rec.m_KernT;
@@ -668,15 +677,25 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
             w.Paragraph(0, FormatTextV(T("Ersatzhohlkasten:\t\tt{\\sub eff}   = d{\\sub m}/%s = %.2f cm, d{\\sub m} = %.2f cm"),
                                        teiler, teff, box.dm));
             if (box.corrected)
-                w.Paragraph(0, FormatTextV(T("Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben "
+                w.Paragraph(0, FormatTextV(T("Wanddicke nach SIA 262 4.3.5 höchstens d{\\sub m}/8: eingegeben "
                                              "t{\\sub eff} = %.2f cm (d{\\sub m}/%d), gerechnet mit d{\\sub m}/8 = %.2f cm"),
                                            box.storedTeff, box.storedDivisor, box.teff));
         }
         w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
                            FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
-        w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +
-                           FormatTextV(T("\t\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
-        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m"), block(j, 10)));
+        // V_Rdt is the web's shear resistance without links (the V_Rd of
+        // the shear block); the torque takes no share of the concrete (SIA
+        // 262 4.3.5): the links and the longitudinal steel of the hollow
+        // section carry all of it.
+        w.Paragraph(0, FormatTextV(T("Querkraftwiderstand des Stegs\tV{\\sub Rdt}   = %.1f kN (ohne Bügel, wie V{\\sub Rd})"),
+                                   block(j, 4)) +
+                           FormatTextV(T("\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\ta{\\sub sw,T} = T{\\sub d}/(2 A{\\sub k} f{\\sub sd} "
+                                     "cot α) = %.2f cm²/m je Wand (SIA 262 4.3.5)"),
+                                   block(j, 10)));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionslängsbewehrung\tA{\\sub sl,T} = T{\\sub d} u{\\sub k} cot α/(2 "
+                                     "A{\\sub k} f{\\sub sd}) = %.2f cm² (SIA 262 4.3.5)"),
+                                   block(j, 17)));
         // SIA 262 4.3.5: the torsion struts in the walls of thickness t_k,
         // sharing the compression field with the shear (4.3.3.4.6, k_c =
         // 0.6); the kernel's values, the verdict on their sum.

@@ -7,7 +7,7 @@ namespace {
 
 // The T-beam's dimension values ("MassLiniendaten") the box takes.
 constexpr std::size_t kHpl = 0, kHvl = 1, kHs = 2, kBsl = 5, kBs = 6, kBsr = 7;
-// The divisor SIA 262 4.3.6.2 asks at least: t_eff <= d_m / 8.
+// The divisor SIA 262 4.3.5 asks at least: t_eff <= d_m / 8.
 constexpr int kSiaTeiler = 8;
 constexpr int kKreisPunkte = 20;
 

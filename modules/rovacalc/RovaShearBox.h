@@ -20,7 +20,7 @@ double RovaShearReferenceSize(const CRovaCalcData& d);
 // (30 / 4 = 7.5 gives 8); 0 for a wall not above 0 or no d_m.
 int RovaShearDivisor(double dm, double teff);
 
-// SIA 262 4.3.6.2: the wall of the substitute box is at most d_m / 8.
+// SIA 262 4.3.5: the wall of the substitute box is at most d_m / 8.
 // Whether the divisor n and the wall t break it (n below 8, or t above
 // d_m / 8); false for the other codes.
 bool RovaSiaWallTooThick(const CRovaCalcData& d, int n, double teff);

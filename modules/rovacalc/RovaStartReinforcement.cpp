@@ -199,7 +199,7 @@ bool RovaSetDefaultShearSection(CRovaCalcData& d) {
         t = dm / 6;
         divisor = 6;
     }
-    // SIA 262 4.3.6.2: the wall of the substitute box is at most d_m / 8 thick.
+    // SIA 262 4.3.5: the wall of the substitute box is at most d_m / 8 thick.
     if (dm > 0.0 && RovaSiaWallTooThick(d, divisor, t)) {
         t = dm / 8;
         divisor = 8;

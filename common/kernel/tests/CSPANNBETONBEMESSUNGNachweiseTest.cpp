@@ -480,4 +480,52 @@ TEST_F(RechneNachweiseTest, CrackCheckRaisesTheReinforcementUntilSatisfied) {
     EXPECT_NEAR(r->m_SigMaxMin[1], 0.0, 1e-9);
 }
 
+// A_s,max bounds the bars laid, not only the area the design needs (EN
+// 1992-1-1 9.2.1.1 (3): 0.04 A_c for the tension and for the compression
+// reinforcement each). The 30 x 60 rectangle (A_c = 1800 cm², A_s,max =
+// 72.00 cm²) with its three bottom bars laid at 25.00 cm² each designed for
+// My = 50 kNm needs about 2.5 cm², far below the bound. The compression zone
+// is shallower than the top bars' 4.6 cm (the bars in tension carry at least
+// 3.84 x 434.78 = 167 kN, 0.81 x 0.30 x 20 x x = 0.167 MN: x >= 3.4 cm, and
+// the 50 kNm keep it near that), so every bar is in tension: laid are 3 x
+// 25.00 = 75.00 cm², the skin bars 2 x 0.79 = 1.58 and the top bars 2.26
+// cm²: 78.84 cm² > 72.00, not met. With 22.50 cm² a bar: 67.50 + 3.84 =
+// 71.34 cm² <= 72.00, met.
+TEST_F(RechneNachweiseTest, AsMaxBoundsTheBarsLaid) {
+    const struct {
+        double stab;  // cm², each bottom bar
+        double zug;   // cm², the bars laid in tension
+        bool inGrenze;
+    } faelle[] = {{25.0, 78.84, false}, {22.5, 71.34, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stab);
+        auto r = std::make_unique<Record>();
+        const CMquer q = Fixture(2, 4);
+        const double faktoren[3] = {1.0, 1.0, 1.0};
+        r->SetzeFaktoren(faktoren, 0);
+        r->SetzeSteuerwerte(0, 0, 0, 1);
+        r->SetzeQuerAusCq(q, 1.0, 0.0);
+        r->LoescheLastfaelle();
+        const double lf[6] = {0.0, 0.0, 0.0, 0.0, 50.0, 0.0};
+        r->NeuerLastfall(1, lf);
+        int flags[7] = {0, 0, 1, 0, 0, 0, 0};
+        const int tags[1] = {1};
+        r->SetzeNachweise(1, flags, 7, tags);
+        r->SetzeBewehrungslagen();
+        int unten = 0;
+        for (int i = 0; i < r->m_NSb; ++i)
+            if (r->m_Sb_Stgru[i] == 1) r->m_Sb_A[i] = f.stab * 1e-4, ++unten;
+        ASSERT_EQ(unten, 3);
+        ASSERT_EQ(r->RechneNachweise(), 0);
+        const CSPANNBETONBEMESSUNG::Bemessungszustand& z = r->m_BemZustand;
+        ASSERT_TRUE(z.gerechnet);
+        EXPECT_LT(r->m_Bwf * 3 * f.stab, 5.0);  // the design needs a few cm² only
+        EXPECT_NEAR(z.asMax, 72.0, 1e-9);
+        EXPECT_LT(z.xd * 0.55, 0.046);  // the top bars lie in the tension zone
+        EXPECT_NEAR(z.asZug, f.zug, 1e-6);
+        EXPECT_EQ(z.InAsMax(), f.inGrenze);
+        EXPECT_EQ(z.Haelt(), f.inGrenze);
+    }
+}
+
 }  // namespace

@@ -1069,16 +1069,18 @@ Soll Sia(const SiaFall& f, double b, double h, double taucd) {
         s[3] = v / (z * fsd * cot) * 1e4;
         s[7] = v / (sc * 0.6 * z * fcd);
     }
-    const double vt = t > 0.001 ? z * t / (2 * ak) : 0.0;
-    if (t > 0.001 && vrd < vt) s[11] = vt / (z * fsd * cot) * 1e4;
-    if (t > 0.001) {
+    // SIA 262 4.3.5: any torque is carried by links and stringers alone.
+    const double uk = 2 * (b + h - 2 * kTeff / 100);
+    const double vt = t > 0 ? z * t / (2 * ak) : 0.0;
+    if (t > 0) s[11] = t / (2 * ak * fsd * cot) * 1e4, s[18] = t * uk * cot / (2 * ak * fsd) * 1e4;
+    if (t > 0) {
         // SIA 262 4.3.5: the struts of torsion in the walls t_k, with shear
         // on one compression field.
         const double vrdc = bw * z * 0.6 * fcd * sc, trdc = 2 * ak * kTeff / 100 * 0.6 * fcd * sc;
         s[14] = 100 * (v / vrdc + t / trdc), s[16] = trdc * 1000, s[17] = vrdc * 1000, s[19] = kTeff / 100;
     }
-    s[0] = t > 0.001, s[1] = taucd, s[2] = s[6] = s[25] = z, s[4] = v * 1000, s[5] = s[13] = vrd * 1000;
-    s[8] = fsd, s[9] = ak * 1e4, s[10] = 2 * (b + h - 2 * kTeff / 100), s[12] = vt * 1000, s[15] = cot;
+    s[0] = t > 0, s[1] = taucd, s[2] = s[6] = s[25] = z, s[4] = v * 1000, s[5] = s[13] = vrd * 1000;
+    s[8] = fsd, s[9] = ak * 1e4, s[10] = uk, s[12] = vt * 1000, s[15] = cot;
     return o;
 }
 
@@ -1095,7 +1097,7 @@ TEST(CSTB3DSchub, SiaAgreesWithItsFormulas) {
         {"after a safety run", false, 1, -2, 3, 0.48, 0, 120, 0, 100, 40, 0, 1.6, 190, 60, 0},
         {"prescribed angle", false, 1, -2, 3, 0.48, 0, 250, 0, 100, 0, 1.5, 0, 0, 0, 0},
         {"with torsion", false, 1, -2, 3, 0.48, 0, 150, 60, 100, 0, 0, 0, 0, 0, 0},
-        {"torsion of 0.5 kNm is none", false, 1, -2, 3, 0.48, 0, 150, 0.5, 100, 0, 0, 0, 0, 0, 0},
+        {"a torsion of 0.5 kNm beside stirrups gets its links", false, 1, -2, 3, 0.48, 0, 150, 0.5, 100, 0, 0, 0, 0, 0, 0},
         {"hogging, short lever arm", false, 1, 3, -2, 0.2, 0, 250, 0, -100, 0, 0, 0, 0, 0, 0},
         {"stored width", false, 1, -2, 3, 0.48, 0, 250, 0, 100, 0, 0, 0, 0, 0, 0.2},
         {"slab, light shear", true, 0, -2, 3, 0.5, 0, 100, 0, 80, 0, 0, 0, 0, 0, 0},
@@ -1335,4 +1337,222 @@ TEST(CSTB3DSchub, Din10451SlabWithoutLeverArmDesignsNothing) {
     r.m_cu = r.m_co = 3.0;
     EXPECT_EQ(r.Schub1045NPlatte(), 0);
     EXPECT_GT(r.m_schuberg[2], 0.0);
+}
+
+namespace {
+
+// Rectangle 40 x 70 cm placed as the design driver places it (bottom edge
+// at z = 0, top at z = -70 cm): four 20 mm bars (3.1416 cm² each) 4.5 cm
+// above the bottom at y = -15.5, -5.17, 5.17, 15.5 cm and two 16 mm bars
+// (2.0106 cm²) 4.5 cm below the top at y = +-15.5 cm. The plane eps = 10 -
+// 20 y + 19.2857 z (per mille, y and z in m) bends about both axes as My > 0
+// and Mz > 0 do: +10 per mille at the bottom edge and -3.5 at the top edge
+// on y = 0, and the top bar at y = -15.5 cm pulled by the skew plane: 10 +
+// 3.10 - 12.63 = +0.47 per mille. Loads N = +200 kN (tension), My = 380,
+// Mz = 60 kNm, Vz = 250 kN, Vy as the case gives.
+struct SchieferBalken {
+    Querschnitt q;
+    SchieferBalken(int norm, const char* beton, double vy) {
+        q.Polygon(Rechteck(40, 70, 0, -35));
+        for (double y : {-15.5, -31.0 / 6.0, 31.0 / 6.0, 15.5}) q.Stab(y, -4.5, kPi * 1.0 * 1.0);
+        for (double y : {-15.5, 15.5}) q.Stab(y, -65.5, kPi * 0.8 * 0.8);
+        CSTB3D& r = q.rec;
+        r.m_eps0 = 10.0;
+        r.m_ky = -20.0;
+        r.m_kz = 13.5 / 0.70;
+        r.m_eps1b = -7.5;
+        r.m_eps2b = 12.2;
+        r.Spannungen(r.m_eps0, r.m_eps2b);
+        r.Nullinie(r.m_b0, r.m_azug);
+        r.m_Norm = norm;
+        r.SetzeKlasse(HoleBetonIndex(norm, beton), 0.0);
+        r.m_istahl = HoleStahlIndex(norm, norm == 1 ? "BSt 500 SB" : "B500B");
+        r.m_ischub1 = 1;
+        r.m_au = r.m_ao = 4.5;
+        r.m_cu = r.m_co = 3.5;
+        r.m_resultante[6] = 0.58;
+        r.m_bw = 0.0;
+        const double last[6] = {200, vy, 250, 0, 380, 60};
+        std::copy(last, last + 6, r.m_last);
+    }
+};
+
+}  // namespace
+
+// b_w is never wider than the section across the shear, whatever the number
+// of its components (EC2 6.2.1 (3) and Fig. 6.3, DIN 1045-1 10.3.1, SIA 262
+// 4.3.3): across Vz the rectangle is 40 cm wide, across Vy 70 cm, so both
+// with Vy = 0 and with Vy = 40 kN the web is 0.40 m (the skew zero line
+// measured 40.95 cm with two components, the width across the resultant
+// (250 x 40 + 40 x 70) / 253.2 = 50.56 cm capped nothing). A_sl is the
+// tension steel of the bending that goes with Vz, the four bottom bars My
+// pulls, 12.566 cm², not the top bar the skew plane pulls (it added 2.01
+// cm²). d = 0.70 - 0.045 = 0.655 m, b_w d = 0.262 m², rho_l = 12.566 / 2620
+// = 0.0047963, k = kappa = 1 + sqrt(0.2 / 0.655) = 1.55258, sigma = N / A_c
+// = 0.2 / 0.28 = 0.71429 MN/m² tension:
+// - EC2 (6.2a), C55/67: 0.12 x 1.55258 x (0.47963 x 55)^(1/3) = 0.55456
+//   MN/m², minus 0.15 x 0.71429 = 0.10714: V_Rd,c = 0.44742 x 0.262 =
+//   117.22 kN (117.24 with the exponent 1/3 exactly; the kernel takes
+//   0.3333); (6.2b) v_min = 0.035 x 1.55258^1.5 x sqrt(55) = 0.50214 gives
+//   103.49 kN less.
+// - DIN 1045-1 (70), C30/37: 0.10 x 1.55258 x (0.47963 x 30)^(1/3) -
+//   0.12 x 0.71429 = 0.29188 MN/m²: V_Rd,ct = 76.47 kN.
+// - SIA 262 (37), C30/37: tau_cd = 0.3 sqrt(30) / 1.5 = 1.09545 MN/m², k_d =
+//   1 / (1 + 2.2 x 0.655) = 0.40967: V_Rd = 0.40967 x 1.09545 x 0.655 x
+//   0.40 = 117.58 kN.
+// Tolerance 0.05 kN.
+TEST(CSTB3DSchub, TwoShearComponentsTakeTheWebAcrossVzAndTheBarsMyPulls) {
+    struct Fall {
+        int norm;
+        const char* beton;
+        double vy;
+        double widerstand;  // kN: element 5 (V_Rd,c, V_Rd,ct, V_Rd)
+    };
+    const Fall faelle[] = {
+        {2, "C55/67", 0.0, 117.22}, {2, "C55/67", 40.0, 117.22}, {1, "C30/37", 0.0, 76.47},
+        {1, "C30/37", 40.0, 76.47}, {3, "C30/37", 0.0, 117.58},  {3, "C30/37", 40.0, 117.58},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.norm) + ", Vy = " + std::to_string(f.vy));
+        SchieferBalken s(f.norm, f.beton, f.vy);
+        CSTB3D& r = s.q.rec;
+        ASSERT_GT(r.m_epspkt[r.m_bindexr[5] - 1], 0.0);  // the top bar at y = -15.5 cm is pulled
+        EXPECT_FALSE(r.SchubQuerY());
+        EXPECT_NEAR(r.AslSchub(0.0), 4 * kPi * 1e-4, 1e-9);
+        switch (f.norm) {
+        case 1: ASSERT_EQ(r.Schub1045N(), 0); break;
+        case 2: ASSERT_EQ(r.SchubEC2(), 0); break;
+        default: ASSERT_EQ(r.SchubSIA(), 0); break;
+        }
+        EXPECT_NEAR(r.m_bw, 0.40, 1e-9);
+        EXPECT_NEAR(r.m_schuberg[5], f.widerstand, 0.05);
+        if (f.norm != 3) EXPECT_NEAR(r.m_schuberg[12], 0.0047963, 5e-7);
+    }
+}
+
+// The component the web is taken across: Vz alone across z, Vy alone
+// across y, both across the component with the larger shear per width
+// (V_i / b_i), so that the resultant over that web is no less than either
+// component over its own: a 40 x 70 rectangle (40 cm across Vz, 70 across
+// Vy) with Vz 250, Vy 40: 250/40 > 40/70, across Vz; with Vy 250, Vz 40:
+// 250/70 > 40/40, across Vy. A wide flat beam 100 x 30 keeps its 1.00 m web
+// under a small Vy (1/0.30 < 200/1.00) and takes 0.30 m once Vy/0.30 is
+// the larger (100/0.30 > 200/1.00).
+TEST(CSTB3DSchub, TheWebIsTakenAcrossTheComponentWithTheLargerShearPerWidth) {
+    struct Fall {
+        double b, h, vy, vz;
+        bool querY;
+        double breite;  // m
+    };
+    const Fall faelle[] = {
+        {40, 70, 0, 250, false, 0.40},   {40, 70, 40, 0, true, 0.70},    {40, 70, 40, 250, false, 0.40},
+        {40, 70, 250, 40, true, 0.70},   {70, 40, 40, 250, false, 0.70}, {70, 40, 250, 40, true, 0.40},
+        {40, 70, 0, 0, false, 0.40},     {40, 40, 30, 30, false, 0.40},  {100, 30, 1, 200, false, 1.00},
+        {100, 30, 100, 200, true, 0.30},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.b) + " x " + std::to_string(f.h) + ", Vy " + std::to_string(f.vy) + ", Vz " +
+                     std::to_string(f.vz));
+        Querschnitt q;
+        q.Polygon(Rechteck(f.b, f.h, 0, -f.h / 2));
+        q.rec.m_ischub1 = 1;
+        q.rec.m_last[1] = f.vy;
+        q.rec.m_last[2] = f.vz;
+        EXPECT_EQ(q.rec.SchubQuerY(), f.querY);
+        EXPECT_NEAR(q.rec.BreiteQuerZurQuerkraft(), f.breite, 1e-12);
+    }
+}
+
+// SIA 262 4.3.5 carries a torque by the links and the stringers of the
+// substitute hollow section; the concrete takes no share of it. Beam 30 x 50
+// cm, C25/30 (tau_cd = 0.3 sqrt(25) / 1.5 = 1.0 MN/m²), B500B (f_sd = 500 /
+// 1.15 = 434.78 MN/m²), My = 120 kNm, d = 0.46 m, z = 0.9 d = 0.414 m, a =
+// 25° (cot a = 2.1445069), the wall d_m / 8 = 3.75 cm: A_k = 26.25 x 46.25
+// = 0.121406 m², u_k = 2 (26.25 + 46.25) = 1.45 m. V_Rd = 1 / (1 + 2.2 x
+// 0.46) x 1.0 x 0.46 x 0.30 = 68.6 kN (SIA 262 (37)). Per wall a_sw,T = T_d
+// / (2 A_k f_sd cot a), beside it A_sl,T = T_d u_k cot a / (2 A_k f_sd):
+// - T_d = 25 kNm: 0.025 / (2 x 0.121406 x 434.78 x 2.1445) = 1.10 cm²/m and
+//   0.025 x 1.45 x 2.1445 / (2 x 0.121406 x 434.78) = 7.36 cm². Its V_d,T =
+//   0.414 x 0.025 / (2 x 0.121406) = 42.6 kN lies below V_Rd = 68.6 kN,
+//   where the links were left out (0.00) although V_d = 110 kN needs links.
+// - T_d = 60 kNm: 2.65 cm²/m, 17.67 cm²; T_d = 0.5 kNm: 0.02 cm²/m, 0.15 cm²
+//   (it counted as no torque, below 1 kNm).
+// - V_d = 20 kN (no shear links needed) with T_d = 25 kNm: 1.10 cm²/m all the same.
+TEST(CSTB3DSchub, SiaTorsionLinksWheneverATorqueActs) {
+    const struct {
+        double t, v;           // kNm, kN
+        double aswT, aslT;     // cm²/m, cm²
+        double vdt;            // kN
+    } faelle[] = {{25, 110, 1.1043, 7.3636, 42.63}, {60, 110, 2.6502, 17.6727, 102.30},
+                  {0.5, 110, 0.0221, 0.1473, 0.85}, {25, 20, 1.1043, 7.3636, 42.63}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.t) + " kNm, " + std::to_string(f.v) + " kN");
+        Balken s(30, 50, kAsu, kAu, kAso, kAo);
+        s.Dehnung(-2, 3);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 3;
+        r.m_ibeton = HoleBetonIndex(3, "C25/30");
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_resultante[6] = 0.45;
+        const double last[6] = {0, 0, f.v, f.t, 120, 0};
+        std::copy(last, last + 6, r.m_last);
+        r.m_tkern = 3.75;
+        r.m_akern = 26.25 * 46.25 * 1e-4;
+        r.m_ukern = 1.45;
+        ASSERT_EQ(r.SchubSIA(), 0);
+        EXPECT_EQ(r.m_schuberg[0], 1.0);
+        EXPECT_NEAR(r.m_schuberg[5], 68.59, 0.01);
+        EXPECT_NEAR(r.m_schuberg[11], f.aswT, 1e-4);
+        EXPECT_NEAR(r.m_schuberg[18], f.aslT, 1e-4);
+        EXPECT_NEAR(r.m_schuberg[12], f.vdt, 0.01);
+    }
+}
+
+// Shear across y: the web is the section's depth in z and d runs along y
+// from the fibre Mz compresses to the bars it pulls (EC2 6.2.2 (1), DIN
+// 1045-1 10.3.3 (1), SIA 262 4.3.3: d reaches the tension reinforcement).
+// The 40 x 70 beam of the skew case under eps = -35 y (per mille, y in m;
+// Mz = 150 kNm pulls the side y < 0), Vy = 100 kN alone: the bars pulled
+// are the bottom ones at y = -15.5 and -5.17 cm and the top one at -15.5
+// cm, A_sl = 2 x 3.1416 + 2.0106 = 8.2938 cm², their centroid at y =
+// -11.586 cm, so d = 20 + 11.586 = 31.586 cm (it took the 65.5 cm of the
+// layers in z); b_w = 70 cm, b_w d = 0.22110 m², rho_l = 0.0037511, k =
+// 1 + sqrt(0.2 / 0.31586) = 1.79574:
+// - EC2 (6.2a/b), C30/37: 0.12 x 1.79574 x (0.37511 x 30)^(1/3) x 0.22110
+//   = 106.76 kN (v_min: 101.99 kN); with d = 0.655 m it read v_min = 170.0 kN.
+// - DIN 1045-1 (70), (70a): 0.10 x 1.79574 x 2.2412 x 0.22110 = 88.97 kN
+//   below the minimum 0.0525 / 1.5 x 1.79574^1.5 x sqrt(30) x 0.22110 =
+//   102.00 kN.
+// - SIA 262 (37): 1 / (1 + 2.2 x 0.31586) x 1.09545 x 0.31586 x 0.70 =
+//   142.90 kN (it read 205.8 kN).
+TEST(CSTB3DSchub, ShearAcrossYTakesTheDepthAlongY) {
+    struct Fall {
+        int norm;
+        double widerstand;  // kN, element 5
+    };
+    for (const Fall& f : {Fall{2, 106.76}, Fall{1, 102.00}, Fall{3, 142.90}}) {
+        SCOPED_TRACE(f.norm);
+        SchieferBalken s(f.norm, "C30/37", 100.0);
+        CSTB3D& r = s.q.rec;
+        r.m_eps0 = 0.0;
+        r.m_ky = -35.0;
+        r.m_kz = 0.0;
+        r.m_eps1b = -7.0;
+        r.m_eps2b = 7.0;
+        r.Spannungen(r.m_eps0, r.m_eps2b);
+        r.Nullinie(r.m_b0, r.m_azug);
+        const double last[6] = {0, 100, 0, 0, 0, 150};
+        std::copy(last, last + 6, r.m_last);
+        r.m_resultante[6] = 0.25;
+        ASSERT_TRUE(r.SchubQuerY());
+        EXPECT_NEAR(r.AslSchub(0.0), (2 * kPi + kPi * 0.64) * 1e-4, 1e-9);
+        switch (f.norm) {
+        case 1: ASSERT_EQ(r.Schub1045N(), 0); break;
+        case 2: ASSERT_EQ(r.SchubEC2(), 0); break;
+        default: ASSERT_EQ(r.SchubSIA(), 0); break;
+        }
+        EXPECT_NEAR(r.m_bw, 0.70, 1e-9);
+        EXPECT_NEAR(r.m_schuberg[5], f.widerstand, 0.05);
+    }
 }

@@ -246,16 +246,47 @@ TEST(CSTB3DZugzone, NoTensionZoneHasNoWidth) {
     }
 }
 
-TEST(CSTB3DZugzone, WidthAlongASkewZeroLine) {
-    // A 40 x 40 cm square under bending about its diagonal: eps = 10 (y + z)
-    // (y, z in m, centre at 0) puts the zero line on the diagonal y = -z. A
-    // bar of 4.9 cm² at (15, 15) cm pulls: its level lies 15 sqrt(2) = 21.21
-    // cm from the diagonal, where the line across the square is 2 * (20
-    // sqrt(2) - 21.21) = 14.14 cm long; the diagonal itself is 56.57 cm.
-    Querschnitt q;
-    q.Polygon(Rechteck(40, 40));
-    q.Stab(15, 15, 4.9);
-    Ebene(q.rec, 0.0, 10.0, 10.0);
-    EXPECT_NEAR(q.rec.m_b0, 0.5657, 5e-5);
-    EXPECT_NEAR(q.rec.KleinsteBreiteZugzone(), 0.1414, 5e-5);
+TEST(CSTB3DZugzone, WidthAcrossTheShearUnderASkewPlane) {
+    // The width is the web's across the shear (EC2 6.2.1 (3), Fig. 6.3),
+    // not a chord of the skew zero line.
+    // - A 40 x 40 cm square under bending about its diagonal: eps = 10 (y +
+    //   z) (y, z in m, centre at 0) puts the zero line on the diagonal y =
+    //   -z, a bar of 4.9 cm² at (15, 15) cm pulls. Along the zero line the
+    //   width at the bar's level was 14.14 cm, a corner's chord; across Vz
+    //   (and across Vy) the square is 40 cm wide at every level from the bar
+    //   to the zero line's far end.
+    // - The T-beam of the straight case (flange 100 x 20 on a web 30 x 50,
+    //   four bars 4.75 cm above the bottom) under eps = 20 - 5 y + 33.571 z:
+    //   the zero line runs through the flange from z = -67.0 cm (y = -50) to
+    //   -52.1 cm (y = +50); across Vz the smallest width between the bars
+    //   and the zero line is the web's 30 cm; along the tilted zero line the
+    //   web read 30 x sqrt(1 + (5 / 33.571)²) = 30.33 cm.
+    struct Fall {
+        const char* was;
+        std::vector<Punkt> umriss;
+        std::vector<Punkt> staebe;  // 4.9 cm² each
+        double eps0, ky, kz;        // per mille, per mille per m
+        double vy, vz;              // kN
+        double breite_cm;
+        double nullinie_cm;  // the zero line's length, 0 = not compared
+    };
+    const std::vector<Punkt> tBalken = {{-15, 0},   {-15, -50}, {-50, -50}, {-50, -70},
+                                        {50, -70},  {50, -50},  {15, -50},  {15, 0}};
+    const std::vector<Punkt> unten = {{-10.25, -4.75}, {-3.42, -4.75}, {3.42, -4.75}, {10.25, -4.75}};
+    const Fall faelle[] = {
+        {"square, across Vz", Rechteck(40, 40), {{15, 15}}, 0.0, 10.0, 10.0, 0.0, 100.0, 40.0, 56.57},
+        {"square, across Vy", Rechteck(40, 40), {{15, 15}}, 0.0, 10.0, 10.0, 100.0, 0.0, 40.0, 56.57},
+        {"T-beam, tilted zero line in the flange", tBalken, unten, 20.0, -5.0, 23.5 / 0.70, 0.0, 230.0, 30.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Querschnitt q;
+        q.Polygon(f.umriss);
+        for (const Punkt& s : f.staebe) q.Stab(s.y, s.z, 4.9);
+        q.rec.m_last[1] = f.vy;
+        q.rec.m_last[2] = f.vz;
+        Ebene(q.rec, f.eps0, f.ky, f.kz);
+        if (f.nullinie_cm > 0) EXPECT_NEAR(q.rec.m_b0, f.nullinie_cm / 100, 5e-5);
+        EXPECT_NEAR(q.rec.KleinsteBreiteZugzone(), f.breite_cm / 100, 5e-5);
+    }
 }

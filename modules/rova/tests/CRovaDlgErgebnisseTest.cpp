@@ -174,7 +174,7 @@ TEST_F(CRovaDlgErgebnisseTest, ShearTextByCodeAndLeverArm) {
         {DesignCode::Ec2, 0, 41.5, 0, "VRd,ct \t\t= 85.00 kN\nVRd,max \t= 420.00 kN\n", "asw \t\t= 3.35 cm²/m\n" + torsion},
         {DesignCode::Ec2De, 1, 41.5, 0, "f,yd \t\t\t= 435.00 MN/m²\n", "asw \t\t= 3.35 cm²/m\n"},
         {DesignCode::Sia262, 1, -2.0, 0, "V,Rd \t\t= 85.00 kN\nV,d \t\t\t= 95.00 kN\n",
-         "V,Rdt \t\t= 85.00 kN\nV,di \t\t= 7.00 cm²/m\nasw \t\t= 8.00 cm²/m"},
+         "V,Rdt \t\t= 85.00 kN\nV,di \t\t= 7.00 kN\nasw \t\t= 8.00 cm²/m"},
         {DesignCode::Sia262, 0, 1.0, 1, "taucd \t= 85.00 MN/m²\n", "as,vl \t= 0.00 cm²/m\n"},
         {DesignCode::Ec2, 0, 1.0, 1, "Vrct \t= 85.00 kN/m\n", "as,vl \t= 0.00 cm²/m\n"},
     };

@@ -18,6 +18,8 @@
 
 #include "OfficeReading.h"
 #include "TempDir.h"
+#include "helpers/DesignCodes.h"
+#include "kernel/MaterialWerte.h"
 #include "qvdom/qvdom.h"
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/tests/RovaTestPositions.h"
@@ -209,6 +211,7 @@ struct Road {
     const char* a;
     std::vector<std::string> texts;
     double torsionLinks;  // the stored a_sw,T of the first check (cm²/m), when above 0
+    int status = 0;       // kostra calc's exit status: 3 where a check is not met
 };
 
 // 20 mm bars at the bottom of a rectangle b x 50 cm, spread at the spacing s
@@ -235,11 +238,55 @@ void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
 //   30 - 2 x 3 - 2.0 = 22 cm, 22 / 7 = 3.1 intervals, so the four bars
 //   lie at 22 / 3 = 7.33 cm: y = +-11 and +-11/3 = +-3.67 cm; the crack
 //   check takes s = 73 mm (it took the 70 mm typed).
-// - SIA 262 4.3.6.2, rectangle 30 x 60 storing the hollow box of the wall
+// - SIA 262 4.3.5, rectangle 30 x 60 storing the hollow box of the wall
 //   d_m / 6 = 5 cm: designed with d_m / 8 = 3.75 cm, A_k = 26.25 x 56.25 =
 //   0.1477 m², T_d = 52 kNm: a_sw,T = 0.052 / (2 x 0.1477 x 434.78 x 1.0)
 //   = 4.05 cm²/m (with the stored box 25 x 55: 4.35). Its three 20 mm bars
 //   at 10 cm on the 30 cm bottom, a = 4.5 cm: y = 0 and +-(15 - 4.5).
+// EC2, 40 x 70, C55/67, four 25 mm bars at the bottom (c = 3.5 cm, d =
+// 65.25 cm), two 12 mm bars at the top corners, N = +200 kN, My = 380, Mz =
+// 60 kNm, Vz = 250, Vy = 40 kN, the shear check alone.
+void TwoShearComponents(CRovaCalcData& d) {
+    rova_test::Rectangle(d, 40.0, 70.0);
+    d.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
+    d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {200, 40, 250, 0, 380, 60, 0, 0}, {0, 1, 0, 0, 0, 0})});
+}
+
+// SIA 262, 30 x 50, C25/30, the wall d_m / 8, My = 120 kNm, Vz = 110 kN,
+// T_d = 25 kNm, the shear check alone.
+void SiaSmallTorque(CRovaCalcData& d) {
+    rova_test::SiaTorsionRectangle(d, 8, 3.75);
+    d.m_MassLiniendaten[0] = 50.0;
+    d.m_Liniendaten = {50, 30, 50, 30};
+    d.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
+    d.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
+    d.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
+    d.m_SchubTheta = 0.0;
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "T", {0, 0, 110, 25, 120, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+}
+
+// EC2, b x 30 with two 40 mm bars at the bottom corners (c = 3 cm) and two
+// 12 mm bars at the top corners (c = 2 cm), the design for My = 30 kNm.
+void HeavyBarsSmallMoment(CRovaCalcData& d, double b) {
+    rova_test::Rectangle(d, b, 30.0);
+    d.m_Rand = {rova_test::Edge(3, 1, 3, 10, 40, 25.13, 3.0, 0.0), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 2.0, 0.0)};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+}
+
+// - Shear with two components (EC2 6.2.1 (3), 6.2.2 (1)): across Vz the
+//   40 x 70 section is 40 cm wide, across Vy 70: b_w = 40 cm (it read
+//   40.95 cm, measured along the skew zero line, and V_Rd,c 143.7 kN);
+//   A_sl is the four bottom bars as laid, 19.63 cm², not the top bar Mz
+//   pulls: V_Rd,c = (0.12 x 1.55364 x (0.75211 x 55)^(1/3) - 0.15 x
+//   0.71429) x 0.40 x 0.6525 = 140.3 kN.
+// - SIA 262 4.3.5: T_d = 25 kNm needs per wall a_sw,T = 0.025 / (2 x
+//   0.121406 x 434.78 x 2.1445) = 1.10 cm²/m and A_sl,T = 0.025 x 1.45 x
+//   2.1445 / (2 x 0.121406 x 434.78) = 7.36 cm², although V_d,T = 42.2 kN
+//   lies below the web's V_Rdt = 68.2 kN (it read 0.00).
+// - A_s,max on the bars laid (EN 1992-1-1 9.2.1.1 (3)): 20 x 30, A_s,max =
+//   0.04 x 600 = 24.00 cm² < 2 x 12.57 = 25.13 cm² laid, though the design
+//   needs about 3 cm²: not met, exit 3; 21 x 30: 25.20 cm², met.
 const Road kRoads[] = {
     {"FourBarsAtSeventeenThirds", [](CRovaCalcData& d) { Bottom(d, 25.0, 12.56, 3.0, 5.67); }, "",
      {"8.5", "2.8", "-2.8", "-8.5"}, "-4.0", "3.1", {"vorh. s = 57 mm", "\\b Rissnachweis erf\\'fcllt\\par"}, 0.0},
@@ -264,6 +311,35 @@ const Road kRoads[] = {
      {"t{\\sub eff}   = d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
       "eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), gerechnet mit d{\\sub m}/8 = 3.75 cm"},
      4.05},
+    {"TwoShearComponents", TwoShearComponents, "",
+     {"15.2", "5.1", "-5.1", "-15.2"},
+     "-4.8",
+     "4.9",
+     {"b{\\sub w}  = 40.00 cm (kleinste Breite der Zugzone)", "V{\\sub Rd,c}  = 140.3 kN"},
+     0.0},
+    {"SiaSmallTorque", SiaSmallTorque, "",
+     {"10.5", "0.0", "-10.5"},
+     "-4.5",
+     "3.1",
+     {"a{\\sub sw,T} = T{\\sub d}/(2 A{\\sub k} f{\\sub sd} cot \\u945?) = 1.10 cm\\'b2/m je Wand (SIA 262 4.3.5)",
+      "A{\\sub sl,T} = T{\\sub d} u{\\sub k} cot \\u945?/(2 A{\\sub k} f{\\sub sd}) = 7.36 cm\\'b2 (SIA 262 4.3.5)",
+      "V{\\sub Rdt}   = 68.2 kN (ohne B\\'fcgel, wie V{\\sub Rd}) \\tab Scheibenquerkraft \\tab V{\\sub di}    = 42.2 kN"},
+     1.10},
+    {"AsMaxExceededByTheBarsLaid", [](CRovaCalcData& d) { HeavyBarsSmallMoment(d, 20.0); }, "",
+     {"5.0", "-5.0"},
+     "-5.0",
+     "12.6",
+     {"A{\\sub s,vorh} (Zug) = 25.13 cm\\'b2 > A{\\sub s,max} = 0.04 A{\\sub c} = 24.00 cm\\'b2 (EN 1992-1-1 9.2.1.1 "
+      "(3)): \\cf6 nicht erf\\'fcllt"},
+     0.0,
+     3},
+    {"AsMaxHeldByTheBarsLaid", [](CRovaCalcData& d) { HeavyBarsSmallMoment(d, 21.0); }, "",
+     {"5.5", "-5.5"},
+     "-5.0",
+     "12.6",
+     {"A{\\sub s,vorh} (Zug) = 25.13 cm\\'b2 \\u8804? A{\\sub s,max} = 0.04 A{\\sub c} = 25.20 cm\\'b2 (EN 1992-1-1 9.2.1.1 "
+      "(3)): erf\\'fcllt"},
+     0.0},
 };
 
 void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
@@ -292,7 +368,7 @@ TEST_P(CrossSectionRoad, CalculatesOrRefusesAsTheHandCalculationSays) {
         EXPECT_FALSE(fs::exists(dir.file("pos.rtf")));
         return;
     }
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, road.status);
     EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos);
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     ASSERT_NE(doc, 0);

@@ -953,7 +953,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 
 // The torsion check of SIA 262 through the whole road with the hollow box
 // the calculation designs with, whatever wall the position stores (SIA 262
-// 4.3.6.2: at most d_m / 8). Rectangle 30 x 60, d_m = 30: with the wall
+// 4.3.5: at most d_m / 8). Rectangle 30 x 60, d_m = 30: with the wall
 // 30 / 8 = 3.75 cm the box's centre line is 26.25 x 56.25: A_k = 1476.56 cm²
 // = 0.148 m², u_k = 1.65 m; T_d = 52 kNm needs torsion stirrups T_d / (2
 // A_k f_sd cot theta) = 0.052 / (2 x 0.147656 x 434.78 x 1.0) = 4.05 cm²/m
@@ -976,10 +976,10 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
     } cases[] = {
         {"d_m / 8", 8, 3.75, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
         {"d_m / 6 stored", 6, 5.0, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
-         "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), "
+         "Wanddicke nach SIA 262 4.3.5 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), "
          "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
         {"4 cm typed, divisor 7", 7, 4.0, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
-         "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 4.00 cm (d{\\sub m}/7), "
+         "Wanddicke nach SIA 262 4.3.5 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 4.00 cm (d{\\sub m}/7), "
          "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
         {"d_m / 10", 10, 3.0, 3.89, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
     };
@@ -1004,7 +1004,9 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
                   std::string("Ersatzhohlkasten:\t\tt{\\sub eff}   = ") + c.box);
         EXPECT_EQ(LineStartingWith(lines, "Wanddicke nach SIA 262"), c.stored);
         EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
-                  FormatTextV("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m", c.aswT));
+                  FormatTextV("\\b ⇒ erf. Bügelbewehrung(Tor.)\ta{\\sub sw,T} = T{\\sub d}/(2 A{\\sub k} f{\\sub sd} cot α) = "
+                              "%.2f cm²/m je Wand (SIA 262 4.3.5)",
+                              c.aswT));
     }
 }
 
@@ -1163,7 +1165,7 @@ TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
          "Bemessungszustand:\t\tx/d = 0.18\tε{\\sub s} = 16.29 ‰ ≥ ε{\\sub yd} = 2.17 ‰", true, ""},
         {"beyond A_s,max", 1, 30.0, 1800.0, true, true, 81.13,
          "Bemessungszustand:\t\tx/d = 0.19\tε{\\sub s} = 15.41 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
-         "\\cf6 A{\\sub s} (Zug) = 81.13 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
+         "\\cf6 A{\\sub s,vorh} (Zug) = 81.13 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
          "\\cf6 nicht erfüllt"},
         {"just beyond A_s,max", 1, 30.0, 1650.0, true, true, 74.35,
          "Bemessungszustand:\t\tx/d = 0.18\tε{\\sub s} = 15.70 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
@@ -1198,6 +1200,138 @@ TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
         // A design that does not hold is not "bemessen".
         EXPECT_EQ(LineStartingWith(lines, "\\b Bewehrung bemessen").empty(), !f.holds);
         if (*f.grund) EXPECT_EQ(LineStartingWith(lines, f.grund), f.grund);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A_s,max bounds the bars laid, not only the area the design needs (EN
+// 1992-1-1 9.2.1.1 (3): 0.04 A_c for the tension reinforcement). A
+// rectangle 20 x 30 (A_c = 600 cm², A_s,max = 24.00 cm²) with two 40 mm
+// bars at the bottom corners (2 x 12.57 = 25.13 cm², c = 3 cm, d = 25 cm)
+// and two 12 mm bars at the top corners (c = 2 cm, axis 2.6 cm), designed
+// for My = 30 kNm: the design needs about 0.030 / (0.9 x 0.25 x 434.78) =
+// 3.1 cm², its compression zone x = 0.17 d = 4.3 cm holds the top bars; the
+// bars laid in tension are 25.13 cm² > 24.00: not met (it read "erfüllt"
+// with the 2.9 cm² the design needs). 21 x 30 (A_c = 630 cm², A_s,max =
+// 25.20 cm²): 25.13 <= 25.20, met.
+TEST_F(RovaCalc, AsMaxBoundsTheBarsLaid) {
+    const struct {
+        double b;
+        bool holds;
+        const char* grenze;
+    } faelle[] = {
+        {20.0, false,
+         "\\cf6 A{\\sub s,vorh} (Zug) = 25.13 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 24.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
+         "\\cf6 nicht erfüllt"},
+        {21.0, true,
+         "A{\\sub s,vorh} (Zug) = 25.13 cm² ≤ A{\\sub s,max} = 0.04 A{\\sub c} = 25.20 cm² (EN 1992-1-1 9.2.1.1 (3)): erfüllt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.b);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, f.b, 30.0);
+        d.m_Rand = {rova_test::Edge(3, 1, 3, 10, 40, 25.13, 3.0, 0.0), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 2.0, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "As,max " + std::to_string(static_cast<int>(f.b)));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(Holds(doc), f.holds);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        EXPECT_LT(back.m_Nachweis[0].m_G1erfAs, 4.0);  // the design needs a few cm² only
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), f.grenze), f.grenze);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// Shear with two components: b_w is never wider than the section across the
+// shear, whatever the number of its components, and rho_l counts the bars
+// the bending of the shear puts in tension (EC2 6.2.1 (3), 6.2.2 (1)). EC2,
+// 40 x 70, C55/67, B500B, four 25 mm bars at the bottom (19.63 cm², c = 3.5
+// cm, axis 4.75 cm: d = 65.25 cm), two 12 mm bars at the top corners, both
+// groups designed; N = +200 kN, My = 380, Mz = 60 kNm, Vz = 250 kN, Vy = 0
+// or 40 kN. Across Vz the section is 40 cm wide, across Vy 70: b_w = 40 cm
+// either way (with Vy it read 40.95 cm, measured along the skew zero line,
+// and V_Rd,c 143.7 kN). A_sl: the four bottom bars as laid, 19.63 cm² (the
+// check's design needs 16.32 cm² of them), not the top bar that Mz pulls.
+// rho_l = 19.63 / (40 x 65.25) = 0.0075211, k = 1 + sqrt(0.2 / 0.6525) =
+// 1.55364, sigma_cp = -0.2 / 0.28 = -0.71429 MN/m²: V_Rd,c = (0.12 x
+// 1.55364 x (0.75211 x 55)^(1/3) - 0.15 x 0.71429) x 0.40 x 0.6525 =
+// (0.64485 - 0.10714) x 0.2610 = 140.3 kN (EC2 (6.2a)).
+TEST_F(RovaCalc, ShearWithTwoComponentsTakesTheWebAcrossVz) {
+    for (const double vy : {0.0, 40.0}) {
+        SCOPED_TRACE(vy);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 40.0, 70.0);
+        d.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {200, vy, 250, 0, 380, 60, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+        EXPECT_LT(e.m_G1erfAs, 19.63);  // the bars laid are more than the design needs
+        EXPECT_NEAR(e.m_Schub_Vrct, 140.30, 0.05);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Stegbreite"), "Stegbreite\t\t\tb{\\sub w}  = 40.00 cm (kleinste Breite der Zugzone)");
+        EXPECT_EQ(LineStartingWith(lines, "Längsbewehrungsgrad"),
+                  "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0075 (A{\\sub sl}: die Stäbe, die die Biegung um y zu V{\\sub z} "
+                  "zieht)");
+        const std::string vrdc = "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 140.3 kN";
+        EXPECT_EQ(LineStartingWith(lines, "Querkrafttragfähigkeit").substr(0, vrdc.size()), vrdc);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// SIA 262 4.3.5 carries a torque by the links and the stringers of the
+// substitute hollow section; the concrete takes no share of it. Rectangle
+// 30 x 50, C25/30 (tau_cd = 1.0 MN/m²), B500B (f_sd = 434.78 MN/m²), My =
+// 120 kNm, d = 45.5 cm, z = 0.9 d = 40.95 cm, a = 25° (cot a = 2.1445),
+// wall d_m / 8 = 3.75 cm: A_k = 26.25 x 46.25 = 0.121406 m², u_k = 1.45 m.
+// V_Rdt, the web's resistance without links: 1 / (1 + 2.2 x 0.455) x 1.0 x
+// 0.455 x 0.30 = 68.2 kN (SIA 262 (37)). Per wall a_sw,T = T_d / (2 A_k
+// f_sd cot a), beside it A_sl,T = T_d u_k cot a / (2 A_k f_sd):
+// - T_d = 25 kNm, V_d = 110 kN: 1.10 cm²/m, 7.36 cm² (it read 0.00 as V_di =
+//   0.4095 x 0.025 / (2 x 0.121406) = 42.2 kN < V_Rdt, although V_d = 110 >
+//   68.2 kN needs links); T_d = 60 kNm: 2.65 cm²/m, 17.67 cm²; T_d = 0.5
+//   kNm: 0.02 cm²/m, 0.15 cm² (it counted as no torque); V_d = 20 kN (no
+//   shear links) with T_d = 25 kNm: 1.10 cm²/m all the same.
+TEST_F(RovaCalc, SiaTorsionLinksWheneverATorqueActs) {
+    const struct {
+        double t, v;
+        double aswT, aslT;
+        const char* vdi;
+    } cases[] = {{25.0, 110.0, 1.10, 7.36, "42.2"},
+                 {60.0, 110.0, 2.65, 17.67, "101.2"},
+                 {0.5, 110.0, 0.02, 0.15, "0.8"},
+                 {25.0, 20.0, 1.10, 7.36, "42.2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.t) + " kNm, " + std::to_string(c.v) + " kN");
+        CRovaCalcData d;
+        rova_test::SiaTorsionRectangle(d, 8, 3.75);
+        d.m_MassLiniendaten[0] = 50.0;
+        d.m_Liniendaten = {50, 30, 50, 30};
+        d.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
+        d.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
+        d.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
+        d.m_SchubTheta = 0.0;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "T", {0, 0, c.v, c.t, 120, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+        EXPECT_NEAR(e.m_Schub_Aswb, c.aswT, 0.005);
+        EXPECT_NEAR(e.m_Schub_Aswl, c.aslT, 0.005);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Querkraftwiderstand des Stegs"),
+                  std::string("Querkraftwiderstand des Stegs\tV{\\sub Rdt}   = 68.2 kN (ohne Bügel, wie V{\\sub Rd})"
+                              "\tScheibenquerkraft\tV{\\sub di}    = ") +
+                      c.vdi + " kN ");
+        EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
+                  FormatTextV("\\b ⇒ erf. Bügelbewehrung(Tor.)\ta{\\sub sw,T} = T{\\sub d}/(2 A{\\sub k} f{\\sub sd} cot α) = "
+                              "%.2f cm²/m je Wand (SIA 262 4.3.5)",
+                              c.aswT));
+        EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Torsionslängsbewehrung"),
+                  FormatTextV("\\b ⇒ erf. Torsionslängsbewehrung\tA{\\sub sl,T} = T{\\sub d} u{\\sub k} cot α/(2 A{\\sub k} "
+                              "f{\\sub sd}) = %.2f cm² (SIA 262 4.3.5)",
+                              c.aslT));
     }
     EXPECT_TRUE(Messages().empty());
 }
@@ -1373,15 +1507,16 @@ TEST_F(RovaCalc, HeavilyReinforcedColumnTakesTheNetConcreteArea) {
 // Vz = 150 kN: without Mz the tension zone's smallest width is the section's
 // 40 cm and V_Rd,max = 0.528 x 20 x 0.40 x 0.9 x 0.655 / (2.5 + 0.4) = 858.6
 // kN (nu = 0.6 (1 - 30/250), cot theta = 2.5, z = 0.9 d); with Mz = 40 or
-// 80 kNm the zero line turns and the width measured along it exceeds 40 cm
-// (it gave 40.86 cm): b_w stays 40 cm, the section's width across Vz.
+// 80 kNm the zero line turns and the width measured along it exceeded 40 cm
+// (it gave 40.86 cm): b_w stays 40 cm, the tension zone's width measured
+// across Vz, as wide as the section there.
 TEST_F(RovaCalc, ShearWebIsNeverWiderThanTheSection) {
     const struct {
         double mz;
         const char* herkunft;
     } faelle[] = {{0.0, "(kleinste Breite der Zugzone)"},
-                  {40.0, "(Breite des Querschnitts quer zur Querkraft)"},
-                  {80.0, "(Breite des Querschnitts quer zur Querkraft)"}};
+                  {40.0, "(kleinste Breite der Zugzone)"},
+                  {80.0, "(kleinste Breite der Zugzone)"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.mz);
         CRovaCalcData d;

@@ -108,7 +108,7 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
               (std::vector<double>{1, 2, 3, 4, 6, 7, 9, 10}));
 }
 
-// SIA 262 4.3.6.2 (wall at most d_m / 8): the rectangle 30 x 50 storing the
+// SIA 262 4.3.5 (wall at most d_m / 8): the rectangle 30 x 50 storing the
 // wall 9 cm (d_m / 3.33) is written with the wall 30 / 8 = 3.75 cm, the
 // divisor 8 and the box's centre line 1.875 cm inside: y = +-13.125, z =
 // -1.875 and -48.125. EC2 writes what is stored.

@@ -460,10 +460,13 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
         Lines lines;
     };
     const std::string kopf = "Stegbreite\t\t\tb{\\sub w}  = 30.00 cm (Stegbreite des Querschnitts)";
+    // The tension reinforcement rho_l takes, and which bars it counts.
+    const std::string rho =
+        "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0063 (A{\\sub sl}: die Stäbe, die die Biegung um y zu V{\\sub z} zieht)";
     const Fall faelle[] = {
         {"EC2, stirrups needed",
          false, 230.0, 640.0, 0.0, 0.0, 0.45,
-         {"\\b Schub aus Querkraft,Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+         {"\\b Schub aus Querkraft,Torsion", "\\b 1. Bemessung für Querkraft", kopf, rho,
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 230.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
           "\t\t\t\tcot θ   = 1.75",
@@ -472,7 +475,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "V{\\sub Ed} = 230.0 kN ≤ V{\\sub Rd,max} = 640.0 kN: Druckstrebe erfüllt", "\\b Nachweis erfüllt"}},
         {"EC2, strut exceeded",
          false, 700.0, 640.0, 0.0, 0.0, 0.45,
-         {"\\b Schub aus Querkraft,Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+         {"\\b Schub aus Querkraft,Torsion", "\\b 1. Bemessung für Querkraft", kopf, rho,
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 700.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
           "\t\t\t\tcot θ   = 1.75",
@@ -482,7 +485,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "\\cf6 \\b Nachweis nicht erfüllt"}},
         {"DIN 1045-1 with torsion, interaction squared",
          true, 100.0, 400.0, 30.0, 40.0, 0.45,
-         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf, rho,
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 100.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
           "\t\t\t\tcot θ   = 1.75",
@@ -501,7 +504,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "\\b Nachweis erfüllt"}},
         {"EC2 with torsion beyond the interaction",
          false, 300.0, 400.0, 30.0, 40.0, 0.45,
-         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf, rho,
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 300.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
           "\t\t\t\tcot θ   = 1.75",
@@ -542,6 +545,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
         r.m_SchubErg[21] = f.trdmax;
         r.m_SchubErg[25] = f.z;
         r.m_SchubErg[27] = 2.63;
+        r.m_SchubErg[12] = 0.0063;  // rho_l
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
         if (f.din)
@@ -558,7 +562,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
     RovaReportShearDin(w2, 0);
     const Lines p = Paragraphs(none.Lines());
     EXPECT_EQ(p.front(), "\\b Schub aus Querkraft,Torsion");
-    EXPECT_EQ(p[6], "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0");
+    EXPECT_EQ(p[7], "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0");
     EXPECT_EQ(p.back(), "\\cf6 \\b Nachweis nicht erfüllt");
 }
 
