@@ -547,4 +547,14 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     EXPECT_NEAR(ec.AswReihe[0], 36.60, 0.01);
     EXPECT_NEAR(ec.AswReihe[2], 16.40, 0.01);
     for (int k = 3; k < 7; ++k) EXPECT_NEAR(ec.AswReihe[k], 16.04, 0.01) << "row " << k + 1;
+
+    // At 600 kN the minimum governs A_sw (9.4.3 (2) over u1 with s_r =
+    // 0.75 d = 15.94 cm: 0.08 sqrt(35)/500 * 447.035 * 15.9375 / 1.5 = 4.50 cm²,
+    // where (6.52) asks (0.72635 - 0.51513) * 447.035 * 15.9375 / 454.6875 = 3.31 cm²).
+    Case light = rows;
+    light.V = 600;
+    const Result lt = pexa_eval::Ec2(light, c35Ec2, pexa_test::InnerRectangle(light));
+    EXPECT_NEAR(lt.vEd, 726.35, 0.01);
+    ASSERT_EQ(lt.anzReihen, 2);
+    EXPECT_NEAR(lt.Asw, 4.50, 0.01);
 }
