@@ -25,6 +25,14 @@ inline std::vector<BoundCase> BoundCases(double min, double max, bool index) {
             {max + step(max), false, "above max"}};
 }
 
+// A field where 0 stands for "none" besides its range: 0 is taken, a value
+// between 0 and the least (1e-320, printed 0.00) refused.
+inline std::vector<BoundCase> ZeroCases() { return {{0.0, true, "zero"}, {1e-320, false, "1e-320"}}; }
+
+// The words of a range message: "liegt nicht zwischen", or for a field
+// where 0 stands for "none" "ist weder 0 noch zwischen".
+inline std::string RangeWords(bool zero) { return zero ? "ist weder 0 noch zwischen " : "liegt nicht zwischen "; }
+
 // A bound as the range messages write it ("%.6g": 1e+06, 0.4, 10000).
 inline std::string BoundText(double value) {
     char buffer[64];

@@ -350,8 +350,10 @@ protected:
 class CSuqaConverter : public Base {
 public:
     void Rewrite(QVDOMHANDLE doc) override {
-        const double version = std::atof(m_version.c_str());
-        if (!(version > 1.0 && version < 2012.019)) return;
+        // Read as every number of a position: a version that is no number
+        // whole ("2011.5x") converts nothing.
+        double version = 0.0;
+        if (!QVDOM_ParseNumber(m_version, version) || !(version > 1.0 && version < 2012.019)) return;
         const PosDoc d(doc);
         d.setModule(QVDOM_GetString(d.root(), "modulename") + "DIN");
     }

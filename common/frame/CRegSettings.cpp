@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
@@ -268,10 +269,13 @@ void CRegSettings::GetRegInt(const std::string& subKey, const std::string& name,
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
     std::string text;
-    if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text)) {
-        long v = 0;
-        if (std::sscanf(text.c_str(), "%ld", &v) == 1) value = static_cast<int>(v);
-    }
+    // Read as the positions' numbers are, whole: "12abc", "1,5" or a number
+    // beyond an int leaves the default.
+    double v = 0.0;
+    if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text) &&
+        text.find_first_not_of(" \t") != std::string::npos && QVDOM_ParseNumber(text, v) && v == std::trunc(v) &&
+        v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        value = static_cast<int>(v);
     reg.Close();
 }
 
@@ -280,11 +284,12 @@ void CRegSettings::GetRegDouble(const std::string& subKey, const std::string& na
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
     std::string text;
-    if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text)) {
-        double v = 0;
-        // "%lg" reads "inf" and "nan" too: such a text leaves the default.
-        if (std::sscanf(text.c_str(), "%lg", &v) == 1 && std::isfinite(v)) value = v;
-    }
+    // Read as the positions' numbers are, whole and finite (a decimal comma
+    // for the point): "12abc", "inf" or an empty text leaves the default.
+    double v = 0.0;
+    if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text) &&
+        text.find_first_not_of(" \t") != std::string::npos && QVDOM_ParseNumber(text, v))
+        value = v;
     reg.Close();
 }
 

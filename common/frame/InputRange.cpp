@@ -56,5 +56,10 @@ std::string FieldOutOfRange(const FieldRange& field, std::string_view label, dou
         value == std::trunc(value))
         return IndexOutOfRange(label, static_cast<long>(value), static_cast<long>(field.min),
                                static_cast<long>(field.max));
-    return NumberOutOfRange(label, value, field.min, field.max, field.unit ? field.unit : "");
+    const std::string unit = field.unit ? field.unit : "";
+    if (field.zeroMeansNone)
+        return TranslateFormat(kTexts, "%s = %s ist weder 0 noch zwischen %s und %s.", std::string(label),
+                               withUnit(OutsideNumberText(value, field.min, field.max), unit),
+                               RangeNumberText(field.min), withUnit(RangeNumberText(field.max), unit));
+    return NumberOutOfRange(label, value, field.min, field.max, unit);
 }

@@ -28,4 +28,6 @@ const FieldRange* FindField(std::span<const FieldRange> table, std::string_view 
 const FieldRange& RequiredField(std::span<const FieldRange> table, std::string_view element, std::string_view key);
 // The field's message for a value outside its range, in the form above for
 // its kind, with the label as the caller translated it; empty when inside.
+// A field where 0 stands for "none": "<field> = <value> <unit> ist weder 0
+// noch zwischen <min> und <max> <unit>."
 std::string FieldOutOfRange(const FieldRange& field, std::string_view label, double value);

@@ -52,6 +52,7 @@ public:
         // title) and, when limited, its bounds in the record's unit.
         std::string field;
         bool limited = false;
+        bool zeroAllowed = false;  // 0 ("none") is taken besides min to max
         double min = 0.0, max = 0.0;
         std::string unit;
     };

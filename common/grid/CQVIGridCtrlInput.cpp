@@ -129,6 +129,7 @@ void CQVIGridCtrl::SetCellRange(int row, int col, const FieldRange& range, const
     const bool named = range.label && *range.label && !std::strchr(range.label, '%');
     info->field = !label.empty() ? label : named ? range.label : "";
     info->limited = true;
+    info->zeroAllowed = range.zeroMeansNone;
     info->min = range.min;
     info->max = range.max;
     info->unit = range.unit ? range.unit : "";
@@ -195,7 +196,10 @@ std::string CQVIGridCtrl::CheckTypedValue(int row, int col, const std::string& t
     if (info->type == kInt && x != std::trunc(x))
         return FormatTextV(T("%s: \"%s\" ist keine ganze Zahl."), FieldNameOf(row, col), Typed(text));
     const double value = info->type == kDouble && info->factor != 0.0 ? x / info->factor : x;
-    if (info->limited && !(value >= info->min && value <= info->max))
+    if (info->limited && info->zeroAllowed && value != 0.0 && !(value >= info->min && value <= info->max))
+        return FormatTextV(T("%s: \"%s\" ist weder 0 noch zwischen %s und %s%s."), FieldNameOf(row, col), Typed(text),
+                           BoundText(info->min), BoundText(info->max), info->unit.empty() ? "" : " " + info->unit);
+    if (info->limited && !info->zeroAllowed && !(value >= info->min && value <= info->max))
         return FormatTextV(T("%s: \"%s\" liegt nicht zwischen %s und %s%s."), FieldNameOf(row, col), Typed(text),
                            BoundText(info->min), BoundText(info->max), info->unit.empty() ? "" : " " + info->unit);
     return {};

@@ -161,6 +161,11 @@ std::string textMessage(const MaterialValueRange* range, const std::string& mate
 
 }  // namespace
 
+double MaterialNumber(std::string_view text) {
+    double value = 0.0;
+    return QVDOM_ParseNumber(text, value) ? value : std::nan("");
+}
+
 const MaterialValueRange* FindMaterialValueRange(std::string_view category, std::string_view shortName) {
     if (category.empty()) {
         for (const MaterialValueRange& r : widened())

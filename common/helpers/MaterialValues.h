@@ -7,6 +7,14 @@
 #include <string>
 #include <string_view>
 
+// The number of a material value's text, read as every number of the
+// positions, the databases and the settings is read (QVDOM_ParseNumber:
+// blanks around it, a decimal comma for the point, wholly a number or none);
+// an empty text (a property not given) is 0. A text that is no number
+// ("1.5x", "+-3.5") is NaN, which no range holds and no check passes: it
+// never reads as its first digits or as 0.
+double MaterialNumber(std::string_view text);
+
 // The range of a property in the code tables, both bounds allowed: from the
 // smallest value a table of the supported codes gives (the weakest grade,
 // the lightest concrete, the thinnest bar; the partial factor of the

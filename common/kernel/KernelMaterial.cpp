@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "frame/CallerMessages.h"
+#include "helpers/MaterialValues.h"
 #include "kernel/MaterialWerte.h"
 #include "materials/MaterialChecks.h"
 
@@ -57,7 +58,7 @@ KernelMaterial Eintrag(const char* const pfad[2], int norm, int index) {
 }  // namespace
 
 double KernelMaterial::Value(const char* kurzname) const {
-    return std::atof(m_obj.GetValue(kurzname).c_str());
+    return MaterialNumber(m_obj.GetValue(kurzname));
 }
 
 bool KernelHasMaterials(int norm) { return ListenNorm(norm) != nullptr; }

@@ -7,6 +7,7 @@
 
 #include "frame/InputFaults.h"
 #include "helpers/DesignCodes.h"
+#include "helpers/MaterialValues.h"
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "rtf/qvirtfx.h"
@@ -72,7 +73,7 @@ std::string weakestConcrete(DesignCode norm, const std::string& subcategory, dou
     const std::string normName = materialNorm(norm);
     mateHandler.GetObjectNames("Beton", subcategory, normName, names);
     for (const std::string& name : names) {
-        const double fck = std::atof(mateHandler.GetObject("Beton", subcategory, normName, name).GetValue("fck").c_str());
+        const double fck = MaterialNumber(mateHandler.GetObject("Beton", subcategory, normName, name).GetValue("fck"));
         if (fck >= required) return name;
     }
     return {};

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "helpers/MaterialValues.h"
 #include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
 #include "system/CLogFile.h"
@@ -190,7 +191,7 @@ BOOL CMateHandler::HasZeroValue(const std::string& category, const std::string& 
     const CMateObj obj = GetObject(category, subcategory, norm, object);
     if (obj.values.Empty()) return FALSE;
     for (const QVDOMHANDLE p : obj.properties)
-        if (std::atof(QVDOM_GetString(p, "Wert01").c_str()) == 0.0) return TRUE;
+        if (MaterialNumber(QVDOM_GetString(p, "Wert01")) == 0.0) return TRUE;
     return FALSE;
 }
 

@@ -6,6 +6,7 @@
 
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
+#include "helpers/MaterialValues.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -71,7 +72,7 @@ void CMateObj::Recalc() {
     for (std::size_t i = 0; i < externalNames.size() && i < externalValues.size(); ++i)
         parser.SetVariable(externalNames[i], externalNames[i], "", externalValues[i]);
     values.ForEach([&](const std::string& name, const std::string& text) {
-        if (!formulas.Contains(name)) parser.SetVariable(name, "", "", std::atof(text.c_str()));
+        if (!formulas.Contains(name)) parser.SetVariable(name, "", "", MaterialNumber(text));
     });
     // Two passes, so that a formula that uses another formula's result gets it
     // whatever the order of the map. Where the first pass found every name a
@@ -97,7 +98,7 @@ void CMateObj::Recalc() {
             const std::string* old = values.Find(name);
             if (old && *old != text) changed = true;
             values[name] = text;
-            parser.SetVariable(name, "", "", std::atof(text.c_str()));
+            parser.SetVariable(name, "", "", MaterialNumber(text));
         });
         if (!readUndefined && !secondPassNeeded) break;
     }

@@ -428,6 +428,74 @@ TEST_P(DamagedDatabaseKind, IsRefusedByEveryModuleNamingMaterialPropertyAndFile)
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabaseKind, ::testing::ValuesIn(kDatabaseDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The database is read as the positions are: a decimal comma is the number
+// it means, in the database's check and in the design alike. "1,15" was
+// 1.15 to the check and 1 to the design (punching f_yd 500.00 instead of
+// 434.78 MN/m², the stairs 12 % less steel, "erfüllt"); every module now
+// designs with "1,15" as with "1.15" and saves the same results.
+TEST(DamagedDatabase, ADecimalCommaIsTheNumberItMeansInTheCheckAndTheDesign) {
+    // gamma_s of every steel of the two levels the examples design by.
+    const auto database = [](const char* value) {
+        std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/data/standard.material.dat");
+        for (const char* level : {"EC2 NA (DE)", "DIN 1045-1"}) {
+            std::size_t at = text.find("<Kategorie Name=\"Stahl\"");
+            at = text.find(std::string("<Norm Name=\"") + level + "\"", at);
+            const std::size_t end = text.find("</Norm>", at);
+            std::string part = text.substr(at, end - at);
+            for (std::size_t p = part.find("Kurzname=\"gamma_sg\""); p != std::string::npos;
+                 p = part.find("Kurzname=\"gamma_sg\"", p + 1)) {
+                const std::size_t v = part.find("Wert01=\"", p) + 8;
+                part.replace(v, part.find('"', v) - v, value);
+            }
+            text = text.substr(0, at) + part + text.substr(end);
+        }
+        return text;
+    };
+    for (const char* module : {"pexa/innenstuetze.qvx", "stov/treppenhaus.qvx", "lito/wand.qvx"}) {
+        SCOPED_TRACE(module);
+        Installation point(database("1.15")), comma(database("1,15"));
+        int withPoint = -1, withComma = -1;
+        const std::string outPoint = point.calc(module, withPoint);
+        const std::string outComma = comma.calc(module, withComma);
+        EXPECT_EQ(withComma, withPoint) << outComma;
+        EXPECT_NE(withComma, 1) << outComma;
+        // The results as calculated (a position's copy of its material keeps
+        // the text as the database has it).
+        const auto results = [](const std::string& xml) {
+            const std::size_t begin = xml.find("<result");
+            return begin == std::string::npos ? std::string() : xml.substr(begin);
+        };
+        const std::string withPointResults = results(ReadFileBytes(point.position()));
+        EXPECT_NE(withPointResults, "");
+        EXPECT_EQ(results(ReadFileBytes(comma.position())), withPointResults);
+    }
+}
+
+// A second sign is no number: "+-3.5" was -3.5 to the check and 0 to the
+// design (eps_c2u = 0: every required area 0.00, "erfüllt"). The database
+// is refused naming the file, the line, the value, the property and the
+// material.
+TEST(DamagedDatabase, AValueWithTwoSignsIsRefusedNamingMaterialPropertyAndFile) {
+    Installation install(inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C30/37", [](const std::string& m) {
+        return propertySet(m, "epsilon_c2u", "+-3.5");
+    }));
+    for (const char* module : {"rova/plattenbalken.qvx", "pexa/innenstuetze.qvx", "stov/treppenhaus.qvx"}) {
+        SCOPED_TRACE(module);
+        int status = -1;
+        const std::string out = install.calc(module, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("Die Materialdatenbank " + install.database() + " ist beschädigt: Zeile "),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find(", der Wert \"+-3.5\" von \"epsilon_c2u\" ist keine Zahl. Material: \"C30/37\" unter "
+                           "Beton / Normalbeton / EC2 NA (DE)."),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(ReadFileBytes(install.position()), example(module));
+        EXPECT_FALSE(fs::exists(install.report()));
+    }
+}
+
 namespace {
 
 class PositionFiles : public ::testing::Test {

@@ -105,7 +105,9 @@ const Damage kDamages[] = {
      "VEd der Einwirkung 1 = -5 kN liegt nicht zwischen 0 und 1e+06 kN."},
     // A wall 10^160 m high was calculated like a 3 m wall, its height printed "inf".
     {"WallOf1e160m", "lito/wand.qvx", "Rissdaten", "WandHoehe", "1e160",
-     "Wandhöhe H = 1e+160 m liegt nicht zwischen 0 und 100 m."},
+     "Wandhöhe H = 1e+160 m liegt nicht zwischen 0.01 und 100 m."},
+    {"WallOfNoHeight", "lito/wand.qvx", "Rissdaten", "WandHoehe", "0.004",
+     "Wandhöhe H = 0.004 m liegt nicht zwischen 0.01 und 100 m."},
     {"SlabFrictionBeyondRange", "lito/bodenplatte.qvx", "Rissdaten", "Reibung", "25",
      "Reibungsbeiwert = 25 liegt nicht zwischen 0 und 10."},
     // A chosen crack width below its range became the permissible 0.2 mm
@@ -129,13 +131,13 @@ const Damage kDamages[] = {
     {"RecordCodeDisagrees", "lito/wand.qvx", "Rissdaten", "Norm", "2",
      "Die Norm der Rissdaten \"Norm\" 2 und die des Systems \"Norm\" 1 stimmen nicht überein."},
     {"FlightOf1e160cm", "stov/treppenhaus.qvx", "laufgruppe", "quer_h", "1e160",
-     "LAUF Gesamthöhe h = 1e+160 cm liegt nicht zwischen 0 und 200 cm in \"L1\""},
+     "LAUF Gesamthöhe h = 1e+160 cm liegt nicht zwischen 0.1 und 200 cm in \"L1\""},
     {"LandingLoadFromNoFlight", "stov/treppenhaus.qvx", "podegruppe", "rand_r_lauf", "7",
      "PODE Lauf der Randlast rechts 7 liegt nicht zwischen 0 und 1 in \"P1\""},
     {"CorbelLoadWithUnit", "bral/konsole.qvx", "last", "fvg", "280 kN",
      "Der Wert \"280 kN\" von \"fvg\" in \"input\\last\" ist keine Zahl."},
     {"CorbelOf50000km", "bral/konsole.qvx", "geom", "hoehea_k", "5e9",
-     "GEOM Konsole Höhe Anschnitt = 5e+09 cm liegt nicht zwischen 0 und 5000 cm"},
+     "GEOM Konsole Höhe Anschnitt = 5e+09 cm liegt nicht zwischen 0.1 und 5000 cm"},
     // An integer is read whole: "4.9" was calculated as the fourth concrete
     // and saved as 4, "2,5" as 2.
     {"ConcreteIndexWithAFraction", "pexa/innenstuetze.qvx", "system", "BetonID", "4.9",
@@ -177,7 +179,47 @@ const Damage kDamages[] = {
      "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden"},
     // A flight's f_ct,eff of 99 N/mm² gave 531 cm²/m of minimum reinforcement.
     {"TensileStrengthBeyondTheCodeTables", "stov/treppenhaus.qvx", "lauf", "fcteff", "99",
-     "LAUF Rissnachweis: wirksame Zugfestigkeit fct,eff = 99 N/mm² liegt nicht zwischen 0 und 5.2 N/mm²"},
+     "LAUF Rissnachweis: wirksame Zugfestigkeit fct,eff = 99 N/mm² ist weder 0 noch zwischen 0.01 und 5.2 N/mm²"},
+    // No value that prints as 0.00 passes a bound: each field's least value
+    // is the least that means something. A live-load factor of 1e-320 gave
+    // F_Ed = 378 instead of 558 kN (1.35 * 280 + 1.5 * 120) "fehlerfrei";
+    // partial factors are at least 1.0 (EN 1990 6.4.3).
+    {"CorbelLiveLoadFactorOf1em320", "bral/konsole.qvx", "last", "gamq", "1e-320",
+     "LAST veränderliche Last Teilsicherheitsbeiwert = 1e-320 liegt nicht zwischen 1 und 10"},
+    {"CorbelLiveLoadFactorOf1em10", "bral/konsole.qvx", "last", "gamq", "1e-10",
+     "LAST veränderliche Last Teilsicherheitsbeiwert = 1e-10 liegt nicht zwischen 1 und 10"},
+    {"CorbelLiveLoadFactorOfAHalf", "bral/konsole.qvx", "last", "gamq", "0.5",
+     "LAST veränderliche Last Teilsicherheitsbeiwert = 0.5 liegt nicht zwischen 1 und 10"},
+    {"CorbelDeadLoadFactorOfNothing", "bral/konsole.qvx", "last", "gamg", "0", "LAST gamma_g <= 0"},
+    // Dimensions from a millimetre, or the least step the report prints
+    // (metres with two decimals): a flight 0.004 m wide printed "0.00 m".
+    {"CorbelColumnOfNoWidth", "bral/konsole.qvx", "geom", "breite_s", "0.004",
+     "GEOM Stütze Breite in X = 0.004 cm liegt nicht zwischen 0.1 und 5000 cm"},
+    {"StairsFlightOfNoWidth", "stov/treppenhaus.qvx", "laufgruppe", "geom_breite", "0.004",
+     "LAUF Breite = 0.004 m liegt nicht zwischen 0.01 und 100 m in \"L1\""},
+    {"StairsFlightOf1em320m", "stov/treppenhaus.qvx", "laufgruppe", "geom_breite", "1e-320",
+     "LAUF Breite = 1e-320 m liegt nicht zwischen 0.01 und 100 m in \"L1\""},
+    {"StairsRiserOfNothing", "stov/treppenhaus.qvx", "laufgruppe", "geom_steigung", "0.04",
+     "LAUF Steigung = 0.04 cm liegt nicht zwischen 0.1 und 100 cm in \"L1\""},
+    {"StairsRiserOfZero", "stov/treppenhaus.qvx", "laufgruppe", "geom_steigung", "0.0",
+     "LAUF Steigung nicht definiert in \"L1\""},
+    {"PunchingColumnOfNoWidth", "pexa/innenstuetze.qvx", "system", "Breite", "0.004",
+     "Stützenbreite = 0.004 cm ist weder 0 noch zwischen 0.1 und 2000 cm."},
+    // A bar diameter is 0 (none chosen) or one of the bar table, from 6 mm.
+    {"CorbelBarOfHalfAMillimetre", "bral/konsole.qvx", "bewe", "doz", "0.5",
+     "Durchmesser = 0.5 mm ist weder 0 noch zwischen 6 und 50 mm"},
+    // A chosen reinforcement of 1e-320 cm²/m ran the landing's crack check
+    // beyond 20 s (the tensioned layer grows by 2 % a pass from there): 0
+    // (none chosen) or from 0.01 cm²/m, refused at once.
+    {"LandingChosenReinforcementOf1em320", "stov/treppenhaus.qvx", "podegruppe", "bewe_mxr_gew_as1", "1e-320",
+     "PODE gewählte Bewehrung mx,Rand as1 = 1e-320 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m in \"P1\""},
+    {"LandingChosenReinforcementOf1em300", "stov/treppenhaus.qvx", "podegruppe", "bewe_mxr_gew_as1", "1e-300",
+     "PODE gewählte Bewehrung mx,Rand as1 = 1e-300 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m in \"P1\""},
+    // A creep coefficient stored as the ratio 1e308 is infinite in per
+    // mille: it was calculated and saved as "inf", which the next
+    // calculation refused.
+    {"FlightCreepOf1e308", "stov/treppenhaus.qvx", "beton_lauf", "epsL", "1e308",
+     "LAUF Endkriechzahl = inf ‰ liegt nicht zwischen 0 und 10 ‰"},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
@@ -352,17 +394,21 @@ TEST_F(TextsAndDocuments, ACalculationDocumentIsReadPastWhiteSpaceAndDamageIsRef
     const std::string stored = attributeText(example("uvex/traeger.qvx"), "uVEX", "rtfData");
     ASSERT_GT(stored.size(), 80u);
     const std::string folded = stored.substr(0, 40) + "\n\t" + stored.substr(40, 40) + " " + stored.substr(80);
+    const char* const damagedData = "Die Daten \"rtfData\" in \"input\\uVEX\" sind beschädigt";
     const struct {
         const char* name;
         std::string rtf;
         bool calculates;
+        const char* refusal = nullptr;
     } cases[] = {
         {"empty", "", true},
         {"line breaks and blanks", folded, true},
-        {"a control byte", stored.substr(0, 40) + "\x01" + stored.substr(40), false},
-        {"an extra =", stored + "=", false},
-        {"no base64", "!!!", false},
-        {"cut short", "QQ", false},
+        // A control character no XML 1.0 file holds refuses the file itself.
+        {"a control byte", stored.substr(0, 40) + "\x01" + stored.substr(40), false,
+         "ist keine lesbare Positionsdatei: Zeile 4: \"U+0001\" ist kein erlaubtes Zeichen"},
+        {"an extra =", stored + "=", false, damagedData},
+        {"no base64", "!!!", false, damagedData},
+        {"cut short", "QQ", false, damagedData},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,8 +421,7 @@ TEST_F(TextsAndDocuments, ACalculationDocumentIsReadPastWhiteSpaceAndDamageIsRef
             if (!c.rtf.empty()) EXPECT_NE(attributeText(ReadFileBytes(o.path), "uVEX", "rtfData"), "");
         } else {
             EXPECT_EQ(o.status, 1) << o.out;
-            EXPECT_NE(o.out.find("Die Daten \"rtfData\" in \"input\\uVEX\" sind beschädigt"), std::string::npos)
-                << o.out;
+            EXPECT_NE(o.out.find(c.refusal), std::string::npos) << o.out;
             EXPECT_EQ(ReadFileBytes(o.path), o.xml);
         }
     }

@@ -21,7 +21,8 @@ constexpr int kValueColumn = 2;
 constexpr int kFactorColumn = 4;
 
 // The geometry values whose zero or negative value the rules above the
-// ranges name ("<= 0"): below their range only that rule speaks.
+// ranges name ("<= 0"): there only that rule speaks; a value above 0 but
+// below the range's least (1e-320 cm, printed 0.00) is the range's.
 bool ruledBelowZero(std::string_view key) {
     using G = CBralData::BralGeom;
     for (CDouble G::*ruled : {&G::breite_s, &G::dicke_s, &G::hoehea_k, &G::hoehev_k, &G::dicke_k, &G::ausk_k, &G::a_k,
@@ -127,11 +128,13 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
             const std::optional<BralGeomCell> at = BralGeomCellOf(f.key);
             if (!at || !ofPositionsVariant(f.key, g)) continue;
             value = g.StoredValue(f.key);
-            if (!value || (*value < f.min && ruledBelowZero(f.key))) continue;
+            if (!value || (*value <= 0.0 && ruledBelowZero(f.key))) continue;
             range(finding("GEOM", FieldOutOfRange(f, T(f.label), *value)), kTabGeom, at->grid, at->row,
                   kValueColumn);
         } else if (element == "last") {
-            if ((value = last.StoredValue(f.key)))
+            // A factor of 0 or below is the rule's below ("gamma_g <= 0").
+            const std::string_view key = f.key;
+            if ((value = last.StoredValue(f.key)) && !(*value <= 0.0 && (key == "gamg" || key == "gamq")))
                 range(finding("LAST", FieldOutOfRange(f, T(f.label), *value)), kTabLast,
                       BralGrid::Last, 1, kValueColumn);
         } else if (element == "bewe") {

@@ -8,6 +8,7 @@
 #include "frame/InputRange.h"
 #include "materials/MaterialChecks.h"
 #include "helpers/DesignCodes.h"
+#include "helpers/MaterialValues.h"
 #include "litocalc/LitoText.h"
 #include "litocalc/RissTables.h"
 #include "materials/CMateHandler.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kContext = "CRissBem";
 
-double ToNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double ToNumber(const std::string& text) { return MaterialNumber(text); }
 
 bool IndexIn(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
 
@@ -91,12 +92,23 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
 // only where the member takes it (the slab's kind of tension, fixed point,
 // bedding and load kind, the wall's cement, the soil of a yielding sub-base).
 std::vector<std::string> CRissBem::RangeMessages() const {
+    // The dimensions whose value of 0 or below the input check names ("muss
+    // größer als 0 sein") where the member takes them; above 0 below their
+    // least value (0.004 m, printed 0.00 m) they are the range's.
+    const auto ruledAtZero = [](std::string_view key) {
+        for (const char* k : {"PlattenDicke", "PlattenLaenge", "PlattenBreite", "WandDicke", "WandLaenge", "WandHoehe",
+                              "deckung"})
+            if (key == k) return true;
+        return false;
+    };
     std::vector<std::string> messages;
     for (const FieldRange& f : Declarations())
         if (f.kind == FieldRange::kIndex && !Takes(f.key)) continue;
         else if (const std::optional<double> value = StoredValue(f.key))
-            if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
-                messages.push_back(std::move(message));
+            if (!(*value <= 0.0 && ruledAtZero(f.key)))
+                if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value);
+                    !message.empty())
+                    messages.push_back(std::move(message));
     return messages;
 }
 

@@ -88,6 +88,13 @@ struct Row {
 // days, late, given); the 17 soils; the four cements. A new record is a base
 // slab of 0.25 m by 10 m under bending tension above, its wall 0.30 m thick,
 // 5 m long and 4 m high of 330 kg/m³ CEM III/A 42,5 N.
+// The least dimensions that mean something, the least step the pages and the
+// report print (metres with two decimals, millimetres whole): a slab or wall
+// printed 0.00 m is none. 0 and below are the input check's ("muss größer
+// als 0 sein", where the member takes the value), not the range's.
+constexpr double kLeastM = 0.01;
+constexpr double kLeastMm = 1.0;
+
 const std::vector<Row>& Rows() {
     using R = CRissBem;
     using U = Use;
@@ -100,14 +107,14 @@ const std::vector<Row>& Rows() {
         {Choice(&R::ZugArt, "ZugArt", "Zugbeanspruchung", 2, 2), U::Slab},
         {Choice(&R::AnfKlasse, "AnfKlasse", "Anforderungsklasse", 4, 0), U::Member},
         {Num(&R::HoeheWasser, "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m", "%.2lf", P, 0.0), U::Member},
-        {Num(&R::PlattenDicke, "PlattenDicke", "Plattendicke h", 0.0, 5.0, "m", "%.2lf", P, 0.25), U::Slab},
-        {Num(&R::PlattenLaenge, "PlattenLaenge", "Plattenlänge L", 0.0, 1000.0, "m", "%.2lf", P, 10.0), U::Slab},
+        {Num(&R::PlattenDicke, "PlattenDicke", "Plattendicke h", kLeastM, 5.0, "m", "%.2lf", P, 0.25), U::Slab},
+        {Num(&R::PlattenLaenge, "PlattenLaenge", "Plattenlänge L", kLeastM, 1000.0, "m", "%.2lf", P, 10.0), U::Slab},
         {Num(&R::Reibung, "Reibung", "Reibungsbeiwert", 0.0, 10.0, "", "%.2lf", P, 1.0), U::Friction},
         {Choice(&R::FestPunktID, "FestPunktID", "Festpunkt", 1, 0), U::Slab},
         {Choice(&R::LagerungID, "LagerungID", "Auflagerung", 7, 0), U::Slab},
         {I("DurchmesserID", &R::DurchmesserID), U::Member},
         {Num(&R::cnom, "cnom", "Betondeckung cnom", 0.0, 200.0, "mm", "%.0lf", P, 20.0), U::Derived},
-        {Num(&R::deckung, "deckung", "Randabstand d1", 0.0, 1000.0, "mm", "%.0lf", P, 30.0), U::Member},
+        {Num(&R::deckung, "deckung", "Randabstand d1", kLeastMm, 1000.0, "mm", "%.0lf", P, 30.0), U::Member},
         {Num(&R::zulwk, "zulwk", "zulässige Rissbreite", 0.0, 1.0, "mm", "%.2lf", P, 0.2), U::Derived},
         {Num(&R::wk, "wk", "Rechenwert der Rissbreite wk", 0.1, 0.4, "mm", "%.2lf",
              "DIN 1045-1 11.2.3 Tabelle 20: limiting diameters for wk 0.1 to 0.4 mm", 0.0),
@@ -122,7 +129,7 @@ const std::vector<Row>& Rows() {
          U::TimeFactor},
         {I("bFmin", &R::bFmin), U::Slab},
         {I("bUnterBoden", &R::bUnterBoden), U::Slab},
-        {Num(&R::PlattenBreite, "PlattenBreite", "Plattenbreite B", 0.0, 1000.0, "m", "%.2lf", P, 1.0), U::SubBase},
+        {Num(&R::PlattenBreite, "PlattenBreite", "Plattenbreite B", kLeastM, 1000.0, "m", "%.2lf", P, 1.0), U::SubBase},
         {Choice(&R::UnterBodenID, "UnterBodenID", "Bodenart", 16, 3), U::SubBase},
         {I("UnterBetonID", &R::UnterBetonID), U::SubBase},
         {Num(&R::UnterBetonHoehe, "UnterBetonHoehe", "Höhe Unterbeton", 0.0, 5.0, "m", "%.2lf", P, 0.0), U::SubBase},
@@ -130,9 +137,9 @@ const std::vector<Row>& Rows() {
          U::SubBase},
         {Num(&R::UnterBodenEs, "UnterBodenEs", "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²", "%.1lf", P, 0.0),
          U::SubBase},
-        {Num(&R::WandDicke, "WandDicke", "Wanddicke d", 0.0, 5.0, "m", "%.2lf", P, 0.3), U::Wall},
-        {Num(&R::WandLaenge, "WandLaenge", "Wandlänge L", 0.0, 1000.0, "m", "%.2lf", P, 5.0), U::Wall},
-        {Num(&R::WandHoehe, "WandHoehe", "Wandhöhe H", 0.0, 100.0, "m", "%.2lf", P, 4.0), U::Wall},
+        {Num(&R::WandDicke, "WandDicke", "Wanddicke d", kLeastM, 5.0, "m", "%.2lf", P, 0.3), U::Wall},
+        {Num(&R::WandLaenge, "WandLaenge", "Wandlänge L", kLeastM, 1000.0, "m", "%.2lf", P, 5.0), U::Wall},
+        {Num(&R::WandHoehe, "WandHoehe", "Wandhöhe H", kLeastM, 100.0, "m", "%.2lf", P, 4.0), U::Wall},
         {Choice(&R::ZementID, "ZementID", "Zementart", 3, 1), U::Wall},
         {Num(&R::Zement, "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", "%.0lf", P, 330.0), U::Wall},
         {Num(&R::TempPlatte, "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", "%.1lf", P, 15.0), U::Wall},

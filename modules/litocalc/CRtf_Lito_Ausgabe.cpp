@@ -8,6 +8,7 @@
 
 #include "frame/ReportDraft.h"
 #include "helpers/DesignCodes.h"
+#include "helpers/MaterialValues.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "litocalc/LitoText.h"
@@ -144,7 +145,7 @@ bool CRtf_Lito_Ausgabe::InsertPicture(const ReportDraft& draft, LitoPicture pict
 
 double CRtf_Lito_Ausgabe::ConcreteValue(const char* key) const {
     const std::string name = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
-    return std::strtod(mateHandler.GetObject("Beton", "Normalbeton", m_normText, name).GetValue(key).c_str(), nullptr);
+    return MaterialNumber(mateHandler.GetObject("Beton", "Normalbeton", m_normText, name).GetValue(key));
 }
 
 std::string CRtf_Lito_Ausgabe::MaterialName(const char* category, const char* subcategory, int index) const {

@@ -10,6 +10,15 @@ namespace {
 constexpr auto I = FieldRange::kIndex;
 constexpr auto N = FieldRange::kNumber;
 
+// The least values that mean something, each the least step printed ("%.2f"
+// of cm²/m and m) or a millimetre: a value printed 0.00 is none. 0 itself
+// is taken where it stands for "not given" (no reinforcement entered, no
+// column head, a circular column's width, the spans where no check needs
+// them); where the calculation needs the value its own check refuses it.
+constexpr double kLeastCm = 0.1;
+constexpr double kLeastCm2m = 0.01;
+constexpr double kLeastM = 0.01;
+
 // Plausible ranges (units of the record): a slab up to 5 m thick (the
 // thickest foundation slabs), columns, walls and heads up to 20 m, cover to
 // the bar axes up to 1 m, edge distances, openings and their places up to
@@ -41,35 +50,35 @@ const RB& systemFields() {
                            kListEntries}),
         RB::Int("Bolbild", &R::Bolbild),
         RB::Int(&R::Sauf, {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I, nullptr, kListEntries}),
-        RB::Number(&R::Plattendicke, {"system", "Plattendicke", "Plattendicke", 0.0, 500.0, "cm", N, "%.2lf [cm]",
-                                      kPlausibilityBound}),
+        RB::Number(&R::Plattendicke, ZeroOr({"system", "Plattendicke", "Plattendicke", kLeastCm, 500.0, "cm", N, "%.2lf [cm]",
+                                      kPlausibilityBound})),
         RB::Number(&R::Breite,
-                   {"system", "Breite", "Stützenbreite", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+                   ZeroOr({"system", "Breite", "Stützenbreite", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
         RB::Number(&R::Dicke,
-                   {"system", "Dicke", "Stützendicke", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+                   ZeroOr({"system", "Dicke", "Stützendicke", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
         RB::Number(&R::cx,
-                   {"system", "cx", "Schwerachsabstand cx", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+                   ZeroOr({"system", "cx", "Schwerachsabstand cx", kLeastCm, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
         RB::Number(&R::cy,
-                   {"system", "cy", "Schwerachsabstand cy", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
-        RB::Number(&R::Asx, {"system", "Asx", "Bewehrung as,x", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
-                             kPlausibilityBound}),
-        RB::Number(&R::Asy, {"system", "Asy", "Bewehrung as,y", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
-                             kPlausibilityBound}),
+                   ZeroOr({"system", "cy", "Schwerachsabstand cy", kLeastCm, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
+        RB::Number(&R::Asx, ZeroOr({"system", "Asx", "Bewehrung as,x", kLeastCm2m, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
+                             kPlausibilityBound})),
+        RB::Number(&R::Asy, ZeroOr({"system", "Asy", "Bewehrung as,y", kLeastCm2m, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
+                             kPlausibilityBound})),
         RB::Number(&R::Rb,
                    {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
         RB::Number(&R::Rd,
                    {"system", "Rd", "Randabstand Rd", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
-        RB::Number(&R::Lx, {"system", "Lx", "Stützweite lx", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound}),
-        RB::Number(&R::Ly, {"system", "Ly", "Stützweite ly", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound}),
+        RB::Number(&R::Lx, ZeroOr({"system", "Lx", "Stützweite lx", kLeastM, 100.0, "m", N, "%.2lf", kPlausibilityBound})),
+        RB::Number(&R::Ly, ZeroOr({"system", "Ly", "Stützweite ly", kLeastM, 100.0, "m", N, "%.2lf", kPlausibilityBound})),
         RB::Int(&R::Verstaerkung, {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "",
                                    I, nullptr, kListEntries}),
         RB::Int(&R::voute, {"system", "voute", "Die Voute \"voute\"", 0, 1, "", I, nullptr, kListEntries}),
-        RB::Number(&R::KopfHoehe, {"system", "KopfHoehe", "Höhe des Stützenkopfs", 0.0, 2000.0, "cm", N,
-                                   "%.2lf [cm]", kPlausibilityBound}),
-        RB::Number(&R::KopfBreite, {"system", "KopfBreite", "Breite des Stützenkopfs", 0.0, 2000.0, "cm", N,
-                                    "%.2lf [cm]", kPlausibilityBound}),
-        RB::Number(&R::KopfDicke, {"system", "KopfDicke", "Dicke des Stützenkopfs", 0.0, 2000.0, "cm", N,
-                                   "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::KopfHoehe, ZeroOr({"system", "KopfHoehe", "Höhe des Stützenkopfs", kLeastCm, 2000.0, "cm", N,
+                                   "%.2lf [cm]", kPlausibilityBound})),
+        RB::Number(&R::KopfBreite, ZeroOr({"system", "KopfBreite", "Breite des Stützenkopfs", kLeastCm, 2000.0, "cm", N,
+                                    "%.2lf [cm]", kPlausibilityBound})),
+        RB::Number(&R::KopfDicke, ZeroOr({"system", "KopfDicke", "Dicke des Stützenkopfs", kLeastCm, 2000.0, "cm", N,
+                                   "%.2lf [cm]", kPlausibilityBound})),
     };
     return fields;
 }
@@ -111,10 +120,10 @@ using OB = PexaOpeningBinder;
 const OB& openingFields() {
     static const OB fields{
         OB::Int(&R::Typaus, {"Aussparung", "Typaus", "Art", 0, 1, "", I, nullptr, kListEntries}),
-        OB::Number(&R::Baus, {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm", N, "%.2lf [cm]",
-                              kPlausibilityBound}),
-        OB::Number(&R::Daus, {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm", N, "%.2lf [cm]",
-                              kPlausibilityBound}),
+        OB::Number(&R::Baus, ZeroOr({"Aussparung", "Baus", "Breite", kLeastCm, 10000.0, "cm", N, "%.2lf [cm]",
+                              kPlausibilityBound})),
+        OB::Number(&R::Daus, ZeroOr({"Aussparung", "Daus", "Dicke", kLeastCm, 10000.0, "cm", N, "%.2lf [cm]",
+                              kPlausibilityBound})),
         OB::Number(&R::Xaus, {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",
                               kPlausibilityBound}),
         OB::Number(&R::Yaus, {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",

@@ -14,6 +14,7 @@
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
 #include "stov/StovText.h"
+#include "stovcalc/StovFieldRows.h"
 #include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
 
@@ -81,7 +82,8 @@ Place placeOf(std::string_view element, std::string_view key) {
 }
 
 // The values whose zero or negative text the rules above the ranges name
-// ("nicht definiert"): below their range only that rule speaks.
+// ("nicht definiert"): there only that rule speaks; a value above 0 but
+// below the range's least (1e-320 m, printed 0.00) is the range's.
 bool ruledBelowZero(std::string_view key) {
     for (const char* k : {"quer_h", "quer_d", "geom_laenge", "geom_breite", "geom_steigung", "geom_auftritt",
                           "geom_stov_breite", "last_putz_lauf", "last_putz_podest", "last_nutz_lauf",
@@ -133,7 +135,7 @@ void checkRanges(Range& range, std::string_view element, const Rec& r) {
             if (!r.brand.brand) continue;
             value = key == "fwk" ? r.brand.fwk : r.brand.ort;
         }
-        if (!value || (*value < f.min && ruledBelowZero(key))) continue;
+        if (!value || (*value <= 0.0 && ruledBelowZero(key))) continue;
         const Place at = placeOf(element, key);
         range(FieldOutOfRange(f, text(f.label), *value), at.grid, at.row, at.column);
     }
@@ -269,6 +271,12 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                     list.AddGridMessage(error, area + text("Rissnachweis") + ": " + finding(message), -1, nullptr, -1,
                                         -1);
         }
+    // The flights' creep coefficient, which the material page enters.
+    if (!m_lauf.empty())
+        if (std::string message = FieldOutOfRange(stovrows::kEpsLField, text(stovrows::kEpsLField.label),
+                                                  m_mate.epsL.GetValue());
+            !message.empty())
+            list.AddGridMessage(error, "LAUF " + finding(message), kTabSteu, nullptr, -1, -1);
     // The materials of the flights and of the landings the position has, as
     // it names them: one the database does not know for the code is never
     // calculated under another's name.

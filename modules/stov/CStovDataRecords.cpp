@@ -234,7 +234,9 @@ void CStovData::StovMate::WriteData(QVDOMHANDLE input, NormCode norm) {
     DomSetMaterialRef(mate, "beton_pode", "Beton", beton_pode_gruppe, beton_pode, norm, "");
     DomSetMaterialRef(mate, "betonstahl_lauf", "Stahl", "Betonstahl", betonstahl_lauf, norm, "");
     DomSetMaterialRef(mate, "betonstahl_pode", "Stahl", "Betonstahl", betonstahl_pode, norm, "");
-    if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf"))
+    // A value beyond a double in per mille (the stored ratio 1e308) keeps
+    // the text it was read from: "inf" is no number any reader takes.
+    if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf"); beton && std::isfinite(epsL.GetValue()))
         QVDOM_SetDouble(beton, "epsL", epsL.GetValue() / 1000.0);
 }
 

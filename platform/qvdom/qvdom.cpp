@@ -156,6 +156,7 @@ struct Document {
     Encoding encoding = Encoding::Utf8;
     bool encodingDeclared = false;  // the declaration names the encoding (else it was told from the bytes)
     std::string declaration;  // the file's XML declaration with its line end, written back as it was
+    std::string leadingComments;  // the comments before the top element, each on a line, written back
     // What the file held when it was read or last written: a save of the
     // document refuses to replace what another program wrote meanwhile.
     bool knowsFile = false;
@@ -398,7 +399,11 @@ bool QVDOM_ParseNumber(std::string_view text, double& out) {
         return true;
     }
     std::string t(text.substr(b, e - b));
-    if (t[0] == '+') t.erase(0, 1);
+    // One sign at most: "+-3.5" is no number (strtod reads it as 0).
+    if (t[0] == '+') {
+        t.erase(0, 1);
+        if (t.empty() || t[0] == '-' || t[0] == '+') return false;
+    }
     // A decimal comma in place of the point, as typed in a German setting.
     if (const std::size_t comma = t.find(','); comma != std::string::npos && t.find('.') == std::string::npos &&
                                                t.find(',', comma + 1) == std::string::npos)
@@ -609,6 +614,30 @@ std::string declarationOf(std::string_view bytes, std::string& encoding) {
     return std::string(bytes.substr(0, end));
 }
 
+// The comments between the declaration (at from) and the top element, each
+// on a line of its own as they are written back; processing instructions
+// there are passed over. A comment not closed is the parser's to refuse.
+std::string leadingCommentsOf(std::string_view bytes, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < bytes.size();) {
+        if (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n') {
+            ++i;
+            continue;
+        }
+        const bool comment = bytes.substr(i, 4) == "<!--";
+        if (!comment && bytes.substr(i, 2) != "<?") break;
+        const std::string_view close = comment ? "-->" : "?>";
+        const std::size_t end = bytes.find(close, i + 2);
+        if (end == std::string_view::npos) break;
+        if (comment) {
+            out.append(bytes.substr(i, end + close.size() - i));
+            out += '\n';
+        }
+        i = end + close.size();
+    }
+    return out;
+}
+
 // How often c occurs in the bytes.
 std::size_t countOf(std::string_view bytes, char c) {
     std::size_t n = 0;
@@ -706,26 +735,44 @@ std::size_t nonCharacterAt(std::string_view text, std::size_t i) {
     return 0;
 }
 
+// A control character XML 1.0 does not hold, written or referenced: every
+// one below U+0020 but the tab, the line feed and the carriage return (XML
+// 1.0, 2.2 Char). A file that holds one (ESC, U+0001) is refused by other
+// readers.
+bool isForbiddenControl(std::uint64_t code) { return code < 0x20 && code != 0x09 && code != 0x0A && code != 0x0D; }
+
+// What the messages call a forbidden control character written as it is.
+std::string controlName(unsigned char c) {
+    if (c == 0) return "NUL";
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return code;
+}
+
 // The first character reference of the XML text that names no character XML
-// can hold (&#0;, a surrogate, a non-character, beyond U+10FFFF), a NUL
-// byte or a non-character written as it is, as its offset and its text
-// (the reference as written, "NUL", or "U+FFFE"); npos when there is none.
-// Comments and CDATA sections hold no references.
+// can hold (&#0;, a control character other than tab, line feed and carriage
+// return, a surrogate, a non-character, beyond U+10FFFF), a control
+// character or a non-character written as it is, as its offset and its text
+// (the reference as written, "NUL", "U+001B" or "U+FFFE"); npos when there is
+// none. Comments and CDATA sections hold no references, but no control
+// character either.
 std::size_t badCharacterOf(std::string_view text, std::string& what) {
-    // The bytes where something may begin: NUL, a tag, a reference, and the
-    // lead bytes of the non-characters (0xEF, 0xF0 to 0xF4); the others are
-    // passed over at once.
+    // The bytes where something may begin: the control characters, a tag, a
+    // reference, and the lead bytes of the non-characters (0xEF, 0xF0 to
+    // 0xF4); the others are passed over at once.
     static const auto stops = [] {
         std::array<bool, 256> t{};
-        t[0] = t['<'] = t['&'] = true;
+        t['<'] = t['&'] = true;
+        for (int b = 0; b < 0x20; ++b) t[static_cast<std::size_t>(b)] = isForbiddenControl(static_cast<unsigned>(b));
         for (int b = 0xEF; b <= 0xF4; ++b) t[static_cast<std::size_t>(b)] = true;
         return t;
     }();
+    const auto control = [](char c) { return isForbiddenControl(static_cast<unsigned char>(c)); };
     for (std::size_t i = 0; i < text.size(); ++i) {
         while (i < text.size() && !stops[static_cast<unsigned char>(text[i])]) ++i;
         if (i >= text.size()) break;
-        if (text[i] == '\0') {
-            what = "NUL";
+        if (control(text[i])) {
+            what = controlName(static_cast<unsigned char>(text[i]));
             return i;
         }
         if (const std::size_t n = nonCharacterAt(text, i); n > 0) {
@@ -742,10 +789,10 @@ std::size_t badCharacterOf(std::string_view text, std::string& what) {
             for (const auto& [open, close] : skipped)
                 if (text.substr(i, open.size()) == open) {
                     const std::size_t end = text.find(close, i + open.size());
-                    const std::size_t nul = text.substr(i, end == std::string_view::npos ? end : end - i).find('\0');
-                    if (nul != std::string_view::npos) {
-                        what = "NUL";
-                        return i + nul;
+                    const std::string_view inside = text.substr(i, end == std::string_view::npos ? end : end - i);
+                    if (const auto c = std::find_if(inside.begin(), inside.end(), control); c != inside.end()) {
+                        what = controlName(static_cast<unsigned char>(*c));
+                        return i + static_cast<std::size_t>(c - inside.begin());
                     }
                     i = end == std::string_view::npos ? text.size() : end + close.size() - 1;
                     break;
@@ -768,7 +815,8 @@ std::size_t badCharacterOf(std::string_view text, std::string& what) {
             code = std::min<std::uint64_t>(code * (hex ? 16 : 10) + static_cast<std::uint64_t>(v), 0x110000);
         }
         if (!digits || j >= text.size() || text[j] != ';') continue;  // no reference: the parser says so
-        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF || isNonCharacter(code)) {
+        if (isForbiddenControl(code) || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF ||
+            isNonCharacter(code)) {
             what = std::string(text.substr(i, std::min<std::size_t>(j + 1 - i, 16)));
             return i;
         }
@@ -918,7 +966,15 @@ void appendEscaped(std::string& out, std::string_view value) {
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             default:
-                if (c < 32) {
+                if (isForbiddenControl(c)) {
+                    // No XML 1.0 file holds it, as a reference neither (its
+                    // readers, this one too, refuse "&#27;"): written as its
+                    // picture (U+2400 + c, "\u241B" for ESC), which a
+                    // person sees where the character stood.
+                    out += '\xE2';
+                    out += '\x90';
+                    out += static_cast<char>(0x80 + c);
+                } else if (c < 32) {
                     out += "&#";
                     out += static_cast<char>('0' + c / 10);
                     out += static_cast<char>('0' + c % 10);
@@ -944,9 +1000,10 @@ void appendOpenTag(std::string& out, std::string_view name, const Element* e, st
     out += e->firstChild ? ">\n" : " />\n";
 }
 
-// XML without declaration, one element per line, indented by tabs.
+// XML without declaration, one element per line, indented by tabs, after
+// the comments the file had before its top element.
 std::string serialise(const Document* d) {
-    std::string out;
+    std::string out = d->leadingComments;
     const Element* root = d->root;
     // The file's top element is always "root", whatever the tree calls it.
     appendOpenTag(out, "root", root, 0);
@@ -1177,6 +1234,7 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     std::string what;
     if (const std::size_t at = badCharacterOf(bytes, what); at != std::string::npos)
         return openFails(QVDOM_OpenError::BadCharacter, lineAt(bytes, at), what);
+    d->leadingComments = leadingCommentsOf(bytes, d->declaration.size());
     d->bytes = std::move(bytes);
     const std::size_t maxElements = countOf(d->bytes, '<'), maxAttrs = countOf(d->bytes, '=');
     // Where the lines begin, for the messages: the parse writes into the bytes.

@@ -128,9 +128,22 @@ std::size_t lineOfProperty(const std::string& text, std::size_t n) {
     return 0;
 }
 
+// Where a property stands: the material ("Objekt") and the levels above it,
+// or the level that holds it, as the names of the elements below the root.
+std::string placeOfProperty(QVDOMHANDLE property, QVDOMHANDLE root) {
+    const QVDOMHANDLE holder = QVDOM_GetParentElement(property);
+    std::string levels;
+    for (QVDOMHANDLE e = QVDOM_GetParentElement(holder); e && e != root; e = QVDOM_GetParentElement(e))
+        levels = QVDOM_GetString(e, "Name") + (levels.empty() ? "" : " / " + levels);
+    if (holder == root) return {};
+    if (QVDOM_GetElementName(holder) == "Objekt")
+        return " Material: \"" + QVDOM_GetString(holder, "Name") + "\"" + (levels.empty() ? "" : " unter " + levels) + ".";
+    return " Ebene: " + (levels.empty() ? "" : levels + " / ") + QVDOM_GetString(holder, "Name") + ".";
+}
+
 // The first property of a database whose value is no number, as the message
-// naming the file, its line, the property and the text; empty when every
-// "Wert01" is a number. The values are the parser's (a ">" or a character
+// naming the file, its line, the property, the text and the material; empty
+// when every "Wert01" is a number (read as a position's numbers are). The values are the parser's (a ">" or a character
 // reference in a value is read as the XML it is).
 std::string firstDamagedValue(const std::string& path, QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -144,7 +157,8 @@ std::string firstDamagedValue(const std::string& path, QVDOMHANDLE doc) {
                 const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                 return "Die Materialdatenbank " + path + " ist beschädigt: Zeile " +
                        std::to_string(lineOfProperty(text, index)) + ", der Wert \"" + value.substr(0, 40) +
-                       "\" von \"" + QVDOM_GetString(e, "Kurzname") + "\" ist keine Zahl.";
+                       "\" von \"" + QVDOM_GetString(e, "Kurzname") + "\" ist keine Zahl." +
+                       placeOfProperty(e, root);
             }
             ++index;
         }

@@ -212,6 +212,11 @@ TEST(CPosConverter, RewritesOlderPositionsForTheirModules) {
         {"SUQA", "S1", "2010.5", {}, {"SUQA", "S1DIN", "2010.5", -1, -1}},
         {"SUQA", "S2", "2012.019", {}, {"SUQA", "S2", "2012.019", -1, -1}},
         {"SUQA", "S2", "1", {}, {"SUQA", "S2", "1", -1, -1}},
+        // The version is read as every number of a position: "2010,5" is
+        // 2010.5; "2010.5x" is no number (it was read as 2010.5) and
+        // converts nothing.
+        {"SUQA", "S1", "2010,5", {}, {"SUQA", "S1DIN", "2010,5", -1, -1}},
+        {"SUQA", "S1", "2010.5x", {}, {"SUQA", "S1", "2010.5x", -1, -1}},
         // Only unmarked positions: a missing flag leaves the file alone, 0 converts.
         {"VREM", "B1", "1", {}, {"VREM", "B1", "1", -1, -1}},
         {"VREM", "B1", "1", set("info", "bModularisieren", 0), {"VREM", "B1", "1", 1, -1}},

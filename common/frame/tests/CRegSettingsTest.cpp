@@ -187,8 +187,13 @@ TEST_F(CRegSettingsTest, TypedHelpersKeepNumbersAsText) {
         double asDouble;
     };
     const Case cases[] = {
-        {"12abc", 12, 12.0}, {"abc", -7, -7.5}, {"-3", -3, -3.0}, {"2.5e1", 2, 25.0}, {"", -7, -7.5},
-        {"inf", -7, -7.5}, {"nan", -7, -7.5}, {"1e999", 1, -7.5},  // no finite number: the default
+        {"abc", -7, -7.5}, {"-3", -3, -3.0}, {"2.5e1", 25, 25.0}, {"", -7, -7.5},
+        {"inf", -7, -7.5}, {"nan", -7, -7.5}, {"1e999", -7, -7.5},  // no finite number: the default
+        // Read whole, as a position's numbers are: no number read from its
+        // first digits, a decimal comma for the point, an int whole and
+        // within an int's range.
+        {"12abc", -7, -7.5}, {"+-3.5", -7, -7.5}, {"1,5", -7, 1.5}, {" 4 ", 4, 4.0}, {"2.5", -7, 2.5},
+        {"3e9", -7, 3e9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -47,3 +47,36 @@ TEST(InputRange, AValueJustBeyondABoundIsWrittenSoThatItLiesBeyond) {
     EXPECT_EQ(FieldOutOfRange(index, "Beton", 13), "Beton 13 liegt nicht zwischen 0 und 12.");
     EXPECT_EQ(FieldOutOfRange(index, "Beton", 12.5), "Beton = 12.5 liegt nicht zwischen 0 und 12.");
 }
+
+// A field where 0 stands for "none" takes 0 and its range, nothing between:
+// a chosen reinforcement of 1e-320 cm²/m printed 0.00 and ran the landing's
+// crack check for 20 s. A number closer to 0 than a normal double is
+// written as the file has it, not with the digits "%.6g" invents for it.
+TEST(InputRange, ZeroForNoneIsTakenAndNothingBetweenItAndTheLeastValue) {
+    const FieldRange chosen = ZeroOr(
+        {"podegruppe", "bewe_mxr_gew_as1", "gewählte Bewehrung", 0.01, 1000.0, "cm²/m", FieldRange::kNumber});
+    const struct {
+        double value;
+        const char* message;  // empty: taken
+    } cases[] = {
+        {0.0, ""},
+        {0.01, ""},
+        {1000.0, ""},
+        {1e-320, "gewählte Bewehrung = 1e-320 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m."},
+        {1e-300, "gewählte Bewehrung = 1e-300 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m."},
+        {0.004, "gewählte Bewehrung = 0.004 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m."},
+        {-0.5, "gewählte Bewehrung = -0.5 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m."},
+        {1000.5, "gewählte Bewehrung = 1000.5 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(chosen.Holds(c.value), *c.message == '\0');
+        EXPECT_EQ(FieldOutOfRange(chosen, chosen.label, c.value), c.message);
+    }
+    // Without "none" 0 lies below a least value like any other.
+    const FieldRange width{"laufgruppe", "geom_breite", "Breite", 0.01, 100.0, "m", FieldRange::kNumber};
+    EXPECT_EQ(FieldOutOfRange(width, "Breite", 0.0), "Breite = 0 m liegt nicht zwischen 0.01 und 100 m.");
+    EXPECT_EQ(FieldOutOfRange(width, "Breite", 1e-320), "Breite = 1e-320 m liegt nicht zwischen 0.01 und 100 m.");
+    EXPECT_EQ(FieldOutOfRange(width, "Breite", -4.9e-324),
+              "Breite = -5e-324 m liegt nicht zwischen 0.01 und 100 m.");
+}

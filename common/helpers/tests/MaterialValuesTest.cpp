@@ -143,3 +143,31 @@ TEST(MaterialValues, NoNumberInfinityOrNotPositiveIsRefused) {
     EXPECT_EQ(MaterialValueMessage("C30/37", "fck", std::string("abc")),
               "Der Materialwert fck von \"C30/37\" ist keine Zahl (\"abc\").");
 }
+
+// A material value's text is read as a position's numbers are: the number
+// the check passes is the number the design takes. "1,15" was 1.15 to the
+// check and 1 to the design (gamma_s 1.00), "+-3.5" -3.5 to the check and 0
+// to the design (eps_c2u 0).
+TEST(MaterialValues, TheCheckAndTheDesignReadTheSameNumber) {
+    const struct {
+        const char* text;
+        double value;  // NaN: no number
+    } cases[] = {
+        {"1,15", 1.15}, {" 1.15 ", 1.15}, {"-3,5", -3.5}, {"+3.5", 3.5}, {"2.5e1", 25.0}, {"", 0.0},
+        {"+-3.5", NAN}, {"1,15x", NAN},   {"1.15.", NAN}, {"1,1,5", NAN}, {"inf", NAN},    {"1e999", NAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const double read = MaterialNumber(c.text);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(read)) << read;
+            EXPECT_NE(MaterialValueMessage("B500B", "gamma_sg", std::string(c.text)), "");
+        } else {
+            EXPECT_EQ(read, c.value);
+        }
+    }
+    // What the check passes is in range as the design reads it.
+    EXPECT_EQ(MaterialValueMessage("B500B", "gamma_sg", std::string("1,15")), "");
+    EXPECT_EQ(MaterialValueMessage("C30/37", "epsilon_c2u", std::string("+-3.5")),
+              "Der Materialwert epsilon_c2u von \"C30/37\" ist keine Zahl (\"+-3.5\").");
+}

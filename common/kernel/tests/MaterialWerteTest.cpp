@@ -430,3 +430,24 @@ TEST_F(MaterialWerteTest, NonPositiveDivisorsFromTheDatabaseAreRefused) {
                                "Der Wert E des Materials Ohne E (DIN 1045)" + tail,
                            }));
 }
+
+// The design reads a database value as the database's check reads it, and
+// as a position's numbers are read: "1,15" is 1.15 (it was read as 1, so
+// f_yd = 500.00 instead of 500 / 1.15 = 434.78 MN/m²).
+TEST_F(MaterialWerteTest, ValuesAreReadAsThePositionsNumbersAre) {
+    const struct {
+        const char* gamma;
+        double fyd;  // f_yd = f_yk / gamma_s, f_yk = 500 MN/m² (EC2 3.2.7 (2))
+    } cases[] = {{"1,15", 500.0 / 1.15}, {" 1.15 ", 500.0 / 1.15}, {"1,5", 500.0 / 1.5}, {"1.0", 500.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gamma);
+        UserDatabase db("<root><Kategorie Name=\"Stahl\" Prioritaet=\"1\"><Unterkategorie Name=\"Betonstahl\" "
+                        "Prioritaet=\"0\"><Norm Name=\"SIA 262:2003\" Prioritaet=\"0\">" +
+                        Objekt("Komma", 9, {{"fyk", "500"}, {"gamma_sg", c.gamma}, {"E", "200000"}}) +
+                        "</Norm></Unterkategorie></Kategorie></root>");
+        const int index = HoleStahlIndex(3, "Komma");
+        ASSERT_GT(index, 0);
+        EXPECT_NEAR(HoleStahlWert(3, index, 0, 0), c.fyd, 1e-9);
+    }
+    kerneltest::ForgetKernelTold();
+}

@@ -127,7 +127,7 @@ TEST_F(CBralLastDlgTest, EveryLoadCellRefusesAValueBeyondItsRange) {
     } cases[] = {
         {page().m_grid1, 1, 2, "-100000", "-100001", "liegt nicht zwischen -100000 und 100000 kN."},
         {page().m_grid1, 2, 3, "100000", "100000.5", "liegt nicht zwischen -100000 und 100000 kN."},
-        {page().m_grid1, 2, 4, "10", "10.01", "liegt nicht zwischen -10 und 10."},
+        {page().m_grid1, 2, 4, "10", "10.01", "liegt nicht zwischen 1 und 10."},
         {page().m_grid2, 1, 3, "-100000", "-1e6", "liegt nicht zwischen -100000 und 100000 kNm."},
         {page().m_grid2, 2, 2, "100000", "2e5", "liegt nicht zwischen -100000 und 100000 kN."},
     };

@@ -170,13 +170,13 @@ const std::vector<Case>& cases() {
         {"column height above beyond 50 m", [](CBralData& d) { d.geom.hno_s = 6000; },
          {{"GEOM Stütze Höhe oberhalb = 6000 cm liegt nicht zwischen -5000 und 5000 cm", 2, G::Geom01, 4, 2}}},
         {"bearing plate 60 m thick", [](CBralData& d) { d.geom.hoehe_l = 6000; },
-         {{"GEOM Lagerplatte Dicke = 6000 cm liegt nicht zwischen 0 und 5000 cm", 2, G::Geom03, 3, 2}}},
+         {{"GEOM Lagerplatte Dicke = 6000 cm liegt nicht zwischen 0.1 und 5000 cm", 2, G::Geom03, 3, 2}}},
         // The safety factors belong to both variants, as the calculation
         // reads them: a beam end's is checked too (row 2, "für
         // Druckstrebennachweis").
         {"a beam end's strut factor beyond 10",
          [](CBralData& d) { validBalken(d); d.geom.mitkonsole = 0; d.geom.sdsn = 11; },
-         {{"GEOM Sicherheitsbeiwert für Druckstrebennachweis = 11 liegt nicht zwischen 0 und 10", 2, G::Geom04, 2, 2}}},
+         {{"GEOM Sicherheitsbeiwert für Druckstrebennachweis = 11 liegt nicht zwischen 1 und 10", 2, G::Geom04, 2, 2}}},
         // Not checked: the notch's load distance and haunch, the column's
         // offset, height above and suspension share.
         {"unchecked values", [](CBralData& d) {

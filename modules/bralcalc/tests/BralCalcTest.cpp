@@ -333,9 +333,10 @@ TEST(BralCalc, RefusesADamagedFileOutsideTheDeclaredRanges) {
         {"load beyond 10^5 kN", corbel([](Position& p) { p.last["fvg"] = 2e5; }),
          "Konsole ständige Last vertikal = 200000 kN liegt nicht zwischen -100000 und 100000 kN."},
         {"tie bars of 60 mm", corbel([](Position& p) { p.bewe["doz"] = 60; }),
-         "oberes Zugband / unteres Zugband in der Ausklinkung Durchmesser = 60 mm liegt nicht zwischen 0 und 50 mm."},
+         "oberes Zugband / unteres Zugband in der Ausklinkung Durchmesser = 60 mm ist weder 0 noch zwischen 6 und 50 "
+         "mm."},
         {"bearing plate 60 m thick", corbel([](Position& p) { p.geom["hoehe_l"] = 6000; }),
-         "Lagerplatte Dicke = 6000 cm liegt nicht zwischen 0 und 5000 cm."},
+         "Lagerplatte Dicke = 6000 cm liegt nicht zwischen 0.1 und 5000 cm."},
         {"load at its bound", corbel([](Position& p) { p.last["fhq"] = -1e5; }), nullptr},
         {"bars at their bound", corbel([](Position& p) { p.bewe["doz"] = 50; }), nullptr},
         {"a beam's height in a corbel's file", corbel([](Position& p) { p.geom["hoehe_t"] = 1e9; }), nullptr},

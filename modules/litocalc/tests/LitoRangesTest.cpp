@@ -25,10 +25,12 @@ struct Expected {
     const char* key;
     double min, max;
     bool index;
+    bool zero = false;  // 0 stands for "not given" and is taken besides the range
 };
 
-// Plausibility bounds of the module (its documented ranges: members up to 5 m
-// thick, 1 km long, 100 m high; water level ±100 m; d1 up to 1 m, c,nom up
+// Plausibility bounds of the module (its documented ranges: members from
+// 0.01 m, the least step printed, so that a wall 0.004 m high, printed 0.00
+// m, is none, up to 5 m thick, 1 km long, 100 m high; d1 from 1 mm; water level ±100 m; d1 up to 1 m, c,nom up
 // to 200 mm; loads ±10^4 kN/m²; soil stiffness up to 10^7 kN/m²; cement up
 // to 1000 kg/m³; temperatures -50 to 100 °C, differences ±100 K); code
 // bounds: the design crack width 0.1 to 0.4 mm of the limiting-diameter
@@ -36,9 +38,9 @@ struct Expected {
 // 1 mm, the time factor of f_ct,eff up to 1 (f_ct,eff <= f_ctm, DIN 1045-1
 // 11.2.2 (5)); choices by the entries of their lists on the pages.
 const Expected kExpected[] = {
-    {"PlattenDicke", 0, 5, false},        {"PlattenLaenge", 0, 1000, false},   {"PlattenBreite", 0, 1000, false},
-    {"WandDicke", 0, 5, false},           {"WandLaenge", 0, 1000, false},      {"WandHoehe", 0, 100, false},
-    {"HoeheWasser", -100, 100, false},    {"Reibung", 0, 10, false},           {"deckung", 0, 1000, false},
+    {"PlattenDicke", 0.01, 5, false},     {"PlattenLaenge", 0.01, 1000, false}, {"PlattenBreite", 0.01, 1000, false},
+    {"WandDicke", 0.01, 5, false},        {"WandLaenge", 0.01, 1000, false},   {"WandHoehe", 0.01, 100, false},
+    {"HoeheWasser", -100, 100, false},    {"Reibung", 0, 10, false},           {"deckung", 1, 1000, false},
     {"cnom", 0, 200, false},              {"zulwk", 0, 1, false},              {"wk", 0.1, 0.4, false},
     {"LastG", -1e4, 1e4, false},          {"LastP", -1e4, 1e4, false},         {"Press", -1e4, 1e4, false},
     {"kzt", 0, 1, false},                 {"UnterBodenEs", 0, 1e7, false},     {"UnterBetonHoehe", 0, 5, false},
@@ -81,7 +83,13 @@ TEST(LitoRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
         const Expected* e = expectedOf(f.key);
         ASSERT_NE(e, nullptr) << "a range this test does not know";
         EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
-        for (const auto& c : BoundCases(e->min, e->max, e->index)) {
+        EXPECT_EQ(f.zeroMeansNone, e->zero);
+        std::vector<kostra::testing::BoundCase> cases = BoundCases(e->min, e->max, e->index);
+        if (e->zero) {
+            const auto zero = kostra::testing::ZeroCases();
+            cases.insert(cases.end(), zero.begin(), zero.end());
+        }
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
             const std::vector<std::string> messages = messagesWith(f.key, c.value);
             std::string found;
@@ -90,7 +98,8 @@ TEST(LitoRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
             if (c.taken) {
                 EXPECT_EQ(found, "");
             } else {
-                EXPECT_NE(found.find("liegt nicht zwischen " + BoundText(e->min) + " und " + BoundText(e->max)),
+                EXPECT_NE(found.find(kostra::testing::RangeWords(e->zero) + BoundText(e->min) + " und " +
+                                     BoundText(e->max)),
                           std::string::npos)
                     << found;
             }
@@ -111,4 +120,31 @@ TEST(LitoRanges, EveryRangeNamesWhereItComesFrom) {
     }
     EXPECT_NE(std::string(FindField(CRissBem::Declarations(), "Rissdaten", "wk")->source).find("DIN 1045-1 11.2.3 Tabelle 20"), std::string::npos);
     EXPECT_NE(std::string(FindField(CRissBem::Declarations(), "Rissdaten", "kzt")->source).find("DIN 1045-1 11.2.2 (5)"), std::string::npos);
+}
+
+// A dimension of 0 or below is the input check's ("muss größer als 0
+// sein"); one above 0 that prints as 0.00 m is refused by its range, with
+// the value as the file has it.
+TEST(LitoRanges, ADimensionPrintedAsNothingIsRefusedByItsRange) {
+    const struct {
+        const char* key;
+        double value;
+        const char* message;  // empty: none of the range
+    } cases[] = {
+        {"WandHoehe", 0.0, ""},
+        {"WandHoehe", -1.0, ""},
+        {"WandHoehe", 1e-320, "Wandhöhe H = 1e-320 m liegt nicht zwischen 0.01 und 100 m."},
+        {"WandHoehe", 0.004, "Wandhöhe H = 0.004 m liegt nicht zwischen 0.01 und 100 m."},
+        {"PlattenDicke", 0.004, "Plattendicke h = 0.004 m liegt nicht zwischen 0.01 und 5 m."},
+        {"deckung", 0.4, "Randabstand d1 = 0.4 mm liegt nicht zwischen 1 und 1000 mm."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + NumberText(c.value));
+        std::string found;
+        const FieldRange* f = FindField(CRissBem::Declarations(), "Rissdaten", c.key);
+        ASSERT_NE(f, nullptr);
+        for (const std::string& m : messagesWith(c.key, c.value))
+            if (m.rfind(f->label, 0) == 0) found = m;
+        EXPECT_EQ(found, c.message);
+    }
 }

@@ -297,7 +297,7 @@ TEST_F(SystemPage, MaterialOutsideTheListFallsBack) {
 }
 
 // The openings' cells refuse what the input check refuses: the bound is
-// taken, the value just beyond it refused with the range (sizes 0 to 100 m,
+// taken, the value just beyond it refused with the range (sizes 0 or 0.1 cm to 100 m,
 // places within 100 m either way, as the module's range test states them);
 // an opening is shown in the declared print format.
 TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
@@ -310,20 +310,30 @@ TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
     Open();
     CPexaSysGridLoch& g = page.m_lochGrid;
     EXPECT_EQ(g.GetTextAt(1, G::kColBreite), "20.00 [cm]");
+    // Sizes 0 (not given) or from a millimetre: none printed 0.00 cm passes.
     const struct {
         int col;
         double min, max;
-    } columns[] = {{G::kColBreite, 0, 1e4}, {G::kColHoehe, 0, 1e4}, {G::kColX, -1e4, 1e4}, {G::kColY, -1e4, 1e4}};
+        bool zero;
+    } columns[] = {{G::kColBreite, 0.1, 1e4, true},
+                   {G::kColHoehe, 0.1, 1e4, true},
+                   {G::kColX, -1e4, 1e4, false},
+                   {G::kColY, -1e4, 1e4, false}};
     for (const auto& c : columns) {
         SCOPED_TRACE(c.col);
-        for (const auto& b : kostra::testing::BoundCases(c.min, c.max, false)) {
+        std::vector<kostra::testing::BoundCase> cases = kostra::testing::BoundCases(c.min, c.max, false);
+        if (c.zero) {
+            const auto zero = kostra::testing::ZeroCases();
+            cases.insert(cases.end(), zero.begin(), zero.end());
+        }
+        for (const auto& b : cases) {
             SCOPED_TRACE(b.which);
             const std::string refusal = g.CheckTypedValue(1, c.col, kostra::testing::NumberText(b.value));
             if (b.taken)
                 EXPECT_EQ(refusal, "");
             else
-                EXPECT_NE(refusal.find("liegt nicht zwischen " + kostra::testing::BoundText(c.min) + " und " +
-                                       kostra::testing::BoundText(c.max)),
+                EXPECT_NE(refusal.find(kostra::testing::RangeWords(c.zero) + kostra::testing::BoundText(c.min) +
+                                       " und " + kostra::testing::BoundText(c.max)),
                           std::string::npos)
                     << refusal;
         }
@@ -387,14 +397,17 @@ TEST_F(FieldRow, SlabThicknessFromItsRowToTheReport) {
     EXPECT_EQ(R().Plattendicke.GetValue(), 32.0);
     EXPECT_EQ(g.GetTextAt(0, 1), "32.00 [cm]");
     const std::string refused = g.CheckTypedValue(0, 1, "500.5");
-    EXPECT_EQ(refused, "Plattendicke: \"500.5\" liegt nicht zwischen 0 und 500 cm.");
+    EXPECT_EQ(refused, "Plattendicke: \"500.5\" ist weder 0 noch zwischen 0.1 und 500 cm.");
+    // 0 is a thickness not given, which the calculation names; a thickness
+    // printed 0.00 cm is none.
+    EXPECT_EQ(g.CheckTypedValue(0, 1, "0.004"), "Plattendicke: \"0.004\" ist weder 0 noch zwischen 0.1 und 500 cm.");
     EXPECT_EQ(g.CheckTypedValue(0, 1, "500"), "");
 
     // The input check: a stored value beyond the row's range, named by its label.
     R().Plattendicke = 600.0;
     std::vector<std::string> messages;
     EXPECT_FALSE(data.CheckInput(messages, 0));
-    EXPECT_EQ(messages, std::vector<std::string>{"Plattendicke = 600 cm liegt nicht zwischen 0 und 500 cm."});
+    EXPECT_EQ(messages, std::vector<std::string>{"Plattendicke = 600 cm ist weder 0 noch zwischen 0.1 und 500 cm."});
     R().Plattendicke = 32.0;
 
     // Stored under the row's key, read by the calculation's reader.

@@ -1,6 +1,7 @@
 // Every range of the punching-shear module at both its bounds: the bound
 // itself is taken, the value just beyond it refused with a message naming the
-// field and its range. The bounds expected here are stated independently of
+// field and its range; a field where 0 stands for "not given" takes 0 and
+// refuses 1e-320. The bounds expected here are stated independently of
 // the module's table, so a wrong bound there fails; every field of the table
 // must be listed here.
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ struct Expected {
     const char* key;
     double min, max;
     bool index;
+    bool zero = false;  // 0 stands for "not given" and is taken besides the range
 };
 
 // Plausibility bounds of the module (its documented ranges: a slab up to 5 m,
@@ -34,7 +36,11 @@ struct Expected {
 // openings up to 100 m, spans up to 100 m, reinforcement up to 1000 cm²/m,
 // moments up to 10^5 kNm/m, V_Ed from 0 (the force the column pushes
 // through the slab) up to 10^6 kN, ground pressure up to 10^5
-// kN/m², load factors up to 1000). Choices by their lists on the pages: 20
+// kN/m², load factors up to 1000). Dimensions, reinforcement and spans are
+// 0 (not given: the calculation names what it needs, a circular column has
+// no width) or from their least value that means something, the least step
+// printed (0.01 cm²/m and m) or a millimetre (0.1 cm), so that a column
+// 0.004 cm wide, printed 0.00 cm, is none. Choices by their lists on the pages: 20
 // load cases and 5 openings at most, nine column kinds, four kinds of
 // reinforcement, three bend-up angles (30°, 45°, 60°), six stud diameters
 // (10 to 25 mm), floor or base slab, four sides or corners, head switches,
@@ -45,19 +51,19 @@ const Expected kExpected[] = {
     {"system", "Sauf", 0, 2, true},            {"system", "Bdur", 0, 5, true},
     {"system", "Typ", 0, 1, true},             {"system", "Lage", 0, 3, true},
     {"system", "Verstaerkung", 0, 1, true},    {"system", "voute", 0, 1, true},
-    {"system", "Plattendicke", 0, 500, false}, {"system", "cx", 0, 100, false},
-    {"system", "cy", 0, 100, false},           {"system", "Breite", 0, 2000, false},
-    {"system", "Dicke", 0, 2000, false},       {"system", "KopfHoehe", 0, 2000, false},
-    {"system", "KopfBreite", 0, 2000, false},  {"system", "KopfDicke", 0, 2000, false},
-    {"system", "Asx", 0, 1000, false},         {"system", "Asy", 0, 1000, false},
+    {"system", "Plattendicke", 0.1, 500, false, true}, {"system", "cx", 0.1, 100, false, true},
+    {"system", "cy", 0.1, 100, false, true},           {"system", "Breite", 0.1, 2000, false, true},
+    {"system", "Dicke", 0.1, 2000, false, true},       {"system", "KopfHoehe", 0.1, 2000, false, true},
+    {"system", "KopfBreite", 0.1, 2000, false, true},  {"system", "KopfDicke", 0.1, 2000, false, true},
+    {"system", "Asx", 0.01, 1000, false, true},         {"system", "Asy", 0.01, 1000, false, true},
     {"system", "Rd", -1e4, 1e4, false},        {"system", "Rb", -1e4, 1e4, false},
-    {"system", "Lx", 0, 100, false},           {"system", "Ly", 0, 100, false},
+    {"system", "Lx", 0.01, 100, false, true},           {"system", "Ly", 0.01, 100, false, true},
     {"Belastung", "mx", -1e5, 1e5, false},     {"Belastung", "my", -1e5, 1e5, false},
     {"Belastung", "mxy", -1e5, 1e5, false},    {"Belastung", "Ved", 0, 1e6, false},
     {"Belastung", "fakt", -1e3, 1e3, false},   {"Belastung", "faktdyn", -1e3, 1e3, false},
     {"Belastung", "Pressung", -1e5, 1e5, false}, {"Belastung", "Neubem", 0, 1, true},
-    {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0, 1e4, false},
-    {"Aussparung", "Daus", 0, 1e4, false},     {"Aussparung", "Xaus", -1e4, 1e4, false},
+    {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0.1, 1e4, false, true},
+    {"Aussparung", "Daus", 0.1, 1e4, false, true},     {"Aussparung", "Xaus", -1e4, 1e4, false},
     {"Aussparung", "Yaus", -1e4, 1e4, false},
 };
 
@@ -96,7 +102,13 @@ TEST(PexaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
         const Expected* e = expectedOf(f.element, f.key);
         ASSERT_NE(e, nullptr) << "a range this test does not know";
         EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
-        for (const auto& c : BoundCases(e->min, e->max, e->index)) {
+        EXPECT_EQ(f.zeroMeansNone, e->zero);
+        std::vector<kostra::testing::BoundCase> cases = BoundCases(e->min, e->max, e->index);
+        if (e->zero) {
+            const auto zero = kostra::testing::ZeroCases();
+            cases.insert(cases.end(), zero.begin(), zero.end());
+        }
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
             std::string found;
             for (const std::string& m : messagesWith(f, c.value))
@@ -104,7 +116,8 @@ TEST(PexaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
             if (c.taken) {
                 EXPECT_EQ(found, "");
             } else {
-                EXPECT_NE(found.find("liegt nicht zwischen " + BoundText(e->min) + " und " + BoundText(e->max)),
+                EXPECT_NE(found.find(kostra::testing::RangeWords(e->zero) + BoundText(e->min) + " und " +
+                                     BoundText(e->max)),
                           std::string::npos)
                     << found;
             }

@@ -231,7 +231,9 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     } bad[] = {
         {"7abc", "ist keine Zahl"},         {"1e400", "ist keine Zahl"},
         {"abc", "ist keine Zahl"},          {"", "ist keine Zahl"},
-        {"-5", "liegt nicht zwischen 0 und 2000 cm."}, {std::string(150, '9'), "liegt nicht zwischen 0 und 2000 cm."},
+        {"-5", "ist weder 0 noch zwischen 0.1 und 2000 cm."},
+        {std::string(150, '9'), "ist weder 0 noch zwischen 0.1 und 2000 cm."},
+        {"0.004", "ist weder 0 noch zwischen 0.1 und 2000 cm."},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(b.typed.substr(0, 10));

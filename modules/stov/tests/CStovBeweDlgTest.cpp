@@ -104,8 +104,9 @@ TEST_F(StovBeweDlgs, FlightShowsRequiredBesideChosenAndOkStores) {
 }
 
 // The chosen areas of flight and landing refuse in the cell what the input
-// check refuses (0 to 1000 cm²/m, the module's plausible range of chosen
-// reinforcement), both bounds taken; the required columns are only shown.
+// check refuses (0 for none, else 0.01 to 1000 cm²/m, the module's plausible
+// range of chosen reinforcement), both bounds taken; the required columns
+// are only shown.
 TEST_F(StovBeweDlgs, ChosenAreasRefuseWhatTheInputCheckRefuses) {
     data.m_nActiveLauf = 0;
     data.m_nActivePode = 0;
@@ -116,9 +117,13 @@ TEST_F(StovBeweDlgs, ChosenAreasRefuseWhatTheInputCheckRefuses) {
                 SCOPED_TRACE(std::to_string(r) + "/" + std::to_string(c));
                 EXPECT_EQ(g.CheckTypedValue(r, c, "0"), "");
                 EXPECT_EQ(g.CheckTypedValue(r, c, "1000"), "");
-                EXPECT_NE(g.CheckTypedValue(r, c, "1000.5").find("liegt nicht zwischen 0 und 1000 cm²/m."),
+                EXPECT_NE(g.CheckTypedValue(r, c, "1000.5").find("ist weder 0 noch zwischen 0.01 und 1000 cm²/m."),
                           std::string::npos);
-                EXPECT_NE(g.CheckTypedValue(r, c, "-0.5").find("liegt nicht zwischen 0 und 1000 cm²/m."),
+                EXPECT_NE(g.CheckTypedValue(r, c, "-0.5").find("ist weder 0 noch zwischen 0.01 und 1000 cm²/m."),
+                          std::string::npos);
+                // 0 is none chosen; an area printed 0.00 is not one.
+                EXPECT_EQ(g.CheckTypedValue(r, c, "0.01"), "");
+                EXPECT_NE(g.CheckTypedValue(r, c, "1e-320").find("ist weder 0 noch zwischen 0.01 und 1000 cm²/m."),
                           std::string::npos);
             }
     };

@@ -185,6 +185,25 @@ const std::vector<Case>& cases() {
         {"landing too short for its stairs",
          [](CStovData& d) { p1(d).geom_laenge = 2.0; p1(d).geom_stov_breite = 0.9; p1(d).geom_abst = 0.15; },
          {{E, inP1("PODE Länge < 2*(Treppenbreite+Randabstand)"), 3, 1, 1}}},
+        // No value printed 0.00 passes a bound: each field's least value is
+        // the least that means something (a width a centimetre, as the
+        // report prints metres with two decimals; a riser a millimetre); 0
+        // where it stands for "none" (no reinforcement chosen), but nothing
+        // between. A chosen 1e-320 cm²/m ran the landing's crack check for 20 s.
+        {"flight width printed 0.00 m", [](CStovData& d) { l1(d).geom_breite = 0.004; },
+         {{E, inL1("LAUF Breite = 0.004 m liegt nicht zwischen 0.01 und 100 m"), 2, 2, 1}}},
+        {"riser of 1e-320 cm", [](CStovData& d) { l1(d).geom_steigung = 1e-320; },
+         {{E, inL1("LAUF Steigung = 1e-320 cm liegt nicht zwischen 0.1 und 100 cm"), 2, 3, 1}}},
+        {"flight chosen reinforcement of a hundredth", [](CStovData& d) { l1(d).bewe_mitte_gew_as1 = 0.01; }, {}},
+        {"landing chosen reinforcement of 1e-320",
+         [](CStovData& d) { p1(d).bewe_mxr_gew_as1 = 1e-320; },
+         {{E, inP1("PODE gewählte Bewehrung mx,Rand as1 = 1e-320 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m"),
+           3, 3, 1}}},
+        {"landing edge distance printed 0.00 m", [](CStovData& d) { p1(d).geom_abst = 0.004; },
+         {{E, inP1("PODE Randabstand = 0.004 m ist weder 0 noch zwischen 0.01 und 100 m"), 3, 1, 1}}},
+        // The creep coefficient the material page enters, in per mille.
+        {"creep coefficient of 20 per mille", [](CStovData& d) { d.m_mate.epsL = 20.0; },
+         {{E, "LAUF Endkriechzahl = 20 ‰ liegt nicht zwischen 0 und 10 ‰", 1, -1, -1}}},
         {"landings P1 and p1", [](CStovData& d) { d.m_pode.push_back(validLanding("p1")); },
          {{E, "PODE Unterpositionsnamen müssen unterschiedlich sein", 3, -1, -1},
           {E, "PODE Unterpositionsnamen müssen unterschiedlich sein", 3, -1, -1}}},

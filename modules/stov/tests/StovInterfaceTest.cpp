@@ -461,7 +461,7 @@ TEST_F(FieldRow, AFlightsDepthFromItsRowToTheReport) {
     // left by Enter, the flight holds 22.
     CStovLaufGrid04& g = dlg->m_laufPage.m_grid04;
     EXPECT_EQ(g.GetTextAt(1, 1).substr(g.GetTextAt(1, 1).size() - 3), " cm") << g.GetTextAt(1, 1);
-    EXPECT_NE(g.CheckTypedValue(1, 1, "200.5").find("liegt nicht zwischen 0 und 200 cm."), std::string::npos);
+    EXPECT_NE(g.CheckTypedValue(1, 1, "200.5").find("liegt nicht zwischen 0.1 und 200 cm."), std::string::npos);
     EXPECT_EQ(g.CheckTypedValue(1, 1, "200"), "");
     dlg->ShowWindow(SW_SHOW);
     kostra::testing::ForgetToldAndShown();
@@ -481,7 +481,7 @@ TEST_F(FieldRow, AFlightsDepthFromItsRowToTheReport) {
     std::string refused;
     for (int i = 0; i < list.GetCount(); ++i)
         if (list.GetMessage(i).text.find("Gesamthöhe h") != std::string::npos) refused = list.GetMessage(i).text;
-    EXPECT_NE(refused.find("liegt nicht zwischen 0 und 200 cm"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("liegt nicht zwischen 0.1 und 200 cm"), std::string::npos) << refused;
     data.m_lauf[active].quer_h = 22.0;
 
     // The calculation reads the value the page stored.

@@ -484,13 +484,19 @@ TEST(Qvdom, SavedTextKeepsLayoutAndEveryCharacter) {
     }
     EXPECT_EQ(ReadFileBytes(path),
               "<root progname=\"X\">\n"
-              "\t<input text=\"a&amp;b&lt;c&gt;d&quot;e'f&#09;g&#10;h&#13;i \xC3\xA4\xE2\x82\xAC &#01;\">\n"
+              "\t<input text=\"a&amp;b&lt;c&gt;d&quot;e'f&#09;g&#10;h&#13;i \xC3\xA4\xE2\x82\xAC \xE2\x90\x81\">\n"
               "\t\t<leer />\n"
               "\t</input>\n"
               "\t<exports />\n"
               "</root>\n");
+    // A control character no XML 1.0 file holds (U+0001 here) is written as
+    // its picture (U+2401), so that the file opens here and elsewhere;
+    // every other character comes back as it was.
     Doc d(QVDOM_OpenDoc(path));
-    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(d.root(), "input"), "text"), odd);
+    ASSERT_NE(d.h, 0);
+    std::string back = odd;
+    back.replace(back.size() - 1, 1, "\xE2\x90\x81");
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(d.root(), "input"), "text"), back);
 }
 
 // Numbers that are not finite never come out of a document: they read as an
@@ -528,6 +534,8 @@ TEST(Qvdom, NumberTextsAreReadWholeOrNotAtAll) {
         {"5abc", false, 0.0},    {"2,5,3", false, 0.0},    {"2.5,3", false, 0.0},  {"1.#INF", false, 0.0},
         {"inf", false, 0.0},     {"nan", false, 0.0},      {"0x10", false, 0.0},   {"1e999", false, 0.0},
         {"12 cm", false, 0.0},   {"- 1", false, 0.0},      {",", false, 0.0},      {"++1", false, 0.0},
+        {"+-3.5", false, 0.0},   {"-+3.5", false, 0.0},    {"+", false, 0.0},      {"+,5", true, 0.5},
+        {"--1", false, 0.0},     {"1,15", true, 1.15},     {"1.15 ", true, 1.15},  {"1,15x", false, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -992,6 +1000,19 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
          "U+FFFE"},
         {"U+FDD5 as its bytes", "<root t=\"\xEF\xB7\x95\" />\n", QVDOM_OpenError::BadCharacter, 1, "U+FDD5"},
         {"U+10FFFF as its bytes", "<root t=\"\xF4\x8F\xBF\xBF\" />\n", QVDOM_OpenError::BadCharacter, 1, "U+10FFFF"},
+        // Control characters XML 1.0 forbids (2.2 Char): every one below
+        // U+0020 but tab, line feed and carriage return, as a reference or
+        // as its byte, in a value, a comment or between the elements. They
+        // were read and saved back as "&#27;", which other readers refuse.
+        {"ESC as a reference", "<root>\n<x t=\"a&#27;b\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "&#27;"},
+        {"ESC in hex", "<root t=\"&#x1B;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#x1B;"},
+        {"U+0001 as a reference", "<root t=\"a&#9;&#1;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#1;"},
+        {"U+001F as a reference", "<root t=\"&#31;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#31;"},
+        {"ESC as its byte", "<root>\n<x t=\"a\x1B[0m\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "U+001B"},
+        {"U+0001 as its byte", "<root>\n\n<x t=\"\x01\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 3, "U+0001"},
+        {"a form feed between elements", "<root>\n\x0C<x />\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "U+000C"},
+        {"ESC in a comment", "<root>\n<!-- a\x1B -->\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "U+001B"},
+        {"ESC in a comment before the root", "<!-- \x1B -->\n<root />\n", QVDOM_OpenError::BadCharacter, 1, "U+001B"},
         {"cut", "<root>\n<input>\n<x a=\"1\" />\n", QVDOM_OpenError::NotXml, 3, ""},
         {"not ours", "<html>\n</html>\n", QVDOM_OpenError::NotADocument, 0, ""},
     };
@@ -1013,10 +1034,10 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
     EXPECT_EQ(QVDOM_OpenDocumentCount(), before);
 
     // What opens says so; a reference XML allows and our writer writes stays.
-    Doc d(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"a&#9;&#1;&#x20AC;\" />\n")));
+    Doc d(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"a&#9;&#10;&#13;&#x20;&#x20AC;\tb\" />\n")));
     ASSERT_NE(d.h, 0);
     EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::None);
-    EXPECT_EQ(QVDOM_GetString(d.root(), "t"), "a\t\x01€");
+    EXPECT_EQ(QVDOM_GetString(d.root(), "t"), "a\t\n\r €\tb");
     // The characters beside the non-characters are text.
     Doc beside(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"&#xFDCF;&#xFDF0;&#xFFFD;&#x1FFFD;\xEF\xBF\xBD\" />\n")));
     ASSERT_NE(beside.h, 0);
@@ -1099,5 +1120,45 @@ TEST(QvdomChanges, EveryChangeThroughTheDocumentCallsCounts) {
         const std::uint64_t before = QVDOM_GetChangeCount(d.h);
         c.change(d.root());
         EXPECT_GT(QVDOM_GetChangeCount(d.h), before);
+    }
+}
+
+// The comments before the top element (a file's header, the material
+// database's sources) were dropped by the first save: they are written back
+// as they stand, each on a line, between the declaration and the root; a
+// processing instruction there is passed over, comments inside the tree are
+// not kept.
+TEST(QvdomSave, CommentsBeforeTheRootAreKept) {
+    const struct {
+        const char* what;
+        std::string file;
+        std::string saved;
+    } cases[] = {
+        {"one comment", "<!-- Kopf -->\n<root a=\"1\" />\n", "<!-- Kopf -->\n<root a=\"2\" />\n"},
+        {"after the declaration, two on a line",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- eins --><!-- zwei\n  Zeile -->\n\n<root a=\"1\" />\n",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- eins -->\n<!-- zwei\n  Zeile -->\n<root a=\"2\" />\n"},
+        {"an instruction between", "<!-- a -->\n<?pi x?>\n<!-- b -->\n<root a=\"1\" />\n",
+         "<!-- a -->\n<!-- b -->\n<root a=\"2\" />\n"},
+        {"umlauts in Windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<!-- W\xE4nde -->\n<root a=\"1\" />\n",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<!-- W\xE4nde -->\n<root a=\"2\" />\n"},
+        {"none", "<root a=\"1\">\n<!-- inside -->\n</root>\n", "<root a=\"2\" />\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.write("pos.qvx", c.file);
+        {
+            Doc d(QVDOM_OpenDoc(path));
+            ASSERT_NE(d.h, 0);
+            QVDOM_SetInt(d.root(), "a", 2);
+            ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+        }
+        EXPECT_EQ(ReadFileBytes(path), c.saved);
+        // Read back, saved again: the same bytes.
+        Doc again(QVDOM_OpenDoc(path));
+        ASSERT_NE(again.h, 0);
+        ASSERT_EQ(QVDOM_SaveDoc(again.h), 1);
+        EXPECT_EQ(ReadFileBytes(path), c.saved);
     }
 }

@@ -89,8 +89,9 @@ TEST(Qvmate, ADatabaseWithAValueThatIsNoNumberIsRefusedNamingFileAndLine) {
     const struct {
         const char* value;
         bool refused;
-    } cases[] = {{"30", false}, {"-30", false}, {"1e308", false}, {"3,5", false},
-                 {"abc", true},  {"", true},     {"30 MN", true},  {"1.#INF", true}};
+    } cases[] = {{"30", false}, {"-30", false}, {"1e308", false}, {"3,5", false}, {" 3,5 ", false},
+                 {"abc", true},  {"", true},     {"30 MN", true},  {"1.#INF", true}, {"+-3.5", true},
+                 {"1,15x", true}, {"1,1,5", true}, {"1.000,5", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         TempDir folder;
@@ -105,7 +106,7 @@ TEST(Qvmate, ADatabaseWithAValueThatIsNoNumberIsRefusedNamingFileAndLine) {
         if (c.refused) {
             EXPECT_EQ(root, 0);
             EXPECT_EQ(qvmate::LastError(), "Die Materialdatenbank " + path + " ist beschädigt: Zeile 5, der Wert \"" +
-                                               c.value + "\" von \"fck\" ist keine Zahl.");
+                                               c.value + "\" von \"fck\" ist keine Zahl. Ebene: Beton.");
         } else {
             EXPECT_NE(root, 0);
             EXPECT_TRUE(qvmate::LastError().empty());
@@ -128,10 +129,10 @@ TEST(Qvmate, ValuesAreReadAsTheXmlTheyAre) {
     } cases[] = {
         {"a > in a name", "Name=\"fck > 0\" Kurzname=\"fck\" Wert01=\"30\"", "Kurzname=\"gamma\" Wert01=\"25\"", ""},
         {"a > before damage", "Name=\"a>b\" Kurzname=\"fck\" Wert01=\"30\"",
-         "Name=\"c > d\"\n    Kurzname=\"gamma\" Wert01=\"abc\"", "Zeile 4, der Wert \"abc\" von \"gamma\" ist keine Zahl."},
+         "Name=\"c > d\"\n    Kurzname=\"gamma\" Wert01=\"abc\"", "Zeile 4, der Wert \"abc\" von \"gamma\" ist keine Zahl. Ebene: Beton."},
         {"a reference", "Kurzname=\"fck\" Wert01=\"&#51;0\"", "Kurzname=\"gamma\" Wert01=\"2&#53;\"", ""},
         {"a > in a comment", "Kurzname=\"fck\" Wert01=\"30\"/><!-- a > b <Eigenschaft Wert01=\"x\"/> --><x",
-         "Kurzname=\"gamma\" Wert01=\"\"", "Zeile 4, der Wert \"\" von \"gamma\" ist keine Zahl."},
+         "Kurzname=\"gamma\" Wert01=\"\"", "Zeile 4, der Wert \"\" von \"gamma\" ist keine Zahl. Ebene: Beton."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,5 +260,40 @@ TEST(Qvmate, AVerdictHoldsOnlyForTheUnchangedDocumentItWasGivenFor) {
     // The old document is gone with its last holder: so is its verdict.
     EXPECT_FALSE(qvmate::KeptVerdict(first, "check", verdict));
     QVMATE_Close(fresh);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
+
+// A value not wholly a number in the positions' syntax refuses the database,
+// and the message names the file, the line, the property, the text and the
+// material with the levels above it: "+-3.5" read as 0 gave every design
+// eps_c2u = 0 (all required areas 0.00, "erfüllt").
+TEST(Qvmate, ADamagedValueOfAMaterialNamesTheMaterial) {
+    const struct {
+        const char* value;
+        bool refused;
+    } cases[] = {{"+-3.5", true}, {"-3,5", false}, {"-3.5.", true}, {"-3.5", false}, {"- 3.5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempDir folder;
+        ScopedEnv env("KOSTRA_ROOT", folder.path());
+        const std::string text = std::string("<root>\n<Kategorie Name=\"Beton\">\n<Unterkategorie Name=\"Normalbeton\">\n") +
+                                 "<Norm Name=\"EC2\">\n<Objekt Name=\"C30/37\">\n"
+                                 "  <Eigenschaft Kurzname=\"fck\" Wert01=\"30\"/>\n"
+                                 "  <Eigenschaft Kurzname=\"epsilon_c2u\" Wert01=\"" +
+                                 c.value + "\"/>\n</Objekt>\n</Norm>\n</Unterkategorie>\n</Kategorie>\n</root>\n";
+        const std::string path = folder.write("standard.material.dat", text);
+        const QVDOMHANDLE root = QVMATE_OpenStandard();
+        if (c.refused) {
+            EXPECT_EQ(root, 0);
+            EXPECT_EQ(qvmate::LastError(), "Die Materialdatenbank " + path + " ist beschädigt: Zeile 7, der Wert \"" +
+                                               c.value +
+                                               "\" von \"epsilon_c2u\" ist keine Zahl. Material: \"C30/37\" unter "
+                                               "Beton / Normalbeton / EC2.");
+        } else {
+            EXPECT_NE(root, 0) << qvmate::LastError();
+            QVMATE_Close(root);
+        }
+        EXPECT_EQ(ReadFileBytes(path), text);
+    }
     EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
 }
