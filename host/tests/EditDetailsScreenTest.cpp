@@ -353,7 +353,9 @@ TEST_F(EditDetailsOnScreen, AClickIntoTheCellReturnHasOpenedReplacesItsValue) {
         win::gtk::SimulateKey(frame(), VK_RETURN);
         ASSERT_TRUE(PumpUntil([&] { return grid->IsCellEditing(c.nextRow, c.nextColumn); }));
         Pump(200);
-        // The click on the middle of the cell whose editor is open.
+        // The click on the middle of the cell whose editor is open. (A value
+        // typed into the editor's text would be refused; its box is answered.)
+        answerBoxes(VK_RETURN, 1);
         ASSERT_TRUE(grid->GetCellBounds(c.nextRow, c.nextColumn, &cell));
         clickAt(grid->m_hWnd, cell);
         typeText(c.second);

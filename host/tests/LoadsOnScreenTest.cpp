@@ -551,6 +551,7 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     list->GetItemRect(chosen, &entry);
     clickAt(list->m_hWnd, entry);
     ASSERT_TRUE(PumpUntil([&] { return list->GetSel(chosen) > 0; }, kPatience));
+    keepSized("rova_collective_formed_with_its_load_cases");
     clickTab(tabs(kRovaTabs), 4);
     CGridCtrl* checks = grid(kRovaChecksGrid);
     ASSERT_NE(checks, nullptr);
