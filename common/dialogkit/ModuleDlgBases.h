@@ -16,10 +16,6 @@
 template <class Data>
 class CQVIGridCtrlModule : public CQVIGridCtrl {
 public:
-    // A value the grid refuses keeps its editor in the cell, for the person
-    // to correct it there.
-    CQVIGridCtrlModule() { KeepRefusedCell(TRUE); }
-
     // TRUE: the cells into the data; FALSE: the data into the cells. Each
     // module grid fills it in; the base exchanges nothing.
     virtual void ExchangeData(BOOL) {}

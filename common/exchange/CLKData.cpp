@@ -506,6 +506,32 @@ BOOL CLKData::CheckEinwirkungen() const {
     return TRUE;
 }
 
+std::vector<int> CLKData::EinwirkungenGebildetMit(int lf) const {
+    std::vector<int> actions;
+    for (const LK_EinwType& w : einwirkungen) {
+        if (w.einw <= 0) continue;
+        // "1 , 2 ": the numbers between the commas; anything else names no
+        // load case.
+        const std::string& text = w.lastfaelle;
+        for (std::size_t from = 0; from <= text.size();) {
+            std::size_t to = text.find(',', from);
+            if (to == std::string::npos) to = text.size();
+            const std::size_t a = text.find_first_not_of(" \t", from);
+            const std::size_t b = text.find_last_not_of(" \t", to == 0 ? 0 : to - 1);
+            if (a != std::string::npos && a < to && b != std::string::npos && b >= a) {
+                const std::string number = text.substr(a, b - a + 1);
+                if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 10 &&
+                    std::stoi(number) == lf) {
+                    actions.push_back(w.einw);
+                    break;
+                }
+            }
+            from = to + 1;
+        }
+    }
+    return actions;
+}
+
 void CLKData::UpdateEinwirkungen() {
     lastfallTexte.clear();
     for (const LK_LastfallType& l : lastfaelle) {

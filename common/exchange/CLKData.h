@@ -152,6 +152,10 @@ public:
     // Einwirkung").
     std::vector<EinwirkungsWahl> GetEinwirkungsWahl();
     BOOL CheckEinwirkungen() const;
+    // The actions whose list of load cases (`lastfaelle`, as the combinations
+    // were last formed: UpdateEinwirkungen writes it when they are formed)
+    // names the load case, in list order; empty when none does.
+    std::vector<int> EinwirkungenGebildetMit(int lf) const;
     void UpdateEinwirkungen();
     BOOL CreateSimplifiedEinwirkungen();
 

@@ -25,6 +25,10 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl* grid, const CRect& rect, DWORD style, UINT
     SetWindowText(initialText);
     SetFocus();
     const int length = static_cast<int>(initialText.size());
+    // A key that opens the editor without typing leaves the cell's value to
+    // be replaced, also by a click that chooses the cell after it.
+    m_openedByKey = firstCharacter == VK_RETURN || firstCharacter == VK_TAB || firstCharacter == VK_SPACE ||
+                    IsNavigationKey(firstCharacter);
     if (firstCharacter == VK_LBUTTON || firstCharacter == VK_RETURN) {
         SetSel(length, -1);
     } else if (firstCharacter == VK_BACK) {
@@ -58,6 +62,7 @@ void CInPlaceEdit::LeaveWith(UINT key) {
 }
 
 void CInPlaceEdit::OnChar(UINT character, UINT, UINT) {
+    m_openedByKey = FALSE;
     if (character == VK_ESCAPE) {
         SetWindowText(m_initialText);
         LeaveWith(character);
@@ -84,6 +89,7 @@ void CInPlaceEdit::OnChar(UINT character, UINT, UINT) {
 }
 
 void CInPlaceEdit::OnKeyDown(UINT key, UINT, UINT) {
+    m_openedByKey = FALSE;
     const bool ctrl = ::GetKeyState(VK_CONTROL) < 0;
     if (key == VK_UP || key == VK_DOWN ||
         ((key == VK_PRIOR || key == VK_NEXT || key == VK_LEFT || key == VK_RIGHT) && (m_exitOnArrows || ctrl))) {
@@ -96,6 +102,19 @@ void CInPlaceEdit::OnKeyDown(UINT key, UINT, UINT) {
 void CInPlaceEdit::OnKillFocus(CWnd*) {
     Default();
     EndEditing();
+}
+
+void CInPlaceEdit::OnLButtonDown(UINT, CPoint) {
+    if (m_openedByKey) {
+        // The click chooses the cell whose editor a key has just opened (its
+        // value "0.00" selected): the value is replaced by what is typed, never
+        // typed into where the click placed the caret ("40" made "400.00").
+        m_openedByKey = FALSE;
+        SetFocus();
+        SetSel(0, -1);
+        return;
+    }
+    Default();
 }
 
 UINT CInPlaceEdit::OnGetDlgCode() { return DLGC_WANTALLKEYS; }

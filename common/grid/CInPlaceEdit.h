@@ -15,7 +15,10 @@ public:
     // alignment style (ES_LEFT, ES_CENTER or ES_RIGHT). The first character
     // decides the start: VK_LBUTTON or Enter keep the text with the caret at
     // its end, Backspace deletes its last character, Tab, space and the
-    // navigation keys select it, any other character replaces it.
+    // navigation keys select it, any other character replaces it. An editor
+    // a key opened (Return moving on, Tab, an arrow) takes the first click
+    // into it, before anything was typed, as the person's choice of the
+    // cell: the whole text stays selected and what is typed replaces it.
     CInPlaceEdit(CGridCtrl* grid, const CRect& rect, DWORD style, UINT id, int row, int column,
                  const std::string& initialText, UINT firstCharacter);
     ~CInPlaceEdit() override;
@@ -36,6 +39,7 @@ public:
     void OnKillFocus(CWnd* newWnd) override;
     UINT OnGetDlgCode() override;
     void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
 
 protected:
     void PostNcDestroy() override;
@@ -48,5 +52,7 @@ protected:
     std::string m_initialText;
     UINT m_lastKey = 0;
     BOOL m_exitOnArrows = FALSE;
+    // Opened by a key and neither typed into nor clicked since.
+    BOOL m_openedByKey = FALSE;
     CRect m_rect;
 };

@@ -243,7 +243,10 @@ public:
     void SelectCell(int row, int col);
     void EnableTabOut(BOOL on) { m_tabHandOver = on ? 1 : 0; }
     // A typed text the cell refuses keeps the editor in that cell, its text
-    // selected, instead of moving on with the key that ended it.
+    // selected, instead of moving on with the key that ended it: the
+    // correction is typed where the refused value was (moved on, it went
+    // into the next field). On in every grid; off only for a grid whose
+    // refused cell may be left.
     void KeepRefusedCell(BOOL on) { m_keepRefusedCell = on; }
     BYTE IsEnteredBackwards() const { return m_bEnteredBackwards; }
     void SetEnteredBackwards(BYTE backwards) { m_bEnteredBackwards = backwards; }
@@ -341,10 +344,11 @@ protected:
     BOOL m_bHeaderStrip = FALSE;
     BOOL m_bRowHighlight = FALSE;
     BOOL m_bEndEditGuard = FALSE;
-    BOOL m_keepRefusedCell = FALSE;
+    BOOL m_keepRefusedCell = TRUE;
     std::string m_textBeforeEdit;   // the edited cell's text as it was shown before its editor opened
     std::string m_editorStartText;  // the text its editor opened with
     CCellID m_editCell{-1, -1};     // the cell those two belong to
+    CCellID m_refusedCell{-1, -1};  // the cell whose value was refused, its editor kept open
     BYTE m_bEntered = 0;
     BYTE m_bEnteredBackwards = 0;
     BYTE m_bClickInProgress = 0;

@@ -222,9 +222,13 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
         before = start = GetTextAt(row, column);
     }
     // An editor left as it opened changes nothing: an empty (open) number
-    // stays empty, and Escape never asks for a number.
+    // stays empty, and Escape never asks for a number; nor does the editor
+    // that stayed in a refused cell, left as it opened there.
     const bool untouched = text == start;
-    if (untouched && IsNumberType(type) && text.find_first_not_of(" \t") == std::string::npos) {
+    const bool refusedBefore = m_refusedCell == CCellID(row, column);
+    m_refusedCell = CCellID(-1, -1);
+    if (untouched &&
+        (refusedBefore || (IsNumberType(type) && text.find_first_not_of(" \t") == std::string::npos))) {
         SetTextAt(row, column, before.c_str());
         if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
         RepaintCell(row, column);
@@ -238,7 +242,10 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
         if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
         RepaintCell(row, column);
         AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
-        if (m_keepRefusedCell) m_stayInCell = TRUE;
+        if (m_keepRefusedCell) {
+            m_stayInCell = TRUE;
+            m_refusedCell = CCellID(row, column);
+        }
         m_bEndEditGuard = FALSE;
         return;
     }

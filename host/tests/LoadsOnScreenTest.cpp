@@ -470,6 +470,185 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     keepSized("rova_load_case_collective_dropped");
 }
 
+// The load-case exchange of the cross-section, as a person makes it: a new
+// rectangle 30.5 x 60 with characteristic loads LF1 (Vz 150, My 200), LF2
+// (Vz 100, My 120) in "1: Ständige Einwirkungen", LF3 (Vz 20, My 30) in
+// "2: Veränderliche Einwirkungen", the collectives formed, "1.35*(1+2)+
+// 1.5*(3)" chosen and designed: VEd = 1.35 x 250 + 1.5 x 20 = 367.5 kN,
+// MEd = 1.35 x 320 + 1.5 x 30 = 477 kNm (DIN 1055-100 (14), gamma_G 1.35,
+// gamma_Q 1.5). LF2 then given action 2: the collective follows at once,
+// "1.35*(1)+1.5*(2+3)", VEd = 1.35 x 150 + 1.5 x 120 = 382.5 kN, MEd =
+// 1.35 x 200 + 1.5 x 150 = 495 kNm, in the list, the saved file, the report
+// and "kostra calc" (Berechnen said "gerechnet" with the old 367.5 kN). A
+// file whose actions still list LF2 under action 1 is refused by "kostra
+// calc" naming the load case and "Einwirkungskomb. bilden".
+TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
+    const std::string pos = made("ROVA", "B1", "einwirkungen.qvx");
+    open(pos);
+    clickTab(tabs(kRovaTabs), 2);
+    CGridCtrl* section = grid(kRovaSectionGrid);
+    ASSERT_NE(section, nullptr);
+    typeInto(*section, 0, 1, "30.5");
+    typeInto(*section, 1, 1, "60");
+    clickTab(tabs(kRovaTabs), 1);
+    answerEveryBox();
+    clickControl(kRovaCharacteristic, true);
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    CGridCtrl* cases = grid(kRovaLoadCaseGrid);
+    ASSERT_NE(loads, nullptr);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
+    // Three loads, each in a load case of its own (a new row starts in the
+    // last load case).
+    const struct {
+        const char *lf, *vz, *my;
+    } rows[] = {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        const auto& row = rows[r - 1];
+        typeInto(*loads, r, 6, row.vz);
+        ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == r + 2; }, kPatience)) << loads->GetRowCount();
+        typeInto(*loads, r, 1, row.lf);
+        typeInto(*loads, r, 8, row.my);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 4; }, kPatience)) << cases->GetRowCount();
+    // An action chosen from the list dropped open in the load case's cell:
+    // the entry at that place, counted from the top.
+    auto choose = [&](int row, int entry, const char* chosen) {
+        SCOPED_TRACE(chosen);
+        CRect cell;
+        ASSERT_TRUE(cases->GetCellBounds(row, 2, &cell));
+        ASSERT_NO_FATAL_FAILURE(scrollIntoView(cases, cell));
+        auto focused = [&] { return cases->GetFocusCell().row == row && cases->GetFocusCell().column == 2; };
+        clickAt(cases->m_hWnd, cell);
+        if (!PumpUntil(focused, 2000)) clickAt(cases->m_hWnd, cell);
+        ASSERT_TRUE(PumpUntil(focused, kPatience));
+        win::gtk::SimulateKey(frame(), VK_F2);
+        ASSERT_TRUE(PumpUntil([&] { return droppedList(*cases) != nullptr; }, kPatience));
+        for (int i = 0; i < 6; ++i) win::gtk::SimulateKey(frame(), VK_UP);
+        for (int i = 0; i < entry; ++i) win::gtk::SimulateKey(frame(), VK_DOWN);
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return cases->GetTextAt(row, 2).rfind(chosen, 0) == 0; }, kPatience))
+            << cases->GetTextAt(row, 2);
+        win::gtk::SimulateKey(frame(), VK_ESCAPE);
+        Pump(200);
+    };
+    choose(1, 0, "1: Ständige Einwirkungen");
+    choose(2, 0, "1: Ständige Einwirkungen");
+    choose(3, 1, "2: Veränderliche Einwirkungen");
+
+    // The collectives formed (both dialogs taken as they open) and the one
+    // of the issue chosen.
+    answerEveryBox();
+    clickControl(kRovaFormCombinations, false);
+    auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return list->GetCount() > 0 && !ActiveOtherThan(frame()); }, kPatience));
+    auto entryOf = [&](const std::string& formula) {
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetText(i).find(",Ed, = " + formula) != std::string::npos) return i;
+        return -1;
+    };
+    const int chosen = entryOf("1.35*(1+2)+1.5*(3)");
+    ASSERT_GE(chosen, 0);
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(list));
+    CRect entry;
+    list->GetItemRect(chosen, &entry);
+    clickAt(list->m_hWnd, entry);
+    ASSERT_TRUE(PumpUntil([&] { return list->GetSel(chosen) > 0; }, kPatience));
+    keepSized("rova_collective_formed_with_its_load_cases");
+    clickTab(tabs(kRovaTabs), 4);
+    CGridCtrl* checks = grid(kRovaChecksGrid);
+    ASSERT_NE(checks, nullptr);
+    ASSERT_GE(checks->GetRowCount(), 2);
+    CRect box;
+    ASSERT_TRUE(checks->GetCellBounds(1, kRovaDesignCheck, &box));
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(checks, box));
+    clickAt(checks->m_hWnd, box);
+    win::test::ResetMessageBoxes();
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
+    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    auto collective = [&](const char* value) {
+        QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        const double v = QVDOM_GetDouble(
+            child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten"), value);
+        QVDOM_CloseDoc(doc);
+        return v;
+    };
+    EXPECT_NEAR(collective("Vz"), 367.5, 1e-9);
+    EXPECT_NEAR(collective("My"), 477.0, 1e-9);
+
+    // LF2 given the imposed action: the chosen collective follows, chosen
+    // still, and the line no longer says "gerechnet".
+    clickTab(tabs(kRovaTabs), 3);
+    choose(2, 1, "2: Veränderliche Einwirkungen");
+    EXPECT_TRUE(PumpUntil([&] { return entryOf("1.35*(1)+1.5*(2+3)") == chosen; }, kPatience))
+        << list->GetText(chosen);
+    EXPECT_GT(list->GetSel(chosen), 0);
+    EXPECT_EQ(entryOf("1.35*(1+2)+1.5*(3)"), -1);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->StatusLine().empty(); }, kPatience)) << m_frame->StatusLine();
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(list));
+    keepSized("rova_collective_follows_its_load_cases");
+    win::test::ResetMessageBoxes();
+    fs::remove(m_opened);
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
+    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+    EXPECT_NEAR(collective("Vz"), 382.5, 1e-9);
+    EXPECT_NEAR(collective("My"), 495.0, 1e-9);
+    {
+        QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        const QVDOMHANDLE input = child(QVDOM_GetRootElement(doc), "input");
+        EXPECT_EQ(QVDOM_GetString(child(child(input, "Belastung"), "RovaLastdaten"), "Lasttext"),
+                  "1.35*(1)+1.5*(2+3)");
+        const QVDOMHANDLE lk = child(input, "lastUeberlagerung");
+        for (QVDOMHANDLE l = child(child(lk, "lastfaelle"), "lastfall"); l; l = QVDOM_FindNextChild(l, "lastfall"))
+            EXPECT_EQ(QVDOM_GetInt(l, "einw"), QVDOM_GetInt(l, "lf") == 1 ? 1 : 2) << QVDOM_GetInt(l, "lf");
+        for (QVDOMHANDLE e = child(child(lk, "einwirkungen"), "einwirkung"); e;
+             e = QVDOM_FindNextChild(e, "einwirkung"))
+            EXPECT_EQ(QVDOM_GetString(e, "lastfaelle"), QVDOM_GetInt(e, "einw") == 1 ? "1 " : "2 , 3 ");
+        QVDOM_CloseDoc(doc);
+    }
+    // The report lists the collective as it is now.
+    const std::string report = ReadFileBytes(m_dir.file("einwirkungen.rtf"));
+    EXPECT_NE(report.find("1.35*(1)+1.5*(2+3)"), std::string::npos);
+    EXPECT_EQ(report.find("1.35*(1+2)+1.5*(3)"), std::string::npos);
+    EXPECT_NE(report.find("382.5"), std::string::npos);
+    EXPECT_EQ(report.find("367.5"), std::string::npos);
+    int status = -1;
+    std::string out = calc(pos, status, "--force ");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NEAR(collective("Vz"), 382.5, 1e-9);
+
+    // The file as it was saved before: LF2 in action 2 beside an action 1
+    // that lists it, the collective of before. "kostra calc" refuses it
+    // naming the load case (it calculated 367.5 kN and exited 0).
+    m_frame.reset();
+    {
+        QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        const QVDOMHANDLE input = child(QVDOM_GetRootElement(doc), "input");
+        const QVDOMHANDLE lk = child(input, "lastUeberlagerung");
+        for (QVDOMHANDLE e = child(child(lk, "einwirkungen"), "einwirkung"); e;
+             e = QVDOM_FindNextChild(e, "einwirkung"))
+            QVDOM_SetString(e, "lastfaelle", QVDOM_GetInt(e, "einw") == 1 ? "1 , 2 " : "3 ");
+        QVDOM_SaveDoc(doc);
+        QVDOM_CloseDoc(doc);
+    }
+    const std::string before = ReadFileBytes(pos);
+    out = calc(pos, status, "--force ");
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Der Lastfall 2 gehört zur Einwirkung 2, die Lastkollektive sind aber mit ihm in der "
+                       "Einwirkung 1 gebildet: bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(ReadFileBytes(pos), before);
+}
+
 // A value a load grid refuses names its field as the page labels it (it
 // said "N: ..." in the cross-section's grid), the cell keeps its value and
 // the editor stays in it, so that the next keys type there. A negative

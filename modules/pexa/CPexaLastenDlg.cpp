@@ -100,8 +100,6 @@ double CPexaLastenGrid::DefaultLoadIncrease(int fall, DesignCode norm) {
 bool CPexaLastenGrid::BaseSlab() const { return m_pData && m_pData->m_Typ != 0; }
 
 void CPexaLastenGrid::InitGrid() {
-    // The grid stays in a cell whose value it refuses.
-    KeepRefusedCell(TRUE);
     Init(2, kColumns, 1, 0);
     for (int c = 0; c < kColumns; ++c) {
         SetColumnWidthPercent(c, kColumnsLook[c].percent);

@@ -70,11 +70,22 @@ void RegisterTemplate() {
 
 }  // namespace
 
-int RovaCombinationType(const std::string& kind) {
-    static const char* const kinds[] = {"Ed", "Ed,A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
-    for (int i = 0; i < 6; ++i)
-        if (kind == kinds[i]) return i + 1;
-    return 0;
+int RovaCombinationType(const std::string& kind) { return CRovaCalcData::CombinationType(kind); }
+
+// --- the load-case grid -----------------------------------------------------------------------------
+
+void CRovaDlgLastfallGrid::OnCellChanged(int row, int column, int type) {
+    CLKDlg::CLKLastfallGrid::OnCellChanged(row, column, type);
+    if (column != 2 || !m_pPage || !m_pPage->m_pData) return;
+    // Another action is another input than the one last calculated.
+    if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
+    CRovaData& d = *m_pPage->m_pData;
+    // The collectives follow the action chosen, where the generator formed
+    // them; otherwise the calculation names the load case.
+    if (!d.FollowLoadCaseActions()) return;
+    m_pPage->RefillCollectiveList();
+    d.Draw2D(0);
+    d.Draw3D(0);
 }
 
 // --- the load grid --------------------------------------------------------------------------------------
@@ -94,8 +105,6 @@ void CRovaDlgLastenGrid::SetColumnTitles() {
 }
 
 void CRovaDlgLastenGrid::InitGrid() {
-    // The grid stays in a cell whose value it refuses.
-    KeepRefusedCell(TRUE);
     EnableRowHighlight(TRUE);
     Init(2, kCols, 1, 0);
     SetColumnTitles();
@@ -287,6 +296,9 @@ void CRovaDlgLastenGrid::OnCellChanged(int row, int col, int type) {
         *found = record;
         const int i = static_cast<int>(found - d.m_GridLastdaten.begin());
         if (d.m_Belastungsart == 0 || i < static_cast<int>(d.m_RovaLastdaten.size())) d.UpdateCollectiveFromRow(i);
+        // A load case typed anew stands in the load-case table at once, for
+        // its action to be chosen there.
+        if (col == 1) RecountLoadCases();
     } else {
         d.m_GridLastdaten.push_back(record);
         d.UpdateCollectiveFromRow(-1);
@@ -394,6 +406,7 @@ BOOL CRovaDlgLasten::OnInitDialog() {
     }
     m_grid.m_pPage = this;
     m_grid.m_pData = m_pData;
+    m_lfGrid.m_pPage = this;
     if (m_pData) m_pData->m_pLastenDlg = this;
     FillCollectiveList();
     m_grid.InitGrid();
@@ -454,18 +467,8 @@ void CRovaDlgLasten::FillCollectiveList() {
     if (list) list->ResetContent();
     if (!m_pData) return;
     CRovaData& d = *m_pData;
-    const auto& results = d.m_lkData.results;
-    const std::size_t n = results.size();
-    d.m_nKollektive = static_cast<int>(n);
-    d.m_Formel.assign(n, std::string());
-    d.m_Name.assign(n, std::string());
-    d.m_Typ.assign(n, 0);
-    d.m_Aktiv.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        d.m_Formel[i] = results[i].regel;
-        d.m_Name[i] = results[i].art;
-        d.m_Typ[i] = RovaCombinationType(results[i].art);
-    }
+    d.ListCombinations();
+    const std::size_t n = d.m_Formel.size();
     if (!list) return;
     const std::string format = PageText("LK[%d],%s, = ");
     for (std::size_t i = 0; i < n; ++i) {

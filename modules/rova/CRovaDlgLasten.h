@@ -62,6 +62,16 @@ private:
     void RecountLoadCases();
 };
 
+// The load-case grid (control 22071): an action chosen for a load case
+// forms the collectives anew where the generator formed them
+// (CRovaCalcData::FollowLoadCaseActions) and the page shows them.
+class CRovaDlgLastfallGrid : public CLKDlg::CLKLastfallGrid {
+public:
+    void OnCellChanged(int row, int column, int type) override;
+
+    CRovaDlgLasten* m_pPage = nullptr;
+};
+
 class CRovaDlgLasten : public CDlgBase {
     DECLARE_DYNAMIC(CRovaDlgLasten)
 public:
@@ -108,7 +118,7 @@ public:
 
     CRovaData* m_pData = nullptr;
     CRovaDlgLastenGrid m_grid;
-    CLKDlg::CLKLastfallGrid m_lfGrid;
+    CRovaDlgLastfallGrid m_lfGrid;
     CResizeCtrl m_layout;
 
 private:

@@ -67,8 +67,6 @@ CRovaDlgSystemGrid::CRovaDlgSystemGrid() : m_remembered(-1.0) { EnableHeaderStri
 CRovaDlgSystemGrid::~CRovaDlgSystemGrid() = default;
 
 void CRovaDlgSystemGrid::InitGrid() {
-    // A refused value is typed again where it was refused.
-    KeepRefusedCell(TRUE);
     Init(0, 2, 0, 0);
     SetColumnTitle(0, T("Abmessung").c_str());
     SetColumnTitle(1, T("Wert").c_str());

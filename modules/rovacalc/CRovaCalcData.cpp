@@ -428,6 +428,64 @@ std::string CRovaCalcData::FormCollectives() {
     return first;
 }
 
+void CRovaCalcData::ListCombinations() {
+    const std::vector<CLKData::LK_ResultType>& results = m_lkData.results;
+    const std::size_t n = results.size();
+    m_nKollektive = static_cast<int>(n);
+    m_Formel.assign(n, std::string());
+    m_Name.assign(n, std::string());
+    m_Typ.assign(n, 0);
+    m_Aktiv.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        m_Formel[i] = results[i].regel;
+        m_Name[i] = results[i].art;
+        m_Typ[i] = CombinationType(results[i].art);
+    }
+}
+
+int CRovaCalcData::CombinationType(const std::string& kind) {
+    static const char* const kinds[] = {"Ed", "Ed,A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
+    for (int i = 0; i < 6; ++i)
+        if (kind == kinds[i]) return i + 1;
+    return 0;
+}
+
+bool CRovaCalcData::FollowLoadCaseActions() {
+    if (m_Belastungsart != 0 || m_LKManuell != 0 || m_lkData.kombiManuell) return false;
+    if (m_lkData.results.empty() && m_RovaLastdaten.empty()) return false;
+    bool moved = false;
+    for (const CLKData::LK_LastfallType& l : m_lkData.lastfaelle) {
+        // A load case of no action, or of one not yet defined, is the
+        // person's to settle; forming would define it without a word.
+        if (l.einw <= 0 || m_lkData.FindEinwirkung(l.einw).einw != l.einw) return false;
+        const std::vector<int> formed = m_lkData.EinwirkungenGebildetMit(l.lf);
+        moved = moved || !(formed.size() == 1 && formed.front() == l.einw);
+    }
+    if (!moved) return false;
+    const CLKData before(m_lkData);
+    auto keep = [&] {
+        m_lkData = before;
+        return false;
+    };
+    m_lkData.UpdateEinwirkungen();
+    if (!m_lkData.Generate()) return keep();
+    const std::vector<CLKData::LK_ResultType>& results = m_lkData.results;
+    // A collective is the combination at its place: the place must hold one
+    // of its kind, or the person's choice has no successor.
+    for (const RovaLasten& k : m_RovaLastdaten)
+        if (k.Nummer < 0 || static_cast<std::size_t>(k.Nummer) >= results.size() ||
+            CombinationType(results[static_cast<std::size_t>(k.Nummer)].art) != k.Gruppe + 1)
+            return keep();
+    ListCombinations();
+    for (RovaLasten& k : m_RovaLastdaten) {
+        const std::size_t i = static_cast<std::size_t>(k.Nummer);
+        m_Aktiv[i] = 1;
+        k.Lasttext = m_Formel[i];
+    }
+    FormCollectives();
+    return true;
+}
+
 int CRovaCalcData::RemoveCollective(int number) {
     for (auto it = m_RovaLastdaten.begin(); it != m_RovaLastdaten.end(); ++it)
         if (it->Nummer == number) {

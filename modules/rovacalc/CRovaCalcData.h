@@ -307,6 +307,23 @@ public:
     // collective keeps its values. Design loads mirror their rows already:
     // nothing happens.
     std::string FormCollectives();
+    // Characteristic loads whose load cases were given other actions after
+    // the combinations were formed (the actions' lists of load cases as
+    // forming wrote them): combinations the generator formed as they stand
+    // ("LKManuell" 0) are formed anew with the actions as they are now, and
+    // each collective from the new combination at its place in the list,
+    // that combination being of its kind; true when they were. Nothing
+    // changes otherwise (combinations edited by hand, a load case of no
+    // action or of one not defined, a collective whose place now holds
+    // another kind or none, a generation refused): the input check then
+    // refuses the position naming the load case (RovaLoadCaseMessages).
+    bool FollowLoadCaseActions();
+    // The combinations the generator formed as the list of collectives to
+    // choose from ("Formel", "Name", "Typ"), none chosen ("Aktiv" 0).
+    void ListCombinations();
+    // The kind code of a generated combination's kind text: "Ed" 1, "Ed,A" 2,
+    // "Ed,perm" 3, "Ed,frequ" 4, "Ed,inf r" 5, "Ed,rare" 6, any other 0.
+    static int CombinationType(const std::string& kind);
     // Removes the first collective with that number; returns -1.
     int RemoveCollective(int number);
     // The collective's eight values: the factored sums of the load rows of

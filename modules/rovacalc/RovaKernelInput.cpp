@@ -87,9 +87,27 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zur Einwirkung %d, die noch nicht definiert ist: "
                                              "bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."),
                                     lf, entry->einw));
+        } else if (std::string formed = RovaFormedWithMessage(d, lf, entry->einw); !formed.empty()) {
+            m.push_back(std::move(formed));
         }
     }
     return m;
+}
+
+std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
+    // Without a collective nothing was formed that could disagree.
+    if (d.m_Belastungsart != 0 || d.m_RovaLastdaten.empty()) return {};
+    const std::vector<int> formed = d.m_lkData.EinwirkungenGebildetMit(lf);
+    if (formed.size() == 1 && formed.front() == einw) return {};
+    const auto other = std::find_if(formed.begin(), formed.end(), [einw](int a) { return a != einw; });
+    if (other == formed.end())
+        return FormatTextV(RovaText("Der Lastfall %d gehört zur Einwirkung %d, die Lastkollektive sind aber ohne ihn "
+                                    "gebildet: bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."),
+                           lf, einw);
+    return FormatTextV(RovaText("Der Lastfall %d gehört zur Einwirkung %d, die Lastkollektive sind aber mit ihm in der "
+                                "Einwirkung %d gebildet: bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu "
+                                "wählen."),
+                       lf, einw, *other);
 }
 
 // The ranges are the module's table (RovaRanges.cpp).

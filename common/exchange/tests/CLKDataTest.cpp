@@ -281,6 +281,47 @@ TEST_F(CLKDataTest, BuildsActionsFromLoadCases) {
     EXPECT_EQ(lk.einwirkungen[1].einw, 3);
 }
 
+// The actions a load case was formed with are those whose list, as
+// UpdateEinwirkungen writes it ("1 , 3 "), names its number: a number that
+// only begins or ends like it ("12" for 1 or 2), a word or a blank list names
+// none.
+TEST_F(CLKDataTest, TellsTheActionsALoadCaseWasFormedWith) {
+    auto listing = [](int einw, const char* lastfaelle) {
+        Einw a = action(einw, 0, 0);
+        a.lastfaelle = lastfaelle;
+        return a;
+    };
+    const struct {
+        const char* what;
+        std::vector<Einw> einwirkungen;
+        int lf;
+        std::vector<int> formed;
+    } cases[] = {
+        {"first of two", {listing(1, "1 , 2 "), listing(2, "3 ")}, 1, {1}},
+        {"second of two", {listing(1, "1 , 2 "), listing(2, "3 ")}, 2, {1}},
+        {"in the second action", {listing(1, "1 , 2 "), listing(2, "3 ")}, 3, {2}},
+        {"in none", {listing(1, "1 , 2 "), listing(2, "3 ")}, 4, {}},
+        {"in two", {listing(1, "1 , 2 "), listing(2, "2 , 3 ")}, 2, {1, 2}},
+        {"12 names neither 1 nor 2", {listing(1, "12 ")}, 2, {}},
+        {"without blanks", {listing(4, "5,6")}, 6, {4}},
+        {"a word names none", {listing(1, "Eigengewicht, 2")}, 1, {}},
+        {"a blank list", {listing(1, "  "), listing(2, "")}, 1, {}},
+        {"an empty row names none", {listing(0, "1 ")}, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLKData lk;
+        lk.einwirkungen = c.einwirkungen;
+        EXPECT_EQ(lk.EinwirkungenGebildetMit(c.lf), c.formed);
+    }
+    // What UpdateEinwirkungen writes is read back.
+    CLKData lk;
+    lk.lastfaelle = {{1, 1}, {2, 1}, {3, 2}};
+    lk.UpdateEinwirkungen();
+    EXPECT_EQ(lk.EinwirkungenGebildetMit(2), std::vector<int>{1});
+    EXPECT_EQ(lk.EinwirkungenGebildetMit(3), std::vector<int>{2});
+}
+
 TEST_F(CLKDataTest, LoadCasesOfUnusableActionNumbersStayOutOfTheTable) {
     CLKData lk;
     lk.lastfaelle = {{1, -5}, {2, 2}, {3, 2000000000}, {4, CLKData::kMaxEinwirkung + 1}};

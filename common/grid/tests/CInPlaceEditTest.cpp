@@ -69,6 +69,53 @@ TEST_F(CInPlaceEditTest, TheFirstKeyDecidesWhatTheEditHolds) {
     EXPECT_EQ(end, 3);
 }
 
+// An editor a key opened (Return moving on, Tab, an arrow), its value
+// selected: the first click into it, before anything was typed, chooses
+// the cell, and what is typed replaces the value ("40" made "400.00" of
+// "0.00" where the click had put the caret before the "0"). A click into an
+// editor typed into, or opened by the mouse or F2, places the caret.
+TEST_F(CInPlaceEditTest, AClickIntoAnEditorAKeyOpenedReplacesItsValue) {
+    struct Case {
+        const char* what;
+        UINT opener;         // 0: F2
+        const char* before;  // typed before the click
+        const char* text;    // after the click and "40"
+    };
+    const Case cases[] = {
+        {"Tab", VK_TAB, "", "40"},
+        {"Down", VK_DOWN, "", "40"},
+        {"Return", VK_RETURN, "", "40"},
+        {"F2", 0, "", "40alt"},
+        {"typed first", VK_TAB, "1", "401"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::Reset();
+        EditorGrid w;
+        if (c.opener)
+            w.grid.OnEditCell(1, 1, CPoint(-1, -1), c.opener);
+        else
+            win::test::Key(VK_F2);
+        CInPlaceEdit* editor = w.Editor();
+        ASSERT_NE(editor, nullptr);
+        win::test::Type(c.before);
+        // The click at the editor's left edge, before the first character.
+        win::test::Click(editor->m_hWnd, POINT{2, 5});
+        ASSERT_EQ(w.Editor(), editor);
+        win::test::Type("40");
+        EXPECT_EQ(editor->GetWindowText(), c.text);
+    }
+    // The second click places the caret, for a change of one digit.
+    EditorGrid w;
+    w.grid.OnEditCell(1, 1, CPoint(-1, -1), VK_TAB);
+    CInPlaceEdit* editor = w.Editor();
+    ASSERT_NE(editor, nullptr);
+    win::test::Click(editor->m_hWnd, POINT{2, 5});
+    win::test::Click(editor->m_hWnd, POINT{2, 5});
+    win::test::Type("k");
+    EXPECT_EQ(editor->GetWindowText(), "kalt");
+}
+
 // Typing beyond the edit's width widens it up to the grid's right client
 // edge, never beyond.
 TEST_F(CInPlaceEditTest, TypingWidensTheEditUpToTheClientEdge) {

@@ -201,7 +201,9 @@ TEST_F(CQVIGridCtrlTest, EditingShowsTheFullValueAndTakesTheDecimalComma) {
     EXPECT_DOUBLE_EQ(g.GetCellDouble(1, 1), 2.25);
     g.OnEditCell(1, 1, CPoint(-1, -1), 0);
     win::test::ResetMessageBoxes();
-    typeAndEnter("zwei");  // no number: refused, the cell keeps its value
+    typeAndEnter("zwei");  // no number: refused, the editor stays, Escape gives the cell its value
+    EXPECT_TRUE(g.IsCellEditing(1, 1));
+    win::test::Key(VK_ESCAPE);
     EXPECT_EQ(g.GetTextAt(1, 1), "2.25");
     EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
 
@@ -214,6 +216,8 @@ TEST_F(CQVIGridCtrlTest, EditingShowsTheFullValueAndTakesTheDecimalComma) {
     g.OnEditCell(2, 1, CPoint(-1, -1), 0);
     EXPECT_EQ(CWnd::GetFocus()->GetWindowText(), "1+2");
     typeAndEnter("");
+    EXPECT_TRUE(g.IsCellEditing(2, 1));
+    win::test::Key(VK_ESCAPE);
     EXPECT_EQ(g.GetTextAt(2, 1), "3");
     const CDouble kept = g.GetCellCDouble(2, 1);
     EXPECT_FALSE(kept.m_plain);
@@ -272,6 +276,9 @@ TEST_F(CQVIGridCtrlTest, ATypedValueIsCheckedWhenTheCellIsLeft) {
         win::test::ResetMessageBoxes();
         CWnd::GetFocus()->SetWindowText(c.typed);
         win::test::Key(VK_RETURN);
+        // A refused value's editor stays in the cell until Escape.
+        EXPECT_EQ(g.IsCellEditing(1, 1), *c.message != 0);
+        if (*c.message) win::test::Key(VK_ESCAPE);
         EXPECT_EQ(g.GetTextAt(1, 1), c.shown);
         if (*c.message) {
             ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
@@ -284,6 +291,45 @@ TEST_F(CQVIGridCtrlTest, ATypedValueIsCheckedWhenTheCellIsLeft) {
         if (c.type == CQVIGridCtrl::kCDouble && *c.message) {
             EXPECT_EQ(g.GetCellCDouble(1, 1).GetValue(), 30.0);
         }
+    }
+}
+
+// Every typed grid keeps the editor in a cell whose value it refuses, the
+// way the watertight slab's grid is typed: "45" for the thickness h (0 to
+// 5 m) is refused and the correction "0,45" lands in h, not in the slab's
+// length of the next row (it made the length 0.45 m), whichever key ended
+// the refused value.
+TEST_F(CQVIGridCtrlTest, ARefusedValueKeepsItsEditorInTheCell) {
+    const FieldRange dicke{"system", "h", "Plattendicke h", 0.0, 5.0, "m"};
+    const FieldRange laenge{"system", "l", "Plattenlänge", 0.0, 1000.0, "m"};
+    for (const UINT key : {UINT(VK_RETURN), UINT(VK_TAB), UINT(VK_DOWN)}) {
+        SCOPED_TRACE(key);
+        TypedWindow w(3, 2);
+        CRecordingGrid& g = w.grid;
+        for (int row : {1, 2}) {
+            g.SetCellType(row, 1, CQVIGridCtrl::kCDouble);
+            g.SetCellFormat(row, 1, "%lf", "%.2lf m", 1.0);
+        }
+        g.SetCellCDouble(1, 1, CDouble(0.3));
+        g.SetCellCDouble(2, 1, CDouble(20.0));
+        g.SetCellRange(1, 1, dicke, "");
+        g.SetCellRange(2, 1, laenge, "");
+        g.SetFocus();
+        g.OnEditCell(1, 1, CPoint(-1, -1), 0);
+        win::test::ResetMessageBoxes();
+        CWnd::GetFocus()->SetWindowText("45");
+        win::test::Key(key);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Plattendicke h: \"45\" liegt nicht zwischen 0 und 5 m.");
+        EXPECT_TRUE(g.IsCellEditing(1, 1));
+        EXPECT_FALSE(g.IsCellEditing(2, 1));
+        EXPECT_EQ(g.GetFocusCell(), CCellID(1, 1));
+        win::test::Type("0,45");
+        win::test::Key(VK_RETURN);
+        EXPECT_EQ(g.GetTextAt(1, 1), "0.45 m");
+        EXPECT_EQ(g.GetTextAt(2, 1), "20.00 m");
+        EXPECT_DOUBLE_EQ(g.GetCellCDouble(2, 1).GetValue(), 20.0);
+        EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
     }
 }
 

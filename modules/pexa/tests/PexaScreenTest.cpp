@@ -193,8 +193,9 @@ TEST_F(PexaScreen, SystemPage) {
 // What a person types into the system page is checked when the cell is left:
 // "7abc" became 7, "1e400" 0.00, "abc" 0.00 saved with a child <attr
 // exp="abc"/>, "" 0, "-5" was taken, a long number was cut; each is refused
-// naming the field and the text, and the cell and the record keep 30 cm.
-// The "Stützendicke" row writes the thickness (it wrote the width).
+// naming the field and the text (the editor stays in the cell, Escape
+// closes it), and the cell and the record keep 30 cm. The "Stützendicke" row
+// writes the thickness (it wrote the width).
 TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     CWnd host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
@@ -239,6 +240,9 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
         SCOPED_TRACE(b.typed.substr(0, 10));
         win::test::ResetMessageBoxes();
         win::test::ScriptMessageBoxAnswer(IDOK);
+        // The cell chosen anew: the editor of a refused value stayed in it
+        // until Escape.
+        clickCell(2);
         clickCell(1);
         if (b.typed.empty()) PressKey(grid, VK_DELETE);
         TypeKeys(grid, b.typed);

@@ -705,6 +705,93 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
                                                std::string(KOSTRA_TEST_DATA) + "/host_scenario.GetData.xml"));
 }
 
+// A load case given another action after the collectives were formed: the
+// collective chosen follows (DIN 1055-100 of the default code, gamma_G
+// 1.35, gamma_Q 1.5). LF1 Vz 150, My 200 and LF2 Vz 100, My 120 in action 1,
+// LF3 Vz 20, My 30 in action 2: "1.35*(1+2)+1.5*(3)" is Vz 1.35 x 250 + 1.5
+// x 20 = 367.5 kN, My 1.35 x 320 + 1.5 x 30 = 477 kNm. LF2 picked into
+// action 2: the entry reads "1.35*(1)+1.5*(2+3)", chosen still, and the
+// collective is Vz 1.35 x 150 + 1.5 x 120 = 382.5 kN, My 1.35 x 200 + 1.5 x
+// 150 = 495 kNm, which the results tab designs for. With combinations edited
+// by hand ("LKManuell") nothing follows, and the results tab names the load
+// case and "Einwirkungskomb. bilden" instead of calculating.
+TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
+    for (const int manuell : {0, 1}) {
+        SCOPED_TRACE(manuell);
+        CRovaData position;
+        rova_test::Rectangle(position);
+        rova_test::SetCollectives(position, {});
+        position.m_Belastungsart = 0;
+        position.m_LKManuell = manuell;
+        Open(position);
+        CRovaDlg& m = Main();
+        m.SelectTab(CRovaDlg::kTabLasten);
+        CRovaDlgLastenGrid& loads = m.m_loads.m_grid;
+        const char* const typed[][3] = {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}};
+        for (int row = 1; row <= 3; ++row) {
+            Type(loads, row, 1, typed[row - 1][0]);
+            Type(loads, row, 6, typed[row - 1][1]);
+            Type(loads, row, 8, typed[row - 1][2]);
+        }
+        ASSERT_EQ(m.m_loads.m_lfGrid.GetRowCount(), 4);
+        for (auto [row, entry] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 1}})
+            gridhand::PickInCell(m.m_loads.m_lfGrid, row, 2, entry);
+        win::test::ScriptModal("CRovaDlgEinwirkung", [](CDialog& d) { d.OnOK(); });
+        // Formed as OK forms them, also where they may then be edited by hand.
+        win::test::ScriptModal("CLKDlg", [](CDialog& d) {
+            dynamic_cast<CLKDlg&>(d).pLKData->Generate();
+            d.EndDialog(IDOK);
+        });
+        win::test::ScriptModal("CLKResultDlg", [](CDialog& d) { d.EndDialog(IDOK); });
+        m.m_loads.OnFormCombinations();
+        auto& list = *dynamic_cast<CListBox*>(m.m_loads.GetDlgItem(CRovaDlgLasten::kList));
+        int chosen = -1;
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.GetText(i).ends_with(",Ed, = 1.35*(1+2)+1.5*(3)")) chosen = i;
+        ASSERT_GE(chosen, 0);
+        list.SetSel(chosen, TRUE);
+        list.SetCaretIndex(chosen);
+        m.m_loads.OnCollectiveSelChange();
+        ASSERT_EQ(Data().m_RovaLastdaten.size(), 1u);
+        EXPECT_NEAR(Data().m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
+        EXPECT_NEAR(Data().m_RovaLastdaten[0].My.GetValue(), 477.0, 1e-9);
+
+        Texts offered;
+        m.m_loads.m_lfGrid.GetComboItems(2, 2, offered);
+        ASSERT_GE(offered.size(), 2u);
+        EXPECT_EQ(offered[1].rfind("2: Veränderliche Einwirkungen", 0), 0u) << offered[1];
+        gridhand::PickInCell(m.m_loads.m_lfGrid, 2, 2, 1);
+        EXPECT_EQ(Data().m_lkData.lastfaelle.at(1).einw, 2);
+        const CRovaData::RovaLasten& k = Data().m_RovaLastdaten.at(0);
+        m.SelectTab(CRovaDlg::kTabNachweise);
+        m.m_checks.m_grid.SetCheck(1, 5, 1);
+        m.m_checks.m_grid.OnCheckChanged(1, 5);
+        win::test::ResetMessageBoxes();
+        if (manuell == 0) {
+            EXPECT_TRUE(list.GetText(chosen).ends_with(",Ed, = 1.35*(1)+1.5*(2+3)")) << list.GetText(chosen);
+            EXPECT_GT(list.GetSel(chosen), 0);
+            EXPECT_EQ(k.Lasttext, "1.35*(1)+1.5*(2+3)");
+            EXPECT_NEAR(k.Vz.GetValue(), 382.5, 1e-9);
+            EXPECT_NEAR(k.My.GetValue(), 495.0, 1e-9);
+            m.SelectTab(CRovaDlg::kTabErgebnisse);
+            EXPECT_FALSE(Data().m_Nachweis.empty());
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+        } else {
+            EXPECT_TRUE(list.GetText(chosen).ends_with(",Ed, = 1.35*(1+2)+1.5*(3)")) << list.GetText(chosen);
+            EXPECT_NEAR(k.Vz.GetValue(), 367.5, 1e-9);
+            m.SelectTab(CRovaDlg::kTabErgebnisse);
+            EXPECT_TRUE(Data().m_Nachweis.empty());
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_NE(Messages().front().find("Der Lastfall 2 gehört zur Einwirkung 2, die Lastkollektive sind aber "
+                                              "mit ihm in der Einwirkung 1 gebildet: bitte \"Einwirkungskomb. "
+                                              "bilden\" und die Lastkollektive neu wählen."),
+                      std::string::npos)
+                << Messages().front();
+        }
+        m_opened.Close();
+    }
+}
+
 namespace {
 
 // A number of the position's first load collective as the document holds it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Expectations.h"
+#include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -505,6 +507,15 @@ TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
         {"an action not formed yet", 0, {1, 2}, {{1, 1}, {2, 4}},
          {"Der Lastfall 2 gehört zur Einwirkung 4, die noch nicht definiert ist: bitte \"Einwirkungskomb. bilden\" "
           "und die Lastkollektive neu wählen."}},
+        // The collectives were formed with load case 1 in action 1 and 2 in
+        // action 2: a load case given another action since, or one added
+        // since, is in no collective as it now stands.
+        {"a load case given another action after forming", 0, {1, 2}, {{1, 1}, {2, 1}},
+         {"Der Lastfall 2 gehört zur Einwirkung 1, die Lastkollektive sind aber mit ihm in der Einwirkung 2 "
+          "gebildet: bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."}},
+        {"a load case added after forming", 0, {1, 2, 3}, {{1, 1}, {2, 2}, {3, 2}},
+         {"Der Lastfall 3 gehört zur Einwirkung 2, die Lastkollektive sind aber ohne ihn gebildet: bitte "
+          "\"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."}},
         {"design loads", 1, {0, 0}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -523,5 +534,105 @@ TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
         std::vector<std::string> messages;
         EXPECT_EQ(d.CheckInput(messages, 0), c.messages.empty());
         EXPECT_EQ(messages, c.messages);
+    }
+}
+
+// The cross-section of the load-case exchange, by hand (DIN 1055-100 with
+// gamma_G = 1.35, gamma_Q = 1.5, the combinations of DIN 1045-1's default
+// code): LF1 Vz 150 kN, My 200 kNm and LF2 Vz 100, My 120 in the permanent
+// action 1, LF3 Vz 20, My 30 in the imposed action 2. The collective
+// "1.35*(1+2)+1.5*(3)" gives VEd = 1.35 x 250 + 1.5 x 20 = 367.5 kN and
+// MEd = 1.35 x 320 + 1.5 x 30 = 477 kNm. LF2 then given action 2: the
+// collective is formed anew as "1.35*(1)+1.5*(2+3)", VEd = 1.35 x 150 + 1.5
+// x 120 = 382.5 kN, MEd = 1.35 x 200 + 1.5 x 150 = 495 kNm. Combinations
+// edited by hand, or a load case given an action not defined, are not
+// formed anew: the input check names the load case.
+TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
+    auto position = [](CRovaCalcData& d) {
+        rova_test::Rectangle(d);
+        d.m_Belastungsart = 0;
+        d.m_GridLastdaten.clear();
+        const double loads[3][2] = {{150, 200}, {100, 120}, {20, 30}};
+        for (int lf = 1; lf <= 3; ++lf) {
+            CRovaCalcData::GridLasten row = Row(lf, 0, loads[lf - 1][1]);
+            row.Vz = loads[lf - 1][0];
+            d.m_GridLastdaten.push_back(row);
+        }
+        d.CountLoadCases();
+        rova_test::TwoActions(d);
+        d.m_lkData.lastfaelle = {{1, 1}, {2, 1}, {3, 2}};
+        d.m_lkData.UpdateEinwirkungen();
+        ASSERT_TRUE(d.m_lkData.Generate());
+        d.ListCombinations();
+        d.m_RovaLastdaten.clear();
+        const auto at = std::find(d.m_Formel.begin(), d.m_Formel.end(), "1.35*(1+2)+1.5*(3)");
+        ASSERT_NE(at, d.m_Formel.end());
+        const int index = static_cast<int>(at - d.m_Formel.begin());
+        ASSERT_EQ(d.AddCollective(index), 0);
+        d.m_Aktiv[static_cast<std::size_t>(index)] = 1;
+        d.m_RovaLastdaten[0].Nach_BEM = 1;
+        EXPECT_NEAR(d.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
+        EXPECT_NEAR(d.m_RovaLastdaten[0].My.GetValue(), 477.0, 1e-9);
+    };
+    const std::string moved =
+        "Der Lastfall 2 gehört zur Einwirkung 2, die Lastkollektive sind aber mit ihm in der Einwirkung 1 gebildet: "
+        "bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen.";
+
+    CRovaCalcData d;
+    position(d);
+    const int index = d.m_RovaLastdaten[0].Nummer;
+    const std::size_t count = d.m_Formel.size();
+    EXPECT_TRUE(RovaLoadCaseMessages(d).empty());
+    EXPECT_FALSE(d.FollowLoadCaseActions());  // nothing moved: nothing formed anew
+    d.m_lkData.lastfaelle[1].einw = 2;
+    EXPECT_EQ(RovaLoadCaseMessages(d), Texts{moved});
+    ASSERT_TRUE(d.FollowLoadCaseActions());
+    const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+    EXPECT_EQ(k.Nummer, index);
+    EXPECT_EQ(k.Lasttext, "1.35*(1)+1.5*(2+3)");
+    EXPECT_NEAR(k.Vz.GetValue(), 382.5, 1e-9);
+    EXPECT_NEAR(k.My.GetValue(), 495.0, 1e-9);
+    EXPECT_EQ(k.Nach_BEM, 1);  // the checks chosen stay
+    ASSERT_EQ(d.m_Formel.size(), count);
+    EXPECT_EQ(d.m_Formel[static_cast<std::size_t>(index)], "1.35*(1)+1.5*(2+3)");
+    EXPECT_EQ(d.m_Aktiv[static_cast<std::size_t>(index)], 1);
+    EXPECT_EQ(d.m_lkData.FindEinwirkung(1).lastfaelle, "1 ");
+    EXPECT_EQ(d.m_lkData.FindEinwirkung(2).lastfaelle, "2 , 3 ");
+    EXPECT_TRUE(RovaLoadCaseMessages(d).empty());
+    EXPECT_TRUE(Messages().empty());
+
+    // Not formed anew: the collective and the actions' lists stay, and the
+    // load case is named.
+    const struct {
+        const char* what;
+        void (*change)(CRovaCalcData&);
+        std::string message;
+    } kept[] = {
+        {"combinations edited by hand", [](CRovaCalcData& p) { p.m_LKManuell = 1; }, moved},
+        {"an action not defined",
+         [](CRovaCalcData& p) { p.m_lkData.lastfaelle[1].einw = 3; },
+         "Der Lastfall 2 gehört zur Einwirkung 3, die noch nicht definiert ist: bitte \"Einwirkungskomb. bilden\" "
+         "und die Lastkollektive neu wählen."},
+        // The list formed anew holds no combination at the collective's place.
+        {"a place beyond the list",
+         [](CRovaCalcData& p) { p.m_RovaLastdaten[0].Nummer = static_cast<int>(p.m_Formel.size()); }, moved},
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData p;
+        position(p);
+        p.m_lkData.lastfaelle[1].einw = 2;
+        c.change(p);
+        const std::string before = p.m_RovaLastdaten[0].Lasttext;
+        const std::vector<std::string> formulas = p.m_Formel;
+        EXPECT_FALSE(p.FollowLoadCaseActions());
+        EXPECT_EQ(p.m_RovaLastdaten[0].Lasttext, before);
+        EXPECT_NEAR(p.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
+        EXPECT_EQ(p.m_Formel, formulas);
+        EXPECT_EQ(p.m_lkData.FindEinwirkung(1).lastfaelle, "1 , 2 ");
+        EXPECT_EQ(RovaLoadCaseMessages(p), Texts{c.message});
+        std::vector<std::string> messages;
+        EXPECT_FALSE(p.CheckInput(messages, 0));
+        EXPECT_EQ(messages.front(), c.message);
     }
 }

@@ -121,6 +121,9 @@ void TwoActions(CRovaCalcData& d) {
     d.m_lkData.einwirkungen[0].einw = 1;
     d.m_lkData.einwirkungen[1].einw = 2;
     d.m_lkData.einwirkungen[1].indexGruppe = d.m_lkData.einwirkungen[1].indexGruppeHHHH = 1;
+    // Each action's load cases as forming the combinations writes them.
+    d.m_lkData.einwirkungen[0].lastfaelle = "1 ";
+    d.m_lkData.einwirkungen[1].lastfaelle = "2 ";
 }
 
 void Rectangle(CRovaCalcData& d, double b, double h) {
