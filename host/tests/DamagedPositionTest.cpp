@@ -750,6 +750,9 @@ TEST_F(TextsAndDocuments, APrologIsReadAndANameThatIsNoPositionsIsSaid) {
     } read[] = {
         {"kommentar.qvx", "<!-- Kopie vom 3. Mai, Achse B -->\n" + wall},
         {"doctype.qvx", "<!DOCTYPE root [\n<!ENTITY x \"<root progname='X'>\">\n]>\n" + wall},
+        // Blanks around "=" and apostrophes are XML too: "keine Programmkennung".
+        {"blanks.qvx", replacedOnce(wall, "progname=\"LITO\"", "progname = \"LITO\"")},
+        {"apostrophes.qvx", replacedOnce(wall, "progname=\"LITO\" modulename=\"B1\"", "progname='LITO' modulename='B1'")},
     };
     for (const auto& r : read) {
         SCOPED_TRACE(r.file);
