@@ -14,6 +14,7 @@
 #include "calcdoc/CRtfBuffer.h"
 #include "calcdoc/CRtfTableMap.h"
 #include "calcdoc/CuVEXSubData.h"
+#include "calcdoc/FormulaEvaluation.h"
 #include "calcdoc/RtfPlainText.h"
 #include "qvdom/qvdom.h"
 
@@ -109,6 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!AdaptRtfToTemplate(fuzz::WorkFolder() + "/rtfbuffer/fehlt.rtf", kept));
     FUZZ_CHECK(kept.GetText() == text);
     ReplaceFontsExceptSymbol(fitted);
+
+    // The formula pass over the page (without macros) and the page's own
+    // checks: every line with a message is listed, none without; the page
+    // stays one block.
+    if (text.size() < 20000) {
+        CRtfBuffer page;
+        page.SetText(text);
+        std::vector<CFormula> formulas;
+        CQVIParser parser;
+        EvaluateFormulas(page, kFormulaColor, formulas, 0, nullptr, &parser, nullptr);
+        FUZZ_CHECK(page.GetBlockCount() == 1);
+        std::size_t faulty = 0;
+        for (const CFormula& f : formulas) faulty += !f.message.empty() && f.warningCode != 1;
+        FUZZ_CHECK(FormulaPassErrors(formulas).size() == faulty);
+        CuVEXSubData sub;
+        sub.m_rtf.SetText(text);
+        sub.PageErrors();
+    }
 
     // An empty buffer and an empty block read as an empty document.
     CRtfBuffer empty;

@@ -122,12 +122,21 @@ std::vector<std::string> split(const std::string& words) {
 
 // The command's words and options; kDone, or kWrongUsage after the line naming the wrong word.
 int parse(const Command& c, int argc, char** argv, Arguments& args) {
+    // Behind "--" every word is a word, a file name beginning with "-" too.
+    bool onlyWords = false;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
-        if (c.anyWords) {
+        if (c.anyWords || onlyWords) {
             args.words.push_back(word);
+        } else if (word == "--") {
+            onlyWords = true;
         } else if (word == "--force" && c.force) {
             args.force = true;
+        } else if (word.size() > 2 && word[0] == '-' && word[1] != '-') {
+            // A file name of the folder ("-B3.qvx") was taken for an option.
+            return WrongUsage(Format("%s kennt die Option '%s' nicht; eine Datei dieses Namens steht hinter \"--\" "
+                                     "oder mit ihrem Ordner (./%s)",
+                                     c.name, word, word));
         } else if (word.size() > 1 && word[0] == '-') {
             return WrongUsage(Format("%s kennt die Option '%s' nicht", c.name, word));
         } else {
@@ -169,7 +178,7 @@ int Main(int argc, char** argv) {
     for (const Command& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
         if (!c.anyWords)
-            for (int i = 2; i < argc; ++i)
+            for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
                 if (asksForHelp(argv[i])) {
                     printHelp();
                     return kDone;

@@ -10,6 +10,7 @@
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/RecordBinder.h"
+#include "frame/ReportDraft.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
@@ -352,9 +353,14 @@ void CBaseData::WriteSketchPicture(const std::string& path, const std::function<
     if (is && S_ISREG(after.st_mode) && (!was || after.st_ino != before.st_ino || after.st_dev != before.st_dev))
         return;
     const std::size_t cut = path.find_last_of("\\/");
-    m_unwrittenPictures.push_back(FormatTextV(translate("Die Skizze \"%s\" für das Ausgabedokument kann nicht "
-                                                        "geschrieben werden."),
-                                              cut == std::string::npos ? path : path.substr(cut + 1)));
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    // A full disk names itself, as it does for the position's save.
+    m_unwrittenPictures.push_back(
+        LastWriteFoundNoRoom()
+            ? FormatTextV(translate("Auf dem Datenträger ist kein Platz für die Skizze \"%s\" des Ausgabedokuments."),
+                          name)
+            : FormatTextV(translate("Die Skizze \"%s\" für das Ausgabedokument kann nicht geschrieben werden."),
+                          name));
 }
 
 std::string CBaseData::GetNormName(int norm) const { return ::GetNormName(norm, 0); }

@@ -43,10 +43,17 @@ public:
     int warningCode = 0;           // the formula parser's code; 0 for a script error
     std::string message;           // text of the line's warning or error
     BOOL inSumBlock = FALSE;       // the line lies in a range marked "/*S+*/" ... "/*S-*/"
+    // Why the page's sum ranges cannot be told (a range not closed, opened
+    // twice, closed before it opens); empty when each "/*S+*/" has its
+    // "/*S-*/". A sum over "the range above" is then no sum.
+    std::string sumRangeFault;
 };
 
 // Appends one record per formula line of block 0, in document order. A
 // colour the colour table lacks marks no text as formula: no records then.
+// A character escape of a line ("\'b7", "\u8722?") stands in its plain text
+// for its Windows-1252 byte ("?" for one the code page lacks), the product
+// dot "·" as "*"; it never swallows the characters behind it.
 void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORREF formulaColor);
 // Classifies the plain text and fills kind, variable, expression, result,
 // precision, resultPos and resultLen; returns the kind.

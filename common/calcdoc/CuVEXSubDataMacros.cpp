@@ -2,16 +2,20 @@
 // RTF report.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "calcdoc/CFormula.h"
 #include "calcdoc/CRtfTableMap.h"
 #include "calcdoc/CuVEXSubData.h"
 #include "calcdoc/FormulaEvaluation.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CDouble.h"
+#include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "qvscript/ScriptError.h"
 #include "qvscript/qvscript.h"
@@ -86,14 +90,85 @@ std::string rtfGroupFault(const std::string& text) {
                        lineAt(text, open.back()));
 }
 
+// Whether the text is RTF at all: "{\rtf" after any blanks and line breaks.
+bool isRtf(const std::string& text) {
+    const std::size_t b = text.find_first_not_of(" \t\r\n");
+    return b != std::string::npos && text.compare(b, 5, "{\\rtf") == 0;
+}
+
+std::string trimmedText(const std::string& s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string rgbText(COLORREF c) {
+    return FormatTextV("RGB %ld, %ld, %ld", static_cast<long>(c & 0xFF), static_cast<long>((c >> 8) & 0xFF),
+                       static_cast<long>((c >> 16) & 0xFF));
+}
+
+// Why the page's colours do not tell its formulas: a colour component
+// beyond 255, a colour number the table lacks ("\cf2" in a table of two
+// entries is the automatic colour), or a table without the formula colour
+// while text of another colour reads as a formula with a shown result. The
+// formulas were then left uncalculated and their stored results printed.
+std::string colourFault(const CRtfBuffer& rtf) {
+    const std::string text = rtf.GetText();
+    if (const std::size_t at = text.find("\\colortbl"); at != std::string::npos) {
+        const std::size_t close = text.find('}', at);
+        const std::string table = text.substr(at, close == std::string::npos ? std::string::npos : close - at);
+        for (const char* word : {"\\red", "\\green", "\\blue"})
+            for (std::size_t p = table.find(word); p != std::string::npos; p = table.find(word, p + 1)) {
+                const char* digits = table.c_str() + p + std::char_traits<char>::length(word);
+                if (std::isdigit(static_cast<unsigned char>(*digits)) && std::strtol(digits, nullptr, 10) > 255)
+                    return FormatTextV(translate("die Farbtabelle ist beschädigt (\"%s\" liegt nicht zwischen 0 und 255)."),
+                                       table.substr(p, static_cast<std::size_t>(std::strspn(digits, "0123456789")) +
+                                                           std::char_traits<char>::length(word)));
+            }
+    }
+    std::vector<COLORREF> colors;
+    ReadColorTable(rtf, colors);
+    for (std::size_t p = text.find("\\cf"); p != std::string::npos; p = text.find("\\cf", p + 1)) {
+        if (p > 0 && text[p - 1] == '\\') continue;
+        const char* digits = text.c_str() + p + 3;
+        if (!std::isdigit(static_cast<unsigned char>(*digits))) continue;
+        const long number = std::strtol(digits, nullptr, 10);
+        if (number >= static_cast<long>(colors.size()))
+            return FormatTextV(translate("Zeile %ld der RTF-Daten verwendet die Farbe %ld, die Farbtabelle hat nur %ld "
+                                         "Einträge."),
+                               lineAt(text, p), number, static_cast<long>(colors.size()));
+    }
+    if (HasColor(rtf, kFormulaColor)) return {};
+    for (std::size_t c = 1; c < colors.size(); ++c) {
+        std::vector<CFormula> lines;
+        ScanFormulas(rtf, lines, colors[c]);
+        for (CFormula& line : lines) {
+            const int kind = SplitFormula(line);
+            if (kind == CFormula::kExpression || kind == CFormula::kDefinitionWithResult ||
+                (kind == CFormula::kDefinition && line.resultPos >= 0))
+                return FormatTextV(translate("die Farbtabelle enthält die Formelfarbe (%s) nicht; die Zeile \"%s\" in "
+                                             "%s würde nicht berechnet."),
+                                   rgbText(kFormulaColor), TextBeginning(Cp1252ToUtf8(trimmedText(line.plain)), 80),
+                                   rgbText(colors[c]));
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> CuVEXSubData::PageErrors() const {
     std::vector<std::string> errors;
-    // A page whose groups are not whole was left out of the report.
-    if (m_rtf.GetBlockCount() == 1)
-        if (const std::string fault = rtfGroupFault(m_rtf.GetText()); !fault.empty())
+    // A page whose groups are not whole was left out of the report, and so
+    // was one that is no RTF at all.
+    if (m_rtf.GetBlockCount() == 1) {
+        const std::string text = m_rtf.GetText();
+        if (text.find_first_not_of(" \t\r\n") != std::string::npos && !isRtf(text))
+            errors.push_back(translate("Die Rechenseite ist kein RTF-Text: sie beginnt nicht mit \"{\\rtf\"."));
+        else if (const std::string fault = rtfGroupFault(text); !fault.empty())
             errors.push_back(translate("Die Rechenseite ist kein vollständiger RTF-Text: ") + fault);
+        else if (const std::string colours = colourFault(m_rtf); !colours.empty())
+            errors.push_back(translate("Die Formeln der Rechenseite sind nicht zu erkennen: ") + colours);
+    }
     errors.insert(errors.end(), m_macroLoadErrors.begin(), m_macroLoadErrors.end());
     errors.insert(errors.end(), m_macroRunErrors.begin(), m_macroRunErrors.end());
     return errors;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "calcdoc/RtfPlainText.h"
 #include "frame/CRegSettings.h"
@@ -40,10 +41,37 @@ long cutToLong(double value) {
     return static_cast<long>(value);
 }
 
-// A result text read as a number; a decimal comma counts as a point.
-double resultValue(std::string text) {
+// A sum item's value: its shown number (before the message a marked line
+// appends), read whole; nothing for a text, an empty result or a number
+// followed by more ("1.000,5" is no number).
+std::optional<double> itemValue(const CFormula& f) {
+    std::string text = f.result.substr(0, f.result.find("[("));
     std::replace(text.begin(), text.end(), ',', '.');
-    return std::strtod(text.c_str(), nullptr);
+    const std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string::npos) return std::nullopt;
+    const std::size_t e = text.find_last_not_of(' ');
+    text = text.substr(b, e - b + 1);
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v) || text.find_first_of("xXpPnNiI") != std::string::npos)
+        return std::nullopt;
+    return v;
+}
+
+// A line's text for a message: trimmed, the page's Windows-1252 as UTF-8,
+// long ones by their beginning.
+std::string quotedLine(const std::string& plain) {
+    std::string line = plain;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    const std::size_t b = line.find_first_not_of(' ');
+    return TextBeginning(Cp1252ToUtf8(b == std::string::npos ? std::string() : line.substr(b)), 80);
+}
+
+// Sets the line's message unless an earlier cause set one.
+void fault(CFormula& f, const std::string& message) {
+    if (!f.message.empty()) return;
+    f.warningCode = 0;
+    f.message = message;
 }
 
 bool regSetting(const char* name) {
@@ -161,9 +189,22 @@ void expandSums(std::vector<CFormula>& formulas, int index) {
         long n = 0;
         if (std::sscanf(f.expression.c_str() + at, spelling.format, &n) != 1) n = 0;
         double sum = 0;
+        // Every item counts with its number: a line that is no formula, or
+        // whose result is a text or empty, was left out of the sum.
+        const auto add = [&](int j) {
+            const CFormula& item = formulas[static_cast<std::size_t>(j)];
+            const std::optional<double> v = item.kind == CFormula::kNone ? std::nullopt : itemValue(item);
+            if (!v)
+                fault(f, FormatTextV(translate("Der Summand \"%s\" von %s hat keinen Zahlenwert."),
+                                     quotedLine(item.plain), std::string(spelling.name)));
+            sum += v.value_or(0.0);
+        };
         if (n > 0) {
-            for (long j = std::max(0L, static_cast<long>(index) - n); j < index; ++j)
-                sum += resultValue(formulas[static_cast<std::size_t>(j)].result);
+            for (long j = std::max(0L, static_cast<long>(index) - n); j < index; ++j) add(static_cast<int>(j));
+        } else if (!f.sumRangeFault.empty()) {
+            fault(f, FormatTextV(translate("%s summiert keinen Bereich: die Summenbereiche der Seite sind nicht je mit "
+                                           "\"/*S+*/\" geöffnet und mit \"/*S-*/\" geschlossen (%s)."),
+                                 std::string(spelling.name), f.sumRangeFault));
         } else {
             int last = index;
             while (last >= 0 && !formulas[static_cast<std::size_t>(last)].inSumBlock) --last;
@@ -171,8 +212,16 @@ void expandSums(std::vector<CFormula>& formulas, int index) {
             while (first > 0 && formulas[static_cast<std::size_t>(first - 1)].inSumBlock) --first;
             // The summing line itself never counts: its shown value is the
             // sum of the last run.
+            bool any = false;
             for (int j = first; last >= 0 && j <= last; ++j)
-                if (j != index) sum += resultValue(formulas[static_cast<std::size_t>(j)].result);
+                if (j != index) {
+                    add(j);
+                    any = true;
+                }
+            if (!any)
+                fault(f, FormatTextV(translate("%s summiert keinen Bereich: über der Zeile stehen keine Zeilen zwischen "
+                                               "\"/*S+*/\" und \"/*S-*/\"."),
+                                     std::string(spelling.name)));
         }
         std::size_t length = 5;
         if (n > 0) {
@@ -198,10 +247,20 @@ std::string refuse(CFormula& f, const char* german, const std::string& name) {
     return "0";
 }
 
+// A built-in function given more arguments than it takes: the rest were
+// ignored ("@druckeas(3; 16; 20)" laid 3 bars and dropped the 20).
+std::string tooMany(CFormula& f, const EvaluatedCall& c, std::size_t most) {
+    f.warningCode = 0;
+    f.message = FormatTextV(translate("Zu viele Argumente für @%s: %ld statt höchstens %ld."), c.name,
+                            static_cast<long>(c.values.size()), static_cast<long>(most));
+    return "0";
+}
+
 // "checkmax" and "checkmin": the value itself, and the line message whether
 // it keeps to the limit (1 unless given) within the shown precision.
 std::string checkLimit(CFormula& f, const EvaluatedCall& c) {
     if (c.values.empty()) return refuse(f, "Zu wenige Argumente für @%s", c.name);
+    if (c.values.size() > 2) return tooMany(f, c, 2);
     const double value = c.values[0];
     const double limit = c.values.size() >= 2 ? c.values[1] : 1.0;
     const double tolerance = 0.5 * std::pow(10.0, -f.precision);
@@ -232,6 +291,14 @@ bool isBarDiameter(double d_mm) {
 std::string chooseBars(CFormula& f, const EvaluatedCall& c) {
     const bool perMetre = c.lower == "druckeasb";
     if (c.values.size() < (perMetre ? 3u : 2u)) return refuse(f, "Zu wenige Argumente für @%s", c.name);
+    if (c.values.size() > (perMetre ? 3u : 2u)) return tooMany(f, c, perMetre ? 3 : 2);
+    // Bars are laid whole: 3,5 bars were rounded to 4.
+    if (std::isfinite(c.values[0]) && std::fabs(c.values[0] - std::round(c.values[0])) > 1e-9) {
+        f.warningCode = 0;
+        f.message = FormatTextV(translate("Die Stabanzahl %s von @%s ist keine ganze Zahl."),
+                                printed("%.15g", c.values[0]), c.name);
+        return "0";
+    }
     const long bars = cutToLong(c.values[0] + 0.5);
     if (!std::isfinite(c.values[0]) || c.values[0] + 0.5 >= static_cast<double>(kMaxBars + 1) || bars < 1) {
         f.warningCode = 0;
@@ -295,9 +362,129 @@ std::string callMacro(CFormula& f, const EvaluatedCall& c, std::int64_t macroSes
     const std::string result = printed("%lf", QVSCRIPT_Execute(macroSession, code));
     f.warningCode = 0;
     f.message = QVSCRIPT_GetLastError(macroSession, nullptr, nullptr);
+    // Only a number is a value: True counted as -1, and an empty result (a
+    // result name misspelt), Null, an array or a text as 0.
+    const std::string type = QVSCRIPT_GetResultType(macroSession);
     const std::string text = QVSCRIPT_GetStrResult(macroSession);
-    if (!text.empty()) putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
-    return result;
+    if (!f.message.empty() || type == "Double") {
+        if (!text.empty()) putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
+        return result;
+    }
+    if (type == "String") {
+        std::string number = text;
+        const std::size_t b = number.find_first_not_of(' '), e = number.find_last_not_of(' ');
+        number = b == std::string::npos ? std::string() : number.substr(b, e - b + 1);
+        char* end = nullptr;
+        const double v = std::strtod(number.c_str(), &end);
+        if (!number.empty() && end == number.c_str() + number.size() && std::isfinite(v) &&
+            number.find_first_of("xXpPnNiI") == std::string::npos) {
+            putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
+            return result;
+        }
+        f.message = FormatTextV(translate("Die Funktion @%s gibt den Text \"%s\" zurück, keine Zahl."), c.name,
+                                TextBeginning(text, 80));
+    } else if (type == "Boolean") {
+        f.message = FormatTextV(translate("Die Funktion @%s gibt einen Wahrheitswert (%s) zurück, keine Zahl."), c.name,
+                                std::string(result.rfind("-", 0) == 0 ? "True" : "False"));
+    } else if (type == "Empty") {
+        f.message = FormatTextV(translate("Die Funktion @%s gibt keinen Wert zurück (ist ihr Ergebnis unter ihrem "
+                                          "Namen zugewiesen?)."),
+                                c.name);
+    } else if (type == "Null") {
+        f.message = FormatTextV(translate("Die Funktion @%s gibt Null zurück, keine Zahl."), c.name);
+    } else if (type == "Variant()") {
+        f.message = FormatTextV(translate("Die Funktion @%s gibt ein Datenfeld zurück, keine Zahl."), c.name);
+    } else {
+        f.message = FormatTextV(translate("Die Funktion @%s gibt keine Zahl zurück (%s)."), c.name, type);
+    }
+    return "0";
+}
+
+std::string trimmed(const std::string& s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// "U+00A0" for the first character of a text of the page.
+std::string characterCode(const std::string& text) {
+    return text.empty() ? std::string() : printed("U+%04X", static_cast<unsigned>(Cp1252Char(static_cast<unsigned char>(text[0]))));
+}
+
+// Why the line cannot be read whole: the part its value or expression is read
+// from goes on behind what is read ("6'000", "6%" and "6" followed by a
+// non-breaking space and "000" were read as 6), a name is cut out of a word
+// ("Stützweite = 6,00" defined "tzweite"), or a number line holds no number
+// or more than one. Empty when the line is read whole.
+std::string unreadPart(const CFormula& f) {
+    std::vector<std::size_t> eqs;
+    for (std::size_t p = f.plain.find('='); p != std::string::npos; p = f.plain.find('=', p + 1)) eqs.push_back(p);
+    const auto restBehind = [](const std::string& part, const std::string& read) -> std::string {
+        const std::string whole = trimmed(part), used = trimmed(read);
+        if (whole.compare(0, used.size(), used) != 0) return {};
+        const std::string rest = trimmed(whole.substr(used.size()));
+        if (rest.empty()) return {};
+        return FormatTextV(translate("Die Zeile wird nicht gelesen: hinter \"%s\" steht \"%s\" (Zeichen %s), das zu "
+                                     "keiner Zahl und keiner Formel gehört."),
+                           Cp1252ToUtf8(used), TextBeginning(Cp1252ToUtf8(rest), 40), characterCode(rest));
+    };
+    const auto nameCut = [](const std::string& part, const std::string& name) -> std::string {
+        const std::string whole = trimmed(part);
+        if (whole.size() <= name.size()) return {};
+        const unsigned char before = static_cast<unsigned char>(whole[whole.size() - name.size() - 1]);
+        if (before < 0x80) return {};
+        std::size_t word = whole.size() - name.size();
+        while (word > 0 && whole[word - 1] != ' ') --word;
+        const std::string cut = whole.substr(word, whole.size() - word - name.size());
+        return FormatTextV(translate("Die Zeile wird nicht gelesen: \"%s\" ist kein Variablenname (Zeichen %s); "
+                                     "gelesen würde nur \"%s\"."),
+                           Cp1252ToUtf8(whole.substr(word)), characterCode(std::string(1, static_cast<char>(before))),
+                           name);
+    };
+    switch (f.kind) {
+        case CFormula::kNumber: {
+            std::string number = f.result;
+            if (!itemValue(f))
+                return FormatTextV(translate("Die Zeile wird nicht gelesen: \"%s\" ist keine Zahl."), number);
+            const std::string whole = f.plain.substr(f.plain.find_first_not_of(' '));
+            const std::string rest = whole.substr(number.size());
+            const std::string word = trimmed(rest);
+            // A unit may follow ("12,5 kN"); another number, a sign or a
+            // character of no formula may not.
+            if (word.empty() || std::isalpha(static_cast<unsigned char>(word[0]))) return {};
+            return FormatTextV(translate("Die Zeile wird nicht gelesen: hinter \"%s\" steht \"%s\" (Zeichen %s), das "
+                                         "zu keiner Zahl und keiner Formel gehört."),
+                               number, TextBeginning(Cp1252ToUtf8(word), 40), characterCode(word));
+        }
+        case CFormula::kDefinition: {
+            if (eqs.size() != 1) return {};
+            if (std::string cut = nameCut(f.plain.substr(0, eqs[0]), f.variable); !cut.empty()) return cut;
+            return restBehind(f.plain.substr(eqs[0] + 1), f.expression);
+        }
+        case CFormula::kExpression: {
+            if (eqs.empty()) return {};
+            return restBehind(f.plain.substr(0, eqs[0]), f.expression);
+        }
+        case CFormula::kDefinitionWithResult: {
+            if (eqs.size() != 2) return {};
+            if (std::string cut = nameCut(f.plain.substr(0, eqs[0]), f.variable); !cut.empty()) return cut;
+            return restBehind(f.plain.substr(eqs[0] + 1, eqs[1] - eqs[0] - 1), f.expression);
+        }
+        default: break;
+    }
+    // A line in the formula colour that is no formula is not calculated: a
+    // check without its "=" was never made, and its stored result printed.
+    const std::string plain = trimmed(f.plain);
+    if (const std::size_t at = plain.find('@'); at != std::string::npos && eqs.empty()) {
+        std::string name = plain.substr(at + 1, plain.find('(', at) == std::string::npos ? std::string::npos
+                                                                                          : plain.find('(', at) - at - 1);
+        return FormatTextV(translate("Die Zeile hat kein \"=\" vor ihrem Ergebnis: @%s wird nicht ausgeführt."),
+                           Cp1252ToUtf8(trimmed(name)));
+    }
+    if (!eqs.empty())
+        return translate("Die Zeile in Formelfarbe ist keine Formel (\"Name = Formel\", \"Formel = 0.00\" oder "
+                         "\"Name = Formel = 0.00\").");
+    return {};
 }
 
 }  // namespace
@@ -373,7 +560,11 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
     CFormula& f = formulas[static_cast<std::size_t>(index)];
     f.message.clear();
     f.warningCode = 0;
-    ApplySpecialFunctions(formulas, index, macroSession, parser);
+    // A line read in part is not evaluated in part: its calls are not made.
+    if (const std::string unread = unreadPart(f); !unread.empty())
+        f.message = unread;
+    else
+        ApplySpecialFunctions(formulas, index, macroSession, parser);
     const std::string name = prefix && *prefix ? std::string(prefix) + "\\" + f.variable : f.variable;
 
     // "l = 6;00" (a semicolon typed for the comma) read as the list "6; 00",
@@ -409,7 +600,11 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
             parser->SetVariable(name, f.variable, f.unit, v);
             break;
         }
-        default: return TRUE;
+        default:
+            // No formula, or a number line: nothing to evaluate, and nothing
+            // to mark unless the line cannot be read.
+            if (f.message.empty()) return TRUE;
+            break;
     }
 
     if (f.resultPos >= 0 && static_cast<std::size_t>(f.resultPos) <= f.text.size())
@@ -428,7 +623,8 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
         if (const std::size_t close = f.text.find(")]", open); close != std::string::npos)
             f.text.erase(open, close - open + 2);
 
-    if (!f.message.empty() || !parser->m_warnings.empty()) {
+    const bool evaluated = f.kind != CFormula::kNone && f.kind != CFormula::kNumber;
+    if (!f.message.empty() || (evaluated && !parser->m_warnings.empty())) {
         if (f.message.empty()) {
             f.warningCode = parser->m_warnings.front().m_code;
             f.message = parser->m_warnings.front().m_text;
@@ -461,10 +657,8 @@ std::vector<std::string> FormulaPassErrors(const std::vector<CFormula>& formulas
     std::vector<std::string> errors;
     for (const CFormula& f : formulas) {
         if (f.message.empty() || f.warningCode == 1) continue;
-        std::string line = f.plain;
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n')) line.pop_back();
         // A line of a page can be long: it is named by its beginning.
-        errors.push_back("\"" + TextBeginning(line, 80) + "\": " + f.message);
+        errors.push_back("\"" + quotedLine(f.plain) + "\": " + f.message);
     }
     return errors;
 }

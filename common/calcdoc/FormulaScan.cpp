@@ -85,6 +85,91 @@ void locateResult(CFormula& f, const std::string& shown) {
     f.resultLen = static_cast<int>(shown.size());
 }
 
+// Whether the character before position i ends a control word that has no
+// delimiter of its own ("\\f1" directly before an escape).
+bool endsControlWord(const std::string& text, std::size_t i) {
+    std::size_t j = i;
+    while (j > 0 && (std::isalnum(static_cast<unsigned char>(text[j - 1])) || text[j - 1] == '-')) --j;
+    return j < i && j > 0 && text[j - 1] == '\\' && std::isalpha(static_cast<unsigned char>(text[j]));
+}
+
+// The line's RTF with each character escape outside a bracketed part read
+// as the character it stands for, every position kept: the character, then
+// an empty bracketed part over the rest of the escape (a blank first where a
+// control word runs into the escape, as its delimiter). The plain text then
+// holds "6", "\xA0", "000" for "6\\'a0000", which was "6" (the escape took
+// the word behind it), and "1,35*g" for "1,35\\'b7g", which was "1,35".
+std::string withEscapesRead(const std::string& text) {
+    std::string out = text;
+    bool inBracket = false;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (inBracket) {
+            if (c == ']') inBracket = false;
+            continue;
+        }
+        if (c == '[') {
+            inBracket = true;
+            continue;
+        }
+        if (c != '\\') continue;
+        const char next = text[i + 1];
+        if (next == '\\' || next == '{' || next == '}') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        char32_t character = 0;
+        if (next == '\'' && i + 3 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
+            character = Cp1252Char(static_cast<unsigned char>(std::strtol(text.substr(i + 2, 2).c_str(), nullptr, 16)));
+            end = i + 4;
+        } else if (next == 'u' && i + 2 < text.size() &&
+                   (std::isdigit(static_cast<unsigned char>(text[i + 2])) || text[i + 2] == '-')) {
+            std::size_t j = i + 2;
+            if (text[j] == '-') ++j;
+            const std::size_t digits = j;
+            while (j < text.size() && j - digits < 6 && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            if (j == digits) continue;
+            long n = std::strtol(text.substr(i + 2, j - i - 2).c_str(), nullptr, 10);
+            if (n < 0) n += 65536;  // RTF writes characters above 32767 as negative numbers
+            character = static_cast<char32_t>(n);
+            if (j < text.size() && text[j] == ' ') ++j;
+            // the one fallback character of "\\uc1" (a "?" or an escape)
+            if (j + 3 < text.size() && text[j] == '\\' && text[j + 1] == '\'')
+                j += 4;
+            else if (j < text.size() && text[j] != '\\' && text[j] != '{' && text[j] != '}')
+                ++j;
+            end = j;
+        } else {
+            continue;
+        }
+        unsigned char byte = Cp1252Byte(character);
+        // "·": the product as the codes write it ("1,35·g").
+        if (character == U'\u00B7') byte = '*';
+        if (byte == 0 || byte < 0x20 || byte == '[' || byte == ']' || byte == '\\' || byte == '{' || byte == '}')
+            byte = '?';
+        std::size_t at = i;
+        if (endsControlWord(text, i) && end - i >= 4) out[at++] = ' ';
+        out[at] = static_cast<char>(byte);
+        out[at + 1] = '[';
+        for (std::size_t k = at + 2; k + 1 < end; ++k) out[k] = ' ';
+        out[end - 1] = ']';
+        i = end - 1;
+    }
+    return out;
+}
+
+// Why the sum ranges cannot be told: each "/*S+*/" must be followed by its
+// "/*S-*/" before the next one opens.
+std::string sumRangeFault(const std::vector<std::size_t>& starts, const std::vector<std::size_t>& ends) {
+    bool ordered = starts.size() == ends.size();
+    for (std::size_t k = 0; ordered && k < starts.size(); ++k)
+        ordered = starts[k] < ends[k] && (k + 1 == starts.size() || ends[k] < starts[k + 1]);
+    if (ordered) return {};
+    return "\"/*S+*/\" " + std::to_string(starts.size()) + ", \"/*S-*/\" " + std::to_string(ends.size());
+}
+
 }  // namespace
 
 void ExtractRun(std::string& s, FormulaCharClass cls, BOOL fromEnd) {
@@ -300,7 +385,8 @@ void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORR
 
     std::vector<std::size_t> sumStarts = positionsOf(text, "/*S+*/");
     std::vector<std::size_t> sumEnds = positionsOf(text, "/*S-*/");
-    if (sumStarts.size() != sumEnds.size()) {
+    const std::string sumFault = sumRangeFault(sumStarts, sumEnds);
+    if (!sumFault.empty()) {
         sumStarts.clear();
         sumEnds.clear();
     }
@@ -342,8 +428,9 @@ void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORR
             f.arialFont = arial;
             f.symbolFont = symbol;
             f.fontSwitches = switchesCovering(switches, static_cast<long>(q), static_cast<long>(e));
-            RtfToPlainText(f.plain, f.text, f.start, &f.fontSwitches);
+            RtfToPlainText(f.plain, withEscapesRead(f.text), f.start, &f.fontSwitches);
             if (!f.plain.empty()) {
+                f.sumRangeFault = sumFault;
                 f.unit = unitOf(f.text);
                 for (std::size_t k = 0; k < sumStarts.size(); ++k)
                     if (sumStarts[k] < q && q < sumEnds[k]) f.inSumBlock = TRUE;

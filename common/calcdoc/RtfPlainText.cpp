@@ -230,3 +230,49 @@ std::string RtfEscapeText(std::string_view utf8, bool noBrackets) {
     }
     return out;
 }
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; the others stand for the
+// Latin-1 character of their own number.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+char32_t Cp1252Char(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kCp1252High[byte - 0x80];
+    return byte;
+}
+
+unsigned char Cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) return static_cast<unsigned char>(c);
+    for (unsigned i = 0; i < 32; ++i)
+        if (kCp1252High[i] == c && c != 0) return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+std::string Cp1252ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const char32_t u = Cp1252Char(static_cast<unsigned char>(c));
+        appendUtf8(out, u ? u : U'\uFFFD');
+    }
+    return out;
+}

@@ -40,3 +40,10 @@ void RtfToPlainText(std::string& out, std::string_view rtf, int startPos, const 
 std::string RtfEscapeText(std::string_view utf8, bool noBrackets);
 // Only the characters beyond ASCII written as RTF escapes; markup stays.
 std::string RtfEscapeNonAscii(std::string_view utf8);
+
+// Windows-1252, the code page of the pages' "\'hh" escapes: the character a
+// byte stands for (0 for the five bytes without one), the byte of a
+// character (0 for one the code page lacks), and a text of such bytes as UTF-8.
+char32_t Cp1252Char(unsigned char byte);
+unsigned char Cp1252Byte(char32_t c);
+std::string Cp1252ToUtf8(std::string_view text);

@@ -43,16 +43,26 @@ std::string untilZero(std::string text) {
     return text;
 }
 
-// The text of name="value": from two characters past the name up to the next
-// double quote; empty when the name or the closing quote is missing.
+// The value of the attribute name="value" as XML writes it: blanks may
+// stand around the "=", and the value may be in apostrophes (progname =
+// "LITO" and progname='LITO' were read as no program). The name counts only
+// as an attribute's whole name; empty when it is missing or its value has no
+// closing quote.
 std::string ExtractQuotedAttribute(const std::string& text, const std::string& name) {
-    const std::size_t at = text.find(name);
-    if (at == std::string::npos) return {};
-    const std::size_t start = at + name.size() + 2;
-    if (start > text.size()) return {};
-    const std::size_t end = text.find('"', start);
-    if (end == std::string::npos) return {};
-    return text.substr(start, end - start);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        if (at > 0 && !blank(text[at - 1])) continue;
+        std::size_t p = at + name.size();
+        while (p < text.size() && blank(text[p])) ++p;
+        if (p >= text.size() || text[p] != '=') continue;
+        ++p;
+        while (p < text.size() && blank(text[p])) ++p;
+        if (p >= text.size() || (text[p] != '"' && text[p] != '\'')) continue;
+        const std::size_t end = text.find(text[p], p + 1);
+        if (end == std::string::npos) return {};
+        return text.substr(p + 1, end - p - 1);
+    }
+    return {};
 }
 
 bool endsWithNoCase(const std::string& text, const char* tail) {

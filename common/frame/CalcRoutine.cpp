@@ -19,6 +19,19 @@
 
 namespace {
 
+// A value as a message names it: a long one (a number of thousands of
+// digits, which filled the message) by its beginning and its length.
+std::string echoed(const std::string& text) {
+    constexpr std::size_t kWhole = 40;
+    if (text.size() <= kWhole) return text;
+    return TranslateFormat(CommonTexts("BaseData"), "%s (%ld Zeichen)", TextBeginning(text, kWhole - 8),
+                           static_cast<long>(text.size()));
+}
+
+}  // namespace
+
+namespace {
+
 namespace fs = std::filesystem;
 
 constexpr const char* kResultNames[] = {"result", "results"};
@@ -89,8 +102,12 @@ std::int64_t runBody(QVDOMHANDLE doc, CalcRun& run, const std::function<RoutineR
                 TellNoFiniteResult(bad);
                 found = RoutineResult::Failed();
             } else if (run.WithOutput() && !run.Report().PutInPlace()) {
-                run.Tell(TranslateFormat(CommonTexts("CalcDLL"), "Das Ausgabedokument %s konnte nicht geschrieben werden.",
-                                         run.Report().Target()));
+                // A full disk names itself, as it does for the position's save.
+                const std::string noRoom = ReportNoRoomMessage(run.Report().Target());
+                run.Tell(!noRoom.empty() ? noRoom
+                                         : TranslateFormat(CommonTexts("CalcDLL"),
+                                                           "Das Ausgabedokument %s konnte nicht geschrieben werden.",
+                                                           run.Report().Target()));
                 found = RoutineResult::Failed();
             } else if (!result) {
                 // A module that keeps its results to itself still says that it calculated.
@@ -161,7 +178,7 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
             if (!QVDOM_IsNumberAttr(a)) continue;
             const std::string text = QVDOM_GetStringByHandle(a);
             double d = 0.0;
-            if (!QVDOM_ParseNumber(text, d)) return name + " = " + text;
+            if (!QVDOM_ParseNumber(text, d)) return name + " = " + echoed(text);
         }
         if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
             e = c;
@@ -172,6 +189,7 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
     }
     return {};
 }
+
 
 
 std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
@@ -185,12 +203,12 @@ std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
             case QVDOM_FaultKind::BeyondInt:
                 line = TranslateFormat(CommonTexts("BaseData"),
                                        "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl zwischen %d und %d.",
-                                       f.text, f.attribute, f.elementPath, std::numeric_limits<int>::min(),
+                                       echoed(f.text), f.attribute, f.elementPath, std::numeric_limits<int>::min(),
                                        std::numeric_limits<int>::max());
                 break;
             case QVDOM_FaultKind::NotWhole:
                 line = TranslateFormat(CommonTexts("BaseData"),
-                                       "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl.", f.text,
+                                       "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl.", echoed(f.text),
                                        f.attribute, f.elementPath);
                 break;
             case QVDOM_FaultKind::NotBase64:
@@ -201,7 +219,7 @@ std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
                 break;
             case QVDOM_FaultKind::NotANumber:
                 line = TranslateFormat(CommonTexts("BaseData"), "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine Zahl.",
-                                       f.text, f.attribute, f.elementPath);
+                                       echoed(f.text), f.attribute, f.elementPath);
                 break;
         }
         text += line + "\n";

@@ -42,6 +42,16 @@ bool ReportDraft::PutInPlace() const {
     return draw::WriteFileAnew(win::ToNativePath(m_target), bytes);
 }
 
+bool LastWriteFoundNoRoom() { return draw::LastFileAnewFoundNoRoom(); }
+
+std::string ReportNoRoomMessage(const std::string& outputFile) {
+    if (!draw::LastFileAnewFoundNoRoom()) return {};
+    return TranslateFormat(CommonTexts("BaseData"),
+                           "Auf dem Datenträger ist kein Platz für das Ausgabedokument %s.\n"
+                           "Es wurde nicht geschrieben; das bisherige ist erhalten.",
+                           outputFile);
+}
+
 namespace {
 
 // The texts of a file a calculation writes anew whole (draw::FileAnew).

@@ -60,6 +60,14 @@ private:
     std::string m_bytes;
 };
 
+// When the last report (or picture) this thread wrote anew found no room on
+// its disk: "Auf dem Datenträger ist kein Platz für das Ausgabedokument ...",
+// as the position's save names a full disk; empty otherwise.
+std::string ReportNoRoomMessage(const std::string& outputFile);
+// Whether the last file this thread wrote anew (a report, a sketch picture)
+// failed for want of room on its disk.
+bool LastWriteFoundNoRoom();
+
 // Why a calculation cannot put its report in place of the output document
 // (a path as the frame names it): a folder, a pipe or a device of that name,
 // or a write-protected file; empty when there is none or it may be replaced

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "geometry/Angles.h"
+#include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "system/CRegistry.h"
 
@@ -211,7 +212,11 @@ std::string FormulaMessage(std::string_view germanTemplate, std::initializer_lis
         const std::string_view rest = std::string_view(text).substr(i);
         const std::size_t placeholder = rest.starts_with("%s") ? 2 : rest.starts_with("%.2lf") ? 5 : 0;
         if (placeholder && arg != args.end()) {
-            out += *arg++;
+            // A text of the formula is named whole up to 40 bytes; a longer
+            // one (a number of thousands of digits filled the message) by
+            // its beginning and its length.
+            const std::string_view a = *arg++;
+            out += a.size() <= 40 ? std::string(a) : TextBeginning(a, 32) + " (" + std::to_string(a.size()) + ")";
             i += placeholder;
         } else {
             out += text[i++];

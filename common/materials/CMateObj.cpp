@@ -92,6 +92,15 @@ void CMateObj::Recalc() {
             if (formula.empty()) return;
             number.SetText(formula.c_str());
             const std::string text = formatValue(number.GetValue());
+            // "1/0" gave 1, "sqrt(-1)" 0 and "fck+8+nope" fck + 8: a formula
+            // with a warning (a variable defined anew aside) gives no value.
+            std::string fault;
+            for (const CQVIParser::CParserWarning& w : parser.m_warnings)
+                if (w.m_code != 1) {
+                    fault = w.m_text;
+                    break;
+                }
+            formulaFaults[name] = fault;
             // The reads of the evaluation that gave the value (SetText's
             // where the text is a plain number, GetValue's otherwise).
             readUndefined = readUndefined || !parser.m_undefinedReads.empty();

@@ -36,6 +36,10 @@ public:
 
     StringHashMap<std::string> values;    // short name -> value text
     StringHashMap<std::string> formulas;  // short name -> formula text (non-empty only)
+    // Short name -> why its formula gives no value at its last evaluation (a
+    // division by zero, a square root of a negative number, a name the
+    // material does not hold); empty when it gives one.
+    StringHashMap<std::string> formulaFaults;
     int bUser = 0;                        // 1: found in the user database
     QVDOMHANDLE element = 0;              // the "Objekt" element; 0 when not found
     std::vector<QVDOMHANDLE> properties;  // own property elements first, then each ancestor's

@@ -105,6 +105,20 @@ bool startsWith(const std::string& text, std::size_t& at, std::string_view prefi
     return true;
 }
 
+// The first formula of the material that gives no value, the material named
+// as the source says.
+std::string formulaMessage(const CMateObj& object, const std::string& name, const std::string& source) {
+    for (const QVDOMHANDLE p : object.properties) {
+        const std::string shortName = QVDOM_GetString(p, "Kurzname");
+        const std::string* fault = object.formulaFaults.Find(shortName);
+        const std::string* formula = object.formulas.Find(shortName);
+        if (fault && formula && !fault->empty())
+            return FormatTextV(T("Die Formel \"%s\" des Materialwerts %s von \"%s\" (%s) ergibt keinen Wert: %s"),
+                               *formula, shortName, name, source, *fault);
+    }
+    return {};
+}
+
 class DatabaseCheck {
 public:
     DatabaseCheck(QVDOMHANDLE root, int user, std::string path) : m_root(root), m_user(user), m_path(std::move(path)) {}
@@ -199,6 +213,7 @@ private:
         }
         // The values as the designs read them: formulas evaluated.
         const CMateObj values(object, m_user);
+        if (std::string bad = formulaMessage(values, name, source); !bad.empty()) return bad;
         for (const char* key : requiredProperties(c.kind, norm))
             if (!values.values.Contains(key))
                 return FormatTextV(T("Der Materialwert %s von \"%s\" (%s) fehlt."), std::string(key), name, source);
@@ -359,7 +374,12 @@ std::string MaterialCategory(const CMateObj& object) {
     return category ? QVDOM_GetString(category, "Name") : std::string();
 }
 
+std::string MaterialFormulaMessage(const CMateObj& object, const std::string& name) {
+    return formulaMessage(object, name, MaterialSource(object));
+}
+
 std::string MaterialRangesMessage(const CMateObj& object, const std::string& name) {
+    if (std::string bad = MaterialFormulaMessage(object, name); !bad.empty()) return bad;
     const std::string category = MaterialCategory(object);
     for (const QVDOMHANDLE p : object.properties) {
         const std::string shortName = QVDOM_GetString(p, "Kurzname");

@@ -44,3 +44,8 @@ std::string MaterialCategory(const CMateObj& object);
 // strains, exponents, bar data; helpers/MaterialValues.h), naming the
 // property, the value, the material and its database; empty when all hold.
 std::string MaterialRangesMessage(const CMateObj& object, const std::string& name);
+// The first formula of the material, in the order of its properties, that
+// gives no value ("1/0", "sqrt(-1)", a name the material does not hold),
+// naming the formula, the property, the material, its database and why;
+// empty when every formula gives one. MaterialRangesMessage asks it first.
+std::string MaterialFormulaMessage(const CMateObj& object, const std::string& name);

@@ -63,6 +63,9 @@ std::string OpenFailureReason() {
         case QVDOM_OpenError::BadCharacter:
             reason = FormatTextV(tr("\"%s\" ist kein erlaubtes Zeichen"), f.detail);
             break;
+        case QVDOM_OpenError::WideEncoding:
+            return FormatTextV(tr("sie ist in %s geschrieben; gelesen werden UTF-8, ISO-8859-1 und Windows-1252"),
+                               f.detail);
     }
     return f.line > 0 ? FormatTextV(tr("Zeile %ld: %s"), f.line, reason) : reason;
 }

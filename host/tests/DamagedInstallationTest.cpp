@@ -609,8 +609,11 @@ TEST_F(PositionFiles, ASketchThatCannotBeWrittenFailsTheCalculation) {
         int status = -1;
         std::string out = RunCommand(limited, &status);
         EXPECT_EQ(status, 1) << out;
-        EXPECT_NE(out.find(std::string("Die Skizze \"") + c.picture), std::string::npos) << out;
-        EXPECT_NE(out.find("für das Ausgabedokument kann nicht geschrieben werden."), std::string::npos) << out;
+        // The full disk names itself, as it does for the position's save.
+        EXPECT_NE(out.find(std::string("Auf dem Datenträger ist kein Platz für die Skizze \"") + c.picture),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("\" des Ausgabedokuments."), std::string::npos) << out;
         EXPECT_NE(out.find(pos + " wurde nicht gerechnet; die Datei bleibt unverändert"), std::string::npos) << out;
         EXPECT_EQ(ReadFileBytes(pos), xml);
         EXPECT_FALSE(fs::exists(report));
@@ -623,7 +626,7 @@ TEST_F(PositionFiles, ASketchThatCannotBeWrittenFailsTheCalculation) {
         out = RunCommand("bash -c \"trap '' XFSZ; ulimit -f 1000; exec " + bin + " calc --force '" + pos + "'\"",
                          &status);
         EXPECT_EQ(status, 1) << out;
-        EXPECT_NE(out.find("kann nicht geschrieben werden."), std::string::npos) << out;
+        EXPECT_NE(out.find("Auf dem Datenträger ist kein Platz für die Skizze"), std::string::npos) << out;
         EXPECT_EQ(ReadFileBytes(pos), calculated);
         EXPECT_EQ(ReadFileBytes(report), written);
     }

@@ -466,6 +466,18 @@ std::string withoutElement(const std::string& xml, const char* element) {
     return xml.substr(0, open) + xml.substr(close + std::strlen(element) + 3);
 }
 
+// The position in UTF-16 after the given byte-order mark (its text is UTF-8:
+// each byte stands for itself, which is enough for an ASCII head).
+std::string inUtf16(const std::string& mark, const std::string& xml, bool bigEndian) {
+    std::string out = mark;
+    for (const char c : xml) {
+        if (bigEndian) out += '\0';
+        out += c;
+        if (!bigEndian) out += '\0';
+    }
+    return out;
+}
+
 struct Edit {
     const char* name;
     const char* example;
@@ -533,6 +545,23 @@ const Edit kEdits[] = {
     {"AReferenceToANonCharacter", "stov/treppenhaus.qvx",
      [](const std::string& x) { return replacedOnce(x, "posDesc=\"", "posDesc=\"&#xFFFE;"); },
      "ist keine lesbare Positionsdatei: Zeile 3: \"&#xFFFE;\" ist kein erlaubtes Zeichen"},
+    // Wide encodings were "Zeile 1: \"NUL\" ist kein erlaubtes Zeichen".
+    {"AWideEncoding", "lito/wand.qvx", [](const std::string& x) { return inUtf16("\xFF\xFE", x, false); },
+     "ist keine lesbare Positionsdatei: sie ist in UTF-16 (Little Endian) geschrieben; gelesen werden UTF-8, "
+     "ISO-8859-1 und Windows-1252"},
+    {"AWideEncodingWithoutMark", "pexa/innenstuetze.qvx", [](const std::string& x) { return inUtf16("", x, true); },
+     "ist keine lesbare Positionsdatei: sie ist in UTF-16 (Big Endian) geschrieben"},
+    // Without its input the punching slab said "Die Plattendicke 0.00 cm muss
+    // größer als 0 sein", the cross-section without its loads "Bitte
+    // mindestens einen Nachweis auswählen".
+    {"PunchingWithoutInput", "pexa/innenstuetze.qvx", [](const std::string& x) { return withoutElement(x, "input"); },
+     "Das Element \"input\" fehlt"},
+    {"CrossSectionWithoutLoads", "rova/plattenbalken.qvx",
+     [](const std::string& x) {
+         const std::size_t open = x.find("<Belastung>"), close = x.find("</Belastung>");
+         return x.substr(0, open) + x.substr(close + 12);
+     },
+     "Das Element \"Belastung\" fehlt"},
     // "&#0;" emptied the description on save.
     {"AReferenceToCharacterZero", "bral/ausklinkung.qvx",
      [](const std::string& x) { return replacedOnce(x, "comment=\"", "comment=\"&#0;"); },
@@ -782,6 +811,33 @@ TEST_F(FileNames, NewFilesOfAKilledRunGoWhenTheirNameIsWrittenAgain) {
     EXPECT_TRUE(fs::exists(foreign));
     EXPECT_TRUE(fs::exists(m_dir.file("konsole3D.bmp")));
 }
+// A full disk, played by a file-size limit of 8 KB (signal ignored, so that
+// a write fails as on a full disk): a sketch picture or a report that finds
+// no room says so, as the position's save does (the calculation said only
+// that it "kann nicht geschrieben werden"); the position stays as it was.
+TEST_F(TextsAndDocuments, AFullDiskNamesItselfForSketchesAndReports) {
+    const struct {
+        const char* example;
+        const char* says;
+    } cases[] = {
+        {"stov/treppenhaus.qvx", "Auf dem Datenträger ist kein Platz für die Skizze \""},
+        {"lito/wand.qvx", "Auf dem Datenträger ist kein Platz für das Ausgabedokument "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string xml = example(c.example);
+        const std::string path = place(c.example, xml);
+        int status = -1;
+        const std::string out = RunCommand("trap '' XFSZ; ulimit -f 8; " + std::string(KOSTRA_BIN_DIR) + "/kostra calc '" +
+                                               path + "'",
+                                           &status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(out.find(": gerechnet"), std::string::npos) << out;
+        EXPECT_EQ(ReadFileBytes(path), xml);
+    }
+}
+
 // A well-formed position with a comment or a document type before its root
 // was said to have no program code ("keine Programmkennung LITO/") or to
 // belong to no program: it is read and calculated. A position under a name
@@ -795,6 +851,9 @@ TEST_F(TextsAndDocuments, APrologIsReadAndANameThatIsNoPositionsIsSaid) {
     } read[] = {
         {"kommentar.qvx", "<!-- Kopie vom 3. Mai, Achse B -->\n" + wall},
         {"doctype.qvx", "<!DOCTYPE root [\n<!ENTITY x \"<root progname='X'>\">\n]>\n" + wall},
+        // Blanks around "=" and apostrophes are XML too: "keine Programmkennung".
+        {"blanks.qvx", replacedOnce(wall, "progname=\"LITO\"", "progname = \"LITO\"")},
+        {"apostrophes.qvx", replacedOnce(wall, "progname=\"LITO\" modulename=\"B1\"", "progname='LITO' modulename='B1'")},
     };
     for (const auto& r : read) {
         SCOPED_TRACE(r.file);

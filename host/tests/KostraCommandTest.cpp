@@ -203,6 +203,36 @@ TEST_F(Installation, CommandsExitWithTheirStatusAndNameTheCause) {
     EXPECT_FALSE(fs::exists(m_dir.file("x.qvx")));
 }
 
+// A file name beginning with "-" was taken for an option: behind "--" it is
+// a word, as it is with its folder, and the refusal says so.
+TEST_F(Installation, AFileNameBeginningWithADashIsTakenBehindTwoDashes) {
+    fs::copy_file(m_pos, m_dir.file("-B3.qvx"));
+    const Case cases[] = {
+        {"info -B3.qvx", 2,
+         "kostra: info kennt die Option '-B3.qvx' nicht; eine Datei dieses Namens steht hinter \"--\" oder mit ihrem "
+         "Ordner (./-B3.qvx) (kostra --help zeigt die Befehle)"},
+        {"calc -B3.qvx", 2,
+         "kostra: calc has no option '-B3.qvx'; a file of that name goes behind \"--\" or with its folder (./-B3.qvx) "
+         "(kostra --help shows the commands)",
+         "KOSTRA_LANGUAGE=en"},
+        {"calc --force -- -B3.qvx", 0, "-B3.qvx: gerechnet - Berechnung fehlerfrei"},
+        {"calc ./-B3.qvx", 0, "./-B3.qvx: aktuell, nicht neu gerechnet (--force rechnet neu)"},
+        {"info -- -B3.qvx", 0, "Datei:      -B3.qvx"},
+        // Behind "--" nothing is an option, "--help" neither.
+        {"info -- --help", 1, "kostra: --help existiert nicht"},
+        {"calc -- -B3.qvx --force", 2, "kostra: calc: überzähliges Argument '--force' (kostra --help zeigt die Befehle)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        int status = -1;
+        const std::string out = RunCommand("cd '" + m_dir.path() + "' && KOSTRA_ROOT='" + m_root.path() + "' " + c.env +
+                                               " " + bin() + "/kostra " + c.args,
+                                           &status);
+        EXPECT_EQ(status, c.status) << out;
+        EXPECT_EQ(FirstLine(out), c.firstLine) << out;
+    }
+}
+
 // What "new" and "calc" refused left no trace, and what calc did not
 // recalculate it did not write.
 TEST_F(Installation, RefusedCommandsChangeNoFile) {

@@ -409,7 +409,11 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     for (const std::string& n : d.notComputed) w.line(n + ".");
     w.writePictures(doc, in);
     written = out.Close(0) != 0 && written && !w.Failed();
-    if (!written) *failure = cannot;
+    if (!written) {
+        // A full disk names itself, as it does for the position's save.
+        *failure = ReportNoRoomMessage(win::ToNativePath(draft.Target()));
+        if (failure->empty()) *failure = cannot;
+    }
     return written;
 }
 

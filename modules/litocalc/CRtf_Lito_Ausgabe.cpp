@@ -165,7 +165,10 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
 
     m_failure.clear();
     auto fail = [&] {
-        m_failure = F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {win::ToNativePath(draft.Target())});
+        // A full disk names itself, as it does for the position's save.
+        m_failure = ReportNoRoomMessage(win::ToNativePath(draft.Target()));
+        if (m_failure.empty())
+            m_failure = F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {win::ToNativePath(draft.Target())});
         return false;
     };
     if (!root || !draft.IsValid()) return fail();

@@ -124,6 +124,10 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         // name: its design code, slab and loads would be the defaults'.
         m_Typ = r.Typ = m_moduleName == kModuleBodenplatte ? 1 : 0;
         if (input) m_readFaults.MissingElement(input, "system");
+        // A position with its header and no input is no new one: its slab
+        // was calculated from the defaults ("Die Plattendicke 0.00 cm muss
+        // größer als 0 sein").
+        if (!input && QVDOM_FindFirstChild(root, "info")) m_readFaults.MissingElement(root, "input");
     }
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.

@@ -100,8 +100,11 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     m_failed = false;
     auto fehler = [&] {
-        PexaMessage(PexaFormat("Drucken", "Das Ausgabedokument %s konnte nicht geschrieben werden.",
-                               win::ToNativePath(draft.Target())));
+        // A full disk names itself, as it does for the position's save.
+        const std::string noRoom = ReportNoRoomMessage(win::ToNativePath(draft.Target()));
+        PexaMessage(!noRoom.empty() ? noRoom
+                                    : PexaFormat("Drucken", "Das Ausgabedokument %s konnte nicht geschrieben werden.",
+                                                 win::ToNativePath(draft.Target())));
         return false;
     };
     if (!root || !draft.IsValid()) return fehler();

@@ -239,6 +239,10 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                     m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
                     m_readFaults.Missing(e, std::vector<const char*>{"Typ", "Aktiv"});
                 }
+        } else if (!QVDOM_FindFirstChild(input, "Belastung")) {
+            // Without its loads the section was refused as if no check had
+            // been chosen ("Bitte mindestens einen Nachweis auswählen").
+            m_readFaults.MissingElement(input, "Belastung");
         }
 
         if (const QVDOMHANDLE ausgabe = onlyChild(input, "Ausgabe")) RovaOutputFields().Read(ausgabe, *this);

@@ -258,8 +258,12 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
     const auto T = RovaReportWriter::T;
     const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
     auto fail = [&] {
+        // A full disk names itself, as it does for the position's save.
+        const std::string noRoom = ReportNoRoomMessage(draft.Target());
         if (told)
-            told->push_back(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()));
+            told->push_back(!noRoom.empty() ? noRoom
+                                            : FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."),
+                                                          draft.Target()));
         return false;
     };
     if (!root || !draft.IsValid()) return fail();

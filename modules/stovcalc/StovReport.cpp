@@ -98,7 +98,10 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const std::string position = QVDOM_GetCompleteFileName(doc);
     auto fail = [&] {
-        m_failure = TrF("Das Ausgabedokument %s konnte nicht geschrieben werden.", win::ToNativePath(draft.Target()));
+        // A full disk names itself, as it does for the position's save.
+        m_failure = ReportNoRoomMessage(win::ToNativePath(draft.Target()));
+        if (m_failure.empty())
+            m_failure = TrF("Das Ausgabedokument %s konnte nicht geschrieben werden.", win::ToNativePath(draft.Target()));
         return false;
     };
     if (!root || !draft.IsValid()) return fail();

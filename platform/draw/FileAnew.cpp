@@ -101,7 +101,16 @@ std::vector<std::string>& workFolders() {
     return folders;
 }
 
+// The error that ended this thread's last FileAnew; 0 after a success.
+thread_local int t_lastError = 0;
+
+void noteFailure(int error) {
+    if (t_lastError == 0) t_lastError = error;
+}
+
 }  // namespace
+
+bool LastFileAnewFoundNoRoom() { return t_lastError == ENOSPC || t_lastError == EDQUOT || t_lastError == EFBIG; }
 
 WorkFolder::WorkFolder(std::string nativeFolder) {
     if (nativeFolder.empty()) return;
@@ -143,10 +152,15 @@ FileAnew::FileAnew(std::string nativePath) : FileAnew(std::move(nativePath), Flu
 
 FileAnew::FileAnew(std::string nativePath, Flush flush)
     : m_path(std::move(nativePath)), m_flush(FlushFor(m_path, flush)) {
-    if (m_path.empty() || !replaceable(m_path)) return;
+    t_lastError = 0;
+    if (m_path.empty() || !replaceable(m_path)) {
+        noteFailure(EACCES);
+        return;
+    }
     removeStaleTemporaries(m_path);
     m_temporary = temporaryBeside(m_path);
     m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_fd < 0) noteFailure(errno != 0 ? errno : EIO);
 }
 
 FileAnew::~FileAnew() {
@@ -157,24 +171,39 @@ FileAnew::~FileAnew() {
 
 bool FileAnew::Commit(std::string_view bytes) {
     if (m_fd < 0) return false;
+    t_lastError = 0;
     bool ok = true;
     for (const char* p = bytes.data(); ok && p < bytes.data() + bytes.size();) {
         const ssize_t n = ::write(m_fd, p, static_cast<std::size_t>(bytes.data() + bytes.size() - p));
         if (n < 0 && errno == EINTR) continue;
         ok = n > 0;
         if (ok) p += n;
+        if (!ok) noteFailure(n == 0 ? ENOSPC : errno);
     }
-    ok = ok && (m_flush == Flush::None || ::fsync(m_fd) == 0);
+    if (ok && m_flush != Flush::None && ::fsync(m_fd) != 0) {
+        noteFailure(errno);
+        ok = false;
+    }
     // The stamp of the new file itself: the name may change hands after the rename.
     struct stat st;
     if (ok && ::fstat(m_fd, &st) == 0)
         m_stamp = stampOf(st);
     else
         m_stamp = FileStamp();
-    ok = ::close(m_fd) == 0 && ok;
+    if (::close(m_fd) != 0 && ok) {
+        noteFailure(errno);
+        ok = false;
+    }
     m_fd = -1;
     // Checked again: something may have taken the name while the content was written.
-    ok = ok && replaceable(m_path) && ::rename(m_temporary.c_str(), m_path.c_str()) == 0;
+    if (ok && !replaceable(m_path)) {
+        noteFailure(EACCES);
+        ok = false;
+    }
+    if (ok && ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        noteFailure(errno);
+        ok = false;
+    }
     if (!ok) {
         ::unlink(m_temporary.c_str());
         m_stamp = FileStamp();

@@ -80,6 +80,11 @@ private:
     FileStamp m_stamp;
 };
 
+// Whether the last FileAnew of this thread that failed to be made or
+// committed found no room on its disk (the disk full, a quota or a file-size
+// limit reached); false after one that took its name.
+DRAW_API bool LastFileAnewFoundNoRoom();
+
 // The content written anew under the name (FileAnew); false when it could not be.
 DRAW_API bool WriteFileAnew(const std::string& nativePath, std::string_view bytes);
 // The same with the flush given, and the stamp of the file written (an empty

@@ -694,6 +694,22 @@ Undeclared classifyUndeclared(std::string_view bytes, std::size_t& firstBad) {
 // the Windows code page of older programs when no byte of the file is UTF-8
 // beyond ASCII. False, with the offset of the first byte that is not, when
 // the bytes are not that encoding.
+// The wide encoding the bytes are written in, by their byte-order mark or by
+// the zero bytes around the first "<" ("UTF-16 (Little Endian)"); empty for
+// any other. Such a file was refused for its first NUL byte, as if damaged.
+std::string wideEncodingOf(std::string_view b) {
+    const auto at = [&](std::size_t i) { return i < b.size() ? static_cast<unsigned char>(b[i]) : 0x100u; };
+    if (at(0) == 0x00 && at(1) == 0x00 && at(2) == 0xFE && at(3) == 0xFF) return "UTF-32 (Big Endian)";
+    if (at(0) == 0xFF && at(1) == 0xFE && at(2) == 0x00 && at(3) == 0x00) return "UTF-32 (Little Endian)";
+    if (at(0) == 0xFE && at(1) == 0xFF) return "UTF-16 (Big Endian)";
+    if (at(0) == 0xFF && at(1) == 0xFE) return "UTF-16 (Little Endian)";
+    if (at(0) == 0x00 && at(1) == 0x00 && at(2) == 0x00 && at(3) == '<') return "UTF-32 (Big Endian)";
+    if (at(0) == '<' && at(1) == 0x00 && at(2) == 0x00 && at(3) == 0x00) return "UTF-32 (Little Endian)";
+    if (at(0) == 0x00 && at(1) == '<') return "UTF-16 (Big Endian)";
+    if (at(0) == '<' && at(1) == 0x00) return "UTF-16 (Little Endian)";
+    return {};
+}
+
 bool encodingOf(std::string_view bytes, const std::string& declared, Encoding& encoding, std::size_t& bad) {
     bad = std::string_view::npos;
     if (declared == "iso-8859-1" || declared == "iso8859-1" || declared == "latin1" || declared == "latin-1" ||
@@ -1221,6 +1237,8 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
         return openFails(e);
     // The document keeps the bytes where they are parsed: the texts of its
     // tree point into them (a short text in a moved string would move).
+    if (const std::string wide = wideEncodingOf(bytes); !wide.empty())
+        return openFails(QVDOM_OpenError::WideEncoding, 0, wide);
     auto d = std::make_unique<Document>();
     d->knowsFile = true;
     d->onDisk = {bytes.size(), win::ContentDigest(bytes)};

@@ -48,6 +48,7 @@ enum class QVDOM_OpenError {
     AttributeTwice,  // an element names an attribute twice (detail: the attribute)
     NotItsEncoding,  // bytes that are not its encoding (detail: the encoding)
     BadCharacter,    // a reference to no character, or a NUL byte (detail: the reference)
+    WideEncoding,    // UTF-16 or UTF-32, which no document is written in (detail: the encoding)
 };
 struct QVDOM_OpenFailure {
     QVDOM_OpenError error = QVDOM_OpenError::None;

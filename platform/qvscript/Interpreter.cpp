@@ -57,6 +57,7 @@ bool Interpreter::Load(std::string_view text) {
     return Guarded([&] {
         std::unique_ptr<Program> program = ParseProgram(text);
         const Program* p = program.get();
+        RefuseRedefinitions(*p);
         m_programs.push_back(std::move(program));
         for (const auto& proc : p->procedures) m_procedures[proc->name] = proc.get();
         Frame top;
@@ -82,6 +83,7 @@ Value Interpreter::Run(std::string_view text) {
         }
         const Program* p = call.program.get();
         if (!p->procedures.empty()) {
+            RefuseRedefinitions(*p);
             m_programs.push_back(std::move(call.program));
             for (const auto& proc : p->procedures) m_procedures[proc->name] = proc.get();
         }
@@ -90,6 +92,18 @@ Value Interpreter::Run(std::string_view text) {
         ExecBlock(p->statements, top);
     });
     return ok ? result : Value::Empty();
+}
+
+void Interpreter::RefuseRedefinitions(const Program& program) const {
+    // A second procedure of a name took the first one's place without a
+    // word, in one text or in a later one (the page's text over a macro
+    // file's): the calls then ran whichever was loaded last.
+    for (std::size_t i = 0; i < program.procedures.size(); ++i) {
+        const Procedure& proc = *program.procedures[i];
+        bool twice = FindProcedure(proc.name) != nullptr;
+        for (std::size_t j = 0; j < i && !twice; ++j) twice = program.procedures[j]->name == proc.name;
+        if (twice) Fail(std::string(msg::kRedefined) + Quoted(proc.spelled), proc.pos);
+    }
 }
 
 void Interpreter::CheckStack(Pos pos) const {

@@ -103,6 +103,8 @@ private:
     bool IsReturnSlot(const std::string& name, const Frame& frame) const;
 
     void CheckStack(Pos pos) const;
+    // Fails when a procedure of the program is defined already, or twice in it.
+    void RefuseRedefinitions(const Program& program) const;
 
     std::vector<std::unique_ptr<Program>> m_programs;
     std::unordered_map<std::string, const Procedure*> m_procedures;

@@ -23,6 +23,7 @@ struct Session {
     // An error of the host itself (an unreadable file) rather than of a macro.
     std::optional<qvscript::ScriptError> hostError;
     std::string textResult;
+    std::string resultType = "Empty";
 };
 
 struct State {
@@ -84,6 +85,19 @@ std::string AsUtf8(std::string bytes) {
     return qvscript::Encode(qvscript::Decode(bytes));
 }
 
+std::string TypeName(const Value& v) {
+    switch (v.type) {
+        case Value::Type::Empty: return "Empty";
+        case Value::Type::Null: return "Null";
+        case Value::Type::Boolean: return "Boolean";
+        case Value::Type::Number: return "Double";
+        case Value::Type::String: return "String";
+        case Value::Type::Array: return "Variant()";
+        case Value::Type::Nothing: return "Nothing";
+    }
+    return "Empty";
+}
+
 int Load(Session& s, std::string_view text) {
     s.hostError.reset();
     s.interpreter.SetStepLimit(state().stepLimit);
@@ -111,6 +125,7 @@ void QVSCRIPT_ClearSession(QVSCRIPTSESSION session) {
         s->interpreter.Clear();
         s->hostError.reset();
         s->textResult.clear();
+        s->resultType = "Empty";
     }
 }
 
@@ -196,6 +211,7 @@ double QVSCRIPT_Execute(QVSCRIPTSESSION session, std::string_view text) {
         s->interpreter.SetStepLimit(state().stepLimit);
         const Value v = s->interpreter.Run(text);
         s->textResult.clear();
+        s->resultType = TypeName(v);
         switch (v.type) {
             case Value::Type::Number:
             case Value::Type::Boolean: number = v.number; break;
@@ -216,6 +232,13 @@ std::string QVSCRIPT_GetStrResult(QVSCRIPTSESSION session) {
     std::string text = s ? s->textResult : std::string();
     Log("GetStrResult(" + SessionArg(session) + ") = " + Arg(text));
     return text;
+}
+
+std::string QVSCRIPT_GetResultType(QVSCRIPTSESSION session) {
+    const Session* s = Find(session);
+    std::string type = s ? s->resultType : std::string("Empty");
+    Log("GetResultType(" + SessionArg(session) + ") = " + Arg(type));
+    return type;
 }
 
 namespace qvscript::test {

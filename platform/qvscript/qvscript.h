@@ -62,6 +62,12 @@ QVSCRIPT_API double QVSCRIPT_Execute(QVSCRIPTSESSION session, std::string_view t
 // caller can tell a message from a value).
 QVSCRIPT_API std::string QVSCRIPT_GetStrResult(QVSCRIPTSESSION session);
 
+// Type of the result of the last QVSCRIPT_Execute as VBScript's TypeName
+// writes it: "Double" for a number, "Boolean", "String", "Empty" (also after
+// an error), "Null", "Nothing", "Variant()" for an array. A caller that needs
+// a number tells a True (-1), an empty or a missing result from one.
+QVSCRIPT_API std::string QVSCRIPT_GetResultType(QVSCRIPTSESSION session);
+
 namespace qvscript::test {
 
 struct ShownMacroEditor {

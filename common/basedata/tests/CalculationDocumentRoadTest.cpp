@@ -87,7 +87,7 @@ protected:
     // vary from run to run.
     std::string normalised(const std::vector<std::string>& log) const {
         static const std::regex session(
-            "^((?:Clear|End)Session|LoadMacroFile|AddMacro|GetLastError|EditMacro|Execute|GetStrResult)\\([0-9]+");
+            "^((?:Clear|End)Session|LoadMacroFile|AddMacro|GetLastError|EditMacro|Execute|GetStrResult|GetResultType)\\([0-9]+");
         static const std::regex started("^StartSession\\(\\) = [0-9]+");
         // The stored page report goes through a private temporary folder.
         static const std::regex scratch("\"[^\"]*/kostra-[A-Za-z0-9]+/([^/\"]+)\"");
@@ -160,6 +160,27 @@ TEST_F(CalculationDocument, KostraCalcRecalculatesTheExample) {
     const std::string plain = ReadFileBytes(text.file("traeger.txt"));
     EXPECT_NE(plain.find("A = SUMME = 109.38 [kN]"), std::string::npos) << plain;
     EXPECT_NE(plain.find("@checkmax(As/Asv) = 0.97 [<1.00]"), std::string::npos) << plain;
+}
+
+// The product dot of the codes' notation is a product: "gd = 1,35·g +
+// 1,5*q" was calculated as 1.35 + 1.5 · q = 12.6 kN/m (A_s 2.63 cm² for
+// 5.88, the check passed). With the dot the page is the example.
+TEST_F(CalculationDocument, TheProductDotIsReadAsAProduct) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(m_position);
+    const QVDOMHANDLE uvex = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "uVEX");
+    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(uvex, "rtfData");
+    const std::string page = replaced(std::string(bytes.begin(), bytes.end()), "gd = 1,35*g", "gd = 1,35\\'b7g");
+    QVDOM_SetBinData(uvex, "rtfData", static_cast<long>(page.size()), page.data(), 1);
+    ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+    QVDOM_CloseDoc(doc);
+    int status = -1;
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    // gd = 1.35 · 12.5 + 1.5 · 7.5 = 28.125 kN/m, as in the example.
+    const std::string calculated = pageOf(m_position);
+    for (const char* line : {"gd = 1,35\\'b7g + 1,5*q", "M = gd*l*l/8 = 126.56 [kNm]", "As = @AsErf(M; d; fyd) = 5.88",
+                             "@checkmax(As/Asv) = 0.97 [<1.00]"})
+        EXPECT_NE(calculated.find(line), std::string::npos) << line << "\n" << calculated;
 }
 
 namespace {
@@ -238,6 +259,49 @@ TEST_F(CalculationDocument, APageWithoutValueRefusesThePosition) {
         line("the last brace missing", "\\par\r\n}", "\\par\r\n",
              "Die Rechenseite ist kein vollständiger RTF-Text: die Gruppe aus Zeile 1 der RTF-Daten wird nicht "
              "geschlossen (\"}\" fehlt)."),
+        // Read in part: l = 6 made every result small and the check pass.
+        line("an apostrophe in a number", "l = 6,00", "l = 6'000",
+             "\"l = 6'000\": Die Zeile wird nicht gelesen: hinter \"6\" steht \"'000\" (Zeichen U+0027), das zu "
+             "keiner Zahl und keiner Formel gehört."),
+        line("a percent sign", "l = 6,00", "l = 6%", "hinter \"6\" steht \"%\" (Zeichen U+0025)"),
+        line("a non-breaking space", "l = 6,00", "l = 6\\'a0000", "hinter \"6\" steht \"\xC2\xA0" "000\" (Zeichen U+00A0)"),
+        // The range summed 0.00 and exported it.
+        line("a range not closed", "/*S-*/\\par\r\n", "",
+             "\"A = SUMME = 0.00\": SUMME summiert keinen Bereich: die Summenbereiche der Seite sind nicht je mit "
+             "\"/*S+*/\" geöffnet und mit \"/*S-*/\" geschlossen (\"/*S+*/\" 1, \"/*S-*/\" 0)."),
+        line("a range opened twice", "/*S+*/\\par\r\n", "/*S+*/\\par\r\n/*S+*/\\par\r\n",
+             "(\"/*S+*/\" 2, \"/*S-*/\" 1)."),
+        line("a sum item without number", "\\cf2 25,0 [kN]", "\\cf2 Einzellast [kN]",
+             "\"A = SUMME = 0.00\": Der Summand \"Einzellast\" von SUMME hat keinen Zahlenwert."),
+        line("a sum item without its value", "\\cf2 25,0 [kN]", "\\cf2 F = [kN]",
+             "\"F =\": Die Zeile in Formelfarbe ist keine Formel"),
+        // Counted as 0, or True as -1.
+        line("a function without result", "@AsErf(M; d; fyd)", "@OnEndCalculation(M; d)",
+             "Die Funktion @OnEndCalculation gibt keinen Wert zurück (ist ihr Ergebnis unter ihrem Namen zugewiesen?)."),
+        line("a truth value", "@AsErf(M; d; fyd)", "@IsNumeric(M)",
+             "Die Funktion @IsNumeric gibt einen Wahrheitswert (True) zurück, keine Zahl."),
+        line("a text", "@AsErf(M; d; fyd)", "@Space(M/100)", "Die Funktion @Space gibt den Text \" \" zurück, keine Zahl."),
+        line("an array", "@AsErf(M; d; fyd)", "@Array(M; d)", "Die Funktion @Array gibt ein Datenfeld zurück, keine Zahl."),
+        // 4 bars laid for 3,5; a third argument ignored.
+        line("half a bar", "@druckeas(3; 16)", "@druckeas(3,5; 16)",
+             "\"Asv = @druckeas(3,5; 16) = 0.00\": Die Stabanzahl 3.5 von @druckeas ist keine ganze Zahl."),
+        line("an argument too many", "@druckeas(3; 16)", "@druckeas(3; 16; 20)",
+             "Zu viele Argumente für @druckeas: 3 statt höchstens 2."),
+        line("a check without its \"=\"", "@checkmax(As/Asv) = 0.00 [-]", "@checkmax(As/Asv) [-]",
+             "\"@checkmax(As/Asv)\": Die Zeile hat kein \"=\" vor ihrem Ergebnis: @checkmax wird nicht ausgeführt."),
+        // Every line uncalculated, the stored zeros printed.
+        line("the formula colour changed", "\\blue255", "\\blue250",
+             "Die Formeln der Rechenseite sind nicht zu erkennen: die Farbtabelle enthält die Formelfarbe (RGB 7, 13, 255) "
+             "nicht; die Zeile \"l = 6,00\" in RGB 7, 13, 250 würde nicht berechnet."),
+        line("the formula colour's entry gone", "\\red7\\green13\\blue255;", "",
+             "Die Formeln der Rechenseite sind nicht zu erkennen: Zeile 5 der RTF-Daten verwendet die Farbe 2, die "
+             "Farbtabelle hat nur 2 Einträge."),
+        line("no RTF", "{\\rtf1", "{\\rtx1", "Die Rechenseite ist kein RTF-Text: sie beginnt nicht mit \"{\\rtf\"."),
+        // The page's function took the macro file's place in silence.
+        startMacro("a function defined twice", "    nLauf = nLauf + 1\r\nEnd Sub\r\nFunction AsErf(M, d, fyd)\r\n"
+                                              "    AsErf = 1\r\nEnd Function\r\nSub Weiter()",
+                   "Die Makros des Rechenblatts können nicht geladen werden: Zeile 10, Spalte 1: Name bereits definiert: "
+                   "'AsErf'"),
         startMacro("a syntax error", "    nLauf = (nLauf + 1",
                    "Die Makros des Rechenblatts können nicht geladen werden: Zeile 8, Spalte 23: Erwartet: ')'"),
         startMacro("a division by zero", "    nLauf = 1 / 0",

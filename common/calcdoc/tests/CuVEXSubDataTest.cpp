@@ -446,6 +446,53 @@ TEST_F(UVexPage, ATextThatIsNoWholeRtfIsThePagesError) {
     }
 }
 
+// A page whose colours do not tell its formulas left every line uncalculated
+// and printed the stored zeros as results; a page that is no RTF was left
+// out of the report. The page's header has the automatic colour, black (1)
+// and the formula colour RGB 7, 13, 255 (2).
+TEST_F(UVexPage, APageWhoseFormulasCannotBeToldIsThePagesError) {
+    const std::string whole = CalcPage({"#Auflager:", "l = 6,00 [m]", "A = 2*l = 0.00 [kN]"});
+    const auto damaged = [&](const std::string& from, const std::string& to) {
+        std::string rtf = whole;
+        rtf.replace(rtf.find(from), from.size(), to);
+        return rtf;
+    };
+    const std::string lines = "Die Formeln der Rechenseite sind nicht zu erkennen: ";
+    const struct {
+        const char* what;
+        std::string rtf;
+        std::string error;  // empty: none
+    } cases[] = {
+        {"whole", whole, ""},
+        {"the formula colour changed", damaged("\\blue255", "\\blue250"),
+         lines + "die Farbtabelle enthält die Formelfarbe (RGB 7, 13, 255) nicht; die Zeile \"l = 6,00\" in "
+                 "RGB 7, 13, 250 würde nicht berechnet."},
+        {"a component beyond 255", damaged("\\blue255", "\\blue2550"),
+         lines + "die Farbtabelle ist beschädigt (\"\\blue2550\" liegt nicht zwischen 0 und 255)."},
+        {"the formula colour's entry gone", damaged("\\red7\\green13\\blue255;", ""),
+         lines + "Zeile 4 der RTF-Daten verwendet die Farbe 2, die Farbtabelle hat nur 2 Einträge."},
+        {"the colour table gone", damaged("{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}", ""),
+         lines + "Zeile 4 der RTF-Daten verwendet die Farbe 2, die Farbtabelle hat nur 0 Einträge."},
+        // Text of another colour without a shown result is no formula gone astray.
+        {"no formulas", CalcPage({"#Auflager:", "Hinweis: l = 2*a"}).replace(whole.find("\\blue255"), 8, "\\blue250"),
+         ""},
+        {"no RTF", "Auflager: l = 6,00 [m]", "Die Rechenseite ist kein RTF-Text: sie beginnt nicht mit \"{\\rtf\"."},
+        {"RTF after blank lines", "\r\n  " + whole, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CuVEXSubData page;
+        page.m_rtf.SetText(c.rtf);
+        const std::vector<std::string> errors = page.PageErrors();
+        if (c.error.empty()) {
+            EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], c.error);
+    }
+}
+
 TEST_F(UVexPage, WritesItsReportThroughTheRtfLibrary) {
     CRtfBuffer rtf;
     rtf.SetText(CalcPage({"#Text", "a = 1,00 [m]"}));

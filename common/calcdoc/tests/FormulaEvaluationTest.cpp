@@ -122,8 +122,11 @@ TEST_F(FormulaPass, CallsTheMacrosOfThePage) {
     run({"@Foo(1; 2) = 0.00", "@Hinweis(1) = 0.00 [m]", "@Bar(1) = 0.00", "@max(1; 3; 2) + @MIN(4; 5) = 0.00",
          "1 + @max = 0.00", "@max() = 0.0"});
     EXPECT_EQ(m_formulas[0].result, "3.00");
-    // A text result is the line's message, made safe for the RTF.
-    EXPECT_EQ(m_formulas[1].text, "\\cf2 @Hinweis(1) = 0.00 [zu \\{klein)]");
+    // A text is no value: it counted as 0. The line says so, the text made
+    // safe for the RTF.
+    EXPECT_EQ(m_formulas[1].message, "Die Funktion @Hinweis gibt den Text \"zu {klein]\" zurück, keine Zahl.");
+    EXPECT_EQ(m_formulas[1].text, "\\cf2\\ulwave @Hinweis(1) = 0.00[(Die Funktion @Hinweis gibt den Text \"zu "
+                                  "\\{klein)\" zur\\'fcck, keine Zahl.)] [m]\\ulnone ");
     // An unknown function is a script error: the line is marked with it.
     EXPECT_EQ(m_formulas[2].warningCode, 0);
     EXPECT_EQ(m_formulas[2].message, "Unbekannte Funktion: 'Bar'");
@@ -211,8 +214,18 @@ TEST_F(FormulaPass, ListsLinesThatGiveNoValueOfTheirOwn) {
         {"@checkmax() = 0.00 [-]", "\"@checkmax() = 0.00\": Das Argument 1 von @checkmax ist leer."},
         {"@checkmin(; 2) = 0.00 [-]", "\"@checkmin(; 2) = 0.00\": Das Argument 1 von @checkmin ist leer."},
         {"@druckeas(3; ) = 0.00", "Das Argument 2 von @druckeas ist leer."},
-        {"@druckeas(0,4; 16) = 0.00", "Die Stabanzahl 0.4 von @druckeas liegt nicht zwischen 1 und 1000."},
-        {"@druckeas(1000,5; 16) = 0.00", "Die Stabanzahl 1000.5 von @druckeas liegt nicht zwischen 1 und 1000."},
+        {"@druckeas(0; 16) = 0.00", "Die Stabanzahl 0 von @druckeas liegt nicht zwischen 1 und 1000."},
+        {"@druckeas(1001; 16) = 0.00", "Die Stabanzahl 1001 von @druckeas liegt nicht zwischen 1 und 1000."},
+        // Bars are laid whole: 3,5 bars were rounded to 4 (8.04 cm² for 7.04).
+        {"@druckeas(0,4; 16) = 0.00", "Die Stabanzahl 0.4 von @druckeas ist keine ganze Zahl."},
+        {"@druckeas(1000,5; 16) = 0.00", "Die Stabanzahl 1000.5 von @druckeas ist keine ganze Zahl."},
+        {"@druckeas(3,5; 16) = 0.00", "Die Stabanzahl 3.5 von @druckeas ist keine ganze Zahl."},
+        {"@druckeas(2,6; 40) = 0.00", "Die Stabanzahl 2.6 von @druckeas ist keine ganze Zahl."},
+        // An argument more was ignored: "@druckeas(3; 16; 20)" laid 3 Ø 16.
+        {"@druckeas(3; 16; 20) = 0.00", "Zu viele Argumente für @druckeas: 3 statt höchstens 2."},
+        {"@druckeasb(2; 10; 15; 4) = 0.00", "Zu viele Argumente für @druckeasb: 4 statt höchstens 3."},
+        {"@checkmax(0,5; 1; 2) = 0.00", "Zu viele Argumente für @checkmax: 3 statt höchstens 2."},
+        {"@checkmin(0,5; 1; 2) = 0.00", "Zu viele Argumente für @checkmin: 3 statt höchstens 2."},
         {"@druckeas(3; 17) = 0.00", "Der Stabdurchmesser 17 mm von @druckeas ist keiner der Betonstähle nach DIN "
                                     "488-2 (6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 40 mm)."},
         {"@druckeasb(2; 10; 0) = 0.00", "Der Stababstand 0 cm von @druckeasb ist nicht größer als 0."},
@@ -229,9 +242,10 @@ TEST_F(FormulaPass, ListsLinesThatGiveNoValueOfTheirOwn) {
         EXPECT_EQ(m_formulas[0].text.find("gew\\'e4hlt"), std::string::npos) << m_formulas[0].text;
     }
 
-    // The bounds themselves are choices: 1 and 1000 bars (2,6 rounds to 3),
-    // 6 and 40 mm. 1000 bars of 40 mm: 1000 · π · 2² = 12566.4 cm².
-    run({"@druckeas(1; 6) = 0.00", "@druckeas(2,6; 40) = 0.00", "@druckeas(1000; 40) = 0.0"});
+    // The bounds themselves are choices: 1 and 1000 bars, 6 and 40 mm (a
+    // whole number written with decimals is whole). 1000 bars of 40 mm:
+    // 1000 · π · 2² = 12566.4 cm².
+    run({"@druckeas(1; 6) = 0.00", "@druckeas(3,0; 40) = 0.00", "@druckeas(1000; 40) = 0.0"});
     EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
     EXPECT_EQ(m_formulas[0].result, "0.28");  // π · 0.3² = 0.283 cm²
     EXPECT_EQ(m_formulas[1].result, "37.70");  // 3 · π · 2² = 37.699 cm²
@@ -284,4 +298,139 @@ TEST_F(FormulaPass, NamesVariablesWithAPrefix) {
     m_rtf.SetText(CalcPage({"2*b = 0.00"}));
     EvaluateFormulas(m_rtf, kFormulaColor, m_formulas, m_session, &parent, nullptr, nullptr);
     EXPECT_EQ(m_formulas[0].result, "8.00");
+}
+
+// A line is read whole or refused: a value or formula that goes on behind
+// what the grammar takes was read in part ("6'000", "6%" and 6, a
+// non-breaking space, 000 gave l = 6; "Stützweite = 6,00" defined
+// "tzweite"), and a line in the formula colour that is no formula was left
+// uncalculated with its stored result printed.
+TEST_F(FormulaPass, RefusesALineItWouldReadInPart) {
+    g_RegSettings.SetRegInt("uVEX", "bGenErrors", 0);
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"l = 6'000 [m]", "\"l = 6'000\": Die Zeile wird nicht gelesen: hinter \"6\" steht \"'000\" (Zeichen U+0027), das "
+                          "zu keiner Zahl und keiner Formel gehört."},
+        {"l = 6% [m]", "hinter \"6\" steht \"%\" (Zeichen U+0025)"},
+        {"l = 6\\'a0000 [m]", "hinter \"6\" steht \"\xC2\xA0" "000\" (Zeichen U+00A0)"},
+        {"x = 2 \\'d7 3 = 0.00", "hinter \"2\" steht \"\xC3\x97 3\" (Zeichen U+00D7)"},
+        {"x = 2\\u8722?1 = 0.00", "hinter \"2\" steht \"?1\" (Zeichen U+003F)"},  // the minus sign U+2212
+        {"6'000 kN", "\"6'000 kN\": Die Zeile wird nicht gelesen: hinter \"6\" steht \"'000 kN\" (Zeichen U+0027)"},
+        {"6\\'a0000 kN", "hinter \"6\" steht \"\xC2\xA0" "000 kN\" (Zeichen U+00A0)"},
+        {"6 000 kN", "hinter \"6\" steht \"000 kN\" (Zeichen U+0030)"},
+        {"1.000,5 kN", "Die Zeile wird nicht gelesen: \"1.000,5\" ist keine Zahl."},
+        {"St\\'fctzweite = 6,00 [m]", "\"St\xC3\xBCtzweite = 6,00\": Die Zeile wird nicht gelesen: \"St\xC3\xBCtzweite\" ist "
+                                      "kein Variablenname (Zeichen U+00FC); gelesen würde nur \"tzweite\"."},
+        {"@checkmax(0,5) [-]", "\"@checkmax(0,5)\": Die Zeile hat kein \"=\" vor ihrem Ergebnis: @checkmax wird nicht "
+                               "ausgeführt."},
+        {"a = b = c = 1", "\"a = b = c = 1\": Die Zeile in Formelfarbe ist keine Formel"},
+        {"M = 2*3 = 0.00 kNm", "Die Zeile in Formelfarbe ist keine Formel"},
+        // Refused before, by the formula parser.
+        {"l = 6 000 [m]", "\"l = 6 000\": "},
+        {"l = 6 m", "\"l = 6 m\": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        run({c.line});
+        const std::vector<std::string> errors = FormulaPassErrors(m_formulas);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_EQ(m_formulas[0].text.find("[<"), std::string::npos) << m_formulas[0].text;
+    }
+}
+
+// The product dot of the codes' notation is a product: "1,35·g + 1,5*q" was
+// read as 1,35 + 1,5·q. With g = 12,5 and q = 7,5 kN/m: gd = 1.35 · 12.5 +
+// 1.5 · 7.5 = 28.125 kN/m (12.6 as read before). Letters beyond ASCII in a
+// description leave the name behind them whole.
+TEST_F(FormulaPass, ReadsTheProductDotAndDescriptionsAsMeant) {
+    const char* const dots[] = {"gd = 1,35\\'b7g + 1,5*q [kN/m]", "gd = 1,35\\u183?g + 1,5*q [kN/m]",
+                                "gd = 1,35\\u183\\'b7g + 1,5*q [kN/m]", "gd = 1,35\\b\\'b7\\b0 g + 1,5*q [kN/m]"};
+    for (const char* line : dots) {
+        SCOPED_TRACE(line);
+        run({"g = 12,5 [kN/m]", "q = 7,5 [kN/m]", line, "L\\'e4nge l = 6,00 [m]", "Eigengewicht 12,5kN"});
+        EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+        double gd = 0, l = 0;
+        ASSERT_TRUE(m_parser.Evaluate("gd", &gd));
+        EXPECT_NEAR(gd, 28.125, 1e-12);
+        ASSERT_TRUE(m_parser.Evaluate("l", &l));
+        EXPECT_EQ(l, 6.0);
+        // The dot stays in the page as it was written.
+        const std::string formula = std::string(line).substr(0, std::string(line).find(" ["));
+        EXPECT_NE(m_formulas[2].text.find(formula), std::string::npos) << m_formulas[2].text;
+    }
+}
+
+// A sum over a range that cannot be told, or none, summed 0.00 and exported
+// it; an item without a number was left out.
+TEST_F(FormulaPass, RefusesASumItCannotMakeWhole) {
+    g_RegSettings.SetRegInt("uVEX", "bGenErrors", 0);
+    const struct {
+        std::vector<std::string> lines;
+        const char* error;
+    } cases[] = {
+        {{"#/*S+*/", "x = 1,5", "2,5 kN", "Summe = 0.00"},
+         "\"Summe = 0.00\": Summe summiert keinen Bereich: die Summenbereiche der Seite sind nicht je mit \"/*S+*/\" "
+         "geöffnet und mit \"/*S-*/\" geschlossen (\"/*S+*/\" 1, \"/*S-*/\" 0)."},
+        {{"#/*S+*/", "1 kN", "#/*S+*/", "2 kN", "#/*S-*/", "SUMME = 0.00"}, "(\"/*S+*/\" 2, \"/*S-*/\" 1)"},
+        {{"#/*S+*/", "1 kN", "#/*S+*/", "2 kN", "#/*S-*/", "#/*S-*/", "SUMME = 0.00"}, "(\"/*S+*/\" 2, \"/*S-*/\" 2)"},
+        {{"#/*S-*/", "1 kN", "#/*S+*/", "SUMME = 0.00"}, "(\"/*S+*/\" 1, \"/*S-*/\" 1)"},
+        {{"1 kN", "SUMME = 0.00"},
+         "\"SUMME = 0.00\": SUMME summiert keinen Bereich: über der Zeile stehen keine Zeilen zwischen \"/*S+*/\" und "
+         "\"/*S-*/\"."},
+        {{"#/*S+*/", "1 kN", "Last: siehe oben", "#/*S-*/", "A = SUMME = 0.00"},
+         "\"A = SUMME = 0.00\": Der Summand \"Last: siehe oben\" von SUMME hat keinen Zahlenwert."},
+        {{"a = 1,00", "Hinweis", "SUMME(2) = 0.00"}, "Der Summand \"Hinweis\" von SUMME hat keinen Zahlenwert."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        run(c.lines);
+        const std::vector<std::string> errors = FormulaPassErrors(m_formulas);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+    // A line defined anew (a warning, no fault) still counts with its number.
+    run({"#/*S+*/", "a = 1,00", "a = 2,00", "#/*S-*/", "SUMME = 0.00"});
+    EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+    EXPECT_EQ(m_formulas[2].result, "3.00");
+}
+
+// A macro function that gives no number counted as 0 (True as -1): each is
+// named with what it gave. A text that reads as a number is that number.
+TEST_F(FormulaPass, RefusesAMacroResultThatIsNoNumber) {
+    g_RegSettings.SetRegInt("uVEX", "bGenErrors", 0);
+    QVSCRIPT_AddMacro(m_session,
+                      "Function Tippfehler(a)\nTipfehler = a\nEnd Function\n"
+                      "Function Nichts(a)\nNichts = Null\nEnd Function\n"
+                      "Function Feld(a)\nFeld = Array(a, a)\nEnd Function\n"
+                      "Function Ja(a)\nJa = a > 0\nEnd Function\n"
+                      "Function Wort(a)\nWort = \"gross\"\nEnd Function\n"
+                      "Function Zahltext(a)\nZahltext = \"2.5\"\nEnd Function\n");
+    const struct {
+        const char* line;
+        const char* error;  // "" for none
+        const char* result;
+    } cases[] = {
+        {"@Tippfehler(3) = 0.00", "Die Funktion @Tippfehler gibt keinen Wert zurück (ist ihr Ergebnis unter ihrem Namen "
+                                 "zugewiesen?).", ""},
+        {"@Nichts(3) = 0.00", "Die Funktion @Nichts gibt Null zurück, keine Zahl.", ""},
+        {"@Feld(3) = 0.00", "Die Funktion @Feld gibt ein Datenfeld zurück, keine Zahl.", ""},
+        {"@Ja(3) = 0.00", "Die Funktion @Ja gibt einen Wahrheitswert (True) zurück, keine Zahl.", ""},
+        {"@Wort(3) = 0.00", "Die Funktion @Wort gibt den Text \"gross\" zurück, keine Zahl.", ""},
+        {"x = @Zahltext(3)*2 = 0.00", "", "5.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        run({c.line});
+        const std::vector<std::string> errors = FormulaPassErrors(m_formulas);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(m_formulas[0].result, c.result);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
 }

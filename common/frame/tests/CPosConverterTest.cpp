@@ -105,6 +105,14 @@ TEST(CPosConverter, ReadsTheHeadOfAPositionDocument) {
                                   "]>\n<?pi a?><root progname=\"ROVA\" modulename=\"B2\" version=\"7\">"),
          "ROVA", "B2", "7"},
         {"a comment that does not end", dir.write("endless.qvx", "<!-- " + std::string(300, 'x')), "", "", ""},
+        // Well-formed XML all: read as no program before.
+        {"blanks around the equals sign",
+         dir.write("blanks.qvx", "<root progname = \"LITO\"\tmodulename=\n\"B1\" version =\"5.2\">"), "LITO", "B1",
+         "5.2"},
+        {"apostrophes", dir.write("apos.qvx", "<root progname='LITO' modulename='B1' version='5.2'>"), "LITO", "B1",
+         "5.2"},
+        {"a name inside another", dir.write("inside.qvx", "<root xprogname=\"X\" progname=\"LITO\">"), "LITO", "", ""},
+        {"mixed quotes", dir.write("mixed.qvx", "<root progname='LI\"TO' modulename=\"B'1\">"), "LI\"TO", "B'1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

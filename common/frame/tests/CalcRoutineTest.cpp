@@ -270,6 +270,26 @@ TEST(UnreadableNumbersMessage, NamesEachNumberNotReadWhole) {
     QVDOM_CloseDoc(doc);
 }
 
+// A number of thousands of digits filled the message: it is named by its
+// beginning and its length; one of 40 characters stands whole.
+TEST(UnreadableNumbersMessage, NamesALongNumberByItsBeginning) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE system = QVDOM_AddChildElement(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input"), "system");
+    QVDOM_SetString(system, "n", std::string(5000, '9'));
+    QVDOM_SetString(system, "m", std::string(40, '8'));
+    QVDOM_SetString(system, "b", "1" + std::string(4999, '0') + "x");
+    QVDOM_GetInt32(system, "n");
+    QVDOM_GetInt32(system, "m");
+    QVDOM_GetDouble(system, "b");
+    EXPECT_EQ(UnreadableNumbersMessage(doc),
+              "Der Wert \"" + std::string(32, '9') + "… (5000 Zeichen)\" von \"n\" in \"input\\system\" ist keine Zahl.\n"
+              "Der Wert \"" + std::string(40, '8') + "\" von \"m\" in \"input\\system\" ist keine ganze Zahl zwischen "
+              "-2147483648 und 2147483647.\n"
+              "Der Wert \"1" + std::string(31, '0') + "… (5001 Zeichen)\" von \"b\" in \"input\\system\" ist keine Zahl.\n"
+              "Die Position wird nicht gerechnet.");
+    QVDOM_CloseDoc(doc);
+}
+
 TEST(ReportSnapshot, PutsTheReportBackAsItWas) {
     TempDir dir;
     const std::string report = dir.write("r.rtf", "{\\rtf1 alt}");

@@ -126,6 +126,26 @@ TEST(CExprEvaluator, EvaluatesOrFailsWithWarningAndException) {
     }
 }
 
+// A text of the formula is named whole up to 40 bytes: a number of 5,000
+// digits filled the message, and is named by its beginning and length.
+TEST(CExprEvaluator, NamesALongTextByItsBeginning) {
+    const struct {
+        std::string formula;
+        const char* warning;
+    } cases[] = {
+        {std::string(5000, '9'), "Fehlerhaftes Zahlenformat: '99999999999999999999999999999999\u2026 (5000)'"},
+        {"1 " + std::string(40, '2'), "Unerwartete Zeichen: 2222222222222222222222222222222222222222"},
+        {"1 " + std::string(41, '2'), "Unerwartete Zeichen: 22222222222222222222222222222222\u2026 (41)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula.substr(0, 50));
+        CExprEvaluator evaluator(c.formula);
+        Evaluate(evaluator);
+        ASSERT_FALSE(evaluator.WarningTexts().empty());
+        EXPECT_EQ(evaluator.WarningTexts()[0], c.warning);
+    }
+}
+
 // Every way of nesting an operand counts towards one depth: up to the limit
 // a formula is evaluated, one level deeper it is refused with warning 128
 // before the stack could run out (35,000 brackets once ended the process).

@@ -101,6 +101,36 @@ TEST(MaterialDatabase, NamesThatFitTheirValuesAreTakenAndOthersNamed) {
     }
 }
 
+// A formula that gives no value was taken with what the parser left: "1/0"
+// as 1 (then named as a value outside its range), "sqrt(-1)" as 0 and a name
+// the material does not hold as 0 ("fck+8+nope" passed as fck + 8). Each is
+// named with its formula. G = Ecm / 2.4 = 33000 / 2.4 = 13750 N/mm².
+TEST(MaterialDatabase, AFormulaThatGivesNoValueIsNamed) {
+    const struct {
+        const char* formula;
+        const char* says;  // null: taken
+    } cases[] = {
+        {"Ecm/2.4", nullptr},
+        {"Ecm/0", "Die Formel \"Ecm/0\" des Materialwerts G von \"C30/37\" (Materialdatenbank $STD, Beton / "
+                  "Normalbeton / EC2 NA (DE)) ergibt keinen Wert: Division durch Null."},
+        {"sqrt(-1)", "Die Formel \"sqrt(-1)\" des Materialwerts G von \"C30/37\" (Materialdatenbank $STD, Beton / "
+                     "Normalbeton / EC2 NA (DE)) ergibt keinen Wert: Fehler in sqrt"},
+        {"Ecm/2.4+nope", "Die Formel \"Ecm/2.4+nope\" des Materialwerts G von \"C30/37\" (Materialdatenbank $STD, "
+                         "Beton / Normalbeton / EC2 NA (DE)) ergibt keinen Wert: 'nope' nicht definiert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        std::string material = concrete("C30/37");
+        const std::string plain = Prop("G", "13750", "Ecm/2.4");
+        material.replace(material.find(plain), plain.size(), Prop("G", "13750", c.formula));
+        Databases dbs(concretes(material), "");
+        std::string says = c.says ? c.says : "";
+        if (const std::size_t at = says.find("$STD"); at != std::string::npos)
+            says.replace(at, 4, qvmate::StandardDatabasePath());
+        EXPECT_EQ(MaterialDatabaseMessage(), says);
+    }
+}
+
 // The user database is checked as the standard one is, and named: a
 // material of the user's own that lacks a value the designs read is
 // refused, though the standard database's materials are whole.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -326,6 +330,34 @@ TEST(FileAnew, OnlyFilesDirectlyInADeclaredWorkFolderSkipTheDisk) {
     }
     EXPECT_EQ(draw::FlushFor(work + "/ausgabe.rtf", Flush::ToDisk), Flush::ToDisk);
     EXPECT_EQ(draw::FlushFor("ausgabe.rtf", Flush::ToDisk), Flush::ToDisk);
+}
+
+// A full disk, played by a file-size limit in a child process: the write
+// fails, the old file stays, and the failure says it found no room, so that
+// the report or sketch can name the full disk; a write that takes its name,
+// or fails for another reason (a folder of that name), says otherwise.
+TEST(FileAnew, AFailureForWantOfRoomSaysSo) {
+    TempDir dir;
+    const std::string report = dir.write("ausgabe.rtf", "{\\rtf1 alt}");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 0;
+        if (draw::WriteFileAnew(report, std::string(100000, 'x'))) code |= 1;
+        if (!draw::LastFileAnewFoundNoRoom()) code |= 2;
+        if (!draw::WriteFileAnew(report + ".klein", "{\\rtf1 neu}") || draw::LastFileAnewFoundNoRoom()) code |= 4;
+        if (draw::WriteFileAnew(dir.path(), "x") || draw::LastFileAnewFoundNoRoom()) code |= 8;
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway, 2: no room not said, 4: said after a success, 8: said for "
+                                         "a folder";
+    EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 alt}");
 }
 
 TEST(Pictures, EmfRecordsAddUpAndCarryTheDrawing) {

@@ -953,6 +953,22 @@ TEST(QvdomEncoding, NothingIsWrittenInBytesThatAreNotTheEncoding) {
 // A file that cannot be read whole as the document it says it is gives no
 // document, and the reason names the damage and its line; the file is not
 // touched. Each is a small change of a sound position.
+
+namespace {
+
+// A text of ASCII characters in UTF-16, after the given mark.
+std::string utf16(const std::string& mark, const std::string& text, bool bigEndian) {
+    std::string out = mark;
+    for (const char c : text) {
+        if (bigEndian) out += '\0';
+        out += c;
+        if (!bigEndian) out += '\0';
+    }
+    return out;
+}
+
+}  // namespace
+
 TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
     struct Case {
         const char* what;
@@ -1015,6 +1031,22 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
         {"ESC in a comment before the root", "<!-- \x1B -->\n<root />\n", QVDOM_OpenError::BadCharacter, 1, "U+001B"},
         {"cut", "<root>\n<input>\n<x a=\"1\" />\n", QVDOM_OpenError::NotXml, 3, ""},
         {"not ours", "<html>\n</html>\n", QVDOM_OpenError::NotADocument, 0, ""},
+        // Wide encodings were refused for their first zero byte ("Zeile 1:
+        // \"NUL\" ist kein erlaubtes Zeichen"): named by mark or by the zeros.
+        {"UTF-16 LE with its mark", utf16("\xFF\xFE", "<root/>\n", false), QVDOM_OpenError::WideEncoding, 0,
+         "UTF-16 (Little Endian)"},
+        {"UTF-16 BE with its mark", utf16("\xFE\xFF", "<root/>\n", true), QVDOM_OpenError::WideEncoding, 0,
+         "UTF-16 (Big Endian)"},
+        {"UTF-16 LE without", utf16("", "<root/>\n", false), QVDOM_OpenError::WideEncoding, 0, "UTF-16 (Little Endian)"},
+        {"UTF-16 BE without", utf16("", "<root/>\n", true), QVDOM_OpenError::WideEncoding, 0, "UTF-16 (Big Endian)"},
+        {"UTF-32 LE with its mark", std::string("\xFF\xFE\0\0<\0\0\0", 8), QVDOM_OpenError::WideEncoding, 0,
+         "UTF-32 (Little Endian)"},
+        {"UTF-32 BE with its mark", std::string("\0\0\xFE\xFF\0\0\0<", 8), QVDOM_OpenError::WideEncoding, 0,
+         "UTF-32 (Big Endian)"},
+        {"UTF-32 LE without", std::string("<\0\0\0r\0\0\0", 8), QVDOM_OpenError::WideEncoding, 0,
+         "UTF-32 (Little Endian)"},
+        {"UTF-32 BE without", std::string("\0\0\0<\0\0\0r", 8), QVDOM_OpenError::WideEncoding, 0,
+         "UTF-32 (Big Endian)"},
     };
     TempDir dir;
     const int before = QVDOM_OpenDocumentCount();

@@ -263,6 +263,10 @@ TEST(QvscriptInterpreter, ReportsSyntaxErrorsWithLineAndColumn) {
         {"Sub S(a)\n  Dim a\nEnd Sub", "", "Name bereits definiert: 'a'", 2, 7},
         {"x = 1 2", "", "Erwartet: Anweisungsende", 1, 7},
         {"If x Then y = 1 End If", "", "Erwartet: Anweisungsende", 1, 17},
+        // A second procedure of one name took the first one's place in silence.
+        {"Function F()\n  F = 1\nEnd Function\nFunction f()\n  f = 2\nEnd Function", "",
+         "Name bereits definiert: 'f'", 4, 1},
+        {"Sub S()\nEnd Sub\nFunction S(a)\n  S = a\nEnd Function", "", "Name bereits definiert: 'S'", 3, 1},
     };
     ExpectErrors(cases, std::size(cases));
 }

@@ -65,6 +65,36 @@ TEST(QvscriptSession, RunsDocumentMacrosAndFormulaFunctions) {
     EXPECT_EQ(s.Error(), "");
 }
 
+// A formula function must give a number: the caller tells a number from a
+// truth value (-1), a text, an empty, a null or an array result by its type.
+TEST(QvscriptSession, NamesTheTypeOfAResult) {
+    Session s;
+    ASSERT_EQ(QVSCRIPT_AddMacro(s.id,
+                                "Function Num(a)\n  Num = a * 2\nEnd Function\n"
+                                "Function Misspelt(a)\n  Misspel = a\nEnd Function\n"
+                                "Function Nul()\n  Nul = Null\nEnd Function\n"
+                                "Function Arr()\n  Arr = Array(1, 2)\nEnd Function\n"
+                                "Function Txt()\n  Txt = \"klein\"\nEnd Function\n"
+                                "Function Yes()\n  Yes = True\nEnd Function\n"),
+              1);
+    const struct {
+        const char* call;
+        double number;
+        const char* type;
+    } cases[] = {
+        {"Num( 1.5)", 3.0, "Double"}, {"Misspelt( 1)", 0.0, "Empty"}, {"Nul()", 0.0, "Null"},
+        {"Arr()", 0.0, "Variant()"},  {"Txt()", 0.0, "String"},       {"Yes()", -1.0, "Boolean"},
+        {"Undefined( 1)", 0.0, "Empty"},  // an error leaves no result
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(QVSCRIPT_Execute(s.id, c.call), c.number);
+        EXPECT_EQ(QVSCRIPT_GetResultType(s.id), c.type);
+    }
+    QVSCRIPT_ClearSession(s.id);
+    EXPECT_EQ(QVSCRIPT_GetResultType(s.id), "Empty");
+}
+
 // Direct calls that are statements change the session; a failed run leaves
 // what the session held before.
 TEST(QvscriptSession, KeepsVariablesAcrossCalls) {
@@ -107,14 +137,19 @@ TEST(QvscriptSession, LoadsMacroFilesInOrder) {
     QVSCRIPT_ClearSession(s.id);
     EXPECT_EQ(QVSCRIPT_LoadMacroFile(s.id, WindowsPath(shared)), 1);
     EXPECT_EQ(s.Error(), "");
-    EXPECT_EQ(QVSCRIPT_LoadMacroFile(s.id, user), 1);
+    // A function the shared file defines already is not defined again: the
+    // user's Who took the shared one's place without a word.
+    EXPECT_EQ(QVSCRIPT_LoadMacroFile(s.id, user), 0);
+    int line = 0, column = 0;
+    EXPECT_EQ(s.Error(&line, &column), "Name bereits definiert: 'Who'");
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(column, 1);
     EXPECT_EQ(QVSCRIPT_AddMacro(s.id, ""), 1);  // a page without functions
     EXPECT_NEAR(QVSCRIPT_Execute(s.id, "Area( 10)"), 78.5398175, 1e-9);  // pi d²/4 with d = 10
     QVSCRIPT_Execute(s.id, "Who()");
-    EXPECT_EQ(QVSCRIPT_GetStrResult(s.id), "user");
+    EXPECT_EQ(QVSCRIPT_GetStrResult(s.id), "shared");
 
     EXPECT_EQ(QVSCRIPT_LoadMacroFile(s.id, broken), 0);
-    int line = 0, column = 0;
     EXPECT_EQ(s.Error(&line, &column), "Erwartet: Name");
     EXPECT_EQ(line, 4);
     EXPECT_EQ(column, 14);
