@@ -336,16 +336,27 @@ BOOL CEditFrame::Open(const Position& position) {
         ::SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
         x += kButtonWidth + kGap;
     }
-    // The frame's line, right of the buttons.
-    const HWND line = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, x + kGap,
-                                       kGap + 4, 100, kButtonHeight - 4, m_hWnd, kStatusLine, nullptr, nullptr);
+    // The frame's line, right of the buttons: two rows of text, whatever it
+    // says; a longer outcome wraps and scrolls within them, so the module's
+    // windows never move under the pointer when the line changes.
+    const HWND line = ::CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+                                       x + kGap, kGap, 100, kButtonHeight, m_hWnd, kStatusLine, nullptr, nullptr);
     ::SendMessage(line, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+    {
+        CClientDC dc(CWnd::FromHandle(line));
+        CFont* old = dc.SelectObject(&m_font);
+        CRect row(0, 0, 1000, 0);
+        dc.DrawText("Ag", &row, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        dc.SelectObject(old);
+        // The edit's margins above and below its text (2 pixels each).
+        m_strip = std::max(kStrip, 2 * static_cast<int>(row.Height()) + 4 + 2 * kGap);
+    }
     AfxInitRichEdit();
     m_tip.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, CRect(0, 0, 10, 10), this,
                  kTipArea);
 
     // The module's main dialog in the frame, with the position, and its preview beside it.
-    m_viewport.CreateWnd(this, 0, CRect(0, kStrip, 10, kStrip + 10), "",
+    m_viewport.CreateWnd(this, 0, CRect(0, m_strip, 10, m_strip + 10), "",
                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL);
     m_viewport.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     // A command the module does not handle is said on the line and printed,
@@ -389,7 +400,7 @@ BOOL CEditFrame::Open(const Position& position) {
     const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
                                      m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
     // Room for a scroll bar below the dialog, where the screen is too narrow for it.
-    const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) +
+    const int clientHeight = m_strip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) +
                              ::GetSystemMetrics(SM_CYHSCROLL) + kTipHeight;
     if (std::getenv("KOSTRA_DEBUG_LAYOUT") && m_preview) std::fprintf(stderr, "preview %ldx%ld\n", (long)m_previewSize.cx, (long)m_previewSize.cy);
     CRect window, client;
@@ -424,32 +435,12 @@ void CEditFrame::Embed(CWnd* window, CWnd* parent) {
     window->ShowWindow(SW_SHOW);
 }
 
-int CEditFrame::StripHeight() {
-    CWnd* line = GetDlgItem(kStatusLine);
-    if (!line || !m_hWnd) return kStrip;
-    const std::string text = line->GetWindowText();
-    if (text.empty()) return kStrip;
-    CRect client;
-    GetClientRect(&client);
-    const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
-    CRect lines(0, 0, std::max(1, static_cast<int>(client.Width()) - left - kGap), 0);
-    {
-        CClientDC dc(line);
-        CFont* old = dc.SelectObject(&m_font);
-        dc.DrawText(text, &lines, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
-        dc.SelectObject(old);
-    }
-    // A line that wraps (a long path and the checks that do not hold) takes
-    // the rows it needs; the module's windows move down by as much.
-    return std::max(kStrip, static_cast<int>(lines.Height()) + 2 * kGap + 4);
-}
-
 void CEditFrame::Layout() {
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(&client);
     // The tip area yields height down to a few lines where the screen is low.
-    const int strip = StripHeight();
+    const int strip = m_strip;
     const int tipHeight =
         std::clamp(static_cast<int>(client.Height()) - strip - static_cast<int>(m_dialogSize.cy) -
                        ::GetSystemMetrics(SM_CYHSCROLL),
@@ -478,8 +469,8 @@ void CEditFrame::Layout() {
     }
     if (CWnd* line = GetDlgItem(kStatusLine)) {
         const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
-        line->MoveWindow(left, kGap + 4, std::max(0, static_cast<int>(client.Width()) - left - kGap),
-                         strip - 2 * kGap - 4, TRUE);
+        line->MoveWindow(left, kGap, std::max(0, static_cast<int>(client.Width()) - left - kGap), strip - 2 * kGap,
+                         TRUE);
     }
     if (m_tip.m_hWnd)
         m_tip.MoveWindow(kGap, bodyBottom + kGap, std::max(0, static_cast<int>(client.Width()) - 2 * kGap),
@@ -537,8 +528,6 @@ void CEditFrame::Tell(const std::string& text, bool print) {
     if (CWnd* line = GetDlgItem(kStatusLine)) {
         line->SetWindowText(text.substr(0, text.find('\n')));
         line->Invalidate();
-        // The strip grows where the text wraps, and shrinks back.
-        Layout();
     }
 }
 
@@ -613,7 +602,10 @@ void CEditFrame::Calculate() {
             PrintMessageBox(box);
             ++moduleBoxes;
         });
+        m_calculating = true;
+        m_modalOverFrame = 0;
         outcome = OutcomeOfSilentCalcAnswer(m_info->SilentCalc(m_doc));
+        m_calculating = false;
         win::SetMessageBoxSink(PrintMessageBox);
     }
     if (!m_hWnd) return;
@@ -621,10 +613,11 @@ void CEditFrame::Calculate() {
     const QVDOMHANDLE root = QVDOM_GetRootElement(m_doc);
     const QVDOMHANDLE result = resultOf(root);
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
-    // Why nothing was calculated: in a box, or on the line after the module's own box.
+    // Why nothing was calculated: in a box, or on the line after the module's
+    // own box or list of what it refuses (said once).
     auto notCalculated = [&](const std::string& text) {
         Tell(text);
-        if (moduleBoxes == 0) Message(text, MB_OK | MB_ICONEXCLAMATION);
+        if (moduleBoxes == 0 && m_modalOverFrame == 0) Message(text, MB_OK | MB_ICONEXCLAMATION);
     };
     // The tab the person is on: the dialog is given the calculated position
     // afresh and shown on it again.
@@ -828,6 +821,12 @@ BOOL CEditFrame::OnEraseBkgnd(CDC* dc) {
     dc->GetClipBox(&box);
     dc->FillSolidRect(&box, ::GetSysColor(COLOR_3DFACE));
     return TRUE;
+}
+
+void CEditFrame::OnEnable(BOOL enable) {
+    CWnd::OnEnable(enable);
+    // A modal window of the module's takes the frame's clicks while it is up.
+    if (!enable && m_calculating) ++m_modalOverFrame;
 }
 
 BOOL CEditFrame::PreTranslateMessage(MSG* msg) {

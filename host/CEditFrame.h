@@ -121,16 +121,13 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnEnable(BOOL enable) override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     // Saves the document as it stands; false after the message box that says why not.
     bool SaveDocument();
     void Layout();
-    // The height of the strip above the module's windows: the buttons', or
-    // more where the line's text wraps at the line's width, so that every
-    // line of it is seen.
-    int StripHeight();
     // Embeds a module window as a child of the parent (the frame or the part
     // the dialog is seen in).
     void Embed(CWnd* window, CWnd* parent);
@@ -167,6 +164,13 @@ private:
     std::string m_outcome;      // what the line says of the last calculation
     bool m_outcomeOnLine = false;  // the line shows the last calculation's outcome
     CFont m_font;
+    // The height of the strip above the module's windows: the buttons' or
+    // two rows of the line's text, whichever is more; it never changes.
+    int m_strip = 0;
+    // While the module calculates: how often a window of its own (a box, the
+    // list of what it refuses) took the frame's clicks.
+    bool m_calculating = false;
+    int m_modalOverFrame = 0;
     std::array<unsigned char, 16> m_saved{};
     // While the frame is open the current directory is the position's
     // folder: the positions of its project, whose values the module's
