@@ -642,8 +642,13 @@ void CEditFrame::Calculate() {
         case CalcOutcome::Stopped:
             // The module's own words on why it stopped.
             calculated = false;
-            notCalculated(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
-                          Text("Die Datei bleibt unverändert."));
+            // The module's words of several lines read as one on the line.
+            {
+                std::string words = message;
+                std::replace(words.begin(), words.end(), '\n', ' ');
+                notCalculated(Format("%s: abgebrochen", m_path) + (words.empty() ? "" : " - " + words) + "\n" +
+                              Text("Die Datei bleibt unverändert."));
+            }
             break;
         case CalcOutcome::Refused:
         case CalcOutcome::Failed:
