@@ -89,11 +89,10 @@ const StripButton kStripButtons[] = {{CEditFrame::kSave, Deferred("&Speichern")}
 // it has ended (so that it leaves no zombie behind).
 constexpr UINT_PTR kViewerTimer = 1;
 constexpr UINT kViewerPoll_ms = 200;
-// How long the frame waits, closed to clicks, for the desktop's opener to say
-// whether a program takes the report: xdg-open that finds none ends with its
-// error within a few seconds; one still at work then runs the program it found.
+// How long the desktop's opener takes to say whether a program takes the
+// report: xdg-open that finds none ends with its error within a few
+// seconds; one still at work then runs the program it found.
 constexpr auto kViewerWait = std::chrono::seconds(10);
-constexpr useconds_t kViewerWaitStep_us = 20000;
 
 // The program of the name in a folder of PATH; empty when none is there.
 std::string programOnPath(const std::string& name) {
@@ -294,6 +293,7 @@ CEditFrame::~CEditFrame() {
         win::input::SetInputChangeListener(nullptr);
     }
     m_projectFolder.reset();  // the current directory as it was before
+    if (m_editLock >= 0) ::close(m_editLock);  // another window may now edit the position
 }
 
 void CEditFrame::ShowRtfTip(const char* file) {
@@ -313,6 +313,7 @@ BOOL CEditFrame::Open(const Position& position) {
         fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
     }
     m_readOnlyReason = position.readOnlyReason;
+    m_editLock = position.editLock;
     const std::string name = fs::path(win::ToNativePath(m_path)).filename().string();
     std::string title = name + " - " + Key(*m_info) + " " + m_info->progName;
     if (ReadOnly()) title += " " + Text("(schreibgeschützt)");
@@ -420,6 +421,8 @@ BOOL CEditFrame::Open(const Position& position) {
     // taken, once that order has settled.
     m_info->GetData(m_dialog, m_doc);
     Remember();
+    // Why nothing typed here can be saved, said from the start.
+    if (ReadOnly()) Tell(m_readOnlyReason + "; " + Text("sie wird nur zum Lesen geöffnet"), false);
     ShowWindow(SW_SHOW);
     if (CWnd* first = m_dialog->GetNextDlgTabItem(nullptr)) first->SetFocus();
     return TRUE;
@@ -710,28 +713,10 @@ void CEditFrame::OpenReport(const std::string& report) {
     }
     m_viewer = pid;
     m_viewerFile = report;
-    // The frame and the module's windows take no click or key until the
-    // opener has decided: the box that says no program opens the report
-    // comes right after the verdict, before anything else the person does
-    // (a Schließen meant for the frame never meets it).
-    const BOOL wasDisabled = EnableWindow(FALSE);
-    int status = 0;
-    pid_t done = 0;
-    const auto until = std::chrono::steady_clock::now() + kViewerWait;
-    while ((done = ::waitpid(m_viewer, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until) {
-        win::PumpMessages();
-        ::usleep(kViewerWaitStep_us);
-    }
-    if (!wasDisabled && m_hWnd) EnableWindow(TRUE);
-    if (done == 0) {
-        // The program it found runs: the opener is reaped once it ends, and
-        // no box comes later.
-        SetTimer(kViewerTimer, kViewerPoll_ms);
-        return;
-    }
-    m_viewer = 0;
-    // xdg-open that finds no program for the file ends with an error (3 or 4).
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) NoViewer(report);
+    m_viewerStarted = std::chrono::steady_clock::now();
+    // The verdict is on the line already and the frame takes clicks and keys
+    // as ever: the opener's answer comes after it, once it has decided.
+    SetTimer(kViewerTimer, kViewerPoll_ms);
 }
 
 void CEditFrame::NoViewer(const std::string& report) {
@@ -759,9 +744,14 @@ void CEditFrame::OnTimer(UINT_PTR id) {
     if (done == 0) return;  // still at work: the viewer it found runs, or it is still looking
     KillTimer(kViewerTimer);
     m_viewer = 0;
-    // An opener that ran past the wait had found its program; an error now
-    // is printed, never put in a box across what the person does meanwhile.
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    // xdg-open that finds no program for the file ends with an error (3 or 4)
+    // within a few seconds: a box says so. One that ran longer had found its
+    // program; its error is printed, never put in a box across what the
+    // person does meanwhile.
+    if (std::chrono::steady_clock::now() - m_viewerStarted <= kViewerWait)
+        NoViewer(m_viewerFile);
+    else
         Say(Format("Ausgabe %s: das Programm, das sie öffnen sollte, endete mit einem Fehler", m_viewerFile));
 }
 

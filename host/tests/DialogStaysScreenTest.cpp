@@ -2,15 +2,19 @@
 // does, at the size the test run chose (KOSTRA_XVFB_SCREEN; the pictures
 // carry it in their names): a question that would throw work away takes
 // the safe answer on Return, and the page that tells of that work follows
-// what the answer did.
+// what the answer did; a module's dialog stays in front of the frame until
+// it is answered; a refusal is said once and names where to act; a second
+// window on a position opens it for reading only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
+#include "../Edit.h"
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
@@ -284,4 +288,56 @@ TEST_F(DialogStaysOnScreen, NoCheckChosenIsRefusedOnceNamingTheTab) {
                                            "werden auf der Karteikarte \"Nachweise\" gewählt.");
     EXPECT_EQ(ReadFileBytes(pos), before);
     keepSized("rova_no_check_refused");
+}
+
+// A second "kostra edit" of a position a window is editing says so as it
+// opens and opens it for reading only: its Speichern is refused naming the
+// other window, while the first window saves as ever. Once the first
+// window is closed, the position opens for editing again.
+TEST_F(DialogStaysOnScreen, ASecondWindowOnAPositionOpensForReadingOnly) {
+    const std::string pos = copyOf("rova/plattenbalken.qvx");
+    open(pos);
+    EXPECT_FALSE(m_frame->ReadOnly());
+
+    std::unique_ptr<CEditFrame> second;
+    ASSERT_EQ(host::OpenForEditing(pos, second), host::kDone);
+    ASSERT_TRUE(UntilDrawn(second->m_hWnd));
+    Pump(200);
+    const std::string why = pos + " ist schon in einem anderen Fenster geöffnet";
+    EXPECT_TRUE(second->ReadOnly());
+    EXPECT_EQ(second->StatusLine(), why + "; sie wird nur zum Lesen geöffnet");
+    EXPECT_NE(second->GetWindowText().find("(schreibgeschützt)"), std::string::npos) << second->GetWindowText();
+    KeepPicture(Screenshot(second->m_hWnd), "second_window_read_only_" + screenName() + ".png");
+
+    // Its Speichern, clicked, is refused in a box; the file stays as it was.
+    const std::string before = ReadFileBytes(pos);
+    win::test::ResetMessageBoxes();
+    const auto answered = AnswerBoxes(second->m_hWnd, VK_RETURN, 1);
+    {
+        CWnd* save = second->GetDlgItem(CEditFrame::kSave);
+        CRect r;
+        save->GetClientRect(&r);
+        const RECT at = InTopLevel(save->m_hWnd, r);
+        const int scale = win::gtk::ScreenScale();
+        ASSERT_TRUE(win::gtk::SimulateClick(second->m_hWnd, (at.left + at.right) / 2 / scale,
+                                            (at.top + at.bottom) / 2 / scale));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return answered->size() == 1 && !ActiveOtherThan(second->m_hWnd); }, kPatience));
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog().front().text, why + "; die Datei bleibt unverändert");
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    second.reset();
+    Pump(500);
+    ASSERT_TRUE(UntilDrawn(frame()));
+
+    // The first window saves.
+    press(CEditFrame::kSave);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine() == pos + ": gespeichert"; }, kPatience))
+        << m_frame->StatusLine();
+    m_frame.reset();
+
+    // Closed, it leaves the position to the next window.
+    open(pos);
+    EXPECT_FALSE(m_frame->ReadOnly());
+    EXPECT_EQ(m_frame->StatusLine(), "");
 }
