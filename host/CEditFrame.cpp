@@ -89,11 +89,10 @@ const StripButton kStripButtons[] = {{CEditFrame::kSave, Deferred("&Speichern")}
 // it has ended (so that it leaves no zombie behind).
 constexpr UINT_PTR kViewerTimer = 1;
 constexpr UINT kViewerPoll_ms = 200;
-// How long the frame waits, closed to clicks, for the desktop's opener to say
-// whether a program takes the report: xdg-open that finds none ends with its
-// error within a few seconds; one still at work then runs the program it found.
+// How long the desktop's opener takes to say whether a program takes the
+// report: xdg-open that finds none ends with its error within a few
+// seconds; one still at work then runs the program it found.
 constexpr auto kViewerWait = std::chrono::seconds(10);
-constexpr useconds_t kViewerWaitStep_us = 20000;
 
 // The program of the name in a folder of PATH; empty when none is there.
 std::string programOnPath(const std::string& name) {
@@ -294,6 +293,7 @@ CEditFrame::~CEditFrame() {
         win::input::SetInputChangeListener(nullptr);
     }
     m_projectFolder.reset();  // the current directory as it was before
+    if (m_editLock >= 0) ::close(m_editLock);  // another window may now edit the position
 }
 
 void CEditFrame::ShowRtfTip(const char* file) {
@@ -313,6 +313,7 @@ BOOL CEditFrame::Open(const Position& position) {
         fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
     }
     m_readOnlyReason = position.readOnlyReason;
+    m_editLock = position.editLock;
     const std::string name = fs::path(win::ToNativePath(m_path)).filename().string();
     std::string title = name + " - " + Key(*m_info) + " " + m_info->progName;
     if (ReadOnly()) title += " " + Text("(schreibgeschützt)");
@@ -336,16 +337,27 @@ BOOL CEditFrame::Open(const Position& position) {
         ::SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
         x += kButtonWidth + kGap;
     }
-    // The frame's line, right of the buttons.
-    const HWND line = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, x + kGap,
-                                       kGap + 4, 100, kButtonHeight - 4, m_hWnd, kStatusLine, nullptr, nullptr);
+    // The frame's line, right of the buttons: two rows of text, whatever it
+    // says; a longer outcome wraps and scrolls within them, so the module's
+    // windows never move under the pointer when the line changes.
+    const HWND line = ::CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+                                       x + kGap, kGap, 100, kButtonHeight, m_hWnd, kStatusLine, nullptr, nullptr);
     ::SendMessage(line, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+    {
+        CClientDC dc(CWnd::FromHandle(line));
+        CFont* old = dc.SelectObject(&m_font);
+        CRect row(0, 0, 1000, 0);
+        dc.DrawText("Ag", &row, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        dc.SelectObject(old);
+        // The edit's margins above and below its text (2 pixels each).
+        m_strip = std::max(kStrip, 2 * static_cast<int>(row.Height()) + 4 + 2 * kGap);
+    }
     AfxInitRichEdit();
     m_tip.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, CRect(0, 0, 10, 10), this,
                  kTipArea);
 
     // The module's main dialog in the frame, with the position, and its preview beside it.
-    m_viewport.CreateWnd(this, 0, CRect(0, kStrip, 10, kStrip + 10), "",
+    m_viewport.CreateWnd(this, 0, CRect(0, m_strip, 10, m_strip + 10), "",
                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL);
     m_viewport.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     // A command the module does not handle is said on the line and printed,
@@ -389,7 +401,7 @@ BOOL CEditFrame::Open(const Position& position) {
     const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
                                      m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
     // Room for a scroll bar below the dialog, where the screen is too narrow for it.
-    const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) +
+    const int clientHeight = m_strip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) +
                              ::GetSystemMetrics(SM_CYHSCROLL) + kTipHeight;
     if (std::getenv("KOSTRA_DEBUG_LAYOUT") && m_preview) std::fprintf(stderr, "preview %ldx%ld\n", (long)m_previewSize.cx, (long)m_previewSize.cy);
     CRect window, client;
@@ -409,6 +421,8 @@ BOOL CEditFrame::Open(const Position& position) {
     // taken, once that order has settled.
     m_info->GetData(m_dialog, m_doc);
     Remember();
+    // Why nothing typed here can be saved, said from the start.
+    if (ReadOnly()) Tell(m_readOnlyReason + "; " + Text("sie wird nur zum Lesen geöffnet"), false);
     ShowWindow(SW_SHOW);
     if (CWnd* first = m_dialog->GetNextDlgTabItem(nullptr)) first->SetFocus();
     return TRUE;
@@ -424,32 +438,12 @@ void CEditFrame::Embed(CWnd* window, CWnd* parent) {
     window->ShowWindow(SW_SHOW);
 }
 
-int CEditFrame::StripHeight() {
-    CWnd* line = GetDlgItem(kStatusLine);
-    if (!line || !m_hWnd) return kStrip;
-    const std::string text = line->GetWindowText();
-    if (text.empty()) return kStrip;
-    CRect client;
-    GetClientRect(&client);
-    const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
-    CRect lines(0, 0, std::max(1, static_cast<int>(client.Width()) - left - kGap), 0);
-    {
-        CClientDC dc(line);
-        CFont* old = dc.SelectObject(&m_font);
-        dc.DrawText(text, &lines, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
-        dc.SelectObject(old);
-    }
-    // A line that wraps (a long path and the checks that do not hold) takes
-    // the rows it needs; the module's windows move down by as much.
-    return std::max(kStrip, static_cast<int>(lines.Height()) + 2 * kGap + 4);
-}
-
 void CEditFrame::Layout() {
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(&client);
     // The tip area yields height down to a few lines where the screen is low.
-    const int strip = StripHeight();
+    const int strip = m_strip;
     const int tipHeight =
         std::clamp(static_cast<int>(client.Height()) - strip - static_cast<int>(m_dialogSize.cy) -
                        ::GetSystemMetrics(SM_CYHSCROLL),
@@ -478,8 +472,8 @@ void CEditFrame::Layout() {
     }
     if (CWnd* line = GetDlgItem(kStatusLine)) {
         const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
-        line->MoveWindow(left, kGap + 4, std::max(0, static_cast<int>(client.Width()) - left - kGap),
-                         strip - 2 * kGap - 4, TRUE);
+        line->MoveWindow(left, kGap, std::max(0, static_cast<int>(client.Width()) - left - kGap), strip - 2 * kGap,
+                         TRUE);
     }
     if (m_tip.m_hWnd)
         m_tip.MoveWindow(kGap, bodyBottom + kGap, std::max(0, static_cast<int>(client.Width()) - 2 * kGap),
@@ -537,8 +531,6 @@ void CEditFrame::Tell(const std::string& text, bool print) {
     if (CWnd* line = GetDlgItem(kStatusLine)) {
         line->SetWindowText(text.substr(0, text.find('\n')));
         line->Invalidate();
-        // The strip grows where the text wraps, and shrinks back.
-        Layout();
     }
 }
 
@@ -613,7 +605,10 @@ void CEditFrame::Calculate() {
             PrintMessageBox(box);
             ++moduleBoxes;
         });
+        m_calculating = true;
+        m_modalOverFrame = 0;
         outcome = OutcomeOfSilentCalcAnswer(m_info->SilentCalc(m_doc));
+        m_calculating = false;
         win::SetMessageBoxSink(PrintMessageBox);
     }
     if (!m_hWnd) return;
@@ -621,10 +616,11 @@ void CEditFrame::Calculate() {
     const QVDOMHANDLE root = QVDOM_GetRootElement(m_doc);
     const QVDOMHANDLE result = resultOf(root);
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
-    // Why nothing was calculated: in a box, or on the line after the module's own box.
+    // Why nothing was calculated: in a box, or on the line after the module's
+    // own box or list of what it refuses (said once).
     auto notCalculated = [&](const std::string& text) {
         Tell(text);
-        if (moduleBoxes == 0) Message(text, MB_OK | MB_ICONEXCLAMATION);
+        if (moduleBoxes == 0 && m_modalOverFrame == 0) Message(text, MB_OK | MB_ICONEXCLAMATION);
     };
     // The tab the person is on: the dialog is given the calculated position
     // afresh and shown on it again.
@@ -649,8 +645,13 @@ void CEditFrame::Calculate() {
         case CalcOutcome::Stopped:
             // The module's own words on why it stopped.
             calculated = false;
-            notCalculated(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
-                          Text("Die Datei bleibt unverändert."));
+            // The module's words of several lines read as one on the line.
+            {
+                std::string words = message;
+                std::replace(words.begin(), words.end(), '\n', ' ');
+                notCalculated(Format("%s: abgebrochen", m_path) + (words.empty() ? "" : " - " + words) + "\n" +
+                              Text("Die Datei bleibt unverändert."));
+            }
             break;
         case CalcOutcome::Refused:
         case CalcOutcome::Failed:
@@ -712,28 +713,10 @@ void CEditFrame::OpenReport(const std::string& report) {
     }
     m_viewer = pid;
     m_viewerFile = report;
-    // The frame and the module's windows take no click or key until the
-    // opener has decided: the box that says no program opens the report
-    // comes right after the verdict, before anything else the person does
-    // (a Schließen meant for the frame never meets it).
-    const BOOL wasDisabled = EnableWindow(FALSE);
-    int status = 0;
-    pid_t done = 0;
-    const auto until = std::chrono::steady_clock::now() + kViewerWait;
-    while ((done = ::waitpid(m_viewer, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until) {
-        win::PumpMessages();
-        ::usleep(kViewerWaitStep_us);
-    }
-    if (!wasDisabled && m_hWnd) EnableWindow(TRUE);
-    if (done == 0) {
-        // The program it found runs: the opener is reaped once it ends, and
-        // no box comes later.
-        SetTimer(kViewerTimer, kViewerPoll_ms);
-        return;
-    }
-    m_viewer = 0;
-    // xdg-open that finds no program for the file ends with an error (3 or 4).
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) NoViewer(report);
+    m_viewerStarted = std::chrono::steady_clock::now();
+    // The verdict is on the line already and the frame takes clicks and keys
+    // as ever: the opener's answer comes after it, once it has decided.
+    SetTimer(kViewerTimer, kViewerPoll_ms);
 }
 
 void CEditFrame::NoViewer(const std::string& report) {
@@ -761,9 +744,14 @@ void CEditFrame::OnTimer(UINT_PTR id) {
     if (done == 0) return;  // still at work: the viewer it found runs, or it is still looking
     KillTimer(kViewerTimer);
     m_viewer = 0;
-    // An opener that ran past the wait had found its program; an error now
-    // is printed, never put in a box across what the person does meanwhile.
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    // xdg-open that finds no program for the file ends with an error (3 or 4)
+    // within a few seconds: a box says so. One that ran longer had found its
+    // program; its error is printed, never put in a box across what the
+    // person does meanwhile.
+    if (std::chrono::steady_clock::now() - m_viewerStarted <= kViewerWait)
+        NoViewer(m_viewerFile);
+    else
         Say(Format("Ausgabe %s: das Programm, das sie öffnen sollte, endete mit einem Fehler", m_viewerFile));
 }
 
@@ -828,6 +816,12 @@ BOOL CEditFrame::OnEraseBkgnd(CDC* dc) {
     dc->GetClipBox(&box);
     dc->FillSolidRect(&box, ::GetSysColor(COLOR_3DFACE));
     return TRUE;
+}
+
+void CEditFrame::OnEnable(BOOL enable) {
+    CWnd::OnEnable(enable);
+    // A modal window of the module's takes the frame's clicks while it is up.
+    if (!enable && m_calculating) ++m_modalOverFrame;
 }
 
 BOOL CEditFrame::PreTranslateMessage(MSG* msg) {

@@ -8,6 +8,7 @@
 // host does ("SilentCalc"), opens the report, and asks before unsaved
 // changes are lost.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,9 @@ public:
         CProgInfo* info = nullptr;
         QVDOMHANDLE doc = 0;
         std::string readOnlyReason;
+        // The lock that says the position is being edited (a descriptor the
+        // frame closes); -1 without one.
+        int editLock = -1;
     };
 
     CEditFrame();
@@ -121,16 +125,13 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnEnable(BOOL enable) override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     // Saves the document as it stands; false after the message box that says why not.
     bool SaveDocument();
     void Layout();
-    // The height of the strip above the module's windows: the buttons', or
-    // more where the line's text wraps at the line's width, so that every
-    // line of it is seen.
-    int StripHeight();
     // Embeds a module window as a child of the parent (the frame or the part
     // the dialog is seen in).
     void Embed(CWnd* window, CWnd* parent);
@@ -142,9 +143,9 @@ private:
     // The line printed (with print) and shown in the frame's line.
     void Tell(const std::string& line, bool print = true);
     // The report handed to the viewer the output settings name; without one,
-    // to the desktop's program for RTF files (xdg-open), waited for with the
-    // frame closed to clicks until it has decided (at most a few seconds):
-    // where it finds none, a box says so, straight after the verdict.
+    // to the desktop's program for RTF files (xdg-open), asked without
+    // waiting: the verdict stays on the line and the frame takes clicks;
+    // where the opener finds no program, a box says so once it has decided.
     void OpenReport(const std::string& report);
     // Says on the screen that no program opens the report; the outcome of
     // the calculation stays in the line.
@@ -155,6 +156,7 @@ private:
     CProgInfo* m_info = nullptr;
     QVDOMHANDLE m_doc = 0;
     std::string m_readOnlyReason;
+    int m_editLock = -1;
     CDialogViewport m_viewport;  // holds the dialog
     CWnd* m_dialog = nullptr;   // the module's; deleted by the frame
     CWnd* m_preview = nullptr;  // the module's; deleted by the frame
@@ -163,10 +165,18 @@ private:
     CRichEditCtrl m_tip;
     int m_viewer = 0;           // the desktop's opener while it runs
     std::string m_viewerFile;   // the report it was given
+    std::chrono::steady_clock::time_point m_viewerStarted;
     std::string m_tipFile;
     std::string m_outcome;      // what the line says of the last calculation
     bool m_outcomeOnLine = false;  // the line shows the last calculation's outcome
     CFont m_font;
+    // The height of the strip above the module's windows: the buttons' or
+    // two rows of the line's text, whichever is more; it never changes.
+    int m_strip = 0;
+    // While the module calculates: how often a window of its own (a box, the
+    // list of what it refuses) took the frame's clicks.
+    bool m_calculating = false;
+    int m_modalOverFrame = 0;
     std::array<unsigned char, 16> m_saved{};
     // While the frame is open the current directory is the position's
     // folder: the positions of its project, whose values the module's

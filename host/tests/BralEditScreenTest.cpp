@@ -129,8 +129,8 @@ TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
 
 // "kostra new" writes an empty beam end; it opens in the dialog at its
 // geometry tab, and Berechnen shows the list of the module's checks, which
-// the user closes: nothing is calculated, the host says so once, and the
-// file is left as it is.
+// the user closes: nothing is calculated, the host says so on its line (the
+// list said why; no second box), and the file is left as it is.
 TEST_F(BralEditOnScreen, ANewBeamEndOpensAndIsRefused) {
     const std::string pos = m_dir.file("neu.qvx");
     int status = -1;
@@ -146,26 +146,21 @@ TEST_F(BralEditOnScreen, ANewBeamEndOpensAndIsRefused) {
     const std::string before = ReadFileBytes(pos);
     win::test::ResetMessageBoxes();
     // The list of the checks' messages, closed with Escape: nothing is
-    // calculated; a box that follows it is answered with Enter.
+    // calculated.
     WhenReady(
         frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
         [this] {
             const HWND list = ActiveOtherThan(frame());
             KeepPicture(Screenshot(list), "new_beam_end_checks.png");
             win::gtk::SimulateKey(list, VK_ESCAPE);
-            WhenReady(
-                frame(),
-                [this, list] {
-                    const HWND box = ActiveOtherThan(frame());
-                    return box && box != list && win::gtk::IsDrawn(box);
-                },
-                [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
         });
     press(CEditFrame::kCalculate);
-    // The host says the position was not calculated, once.
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_NE(win::test::MessageBoxLog().front().text.find("wurde nicht gerechnet"), std::string::npos)
-        << win::test::MessageBoxLog().front().text;
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }));
+    Pump(300);
+    // The list said why; the host says on its line that the position was
+    // not calculated, and adds no box of its own after the list.
+    EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
+    EXPECT_NE(m_frame->StatusLine().find("wurde nicht gerechnet"), std::string::npos) << m_frame->StatusLine();
     EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
@@ -223,14 +218,6 @@ TEST_F(BralEditOnScreen, TheCheckListLeadsToTheCellOfTheStrutAngle) {
             const RECT at = InTopLevel(jump->m_hWnd, r);
             const int scale = win::gtk::ScreenScale();
             win::gtk::SimulateClick(list, (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale);
-            // The host's word that nothing was calculated, answered with Enter.
-            WhenReady(
-                frame(),
-                [this, list] {
-                    const HWND box = ActiveOtherThan(frame());
-                    return box && box != list && win::gtk::IsDrawn(box);
-                },
-                [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
         });
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }));
@@ -243,10 +230,11 @@ TEST_F(BralEditOnScreen, TheCheckListLeadsToTheCellOfTheStrutAngle) {
     EXPECT_EQ(grid->GetFocusCell().row, 7);
     EXPECT_EQ(grid->GetFocusCell().column, 2);
     keep("new_corbel_jumped_to_theta.png");
-    // The jump calculates nothing: the host says so once, no report is
-    // opened, the file is as it was.
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_NE(win::test::MessageBoxLog().front().text.find("wurde nicht gerechnet"), std::string::npos);
+    // The jump calculates nothing: the host says so on its line, with no
+    // box over the field jumped to; no report is opened, the file is as it was.
+    EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_NE(m_frame->StatusLine().find("wurde nicht gerechnet"), std::string::npos) << m_frame->StatusLine();
     EXPECT_FALSE(fs::exists(m_opened));
     EXPECT_EQ(ReadFileBytes(pos), before);
 }

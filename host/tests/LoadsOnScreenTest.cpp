@@ -801,8 +801,10 @@ TEST_F(LoadsOnScreen, TheTBeamsPreviewDrawsTheBarsOfItsReport) {
 
 // The line after Berechnen of a position in a deep folder: the path and
 // what does not hold wrap at the line's width (at 1280 x 1024 the second
-// half was hidden below the strip); the strip grows so that every row is
-// seen, and the module's windows start below it.
+// half was hidden below the strip). The strip keeps its height: the line
+// scrolls through every row of it, and the module's windows stay where
+// they were before Berechnen and after the first edit (a strip that grew
+// and shrank moved the dialog under the pointer).
 TEST_F(LoadsOnScreen, TheOutcomeLineShowsAllItSays) {
     const fs::path folder = fs::path(m_dir.file("")) / "Projekt Erweiterung Verwaltungsgebäude Nord" /
                             "Bauabschnitt 2 Tragwerksplanung Ausführung" / "Unterzüge und Plattenbalken Achse C";
@@ -810,6 +812,8 @@ TEST_F(LoadsOnScreen, TheOutcomeLineShowsAllItSays) {
     const std::string pos = (folder / "plattenbalken.qvx").string();
     fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx", pos);
     open(pos);
+    CRect before;
+    m_frame->DialogArea().GetWindowRect(&before);
     answerEveryBox();
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine().find("nicht erfüllt") != std::string::npos; }, kPatience))
@@ -818,20 +822,28 @@ TEST_F(LoadsOnScreen, TheOutcomeLineShowsAllItSays) {
     Pump(300);
     CWnd* line = m_frame->GetDlgItem(CEditFrame::kStatusLine);
     ASSERT_NE(line, nullptr);
-    CRect shown;
-    line->GetClientRect(&shown);
-    CRect needed(0, 0, shown.Width(), 0);
-    {
-        CClientDC dc(line);
-        CFont* old = dc.SelectObject(line->GetFont());
-        dc.DrawText(line->GetWindowText(), &needed, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
-        dc.SelectObject(old);
-    }
-    EXPECT_GT(needed.Height(), 20);  // it wraps
-    EXPECT_LE(needed.Height(), shown.Height());
-    CRect lineOnScreen, area;
+    EXPECT_EQ(line->GetWindowText().rfind(pos + ": gerechnet", 0), 0u) << line->GetWindowText();
+    const int rows = static_cast<int>(line->SendMessage(EM_GETLINECOUNT, 0, 0));
+    EXPECT_GT(rows, 1);  // it wraps
+    // Every row within reach of the line's scroll bar.
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_PAGE;
+    ASSERT_TRUE(line->GetScrollInfo(SB_VERT, &bar));
+    EXPECT_EQ(bar.nMax + 1, rows);
+    EXPECT_GE(static_cast<int>(bar.nPage), 2);
+    CRect lineOnScreen, after;
     line->GetWindowRect(&lineOnScreen);
-    m_frame->DialogArea().GetWindowRect(&area);
-    EXPECT_LE(lineOnScreen.bottom, area.top);
+    m_frame->DialogArea().GetWindowRect(&after);
+    EXPECT_LE(lineOnScreen.bottom, after.top);
+    EXPECT_EQ(after, before);
     keepSized("rova_outcome_line_wrapped");
+    // The first edit takes the outcome off the line; the dialog stays.
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    ASSERT_NE(loads, nullptr);
+    typeInto(*loads, 1, 8, "400");
+    EXPECT_EQ(m_frame->StatusLine(), "");
+    m_frame->DialogArea().GetWindowRect(&after);
+    EXPECT_EQ(after, before);
 }

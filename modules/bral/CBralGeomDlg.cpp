@@ -141,7 +141,7 @@ void CBralGeomDlg::OnSize(UINT type, int cx, int cy) {
 
 void CBralGeomDlg::OnMaterial() {
     if (!m_pData) return;
-    CBralMateDlg dlg;
+    CBralMateDlg dlg(this);
     dlg.AttachData(m_pData);
     dlg.DoModal();
 }

@@ -139,7 +139,7 @@ void CLitoSteuerDlg::OnGraphicOutput() {
 
 void CLitoSteuerDlg::OnExposureClasses() {
     if (!m_pData) return;
-    CLitoExpoDlg dlg;
+    CLitoExpoDlg dlg(this);
     dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->m_nNorm);
     // Other exposure classes: the nominal cover and the permissible crack width follow them.
     if (dlg.DoModal() == IDOK) LitoDeriveAfterChange(*m_pData, true);

@@ -223,7 +223,10 @@ bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
 bool CPexaData::RecalculateUpToDateResults() {
     const QVDOMHANDLE stored = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "result");
     if (!stored || QVDOM_GetIntWithDefault(stored, "abbruch", 0) != 0 || IsInputChanged()) return false;
-    const PexaCheckLogScope log(PexaShowMessage);
+    // This calculation only brings back the results of the one Berechnen
+    // made, which told its findings then; the results page prints them, so
+    // looking at it again says nothing a second time.
+    const PexaCheckLogScope log([](const std::string&) {});
     UpdateVariables();
     return PexaCalculateRecord(m_record).outcome == CalcOutcome::Calculated;
 }

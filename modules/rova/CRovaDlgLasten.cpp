@@ -527,7 +527,7 @@ void CRovaDlgLasten::OnFormCombinations() {
     if (actions.DoModal() == IDOK) actions.CopyTo(d);
     d.SetLoadCombinationOfCode();
     m_lfGrid.ExchangeData(TRUE);
-    CLKDlg dlg;
+    CLKDlg dlg(this);  // modal over the frame, as the actions dialog before it
     dlg.pLKData = &d.m_lkData;
     *dlg.pSicherung = d.m_lkData;
     d.m_lkData.kombiManuell = d.m_LKManuell != 0;

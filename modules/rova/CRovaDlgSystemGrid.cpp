@@ -392,7 +392,7 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
     if (value.GetValue() > 0.0 && value != m_remembered && m_remembered.GetValue() > 0.0 && !d.m_Rand.empty()) {
         const int answer = AfxMessageBox(
             T("Wenn Sie die Geometrie ändern werden alle\nKantenbewehrungen und der Schubquerschnitt gelöscht."),
-            MB_OKCANCEL | MB_ICONQUESTION);
+            MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);  // Return keeps the bars
         if (answer != IDOK) {
             RestoreRemembered(row, col);
             return;
@@ -405,6 +405,8 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
         d.m_SchubDm = 6;
         d.m_SchubTeff = 0.0;
         d.m_SchubNachweisTyp = 0;
+        // The page says from which bars the design starts: now the default ones.
+        if (auto* page = dynamic_cast<CRovaDlgSystem*>(GetParent())) page->ShowStartReinforcement();
     }
     if (std::fabs(value.GetValue() - m_remembered.GetValue()) < 1e-6) {
         ExchangePlateGrid(TRUE);

@@ -73,7 +73,7 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         const int count = RovaRunChecks(data, input.get(), &fehler, &told);
         if (count < 0)
             return refuse(data, told, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
-        if (count == 0) return refuse(data, told, RovaText("Bitte mindestens einen Nachweis auswählen."));
+        if (count == 0) return refuse(data, told, RovaText(kNoCheckChosen));
         if (data.m_Flaebem == 0) {
             RovaMaxReinforcement(data, count, state.maxUnten, state.maxOben, state.erfUnten, state.erfOben);
             if (data.m_Berechnung && !state.maxPass) {

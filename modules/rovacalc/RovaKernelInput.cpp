@@ -246,7 +246,7 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     bool gewaehlt = false;
     for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
-    if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
+    if (!gewaehlt) return RovaText(kNoCheckChosen);
     // After the checks above, which say what they find in their own words.
     if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
     // Bars and the hollow box where the kernel will take them: nothing of

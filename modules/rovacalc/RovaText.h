@@ -15,3 +15,8 @@ std::string RovaTranslate(std::string_view context, std::string_view german);
 
 // A text of the calculation and its report, translated.
 std::string RovaText(std::string_view german);
+
+// The refusal of a position with no check chosen: it names the tab where
+// the checks are chosen.
+inline constexpr std::string_view kNoCheckChosen =
+    "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt.";

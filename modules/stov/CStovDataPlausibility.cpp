@@ -190,10 +190,13 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                                 kTabLauf, grid(InputGrid::Lauf05), 1, 1);
         add(l.last_putz_lauf.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Lauf nicht definiert", InputGrid::Lauf03, 1,
             1);
-        add(l.last_putz_podest.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Podest nicht definiert",
+        // The landing parts' loads only where the flight has landing parts.
+        const bool landingParts = l.lpu.GetValue() > 0 || l.lpo.GetValue() > 0;
+        add(landingParts && l.last_putz_podest.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Podest nicht definiert",
             InputGrid::Lauf03, 1, 2);
         add(l.last_nutz_lauf.GetValue() <= 0, "LAUF Nutzlast auf Lauf nicht definiert", InputGrid::Lauf03, 2, 1);
-        add(l.last_nutz_podest.GetValue() <= 0, "LAUF Nutzlast auf Podest nicht definiert", InputGrid::Lauf03, 2, 2);
+        add(landingParts && l.last_nutz_podest.GetValue() <= 0, "LAUF Nutzlast auf Podest nicht definiert",
+            InputGrid::Lauf03, 2, 2);
         auto range = [&](const std::string& message, InputGrid g, int row, int column) {
             if (!message.empty()) list.AddGridMessage(error, "LAUF " + finding(message) + in, kTabLauf, grid(g), row, column);
         };
@@ -202,6 +205,12 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                          {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
                           {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}},
                          m_lauf.size(), InputGrid::Lauf03);
+        // A flight is named in the report and in its pictures' files: one
+        // without a name is refused, named by its place in the list.
+        if (l.bezeichnung.find_first_not_of(" \t") == std::string::npos)
+            list.AddGridMessage(error,
+                                FormatTextV(text("LAUF Bezeichnung des %d. Laufs nicht definiert"), static_cast<int>(i + 1)),
+                                kTabLauf, nullptr, -1, -1);
         const STRVector others = otherNames(m_lauf, i);
         if (FindStringIndex(&others, l.bezeichnung, FALSE) >= 0)
             list.AddGridMessage(error, text("LAUF Unterpositionsnamen müssen unterschiedlich sein"), kTabLauf, nullptr,

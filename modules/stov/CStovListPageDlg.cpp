@@ -71,7 +71,7 @@ void CStovListPageDlg::OnSize(UINT type, int cx, int cy) {
 
 void CStovListPageDlg::OnMaterial() {
     if (!m_pData) return;
-    CStovMateDlg dlg;
+    CStovMateDlg dlg(this);
     dlg.AttachData(m_pData);
     dlg.DoModal();
 }
@@ -79,7 +79,7 @@ void CStovListPageDlg::OnMaterial() {
 void CStovListPageDlg::OnBrandschutz() {
     CStovData::StovBrand* brand = activeBrand();
     if (!brand) return;
-    CStovBrandDlg dlg;
+    CStovBrandDlg dlg(this);
     dlg.AttachData(m_pData);
     dlg.m_pBrand = brand;
     dlg.DoModal();

@@ -362,9 +362,16 @@ private:
         return TRUE;
     }
 
-    static gboolean OnFocus(GtkWidget* w, GdkEventFocus* e, gpointer) {
+    static gboolean OnFocus(GtkWidget* w, GdkEventFocus* e, gpointer self) {
         if (e->in) win::input::Activate(Of(w));
         win::input::ApplicationActive(e->in != 0);
+        // A window a modal dialog has disabled, clicked, brings that dialog
+        // to the front with the keys, as Windows does: the dialog stays the
+        // active window and is never hidden behind its owner.
+        if (e->in && Of(w) && !::IsWindowEnabled(Of(w)))
+            if (const HWND active = ::GetActiveWindow(); active && active != Of(w))
+                if (GtkWidget* front = static_cast<GtkScreen*>(self)->Widget(active))
+                    gtk_window_present(GTK_WINDOW(front));
         win::PumpMessages();
         return FALSE;
     }

@@ -470,6 +470,10 @@ TEST_F(CRovaDlgSystemTest, RingWithInnerLargerThanOuterIsRefused) {
 TEST_F(CRovaDlgSystemTest, PlateHeightIsStored) {
     rova_test::Plate(data());
     Open("B4");
+    // The plate holds edge bars: the question before they go is confirmed
+    // (its default answer keeps them and the height as it was).
+    ASSERT_FALSE(data().m_Rand.empty());
+    win::test::ScriptMessageBoxAnswer(IDOK);
     Enter(1, "25");
     EXPECT_DOUBLE_EQ(Edge(0), 25.0);
     EXPECT_DOUBLE_EQ(Edge(2), 25.0);

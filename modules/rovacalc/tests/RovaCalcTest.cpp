@@ -149,7 +149,7 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
          },
          "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 2000000000, es gibt aber nur 2 Namen."},
         {"no check", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_RovaLastdaten[0].Nach_MN = 0; },
-         "Bitte mindestens einen Nachweis auswählen."},
+         "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -296,9 +296,9 @@ TEST(RovaKernelInput, InputTheKernelCannotTake) {
              for (auto& k : d.m_RovaLastdaten)
                  for (int* s : k.Schalter()) *s = 0;
          },
-         "Bitte mindestens einen Nachweis auswählen."},
+         "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt."},
         {"no collective", [](CRovaCalcData& d) { d.m_RovaLastdaten.clear(); },
-         "Bitte mindestens einen Nachweis auswählen."},
+         "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

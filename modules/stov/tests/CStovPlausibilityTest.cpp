@@ -126,6 +126,27 @@ const std::vector<Case>& cases() {
          {{E, inL1("LAUF Nutzlast auf Lauf nicht definiert"), 2, 2, 1}}},
         {"no imposed load on the landing portions", [](CStovData& d) { l1(d).last_nutz_podest = 0; },
          {{E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
+        // A flight without landing parts needs no loads on them: 3.00 m of
+        // 25 cm treads is twelve treads exactly, so nothing is said.
+        {"no landing parts and no loads on them",
+         [](CStovData& d) {
+             l1(d).lpu = 0;
+             l1(d).lpo = 0;
+             l1(d).last_putz_podest = 0;
+             l1(d).last_nutz_podest = 0;
+         },
+         {}},
+        // One landing part of 0.50 m (2.50 m inclined, ten treads) asks for both.
+        {"one landing part and no loads on it",
+         [](CStovData& d) {
+             l1(d).lpo = 0;
+             l1(d).last_putz_podest = 0;
+             l1(d).last_nutz_podest = 0;
+         },
+         {{E, inL1("LAUF Gewicht Putz&Belag auf Podest nicht definiert"), 2, 1, 2},
+          {E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
+        {"a flight without a name", [](CStovData& d) { l1(d).bezeichnung = ""; },
+         {{E, "LAUF Bezeichnung des 1. Laufs nicht definiert", 2, -1, -1}}},
         {"fixity of 100 % at both ends", [](CStovData& d) { l1(d).geom_u_einsp = 100; l1(d).geom_o_einsp = 100; }, {}},
         {"lower fixity above 100 %", [](CStovData& d) { l1(d).geom_u_einsp = 100.5; },
          {{E, inL1("LAUF Einspannungsgrad unten = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 1}}},
