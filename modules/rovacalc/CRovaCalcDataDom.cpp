@@ -5,7 +5,6 @@
 // edge values and dimensions as binary arrays.
 #include <strings.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -78,12 +77,6 @@ void noteSurplusValues(InputFaults& faults, QVDOMHANDLE system, const char* name
     faults.Add(FormatTextV(translated("Das Element \"%s\" steht %d-mal in \"%s\", der Querschnitt hat aber %d %s."),
                            name, static_cast<int>(count), ElementPath(system), static_cast<int>(held),
                            translated(what)));
-}
-
-// Checks that take the section's reinforcement: every one but the stresses
-// in state I.
-bool takesReinforcement(const CRovaCalcData::RovaLasten& k) {
-    return k.Nach_MN || k.Nach_QT || k.Nach_BEM || k.Nach_ZII || k.Nach_RISS;
 }
 
 // The element to write into: the existing one (added when missing); 0 when
@@ -284,14 +277,6 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
         if (m_Querschnitt == kPlatte) noteAbsent(m_readFaults, input, "PlatData", platte, RovaPlateFields());
         if (m_Belastungsart == 0)
             noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
-        // A beam section is designed and checked with its edge bars; the
-        // page lays default ones before its calculation, a file without
-        // them would be calculated with none.
-        const bool beam = m_Querschnitt == kRechteck || m_Querschnitt == kPlattenbalken ||
-                          m_Querschnitt == kKreis || m_Querschnitt == kKreisring;
-        if (system && beam && m_Rand.empty() &&
-            std::any_of(m_RovaLastdaten.begin(), m_RovaLastdaten.end(), takesReinforcement))
-            m_readFaults.Missing(system, "Rand");
         m_readFaults.One(input, "expositionsKlassen");
     }
 
