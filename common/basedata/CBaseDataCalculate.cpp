@@ -24,6 +24,7 @@
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/CalcRoutine.h"
+#include "frame/InputFaults.h"
 #include "frame/ReportDraft.h"
 #include "frame/ResultDocuments.h"
 #include "lingora/lingora.h"
@@ -168,23 +169,29 @@ CBaseData::CalcResult outcomeOnly(int checksPassed, CalcOutcome outcome, std::st
     return r;
 }
 
-// The frame of the position: one header and one input. Of two, the module
+// The frame of the position: one header and one input, and one of each
+// element the frame reads beside the module's input. Of two, the frame
 // would read the first and the save would keep it, the other one's values
-// lost; without a header no design code is known. The message that refuses
-// the position; empty when its frame is whole.
+// lost (of two results, the one the calculation leaves behind the other
+// would be shown); without a header no design code is known. The message
+// that refuses the position; empty when its frame is whole.
 std::string frameFaultsMessage(QVDOMHANDLE r) {
     if (!r) return {};
     for (const char* name : {"info", "input"}) {
-        int count = 0;
-        for (QVDOMHANDLE e = QVDOM_FindFirstChild(r, name); e; e = QVDOM_FindNextChild(e, name)) ++count;
-        if (count > 1)
+        if (const int count = ChildCount(r, name); count > 1)
             return FormatTextV(translate("Das Element \"%s\" steht %d-mal in der Position; gelesen würde nur das "
                                          "erste.\nSie wird nicht gerechnet."),
                                std::string(name), count);
     }
     if (!QVDOM_FindFirstChild(r, "info") && QVDOM_FindFirstChild(r, "input"))
         return translate("Die Position hat keinen Kopf (das Element \"info\" fehlt).\nSie wird nicht gerechnet.");
-    return {};
+    InputFaults twice;
+    for (const char* name : {"colors", "result", "results", "exports"}) twice.One(r, name);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
+    for (const char* name : {"uVEX", "annotations", "vardef", "lastUeberlagerung", "lastUebernahme"})
+        twice.One(input, name);
+    if (twice.Empty()) return {};
+    return joined(twice.Lines()) + "\n" + translate("Die Position wird nicht gerechnet.");
 }
 
 }  // namespace
@@ -395,7 +402,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
                 case CalcOutcome::Stopped:
                     // The stop record stands in place of the results, without a report.
                     StoreInputFingerprint();
-                    if (!outputFile.empty()) std::remove(win::ToNativePath(outputFile).c_str());
+                    RemoveOutputDocument(m_hDoc);
                     callOutputRoutine = false;
                     break;
                 default:

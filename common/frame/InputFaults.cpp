@@ -28,6 +28,13 @@ bool HoldsValue(QVDOMHANDLE element, std::string_view key) {
     return formula && !blank(QVDOM_GetString(formula, "exp"));
 }
 
+int ChildCount(QVDOMHANDLE element, std::string_view name) {
+    if (!element) return 0;
+    int count = 0;
+    for (QVDOMHANDLE e = QVDOM_FindFirstChild(element, name); e; e = QVDOM_FindNextChild(e, name)) ++count;
+    return count;
+}
+
 void InputFaults::Missing(QVDOMHANDLE element, std::string_view key) {
     if (HoldsValue(element, key)) return;
     const std::string k(key);
@@ -43,6 +50,15 @@ void InputFaults::Missing(QVDOMHANDLE element, const std::vector<const char*>& k
 
 void InputFaults::MissingElement(QVDOMHANDLE parent, std::string_view name) {
     Add(TranslateFormat(kTexts, "Das Element \"%s\" fehlt in \"%s\".", std::string(name), ElementPath(parent)));
+}
+
+QVDOMHANDLE InputFaults::One(QVDOMHANDLE parent, std::string_view name) {
+    if (!parent) return 0;
+    const QVDOMHANDLE first = QVDOM_FindFirstChild(parent, name);
+    if (const int count = ChildCount(parent, name); count > 1)
+        Add(TranslateFormat(kTexts, "Das Element \"%s\" steht %d-mal in \"%s\"; gelesen würde nur das erste.",
+                            std::string(name), count, ElementPath(parent)));
+    return first;
 }
 
 void InputFaults::CountDisagrees(QVDOMHANDLE element, std::string_view countKey, long count, std::string_view rowName,

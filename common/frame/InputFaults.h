@@ -24,6 +24,9 @@ std::string ElementPath(QVDOMHANDLE element);
 // key's name whose "exp" is more than blanks).
 bool HoldsValue(QVDOMHANDLE element, std::string_view key);
 
+// How many children of that name the element holds (0 for no element).
+int ChildCount(QVDOMHANDLE element, std::string_view name);
+
 class InputFaults {
 public:
     // A value the calculation needs and the element does not hold (see
@@ -35,6 +38,11 @@ public:
     // An element the calculation needs is not under its parent:
     // "Das Element "rissenachweis" fehlt in "input"."
     void MissingElement(QVDOMHANDLE parent, std::string_view name);
+    // The child of that name a reader takes one of: the first, or 0 when
+    // there is none. Of two or more the reader would take the first and a
+    // save keep it alone, the others' values lost: "Das Element "geom" steht
+    // 2-mal in "input"; gelesen würde nur das erste."
+    QVDOMHANDLE One(QVDOMHANDLE parent, std::string_view name);
     // A count against the rows it counts: "Die Anzahl "AnzLf" = 1 in
     // "input\system" passt nicht zu den 2 Elementen "Belastung"."; nothing
     // when they agree.

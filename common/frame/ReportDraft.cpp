@@ -91,46 +91,12 @@ std::string WhyPictureNotWritable(const std::string& pictureFile) {
                                            "Die Skizze %s für das Ausgabedokument ist schreibgeschützt."});
 }
 
-ReportSnapshot::ReportSnapshot(std::string outputFile)
-    : m_file(outputFile.empty() ? std::string() : win::ToNativePath(outputFile)) {
-    if (m_file.empty()) return;
-    struct stat st;
-    if (::lstat(m_file.c_str(), &st) != 0) return;
-    m_existed = true;
-    if (S_ISLNK(st.st_mode)) {
-        // The link is what the name held: it is put back, not its target's bytes.
-        std::error_code ec;
-        m_link = fs::read_symlink(m_file, ec).string();
-        if (ec) m_existed = false;
-        return;
-    }
-    // Only a regular file is read (a pipe would wait for a writer, a folder
-    // cannot be read); anything else is left where it is.
-    m_other = !readRegularFile(m_file, m_bytes);
+ReportSnapshot::ReportSnapshot(std::string outputFile) {
+    if (!outputFile.empty()) m_watch = std::make_unique<draw::ReplacementWatch>(win::ToNativePath(outputFile));
 }
 
 void ReportSnapshot::Restore() const {
-    if (m_file.empty() || m_other) return;
-    std::error_code ec;
-    struct stat st;
-    const bool there = ::lstat(m_file.c_str(), &st) == 0;
-    if (!m_existed) {
-        // Only what a calculation writes goes: a file or a link.
-        if (there && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) fs::remove(m_file, ec);
-        return;
-    }
-    if (!m_link.empty()) {
-        if (there && S_ISLNK(st.st_mode) && fs::read_symlink(m_file, ec).string() == m_link) return;
-        const std::string beside = m_file + ".kostra-link-" + std::to_string(::getpid());
-        fs::remove(beside, ec);
-        if (::symlink(m_link.c_str(), beside.c_str()) == 0 && ::rename(beside.c_str(), m_file.c_str()) != 0)
-            ::unlink(beside.c_str());
-        return;
-    }
-    std::string now;
-    if (there && S_ISREG(st.st_mode) && readRegularFile(m_file, now) && now == m_bytes) return;
-    // Written beside the file and renamed over it, so it is whole or untouched.
-    draw::WriteFileAnew(m_file, m_bytes);
+    if (m_watch) m_watch->PutBack();
 }
 
 std::string PositionReportName(const std::string& file, const std::string& description) {
@@ -183,7 +149,5 @@ bool InsertStoredVariableTable(CRtfOutput& out, QVDOMHANDLE doc, const ReportDra
 
 void RemoveOutputDocument(QVDOMHANDLE doc) {
     const std::string name = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
-    if (name.empty()) return;
-    std::error_code ec;
-    fs::remove(win::ToNativePath(name), ec);
+    if (!name.empty()) draw::RemoveFile(win::ToNativePath(name));
 }

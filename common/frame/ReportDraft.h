@@ -3,6 +3,7 @@
 // handles it: written into a draft in a private folder and put in place of
 // the output document whole, kept as it was when a calculation fails, and
 // the pieces every report opens with.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,22 +43,22 @@ private:
     draw::WorkFolder m_unflushed;
 };
 
-// The output document as it is now (a path as the frame names it), to be put
-// back when a calculation fails.
+// The output document (a path as the frame names it) from now on, to be put
+// back when a calculation fails or its position cannot be saved: what this
+// process writes in its place (ReportDraft) or removes (RemoveOutputDocument)
+// meanwhile keeps what it replaced.
 class ReportSnapshot {
 public:
     explicit ReportSnapshot(std::string outputFile);
-    // The file as it was: written back whole when it was there and has
-    // changed (a symbolic link made again), removed when it was not there; a
-    // folder, a pipe or a device of that name is never read or touched.
+    // Puts back what this process's calculation replaced or removed, the file
+    // or symbolic link that stood there (the name emptied where none did),
+    // as long as the report there is the one it wrote: another run's report
+    // that took its place since stays, and so does a folder, a pipe or a
+    // device of that name.
     void Restore() const;
 
 private:
-    std::string m_file;  // native path; empty: nothing kept
-    bool m_existed = false;
-    bool m_other = false;  // a folder, a pipe or a device: never touched
-    std::string m_link;    // what a symbolic link of that name pointed to
-    std::string m_bytes;
+    std::unique_ptr<draw::ReplacementWatch> m_watch;  // none for no file name
 };
 
 // When the last report (or picture) this thread wrote anew found no room on

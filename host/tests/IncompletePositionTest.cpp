@@ -135,6 +135,9 @@ const Case kPunching[] = {
      "Das Element \"system\" fehlt in \"input\"."},
     {"InputTwice", "pexa/randstuetze.qvx", {elementDoubled("input")},
      "Das Element \"input\" steht 2-mal in der Position; gelesen würde nur das erste."},
+    // The second slab (here 40 cm thick) was dropped on the save, the first designed.
+    {"SystemTwice", "pexa/innenstuetze.qvx", {elementDoubled("system"), set("system", "Plattendicke", "40", 1)},
+     "Das Element \"system\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
 };
 
 // Watertight concrete: the base slab lies on a yielding sub-base; the wall
@@ -178,6 +181,25 @@ const Case kWatertight[] = {
      "Die Expositionsklasse W in \"input\\expositionsKlassen\" ist leer."},
     {"WithoutHeader", "lito/wand.qvx", {elementRemoved("info")},
      "Die Position hat keinen Kopf (das Element \"info\" fehlt)."},
+    // A slab's friction is taken as the file holds it: without it the
+    // bedding's 1.10 was calculated with (the example holds 0.80). A wall
+    // takes none.
+    {"FrictionMissing", "lito/bodenplatte.qvx", {removed("Rissdaten", "Reibung")},
+     "Der Wert von \"Reibung\" in \"input\\system\\Rissdaten\" fehlt."},
+    {"FrictionBlank", "lito/bodenplatte.qvx", {set("Rissdaten", "Reibung", "")},
+     "Der Wert von \"Reibung\" in \"input\\system\\Rissdaten\" ist leer."},
+    {"WallWithoutFriction", "lito/wand.qvx", {removed("Rissdaten", "Reibung")}, nullptr},
+    // Without its classes the slab's requirement (XC2, W1) left the report
+    // and every class was saved as 0.
+    {"ExposureClassesMissing", "lito/bodenplatte.qvx", {elementRemoved("expositionsKlassen")},
+     "Das Element \"expositionsKlassen\" fehlt in \"input\"."},
+    {"ExposureClassesTwice", "lito/bodenplatte.qvx",
+     {elementDoubled("expositionsKlassen"), set("expositionsKlassen", "XC", "4", 1)},
+     "Das Element \"expositionsKlassen\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"CrackRecordTwice", "lito/wand.qvx", {elementDoubled("Rissdaten"), set("Rissdaten", "WandDicke", "0.5", 1)},
+     "Das Element \"Rissdaten\" steht 2-mal in \"input\\system\"; gelesen würde nur das erste."},
+    {"SystemTwice", "lito/bodenplatte.qvx", {elementDoubled("system")},
+     "Das Element \"system\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
 };
 
 // Stairs: two flights and a landing; a landing alone.
@@ -218,6 +240,20 @@ const Case kStairs[] = {
      "fehlt oder steht doppelt."},
     {"LandingTwice", "stov/treppenhaus.qvx", {elementDoubled("podegruppe")},
      "Das Element \"podegruppe\" in \"input\\pode\" trägt \"nr\" = 0, steht aber an Stelle 1"},
+    // The list of flights or landings, the materials or the crack input
+    // given twice: the first was calculated, and saved alone.
+    {"FlightsTwice", "stov/treppenhaus.qvx", {elementDoubled("lauf")},
+     "Das Element \"lauf\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"LandingsTwice", "stov/podest.qvx", {elementDoubled("pode")},
+     "Das Element \"pode\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"MaterialsTwice", "stov/treppenhaus.qvx", {elementDoubled("mate")},
+     "Das Element \"mate\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"FlightConcreteTwice", "stov/treppenhaus.qvx", {elementDoubled("beton_lauf")},
+     "Das Element \"beton_lauf\" steht 2-mal in \"input\\mate\"; gelesen würde nur das erste."},
+    {"CrackInputTwice", "stov/treppenhaus.qvx", {elementDoubled("rissenachweis")},
+     "Das Element \"rissenachweis\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"ControlsTwice", "stov/podest.qvx", {elementDoubled("steu")},
+     "Das Element \"steu\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
 };
 
 // Corbels: a corbel on a column, a notched beam end.
@@ -249,6 +285,20 @@ const Case kCorbel[] = {
      "Die Position hat keinen Kopf (das Element \"info\" fehlt)."},
     {"HeaderTwice", "bral/konsole.qvx", {elementDoubled("info")},
      "Das Element \"info\" steht 2-mal in der Position; gelesen würde nur das erste."},
+    // The second geometry (a corbel 80 cm thick) was dropped on the save,
+    // the first designed.
+    {"GeometryTwice", "bral/konsole.qvx", {elementDoubled("geom"), set("geom", "dicke_k", "80", 1)},
+     "Das Element \"geom\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"LoadsTwice", "bral/konsole.qvx", {elementDoubled("last")},
+     "Das Element \"last\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"ReinforcementTwice", "bral/ausklinkung.qvx", {elementDoubled("bewe")},
+     "Das Element \"bewe\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"ControlsTwice", "bral/konsole.qvx", {elementDoubled("steu")},
+     "Das Element \"steu\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"MaterialsTwice", "bral/konsole.qvx", {elementDoubled("mate")},
+     "Das Element \"mate\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"BeamSteelTwice", "bral/ausklinkung.qvx", {elementDoubled("betonstahl_balken")},
+     "Das Element \"betonstahl_balken\" steht 2-mal in \"input\\mate\"; gelesen würde nur das erste."},
 };
 
 // Cross-sections: a T-beam with two collectives, a plate.
@@ -278,6 +328,35 @@ const Case kCrossSection[] = {
      "Die Expositionsklasse XC in \"input\\expositionsKlassen\" ist leer."},
     // The design code is the section record's: the header's is written from it.
     {"HeaderWithoutDesignCode", "rova/plattenbalken.qvx", {removed("info", "norm")}, nullptr},
+    // Two identical plate records: neither was read, the plate designed
+    // with the new record's bars (Ø10/20), a warning on the save.
+    {"PlateDataTwice", "rova/platte.qvx", {elementDoubled("PlatData")},
+     "Das Element \"PlatData\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    // An edge or dimension value given twice shifts the values after it
+    // (the plate's width read as 20 cm).
+    {"PlateEdgeValueTwice", "rova/platte.qvx", {elementDoubled("Liniendaten")},
+     "Das Element \"Liniendaten\" steht 5-mal in \"input\\system\", der Querschnitt hat aber 4 Kantenwerte."},
+    {"PlateDimensionTwice", "rova/platte.qvx", {elementDoubled("MassLiniendaten")},
+     "Das Element \"MassLiniendaten\" steht 3-mal in \"input\\system\", der Querschnitt hat aber 2 Abmessungen."},
+    {"BeamDimensionTwice", "rova/plattenbalken.qvx", {elementDoubled("MassLiniendaten", 3)},
+     "Das Element \"MassLiniendaten\" steht 13-mal in \"input\\system\", der Querschnitt hat aber 12 "
+     "Abmessungen."},
+    {"SystemTwice", "rova/plattenbalken.qvx", {elementDoubled("system")},
+     "Das Element \"system\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"LoadsTwice", "rova/plattenbalken.qvx", {elementDoubled("Belastung")},
+     "Das Element \"Belastung\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"SituationsTwice", "rova/plattenbalken.qvx", {elementDoubled("Einwirkungen")},
+     "Das Element \"Einwirkungen\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    {"ExposureClassesTwice", "rova/platte.qvx", {elementDoubled("expositionsKlassen")},
+     "Das Element \"expositionsKlassen\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
+    // Designed without edge bars, nothing named (the page lays default
+    // bars before its calculation).
+    {"EdgeBarsMissing", "rova/plattenbalken.qvx", {removed("system", "Rand")},
+     "Der Wert von \"Rand\" in \"input\\system\" fehlt."},
+    // Of two results, the one a calculation writes stood behind the old one,
+    // which the next reading showed.
+    {"ResultTwice", "rova/platte.qvx", {elementDoubled("result")},
+     "Das Element \"result\" steht 2-mal in \"root\"; gelesen würde nur das erste."},
 };
 
 // The test module: a rectangle b x h. A missing h was calculated as 0.5 m,
@@ -287,6 +366,10 @@ const Case kTestModule[] = {
     {"WidthBlank", "rechteck.qvx", {set("input", "b", "")}, "Der Wert von \"b\" in \"input\" ist leer."},
     {"HeaderWithoutDesignCode", "rechteck.qvx", {removed("info", "norm")},
      "Die Position nennt keine Norm (\"norm\" fehlt in \"info\")."},
+    // Calculated as the new position's 0.30 x 0.50 m.
+    {"InputMissing", "rechteck.qvx", {elementRemoved("input")}, "Das Element \"input\" fehlt in \"root\"."},
+    {"AnnotationsTwice", "rechteck.qvx", {elementDoubled("annotations")},
+     "Das Element \"annotations\" steht 2-mal in \"input\"; gelesen würde nur das erste."},
 };
 
 class IncompletePosition : public ::testing::TestWithParam<Case> {

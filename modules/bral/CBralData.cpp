@@ -164,8 +164,14 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
 }
 
 void CBralData::noteReadFaults(QVDOMHANDLE input) {
+    // Each record once: of two, the first would be calculated and saved alone.
+    const QVDOMHANDLE steuElement = m_readFaults.One(input, "steu");
+    m_readFaults.One(steuElement, "norm");
+    const QVDOMHANDLE mateElement = m_readFaults.One(input, "mate");
+    for (const char* reference : {"beton_konsole", "beton_balken", "betonstahl_konsole", "betonstahl_balken"})
+        m_readFaults.One(mateElement, reference);
     // The stored 3D view: whole numbers, or a view the next save would cut.
-    m_readFaults.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
+    m_readFaults.PartialRecord(steuElement, "perspektive3d", sizeof(float));
     // A position of neither variant is refused by its variant already.
     if (!geom.mitkonsole && !geom.mitbalken) return;
     const bool corbel = geom.mitkonsole != 0;
@@ -174,7 +180,7 @@ void CBralData::noteReadFaults(QVDOMHANDLE input) {
         std::vector<const char*> (*absent)(QVDOMHANDLE, bool);
     } records[] = {{"geom", &BralGeom::AbsentInput}, {"last", &BralLast::AbsentInput}, {"bewe", &BralBewe::AbsentInput}};
     for (const auto& r : records) {
-        if (const QVDOMHANDLE e = QVDOM_FindFirstChild(input, r.name))
+        if (const QVDOMHANDLE e = m_readFaults.One(input, r.name))
             m_readFaults.Missing(e, r.absent(e, corbel));
         else
             m_readFaults.MissingElement(input, r.name);

@@ -67,14 +67,19 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (root) {
         const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-        const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
-        const QVDOMHANDLE riss = QVDOM_FindFirstChild(system, "Rissdaten");
+        const QVDOMHANDLE system = m_readFaults.One(input, "system");
+        const QVDOMHANDLE riss = m_readFaults.One(system, "Rissdaten");
         if (!input)
             m_readFaults.MissingElement(root, "input");
         else if (!system)
             m_readFaults.MissingElement(input, "system");
         else if (!riss)
             m_readFaults.MissingElement(system, "Rissdaten");
+        // The exposure classes set the permissible crack width and the
+        // cover: without them the requirement would leave the report and
+        // every class be saved as "irrelevant".
+        if (input && !m_readFaults.One(input, "expositionsKlassen"))
+            m_readFaults.MissingElement(input, "expositionsKlassen");
         if (input && system && riss) {
             const double version = QVDOM_GetDouble(root, "version");
             m_nNorm = StoredDesignCode(QVDOM_GetInt32(system, "Norm"));

@@ -53,7 +53,7 @@ enum class Use {
     SlabPressure,  // a slab under contact pressure
     SubBase,       // a slab on a yielding sub-base
     Wall,          // the wall on a base slab
-    Friction,      // the slab's friction: a bedding of the table gives it, an own bedding takes it as typed
+    Friction,      // the slab's friction, as typed (the bedding's table value fills the cell on the page)
     Derived,       // derived from the exposure classes when the document has none (cover, permissible crack width)
     TimeFactor,    // stored after version 1.1, the defaults before
     System,        // copies of "system", which holds what is calculated
@@ -287,8 +287,10 @@ std::vector<const char*> CRissBem::AbsentInput(QVDOMHANDLE element, double versi
         switch (UseOf(key)) {
             // Derived when the document has none; present but blank, it is taken.
             case Use::Derived: return QVDOM_HasAttr(element, key) != 0;
-            case Use::Friction:
-                return Takes(key) && (LagerungID == kOwnBedding || QVDOM_HasAttr(element, key) != 0);
+            // The slab's friction is calculated as the file holds it,
+            // whatever the bedding: one the file lacks is not taken from
+            // the bedding's table in its place.
+            case Use::Friction: return Takes(key);
             case Use::TimeFactor: return !TimeFactorOfOlderFile(version);
             default: return Takes(key);
         }

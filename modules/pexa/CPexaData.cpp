@@ -108,7 +108,7 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
     PexaCalcRecord& r = m_record;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
+    const QVDOMHANDLE system = m_readFaults.One(input, "system");
     if (root && input && system) {
         kDataFields.Read(system, *this);
         // Counts are taken as stored (the calculation refuses those beyond

@@ -196,8 +196,10 @@ void RechneMaterialwerte(PexaCalcRecord& r) {
     r.AsVorh = r.Asx.GetValue() != 0.0 || r.Asy.GetValue() != 0.0 ? 1 : 0;
     RechneDma(r);
     // Without entered bars: 0.5 % of the effective depth over a 1 m strip.
-    if (r.Asx.GetValue() == 0.0) r.Asx = 0.5 * r.dm;
-    if (r.Asy.GetValue() == 0.0) r.Asy = 0.5 * r.dm;
+    r.AsxAngesetzt = r.Asx.GetValue() == 0.0;
+    r.AsyAngesetzt = r.Asy.GetValue() == 0.0;
+    if (r.AsxAngesetzt) r.Asx = 0.5 * r.dm;
+    if (r.AsyAngesetzt) r.Asy = 0.5 * r.dm;
     double fck = 0.0, fcd = 0.0, e1 = 0.0, e2 = 0.0, ecm = 0.0, n = 0.0;
     HoleBetonKennlinie(KernelCodeOf(r.Norm), 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     r.fck = fck * 0.001;

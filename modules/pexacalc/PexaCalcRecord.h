@@ -127,6 +127,10 @@ struct PexaErgebnis {
 
     // Result block
     int AsVorh = 0;
+    // Each direction entered as 0, which the calculation takes as 0.5 % of
+    // the effective depth over a 1 m strip (RechneMaterialwerte).
+    bool AsxAngesetzt = false;
+    bool AsyAngesetzt = false;
     int MassgLf = 0;
     int AsErh = 0;
     int AnzReihen = 0;

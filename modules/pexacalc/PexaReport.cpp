@@ -191,6 +191,16 @@ void CPexaReport::PexaReportInput() {
             r.cy.GetValue(), Einheit(&PexaCalcRecord::cy)));
     zeile(F("vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f %s", m_seite, r.Asx.GetValue(), m_seite,
             r.Asy.GetValue(), Einheit(&PexaCalcRecord::Asy)));
+    // A direction entered as 0 has no bars of its own: the line shows what
+    // stands in their place, and says so.
+    if (r.AsxAngesetzt || r.AsyAngesetzt) {
+        const std::string welche = r.AsxAngesetzt && r.AsyAngesetzt
+                                       ? F("a{\\sub sx,%c} und a{\\sub sy,%c}", m_seite, m_seite)
+                                       : U(r.AsxAngesetzt ? "a{\\sub sx,%c}" : "a{\\sub sy,%c}", m_seite);
+        zeile(F("%s mit 0 eingegeben: angesetzt sind 0,5 %% der statischen Höhe d{\\sub m} = %.2f cm auf 1 m Breite, "
+                "%.2f cm{\\super 2}/m",
+                welche, r.dm, 0.5 * r.dm));
+    }
     if (r.Norm == kPexaDin1045) {
         if (r.Ischub == 1)
             zeile(T("DIN 1045 Tab. 13 Z. 1a gestaffelte Bewehrung\n"));

@@ -23,13 +23,18 @@ struct KindRows {
     std::size_t dimensionValues;
 };
 
+KindRows kindRows(int kind, std::vector<const char*> titles) {
+    const RovaSectionValueCounts counts = RovaValueCountsOf(kind);
+    return {std::move(titles), counts.edges, counts.dimensions};
+}
+
 const KindRows* RowsOf(int kind) {
-    static const KindRows rectangle{{"Breite", "Höhe"}, 4, 2};
-    static const KindRows tBeam{
-        {"hpl", "hvl", "hs", "bpl", "bvl", "bsl", "bs", "bsr", "bvr", "bpr", "hvr", "hpr"}, 10, 12};
-    static const KindRows circle{{"Durchmesser"}, 21, 1};
-    static const KindRows ring{{"Außendurchmesser", "Innendurchmesser"}, 22, 2};
-    static const KindRows plate{{"Breite", "Höhe"}, 4, 2};
+    static const KindRows rectangle = kindRows(CRovaData::kRechteck, {"Breite", "Höhe"});
+    static const KindRows tBeam = kindRows(
+        CRovaData::kPlattenbalken, {"hpl", "hvl", "hs", "bpl", "bvl", "bsl", "bs", "bsr", "bvr", "bpr", "hvr", "hpr"});
+    static const KindRows circle = kindRows(CRovaData::kKreis, {"Durchmesser"});
+    static const KindRows ring = kindRows(CRovaData::kKreisring, {"Außendurchmesser", "Innendurchmesser"});
+    static const KindRows plate = kindRows(CRovaData::kPlatte, {"Breite", "Höhe"});
     switch (kind) {
         case CRovaData::kRechteck: return &rectangle;
         case CRovaData::kPlattenbalken: return &tBeam;

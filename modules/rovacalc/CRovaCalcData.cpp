@@ -1,5 +1,6 @@
 #include "rovacalc/CRovaCalcData.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -228,12 +229,34 @@ bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
     if (!m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
     const std::vector<std::string> fehlend = m_readFaults.Lines();
     messages.insert(messages.end(), fehlend.begin(), fehlend.end());
+    if (std::string rand = missingEdgeBarsMessage(); !rand.empty()) messages.push_back(std::move(rand));
     const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(*this);
     messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     if (std::string rand = RovaEdgeReinforcementMessage(*this); !rand.empty()) messages.push_back(std::move(rand));
     return messages.empty();
+}
+
+// A beam section is designed and checked with its edge bars: the results
+// page lays default ones before its calculation, and the position written
+// for the calculation holds them. One without any whose checks take
+// reinforcement (every check but the stresses in state I) would be
+// calculated with none: named by the element as the calculation reads it.
+std::string CRovaCalcData::missingEdgeBarsMessage() const {
+    const bool beam = m_Querschnitt == kRechteck || m_Querschnitt == kPlattenbalken || m_Querschnitt == kKreis ||
+                      m_Querschnitt == kKreisring;
+    const auto takesReinforcement = [](const RovaLasten& k) {
+        return k.Nach_MN || k.Nach_QT || k.Nach_BEM || k.Nach_ZII || k.Nach_RISS;
+    };
+    if (!beam || !m_Rand.empty() || std::none_of(m_RovaLastdaten.begin(), m_RovaLastdaten.end(), takesReinforcement))
+        return {};
+    const QVDOMHANDLE system =
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "input"), "system");
+    if (!system) return {};
+    InputFaults missing;
+    missing.Missing(system, "Rand");
+    return missing.Empty() ? std::string() : missing.Lines().front();
 }
 
 std::string CRovaCalcData::ReadFaultMessage() const {

@@ -255,9 +255,10 @@ public:
     // What the frame checks before it calls the calculation, refusing the
     // position as it stands: a document read damaged (m_Lesefehler), a value
     // the calculation needs that the file does not hold (m_readFaults), every
-    // value outside its range (RovaRangeMessages) and edge reinforcement the
-    // kernel would not lay as recorded (RovaEdgeReinforcementMessage); the
-    // rest is checked by the calculation itself.
+    // value outside its range (RovaRangeMessages), a beam section without
+    // edge bars whose checks take them and edge reinforcement the kernel
+    // would not lay as recorded (RovaEdgeReinforcementMessage); the rest is
+    // checked by the calculation itself.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The refusal of a document read damaged, naming what was found; empty
     // when nothing was.
@@ -347,6 +348,9 @@ protected:
     std::vector<std::string> m_toTell;  // what TakeMessages hands on
 
 private:
+    // A beam section without edge bars whose checks take them, named by
+    // "Rand" in "input\system"; empty otherwise.
+    std::string missingEdgeBarsMessage() const;
     // The header names the code the module calculates with: the document's
     // number of m_Norm, an unknown one for a number that is none of the
     // module's codes.

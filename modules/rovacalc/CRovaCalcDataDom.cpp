@@ -63,6 +63,23 @@ QVDOMHANDLE onlyChild(QVDOMHANDLE parent, const char* name) {
     return first;
 }
 
+// The same for an element of the input: more than one is noted in faults
+// (none of them is read, and the calculation is refused naming it).
+QVDOMHANDLE onlyChild(InputFaults& faults, QVDOMHANDLE parent, const char* name) {
+    faults.One(parent, name);
+    return onlyChild(parent, name);
+}
+
+// Edge or dimension values beyond what the kind holds: one given twice
+// would shift every value after it (a plate's width read as its height).
+void noteSurplusValues(InputFaults& faults, QVDOMHANDLE system, const char* name, std::size_t count,
+                       std::size_t held, const char* what) {
+    if (held == 0 || count <= held) return;
+    faults.Add(FormatTextV(translated("Das Element \"%s\" steht %d-mal in \"%s\", der Querschnitt hat aber %d %s."),
+                           name, static_cast<int>(count), ElementPath(system), static_cast<int>(held),
+                           translated(what)));
+}
+
 // The element to write into: the existing one (added when missing); 0 when
 // there are two, after the message (told, for the caller to show).
 QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate, std::vector<std::string>& told) {
@@ -135,7 +152,8 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
         for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
             m_Anmerkungen[i] = QVDOM_GetString(input, key("Anmerkung_%d", i));
 
-        if (const QVDOMHANDLE system = onlyChild(input, "system")) {
+        const QVDOMHANDLE system = onlyChild(m_readFaults, input, "system");
+        if (system) {
             RovaSystemFields().Read(system, *this);
 
             const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
@@ -201,11 +219,17 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 for (const char* name : {"Liniendaten", "MassLiniendaten"})
                     for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, name); c; c = QVDOM_FindNextChild(c, name))
                         m_readFaults.Missing(c, "Wert");
+            const RovaSectionValueCounts held = RovaValueCountsOf(m_Querschnitt);
+            const bool binary = version <= kVersionBinaereLinien;
+            noteSurplusValues(m_readFaults, system, binary ? "Linie" : "Liniendaten", m_Liniendaten.size(), held.edges,
+                              "Kantenwerte");
+            noteSurplusValues(m_readFaults, system, binary ? "MassLinie" : "MassLiniendaten",
+                              m_MassLiniendaten.size(), held.dimensions, "Abmessungen");
         } else if (!QVDOM_FindFirstChild(input, "system")) {
             m_readFaults.MissingElement(input, "system");
         }
 
-        if (const QVDOMHANDLE last = onlyChild(input, "Belastung")) {
+        if (const QVDOMHANDLE last = onlyChild(m_readFaults, input, "Belastung")) {
             for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "GridLastdaten"); e;
                  e = QVDOM_FindNextChild(e, "GridLastdaten")) {
                 GridLasten row;
@@ -230,7 +254,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                                                 "ist jede Lastzeile ein Kollektiv"),
                                      static_cast<int>(m_GridLastdaten.size()),
                                      static_cast<int>(m_RovaLastdaten.size())));
-            if (const QVDOMHANDLE kollektive = onlyChild(last, "LastKollektive"))
+            if (const QVDOMHANDLE kollektive = onlyChild(m_readFaults, last, "LastKollektive"))
                 for (QVDOMHANDLE e = QVDOM_FindFirstChild(kollektive, "Kollektiv"); e;
                      e = QVDOM_FindNextChild(e, "Kollektiv")) {
                     m_Formel.push_back(QVDOM_GetString(e, "Formel"));
@@ -245,18 +269,20 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             m_readFaults.MissingElement(input, "Belastung");
         }
 
-        if (const QVDOMHANDLE ausgabe = onlyChild(input, "Ausgabe")) RovaOutputFields().Read(ausgabe, *this);
-        const QVDOMHANDLE platte = onlyChild(input, "PlatData");
+        if (const QVDOMHANDLE ausgabe = onlyChild(m_readFaults, input, "Ausgabe"))
+            RovaOutputFields().Read(ausgabe, *this);
+        const QVDOMHANDLE platte = onlyChild(m_readFaults, input, "PlatData");
         if (platte) RovaPlateFields().Read(platte, *this);
         // Older positions have no "Bemessen": their mesh stays checked as given.
         if (platte && QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Read(platte, *this);
-        const QVDOMHANDLE einwirkungen = onlyChild(input, "Einwirkungen");
+        const QVDOMHANDLE einwirkungen = onlyChild(m_readFaults, input, "Einwirkungen");
         if (einwirkungen) RovaSituationFields().Read(einwirkungen, *this);
         // A plate is designed with its bars; collectives formed from load
         // cases take the design situations.
         if (m_Querschnitt == kPlatte) noteAbsent(m_readFaults, input, "PlatData", platte, RovaPlateFields());
         if (m_Belastungsart == 0)
             noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
+        m_readFaults.One(input, "expositionsKlassen");
     }
 
     CBaseData::ReadData(doc);

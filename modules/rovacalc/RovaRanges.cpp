@@ -194,6 +194,20 @@ const FieldRange& RovaListField(std::string_view element, std::string_view key) 
     return RequiredField(kListFields, element, key);
 }
 
+RovaSectionValueCounts RovaValueCountsOf(int querschnitt) {
+    // Rectangle and plate: the four edges, height and width; the T-beam's
+    // ten candidate edges and twelve dimensions; circle and ring: the
+    // diameters ahead of the twenty edges of the outline.
+    switch (querschnitt) {
+        case CRovaCalcData::kRechteck:
+        case CRovaCalcData::kPlatte: return {4, 2};
+        case CRovaCalcData::kPlattenbalken: return {10, 12};
+        case CRovaCalcData::kKreis: return {21, 1};
+        case CRovaCalcData::kKreisring: return {22, 2};
+        default: return {};
+    }
+}
+
 std::span<const FieldRange> RovaFieldRanges() {
     static const std::vector<FieldRange> all = [] {
         std::vector<FieldRange> v;

@@ -11,6 +11,7 @@
 // The values held in lists (the section's dimensions and edge values, the
 // hollow box's points) have no member of their own: each list has one row
 // of declaration, RovaListField.
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -40,6 +41,14 @@ const RecordBinder<CRovaCalcData::RovaLasten>& RovaCollectiveFields();
 // The value of a list: "MassLiniendaten"/"Liniendaten" "Wert", "system"
 // "SchubPX"/"SchubPY"; a list the module lacks is a programming error.
 const FieldRange& RovaListField(std::string_view element, std::string_view key);
+
+// How many edge values ("Liniendaten") and dimension values
+// ("MassLiniendaten") a section of the kind holds, as its page sizes them;
+// none for a kind that is not designed.
+struct RovaSectionValueCounts {
+    std::size_t edges = 0, dimensions = 0;
+};
+RovaSectionValueCounts RovaValueCountsOf(int querschnitt);
 
 // Every row's declaration of the tables above, gathered once.
 std::span<const FieldRange> RovaFieldRanges();

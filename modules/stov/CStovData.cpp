@@ -194,8 +194,19 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
 
 void CStovData::noteReadFaults(QVDOMHANDLE input) {
     InputFaults& f = m_readFaults;
+    // Each element once: of two, the first would be calculated and saved
+    // alone (the flights and landings of the other lost).
+    const QVDOMHANDLE steu = f.One(input, "steu");
+    f.One(steu, "norm");
+    const QVDOMHANDLE mate = f.One(input, "mate");
+    for (const char* reference : {"beton_lauf", "beton_pode", "betonstahl_lauf", "betonstahl_pode"})
+        f.One(mate, reference);
+    f.One(input, "lauf");
+    f.One(input, "pode");
+    const QVDOMHANDLE risse = f.One(input, "rissenachweis");
+    for (const char* name : {"lauf", "pode"}) f.One(risse, name);
     // The stored 3D view: whole numbers, or a view the next save would cut.
-    f.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
+    f.PartialRecord(steu, "perspektive3d", sizeof(float));
     // Every position holds its flights ("lauf"), if none: without the
     // element a landing's load named a flight that was never read, and the
     // check said "Lauf der Randlast links 0 liegt nicht zwischen 0 und -1".
@@ -220,7 +231,6 @@ void CStovData::noteReadFaults(QVDOMHANDLE input) {
     const bool laufRisse = std::any_of(m_lauf.begin(), m_lauf.end(), [](const StovLauf& l) { return l.risse != 0; });
     const bool podeRisse = std::any_of(m_pode.begin(), m_pode.end(), [](const StovPode& p) { return p.risse != 0; });
     if (!laufRisse && !podeRisse) return;
-    const QVDOMHANDLE risse = QVDOM_FindFirstChild(input, "rissenachweis");
     if (!risse) {
         f.MissingElement(input, "rissenachweis");
         return;

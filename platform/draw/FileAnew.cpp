@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -92,6 +96,98 @@ FileStamp stampOf(const struct stat& st) {
     s.size = static_cast<std::uint64_t>(st.st_size);
     s.changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     return s;
+}
+
+// What this process did to a watched name: the file it wrote there (its
+// stamp) or that it removed what stood there, and where what stood there is
+// kept (a new file of the name's); the name held nothing before, or what
+// it held could not be kept (then the change is not undone).
+struct Replacement {
+    bool removed = false;
+    FileStamp written;
+    std::string kept;
+    bool replacedNothing = false;
+};
+
+struct WatchedName {
+    int watches = 0;
+    std::vector<Replacement> changes;  // in the order made
+};
+
+std::mutex g_watchLock;
+std::map<std::string, WatchedName>& watchedNames() {
+    static std::map<std::string, WatchedName> names;
+    return names;
+}
+
+// The name as the watches know it: its folder resolved (links, "." and
+// "..") and the file's own name; the path as given when the folder is not there.
+std::string watchKey(const std::string& path) {
+    const std::string folder = folderOf(path);
+    char* real = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (!real) return path;
+    std::string key = std::string(real) + "/" + path.substr(folder.size());
+    std::free(real);
+    return key;
+}
+
+// The watched name of the path, or none (g_watchLock held).
+WatchedName* watched(const std::string& path) {
+    std::map<std::string, WatchedName>& names = watchedNames();
+    if (names.empty()) return nullptr;
+    const auto it = names.find(watchKey(path));
+    return it == names.end() ? nullptr : &it->second;
+}
+
+// Whether the name holds what the change left there: the file it wrote
+// (a regular file of its stamp), or nothing after a removal.
+bool standsAsLeft(const std::string& path, const Replacement& r) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return r.removed && errno == ENOENT;
+    return !r.removed && S_ISREG(st.st_mode) && stampOf(st) == r.written;
+}
+
+// Puts the new file in the name's place; under a watch what the name held is
+// kept beside it (swapped into the new file's place, or linked there where
+// the file system cannot swap) and the change noted.
+bool renameInPlace(const std::string& temporary, const std::string& path, const FileStamp& written) {
+    const std::lock_guard<std::mutex> lock(g_watchLock);
+    WatchedName* name = watched(path);
+    if (!name) return ::rename(temporary.c_str(), path.c_str()) == 0;
+    Replacement r;
+    r.written = written;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+            r.kept = temporary;
+            break;
+        }
+        if (errno == ENOENT) {
+            // Nothing there: taken only while that holds.
+            if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+                r.replacedNothing = true;
+                break;
+            }
+            if (errno == EEXIST) continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+        // No swap on this file system: what stands there is linked beside it first.
+        const std::string kept = temporaryBeside(path);
+        const bool linked = ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), 0) == 0;
+        r.replacedNothing = !linked && errno == ENOENT;
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            if (linked) ::unlink(kept.c_str());
+            return false;
+        }
+        if (linked) r.kept = kept;
+        break;
+    }
+    if (r.kept.empty() && !r.replacedNothing) {
+        // Three times taken between the looks: put in place without a note
+        // of what it replaced, which then stays.
+        if (::rename(temporary.c_str(), path.c_str()) != 0) return false;
+    }
+    name->changes.push_back(std::move(r));
+    return true;
 }
 
 // The declared work folders (each with its "/"), once per declaration.
@@ -200,7 +296,7 @@ bool FileAnew::Commit(std::string_view bytes) {
         noteFailure(EACCES);
         ok = false;
     }
-    if (ok && ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+    if (ok && !renameInPlace(m_temporary, m_path, m_stamp)) {
         noteFailure(errno);
         ok = false;
     }
@@ -209,6 +305,69 @@ bool FileAnew::Commit(std::string_view bytes) {
         m_stamp = FileStamp();
     }
     return ok;
+}
+
+ReplacementWatch::ReplacementWatch(std::string nativePath) {
+    if (nativePath.empty()) return;
+    m_key = watchKey(nativePath);
+    const std::lock_guard<std::mutex> lock(g_watchLock);
+    WatchedName& name = watchedNames()[m_key];
+    ++name.watches;
+    m_first = name.changes.size();
+}
+
+ReplacementWatch::~ReplacementWatch() {
+    if (m_key.empty()) return;
+    const std::lock_guard<std::mutex> lock(g_watchLock);
+    const auto it = watchedNames().find(m_key);
+    if (it == watchedNames().end() || --it->second.watches > 0) return;
+    for (const Replacement& r : it->second.changes)
+        if (!r.kept.empty()) ::unlink(r.kept.c_str());
+    watchedNames().erase(it);
+}
+
+bool ReplacementWatch::PutBack() const {
+    if (m_key.empty()) return true;
+    const std::lock_guard<std::mutex> lock(g_watchLock);
+    const auto it = watchedNames().find(m_key);
+    if (it == watchedNames().end()) return true;
+    std::vector<Replacement>& changes = it->second.changes;
+    const std::size_t first = std::min(m_first, changes.size());
+    std::size_t left = changes.size();
+    for (; left > first; --left) {
+        Replacement& r = changes[left - 1];
+        if (!standsAsLeft(m_key, r)) break;
+        if (!r.kept.empty()) {
+            // A removal is undone only while the name still holds nothing.
+            const unsigned flags = r.removed ? RENAME_NOREPLACE : 0;
+            if (::renameat2(AT_FDCWD, r.kept.c_str(), AT_FDCWD, m_key.c_str(), flags) != 0) break;
+            r.kept.clear();
+        } else if (!r.replacedNothing || ::unlink(m_key.c_str()) != 0) {
+            break;
+        }
+    }
+    for (std::size_t i = first; i < changes.size(); ++i)
+        if (!changes[i].kept.empty()) ::unlink(changes[i].kept.c_str());
+    const bool all = left == first;
+    changes.resize(first);
+    return all;
+}
+
+bool RemoveFile(const std::string& nativePath) {
+    const std::lock_guard<std::mutex> lock(g_watchLock);
+    WatchedName* name = watched(nativePath);
+    if (!name) return ::unlink(nativePath.c_str()) == 0 || errno == ENOENT;
+    // Only what a calculation writes goes: a file or a link.
+    struct stat st;
+    if (::lstat(nativePath.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    Replacement r;
+    r.removed = true;
+    const std::string kept = temporaryBeside(nativePath);
+    if (::rename(nativePath.c_str(), kept.c_str()) != 0) return errno == ENOENT;
+    r.kept = kept;
+    name->changes.push_back(std::move(r));
+    return true;
 }
 
 bool WriteFileAnew(const std::string& nativePath, std::string_view bytes) {

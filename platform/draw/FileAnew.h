@@ -16,6 +16,7 @@
 // file in a folder this process has declared a work folder (WorkFolder): a
 // report's draft, read back and written to its place once it is whole,
 // never outlives the run.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -84,6 +85,36 @@ private:
 // committed found no room on its disk (the disk full, a quota or a file-size
 // limit reached); false after one that took its name.
 DRAW_API bool LastFileAnewFoundNoRoom();
+
+// A watch on a name: while one stands, what this process writes anew under
+// the name (FileAnew) or removes from it (RemoveFile) keeps what it replaced (a file or a symbolic link,
+// beside the name as a new file of it is), so that a run that cannot keep
+// what it wrote puts back what it replaced itself, and nothing else: a file
+// another process (or another writer of this one) put under the name since
+// stays. Watches of a name may nest; what was kept goes when the last ends.
+class DRAW_API ReplacementWatch {
+public:
+    explicit ReplacementWatch(std::string nativePath);
+    ~ReplacementWatch();
+    ReplacementWatch(const ReplacementWatch&) = delete;
+    ReplacementWatch& operator=(const ReplacementWatch&) = delete;
+
+    // Undoes this process's writes and removals under the name since the
+    // watch began, the last first, each only while the name holds what that
+    // write put there (its FileStamp; nothing, after a removal): the file it
+    // replaced is put back, or the name emptied where it held nothing. Stops
+    // at a file another put there, which stays. True when all were undone.
+    bool PutBack() const;
+
+private:
+    std::string m_key;        // the name as the watches know it
+    std::size_t m_first = 0;  // the first write of the name this watch may undo
+};
+
+// Removes the file (or symbolic link) under the native path; under a watch
+// (ReplacementWatch) it is kept to be put back. True when the name holds
+// nothing afterwards.
+DRAW_API bool RemoveFile(const std::string& nativePath);
 
 // The content written anew under the name (FileAnew); false when it could not be.
 DRAW_API bool WriteFileAnew(const std::string& nativePath, std::string_view bytes);

@@ -30,14 +30,19 @@ public:
 
     void ReadData(QVDOMHANDLE doc) override {
         CBaseData::ReadData(doc);
-        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
         m_b = readDimension(input, "b", 0.30);
         m_h = readDimension(input, "h", 0.50);
         m_mode = QVDOM_GetString(input, "mode");
-        // A new position (no input yet) takes the defaults; a stored one
-        // without a dimension is refused by name, never calculated with it.
+        // The dialog shows the defaults of a position without input (or
+        // without a dimension), but neither is calculated: both are refused
+        // by name, never calculated with a value nobody typed.
         m_readFaults.Clear();
-        if (input) m_readFaults.Missing(input, std::vector<const char*>{"b", "h"});
+        if (input)
+            m_readFaults.Missing(input, std::vector<const char*>{"b", "h"});
+        else if (root)
+            m_readFaults.MissingElement(root, "input");
     }
 
     void WriteData(QVDOMHANDLE doc) override {

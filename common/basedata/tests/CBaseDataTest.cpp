@@ -14,6 +14,7 @@
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
 #include "dialogkit/CBaseDataWindows.h"
+#include "draw/FileAnew.h"
 #include "frame/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -64,11 +65,9 @@ std::int64_t testRoutine(std::int64_t doc, int flag) {
         item.data = {0.0f, g_routine.entry};
         item.Write(result);
     }
-    if (flag && g_routine.writeOutput) {
-        FILE* f = std::fopen(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)).c_str(), "wb");
-        std::fputs(g_routine.reportText, f);
-        std::fclose(f);
-    }
+    // The report takes its place as every routine's does (ReportDraft): written anew under its name.
+    if (flag && g_routine.writeOutput)
+        draw::WriteFileAnew(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)), g_routine.reportText);
     return g_routine.answer;
 }
 

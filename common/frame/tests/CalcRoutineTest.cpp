@@ -17,6 +17,7 @@
 #include "TempDir.h"
 #include "frame/CRtfOutput.h"
 #include "frame/CalcOutcome.h"
+#include "draw/FileAnew.h"
 #include "frame/ReportDraft.h"
 #include "win/msgbox.h"
 
@@ -290,30 +291,68 @@ TEST(UnreadableNumbersMessage, NamesALongNumberByItsBeginning) {
     QVDOM_CloseDoc(doc);
 }
 
+// What a calculation does to its report goes through the writer every
+// report takes (written anew, or removed after a stop).
 TEST(ReportSnapshot, PutsTheReportBackAsItWas) {
     TempDir dir;
     const std::string report = dir.write("r.rtf", "{\\rtf1 alt}");
     {
         const ReportSnapshot kept(report);
-        dir.write("r.rtf", "{\\rtf1 halb");
+        ASSERT_TRUE(draw::WriteFileAnew(report, "{\\rtf1 halb"));
+        ASSERT_TRUE(draw::WriteFileAnew(report, "{\\rtf1 neu}"));
         kept.Restore();
     }
     EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 alt}");
     {
         const ReportSnapshot kept(report);
-        fs::remove(report);
+        ASSERT_TRUE(draw::RemoveFile(report));
         kept.Restore();
     }
     EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 alt}");
     // A report that was not there is not there afterwards either.
     const std::string none = dir.file("n.rtf");
     const ReportSnapshot nothing(none);
-    dir.write("n.rtf", "neu");
+    ASSERT_TRUE(draw::WriteFileAnew(none, "neu"));
     nothing.Restore();
     EXPECT_FALSE(fs::exists(none));
     std::size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u);  // no work file left beside it
+}
+
+// Two calculations of one position: the run that cannot save puts back only
+// what it replaced itself. A report another run put there after it stays;
+// one it replaced itself comes back (here in one process, a second writer
+// of the name standing for the other run).
+TEST(ReportSnapshot, NeverPutsItsReportBackOverAnotherRunsReport) {
+    TempDir dir;
+    const std::string report = dir.file("r.rtf");
+    {
+        const ReportSnapshot kept(report);
+        ASSERT_TRUE(draw::WriteFileAnew(report, "{\\rtf1 dieser Lauf}"));
+        // The other run's report takes the name (written beside it and renamed, as any writer does).
+        const std::string other = dir.write("anderer.tmp", "{\\rtf1 anderer Lauf}");
+        fs::rename(other, report);
+        kept.Restore();
+    }
+    EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 anderer Lauf}");
+    {
+        const ReportSnapshot kept(report);
+        ASSERT_TRUE(draw::WriteFileAnew(report, "{\\rtf1 dieser Lauf}"));
+        kept.Restore();
+    }
+    EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 anderer Lauf}");
+    {
+        // Removed by another after this run wrote it: nothing comes back.
+        const ReportSnapshot kept(report);
+        ASSERT_TRUE(draw::WriteFileAnew(report, "{\\rtf1 dieser Lauf}"));
+        fs::remove(report);
+        kept.Restore();
+    }
+    EXPECT_FALSE(fs::exists(report));
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 0u);  // nothing kept left beside it
 }
 
 // The report takes the output document's name: written anew and renamed over
@@ -393,8 +432,8 @@ TEST(ReportDraft, TheReportNeverGoesThroughALinkOrIntoAPipe) {
     const std::string report = dir.file("r.rtf");
     fs::create_symlink(other, report);
     const ReportSnapshot kept(report);
-    fs::remove(report);
-    dir.write("r.rtf", "neu");
+    ASSERT_TRUE(draw::WriteFileAnew(report, "neu"));
+    EXPECT_FALSE(fs::is_symlink(report));
     kept.Restore();
     EXPECT_TRUE(fs::is_symlink(report));
     EXPECT_EQ(fs::read_symlink(report), other);

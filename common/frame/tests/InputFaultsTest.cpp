@@ -46,3 +46,28 @@ TEST(InputFaults, NameTheElementTheKeyAndWhatIsWrong) {
     f.Clear();
     EXPECT_TRUE(f.Empty());
 }
+
+// The element a reader takes one of: the first, and a line naming how often
+// it stands where; none, or one alone, is not noted (a missing one is the
+// reader's to name, MissingElement).
+TEST(InputFaults, OneNamesAnElementGivenMoreThanOnce) {
+    Doc d;
+    const QVDOMHANDLE first = QVDOM_AddChildElement(d.system, "Rissdaten");
+    QVDOM_AddChildElement(d.system, "Rissdaten");
+    QVDOM_AddChildElement(d.system, "Rissdaten");
+    const QVDOMHANDLE only = QVDOM_AddChildElement(d.input, "expositionsKlassen");
+
+    InputFaults f;
+    EXPECT_EQ(f.One(d.system, "Rissdaten"), first);
+    EXPECT_EQ(f.One(d.input, "expositionsKlassen"), only);
+    EXPECT_EQ(f.One(d.input, "Einwirkungen"), 0);
+    EXPECT_EQ(f.One(0, "system"), 0);
+    EXPECT_EQ(f.One(d.input, "system"), d.system);
+    const std::vector<std::string> expected = {
+        "Das Element \"Rissdaten\" steht 3-mal in \"input\\system\"; gelesen würde nur das erste.",
+    };
+    EXPECT_EQ(f.Lines(), expected);
+    EXPECT_EQ(ChildCount(d.system, "Rissdaten"), 3);
+    EXPECT_EQ(ChildCount(d.input, "Einwirkungen"), 0);
+    EXPECT_EQ(ChildCount(0, "Rissdaten"), 0);
+}

@@ -40,6 +40,9 @@ QVDOMHANDLE MakePosition(const Position& p, const std::string& path) {
     QVDOM_SetInt(info, "norm", 1);
     const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
     QVDOM_SetInt(input, "nPage", 1);
+    // No exposure class chosen, as the program writes a position without one.
+    const QVDOMHANDLE classes = QVDOM_AddChildElement(input, "expositionsKlassen");
+    for (const char* group : {"X0", "XC", "XD", "XS", "XF", "XA", "W", "XM"}) QVDOM_SetInt(classes, group, 0);
     const QVDOMHANDLE system = QVDOM_AddChildElement(input, "system");
     QVDOM_SetInt(system, "Norm", p.norm);
     QVDOM_SetInt(system, "BetonID", p.beton);

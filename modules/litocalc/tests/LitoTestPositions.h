@@ -1,7 +1,8 @@
 #pragma once
 // Position documents of the watertight-concrete module for the tests, written
 // key by key with the document library: a complete "Rissdaten" at the
-// record's defaults with the values a test names in place of them.
+// record's defaults with the values a test names in place of them, and no
+// exposure class chosen.
 #include <map>
 #include <string>
 

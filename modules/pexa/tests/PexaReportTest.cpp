@@ -259,6 +259,42 @@ TEST_F(PexaReport, InputSectionParagraphs) {
     EXPECT_TRUE(has(base.out, "18 \\qc Bodenspannung"));
 }
 
+// An existing reinforcement entered as 0 is none: the calculation takes
+// 0.5 % of the effective depth over a 1 m strip in its place, and the input
+// section says so beside the value it prints. Slab 25 cm, c_x 4 and c_y
+// 5 cm: d_m = 25 - (4 + 5) / 2 = 20.5 cm, 0.005 x 20.5 cm x 100 cm =
+// 10.25 cm²/m (by hand).
+TEST_F(PexaReport, AReinforcementEnteredAsZeroIsNamedWithWhatStandsInItsPlace) {
+    const struct {
+        const char* what;
+        double asx, asy;
+        const char* line;  // null: no such line
+    } cases[] = {
+        {"a_sx 0", 0.0, 14.1,
+         "\\ql{vorh. Bewehrung:\ta{\\sub sx,o} = 10.25\ta{\\sub sy,o} = 14.10 cm{\\super 2}/m}\\par"
+         "\\ql{a{\\sub sx,o} mit 0 eingegeben: angesetzt sind 0,5 % der statischen Höhe d{\\sub m} = 20.50 cm auf "
+         "1 m Breite, 10.25 cm{\\super 2}/m}\\par"},
+        {"a_sy 0", 15.7, 0.0,
+         "\\ql{a{\\sub sy,o} mit 0 eingegeben: angesetzt sind 0,5 % der statischen Höhe d{\\sub m} = 20.50 cm auf "
+         "1 m Breite, 10.25 cm{\\super 2}/m}\\par"},
+        {"both entered", 15.7, 14.1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPexaData d;
+        basis(d, 2);
+        d.m_record.Asx = c.asx, d.m_record.Asy = c.asy;
+        Reported rep(d);
+        std::string text;
+        for (const std::string& l : rep.out.Lines())
+            if (l.rfind("18 \\ql{", 0) == 0) text = l;
+        if (c.line)
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("mit 0 eingegeben"), std::string::npos) << text;
+    }
+}
+
 TEST_F(PexaReport, ResultSectionSpecialCases) {
     // French annex with shear reinforcement: the rows paragraph, no row table.
     CPexaData f;

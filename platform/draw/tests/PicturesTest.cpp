@@ -360,6 +360,47 @@ TEST(FileAnew, AFailureForWantOfRoomSaysSo) {
     EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 alt}");
 }
 
+// Watches of one name nest: each puts back what was written or removed
+// under it since it began, the last change first, and the name reached by
+// another path (a folder through "..") is the same name. What a watch kept
+// goes when the last watch ends.
+TEST(ReplacementWatch, NestedWatchesPutBackTheirOwnChangesLastFirst) {
+    TempDir dir;
+    const std::string name = dir.write("bericht.rtf", "alt");
+    std::filesystem::create_directory(dir.file("unter"));
+    const std::string sameName = dir.file("unter/../bericht.rtf");
+    {
+        const draw::ReplacementWatch outer(name);
+        ASSERT_TRUE(draw::WriteFileAnew(sameName, "erster"));
+        {
+            const draw::ReplacementWatch inner(sameName);
+            ASSERT_TRUE(draw::WriteFileAnew(name, "zweiter"));
+            ASSERT_TRUE(draw::RemoveFile(name));
+            EXPECT_FALSE(std::filesystem::exists(name));
+            EXPECT_TRUE(inner.PutBack());
+            EXPECT_EQ(ReadFileBytes(name), "erster");
+        }
+        EXPECT_TRUE(outer.PutBack());
+        EXPECT_EQ(ReadFileBytes(name), "alt");
+        // Nothing more to undo.
+        EXPECT_TRUE(outer.PutBack());
+        EXPECT_EQ(ReadFileBytes(name), "alt");
+    }
+    {
+        // A change that stays (no PutBack) leaves nothing kept behind.
+        const draw::ReplacementWatch watch(name);
+        ASSERT_TRUE(draw::WriteFileAnew(name, "neu"));
+    }
+    EXPECT_EQ(ReadFileBytes(name), "neu");
+    std::size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+    // Without a watch a removal removes, and a name that holds nothing is no failure.
+    EXPECT_TRUE(draw::RemoveFile(name));
+    EXPECT_TRUE(draw::RemoveFile(name));
+    EXPECT_FALSE(std::filesystem::exists(name));
+}
+
 TEST(Pictures, EmfRecordsAddUpAndCarryTheDrawing) {
     TempDir dir;
     const draw::Recording sketch = Sketch();
