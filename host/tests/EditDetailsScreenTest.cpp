@@ -247,9 +247,9 @@ double savedValue(const std::string& pos, const char* element, const char* attri
 }  // namespace
 
 // The correction of a refused value lands where the value was refused: the
-// watertight slab's "45" for h (0 to 5 m) corrected to "0,45" makes h 0.45 m
+// watertight slab's "45" for h (0.01 to 5 m) corrected to "0,45" makes h 0.45 m
 // and leaves the slab's length at 30 m (the correction became the length,
-// 30 -> 0.45 m); the punching slab's "600" (0 to 500 cm) corrected to "25"
+// 30 -> 0.45 m); the punching slab's "600" (0.1 to 500 cm) corrected to "25"
 // leaves the column's width at 45 cm. Saved, the position holds both.
 TEST_F(EditDetailsOnScreen, TheCorrectionOfARefusedValueLandsInItsCell) {
     struct Refused {
@@ -265,9 +265,9 @@ TEST_F(EditDetailsOnScreen, TheCorrectionOfARefusedValueLandsInItsCell) {
         double kept;
     };
     const Refused cases[] = {
-        {"lito/bodenplatte.qvx", 2, 26003, 0, "45", "Plattendicke h: \"45\" liegt nicht zwischen 0 und 5 m.", "0,45",
+        {"lito/bodenplatte.qvx", 2, 26003, 0, "45", "Plattendicke h: \"45\" liegt nicht zwischen 0.01 und 5 m.", "0,45",
          "Rissdaten", "PlattenDicke", 0.45, "PlattenLaenge", 30.0},
-        {"pexa/innenstuetze.qvx", 2, 26001, 0, "600", "Plattendicke: \"600\" liegt nicht zwischen 0 und 500 cm.", "25",
+        {"pexa/innenstuetze.qvx", 2, 26001, 0, "600", "Plattendicke: \"600\" ist weder 0 noch zwischen 0.1 und 500 cm.", "25",
          "system", "Plattendicke", 25.0, "Breite", 45.0},
     };
     for (const Refused& c : cases) {

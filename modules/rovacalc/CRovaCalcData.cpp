@@ -10,6 +10,7 @@
 
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaStartReinforcement.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
@@ -251,6 +252,9 @@ std::string CRovaCalcData::missingEdgeBarsMessage() const {
     };
     if (!beam || !m_Rand.empty() || std::none_of(m_RovaLastdaten.begin(), m_RovaLastdaten.end(), takesReinforcement))
         return {};
+    // A new position filled in by editing its file gets them from the
+    // calculation, as the page would lay them.
+    if (RovaLaysDefaultBarsOnNewSection(*this)) return {};
     const QVDOMHANDLE system =
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "input"), "system");
     if (!system) return {};

@@ -255,3 +255,18 @@ std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
                                    d.m_SchubDm, d.m_SchubTeff));
     return laid;
 }
+
+bool RovaLaysDefaultBarsOnNewSection(const CRovaCalcData& d) {
+    if (!d.m_Rand.empty()) return false;
+    const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
+    const bool open = std::any_of(d.m_Namen.begin(), d.m_Namen.end(), [](const std::string& n) { return !n.empty(); });
+    const bool noEdges = d.m_Liniendaten.size() <= shift ||
+                         std::all_of(d.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift), d.m_Liniendaten.end(),
+                                     [](const CDouble& v) { return v.GetValue() == 0.0; });
+    if (!open && !noEdges) return false;
+    CRovaCalcData probe;
+    static_cast<RovaInput&>(probe) = d;
+    if (!RovaTakeEnteredDimensions(probe).empty()) return false;
+    RovaLayStartReinforcement(probe);
+    return !probe.m_Rand.empty();
+}

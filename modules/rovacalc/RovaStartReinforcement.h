@@ -67,3 +67,9 @@ bool RovaSetDefaultShearSection(CRovaCalcData& d);
 // measured from its outline first, as edge picking measures them. What was laid, as the
 // calculation tells it; empty when nothing was.
 std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d);
+
+// Whether the calculation will lay the default bars itself: a new section
+// (a dimension still named as open, or no edge length stored yet) that has
+// none and whose dimensions are all given. A designed position that has
+// lost its bars is not one: its file is damaged and is refused by name.
+bool RovaLaysDefaultBarsOnNewSection(const CRovaCalcData& d);

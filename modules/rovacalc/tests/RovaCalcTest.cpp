@@ -1169,11 +1169,11 @@ TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
          "\\cf6 nicht erfüllt"},
         {"just beyond A_s,max", 1, 30.0, 1650.0, true, true, 74.35,
          "Bemessungszustand:\t\tx/d = 0.18\tε{\\sub s} = 15.70 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
-         "\\cf6 A{\\sub s} (Zug) = 74.35 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
+         "\\cf6 A{\\sub s,vorh} (Zug) = 74.35 cm² > A{\\sub s,max} = 0.04 A{\\sub c} = 72.00 cm² (EN 1992-1-1 9.2.1.1 (3)): "
          "\\cf6 nicht erfüllt"},
         {"beyond A_s,max of both sides together", 10, 30.0, 1800.0, true, true, 81.15,
          "Bemessungszustand:\t\tx/d = 0.19\tε{\\sub s} = 15.09 ‰ ≥ ε{\\sub yd} = 2.17 ‰", false,
-         "\\cf6 A{\\sub s} = 81.15 + 81.15 = 162.29 cm² > A{\\sub s,max} = 0.08 A{\\sub c} = 144.00 cm² (EC2 NA (DE) "
+         "\\cf6 A{\\sub s,vorh} = 81.15 + 81.15 = 162.29 cm² > A{\\sub s,max} = 0.08 A{\\sub c} = 144.00 cm² (EC2 NA (DE) "
          "9.2.1.1 (3)): \\cf6 nicht erfüllt"},
     };
     for (const Fall& f : faelle) {
