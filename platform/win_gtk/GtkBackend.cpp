@@ -642,23 +642,27 @@ gboolean ChooseOnceShown(gpointer data) {
     GtkWidget* popup = pending->popup;
     GtkWidget* top = gtk_widget_get_toplevel(popup);
     GdkWindow* shown = top ? gtk_widget_get_window(top) : nullptr;
-    // The menu is looked at until it is on the screen (3 s at most).
-    if ((!shown || !gdk_window_is_viewable(shown)) && ++pending->looks < 100) return G_SOURCE_CONTINUE;
-    GtkWidget* item = shown ? ItemReading(popup, pending->text) : nullptr;
-    Display* x = XDisplayOf();
-    GdkWindow* itemWindow = item ? gtk_widget_get_window(item) : nullptr;
-    if (item && itemWindow && HasTestExtension(x)) {
-        // The item's middle on the screen: its window's origin and its place in it.
-        GtkAllocation a;
-        gtk_widget_get_allocation(item, &a);
-        int ox = 0, oy = 0;
-        gdk_window_get_origin(itemWindow, &ox, &oy);
-        PointerTo(x, POINT{ox + a.x + a.width / 2, oy + a.y + a.height / 2});
-        XTestFakeButtonEvent(x, 1, True, 40);
-        XTestFakeButtonEvent(x, 1, False, 40);
-        XFlush(x);
-    } else {
-        gtk_menu_shell_deactivate(GTK_MENU_SHELL(popup));
+    const bool onScreen = shown && gdk_window_is_viewable(shown);
+    // The menu is looked at until it is on the screen (3 s at most); one
+    // never shown, or closed already, is left alone.
+    if (!onScreen && ++pending->looks < 100) return G_SOURCE_CONTINUE;
+    if (onScreen) {
+        GtkWidget* item = ItemReading(popup, pending->text);
+        Display* x = XDisplayOf();
+        GdkWindow* itemWindow = item ? gtk_widget_get_window(item) : nullptr;
+        if (item && itemWindow && HasTestExtension(x)) {
+            // The item's middle on the screen: its window's origin and its place in it.
+            GtkAllocation a;
+            gtk_widget_get_allocation(item, &a);
+            int ox = 0, oy = 0;
+            gdk_window_get_origin(itemWindow, &ox, &oy);
+            PointerTo(x, POINT{ox + a.x + a.width / 2, oy + a.y + a.height / 2});
+            XTestFakeButtonEvent(x, 1, True, 40);
+            XTestFakeButtonEvent(x, 1, False, 40);
+            XFlush(x);
+        } else {
+            gtk_menu_shell_deactivate(GTK_MENU_SHELL(popup));
+        }
     }
     g_object_unref(popup);
     delete pending;
