@@ -132,6 +132,11 @@ const Damage kDamages[] = {
      "Die Norm der Rissdaten \"Norm\" 2 und die des Systems \"Norm\" 1 stimmen nicht überein."},
     {"FlightOf1e160cm", "stov/treppenhaus.qvx", "laufgruppe", "quer_h", "1e160",
      "LAUF Gesamthöhe h = 1e+160 cm liegt nicht zwischen 0.1 und 200 cm in \"L1\""},
+    // A flight whose name was emptied was calculated and printed as 'Lauf ""'.
+    {"NamelessFlight", "stov/treppenhaus.qvx", "laufgruppe", "bezeichnung", "",
+     "LAUF Bezeichnung des 1. Laufs nicht definiert"},
+    {"FlightNamedByBlanks", "stov/treppenhaus.qvx", "laufgruppe", "bezeichnung", "   ",
+     "LAUF Bezeichnung des 1. Laufs nicht definiert"},
     {"LandingLoadFromNoFlight", "stov/treppenhaus.qvx", "podegruppe", "rand_r_lauf", "7",
      "PODE Lauf der Randlast rechts 7 liegt nicht zwischen 0 und 1 in \"P1\""},
     {"CorbelLoadWithUnit", "bral/konsole.qvx", "last", "fvg", "280 kN",

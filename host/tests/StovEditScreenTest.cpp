@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
+#include "win/CDialog.h"
 #include "win/CTabCtrl.h"
 #include "win/CTreeCtrl.h"
 #include "win/msgbox.h"
@@ -62,10 +64,69 @@ QVDOMHANDLE firstFlight(QVDOMHANDLE doc) {
     return QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
 }
 
+// The names of the flights a saved position holds, in their order.
+std::vector<std::string> savedFlights(const std::string& path) {
+    std::vector<std::string> names;
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    for (QVDOMHANDLE f = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe"); f;
+         f = QVDOM_FindNextChild(f, "laufgruppe"))
+        names.push_back(QVDOM_GetString(f, "bezeichnung"));
+    QVDOM_CloseDoc(doc);
+    return names;
+}
+
+// The texts of every item of a tree, depth first.
+std::vector<std::string> treeTexts(CTreeCtrl& tree) {
+    std::vector<std::string> texts;
+    std::vector<HTREEITEM> open{tree.GetRootItem()};
+    while (!open.empty()) {
+        HTREEITEM item = open.back();
+        open.pop_back();
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            texts.push_back(tree.GetItemText(item));
+            if (HTREEITEM child = tree.GetChildItem(item)) open.push_back(child);
+        }
+    }
+    return texts;
+}
+
+int listsShown() {
+    return static_cast<int>(std::count_if(win::test::ModalLog().begin(), win::test::ModalLog().end(),
+                                          [](const win::test::ModalRun& r) { return r.className == "CPlauDlg"; }));
+}
+
 class StovEditOnScreen : public ModuleEditOnScreen {
 protected:
     CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
     void clickTab(int tab) { ModuleEditOnScreen::clickTab(tabs(), tab); }
+    // An item of a cell's row menu chosen as a person chooses it: a right
+    // click on the cell, then a click on the item the screen shows.
+    void chooseInRowMenu(CGridCtrl& grid, int row, int column, const char* item) {
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell));
+        const RECT at = InTopLevel(grid.m_hWnd, cell);
+        const int scale = win::gtk::ScreenScale();
+        win::gtk::ChooseInNextMenu(item);
+        ASSERT_TRUE(
+            win::gtk::SimulateRightClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
+        Pump(600);
+    }
+    // The module's list of refusals, once it is on the screen: its messages
+    // kept, then closed with Escape as a person who has read it does.
+    std::shared_ptr<std::vector<std::string>> readAndCloseTheList() {
+        auto messages = std::make_shared<std::vector<std::string>>();
+        WhenReady(
+            frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+            [this, messages] {
+                const HWND list = ActiveOtherThan(frame());
+                if (auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(list)->GetDlgItem(kCheckTree)))
+                    *messages = treeTexts(*tree);
+                win::gtk::SimulateKey(list, VK_ESCAPE);
+            });
+        return messages;
+    }
+    static constexpr int kCheckTree = 10098;  // the messages of the list of refusals
 };
 
 }  // namespace
@@ -261,4 +322,91 @@ TEST_F(StovEditOnScreen, ANewFlightAndLandingAreDrawnAsEntered) {
     for (const char* kind : {"lauf", "pode"})
         EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(cracks, kind), "last"), 1) << kind;
     QVDOM_CloseDoc(saved);
+}
+
+// A flight is deleted as the list's other rows are, through its row's menu
+// ("Zeile löschen"): a third flight named in the entry row ("l3") is saved, then
+// deleted; the saved position holds the example's two flights again, the
+// landing's references to them as they were, and the report of Berechnen
+// prints the two flights and no third.
+TEST_F(StovEditOnScreen, AFlightIsDeletedThroughItsRowMenu) {
+    const std::string pos = m_dir.write("treppenhaus.qvx",
+                                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx"));
+    open(pos);
+    auto* flights = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kFlightList));
+    ASSERT_NE(flights, nullptr);
+    typeInto(*flights, 3, 2, "l3");
+    ASSERT_EQ(flights->GetRowCount(), 5);
+    press(CEditFrame::kSave);
+    EXPECT_EQ(savedFlights(pos), (std::vector<std::string>{"L1", "L2", "l3"}));
+
+    chooseInRowMenu(*flights, 3, 2, "Zeile löschen");
+    ASSERT_TRUE(PumpUntil([&] { return flights->GetRowCount() == 4; })) << flights->GetRowCount();
+    EXPECT_EQ(flights->GetTextAt(1, 2), "L1");
+    EXPECT_EQ(flights->GetTextAt(2, 2), "L2");
+    keep("stov_flight_deleted.png");
+    EXPECT_TRUE(m_frame->HasChanges());
+    press(CEditFrame::kSave);
+    EXPECT_EQ(savedFlights(pos), (std::vector<std::string>{"L1", "L2"}));
+    QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE landing = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "pode"), "podegruppe");
+    EXPECT_EQ(QVDOM_GetInt(landing, "rand_l_lauf"), 0);
+    EXPECT_EQ(QVDOM_GetInt(landing, "rand_r_lauf"), 1);
+    QVDOM_CloseDoc(saved);
+
+    // The box listing the checks that do not hold is answered.
+    press(CEditFrame::kCalculate, VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    const std::string report = ReadFileBytes(m_dir.file("treppenhaus.rtf"));
+    EXPECT_NE(report.find("Lauf L1"), std::string::npos);
+    EXPECT_NE(report.find("Lauf L2"), std::string::npos);
+    EXPECT_EQ(report.find("Lauf l3"), std::string::npos);
+}
+
+// A flight whose name is emptied is refused by its number, and the refusal
+// is said once each time: entering the results tab shows the module's list
+// once (and the tab again, once more), Berechnen shows it once and the frame
+// adds no box of its own; nothing is calculated and the file stays as saved.
+TEST_F(StovEditOnScreen, ANamelessFlightIsRefusedOnceEachTime) {
+    const std::string pos = m_dir.write("treppenhaus.qvx",
+                                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx"));
+    open(pos);
+    auto* flights = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kFlightList));
+    ASSERT_NE(flights, nullptr);
+    CRect name;
+    ASSERT_TRUE(flights->GetCellBounds(2, 2, &name));
+    clickAt(flights->m_hWnd, name);  // L2 chosen: its name can be typed
+    typeInto(*flights, 2, 2, "");
+    ASSERT_EQ(flights->GetTextAt(2, 2), "");
+    press(CEditFrame::kSave);
+    EXPECT_EQ(savedFlights(pos), (std::vector<std::string>{"L1", ""}));
+    const std::string before = ReadFileBytes(pos);
+    win::test::ResetMessageBoxes();
+    win::test::ResetModals();
+
+    const char* const refusal = "LAUF Bezeichnung des 2. Laufs nicht definiert";
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        const auto messages = readAndCloseTheList();
+        clickTab(4);
+        ASSERT_TRUE(PumpUntil([&] { return !messages->empty() && !ActiveOtherThan(frame()); }));
+        Pump(500);
+        EXPECT_EQ(listsShown(), entry);
+        EXPECT_NE(std::find(messages->begin(), messages->end(), refusal), messages->end());
+        EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+        clickTab(2);
+    }
+
+    const auto messages = readAndCloseTheList();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !messages->empty() && !ActiveOtherThan(frame()); }));
+    Pump(500);
+    EXPECT_EQ(listsShown(), 3);
+    EXPECT_NE(std::find(messages->begin(), messages->end(), refusal), messages->end());
+    EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_NE(m_frame->StatusLine().find("wurde nicht gerechnet"), std::string::npos) << m_frame->StatusLine();
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_FALSE(fs::exists(m_dir.file("treppenhaus.rtf")));
 }

@@ -82,6 +82,7 @@ void CStovData::Reset() {
     CBaseData::Reset();
     ResetPosInfo();
     resetOwn();
+    m_listAnsweredFor.reset();
 }
 
 void CStovData::resetOwn() {

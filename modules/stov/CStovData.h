@@ -216,7 +216,9 @@ public:
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The flight and landing checks into the list; TRUE when no error.
     bool CheckPlausibility(CPlauCtrlV2& list, int flag) override;
-    // The list shown before a calculation (ReviewPlausibilityList).
+    // The list shown before a calculation (ReviewPlausibilityList); warnings
+    // the person let a calculation go ahead with are not asked about again
+    // for the same input.
     bool ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) override;
 
     // The load-combination code goes to the position's load combinations,
@@ -438,6 +440,9 @@ public:
 private:
     void resetOwn();
     void migrateFlightLoads();
+    // The input whose list the person last answered by calculating; none
+    // after a refusal or a cancel.
+    std::optional<CFingerPrint> m_listAnsweredFor;
     // Notes what the flights, landings and crack input of "input" lack of
     // the values the calculation takes.
     void noteReadFaults(QVDOMHANDLE input);

@@ -302,5 +302,23 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
 }
 
 bool CStovData::ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) {
-    return ReviewPlausibilityList(*this, messages, cancelled);
+    // Entering the results calculates afresh each time: the warnings of an
+    // input the person has already let a calculation go ahead with are said
+    // once, not again on every entry. Errors refuse every calculation and are
+    // said with each.
+    CFingerPrint input;
+    GetInputFingerprint(input);
+    if (m_listAnsweredFor && *m_listAnsweredFor == input) {
+        CPlauCtrlV2 list;
+        if (CheckPlausibility(list, 0)) {
+            for (int i = 0; i < list.GetCount(); ++i) messages.push_back(list.GetMessage(i).text);
+            return true;
+        }
+    }
+    const bool passed = ReviewPlausibilityList(*this, messages, cancelled);
+    if (passed)
+        m_listAnsweredFor = input;
+    else
+        m_listAnsweredFor.reset();
+    return passed;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "draw/CairoSurface.h"
 #include "win/CWnd.h"
@@ -32,6 +33,10 @@ struct Native {
 
 // How long a place the screen reports must hold before the window layer takes it.
 constexpr guint kSettle_ms = 60;
+
+// A test's choice in the next context menu: once the menu is on the screen,
+// its item of that text is clicked through the X server (below).
+void ChooseWhenShown(GtkWidget* popup);
 
 // The virtual key of a GDK key; 0 for keys that only give a character.
 UINT VirtualKey(guint keyval) {
@@ -251,6 +256,7 @@ public:
         GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
         g_object_set_data(G_OBJECT(popup), "kostra-chosen", &chosen);
         g_signal_connect_swapped(popup, "deactivate", G_CALLBACK(g_main_loop_quit), loop);
+        ChooseWhenShown(popup);
         GtkWidget* at = Widget(owner ? GetAncestorTopLevel(owner) : nullptr);
         if (at && gtk_widget_get_window(at)) {
             RECT r;
@@ -540,6 +546,14 @@ bool SimulateKey(HWND h, UINT vk) {
            gdk_test_simulate_key(g, -1, -1, keyval, GdkModifierType(0), GDK_KEY_RELEASE);
 }
 
+bool SimulateRightClick(HWND h, int x, int y) {
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    if (!g) return false;
+    return gdk_test_simulate_button(g, x, y, 3, GdkModifierType(0), GDK_BUTTON_PRESS) &&
+           gdk_test_simulate_button(g, x, y, 3, GdkModifierType(0), GDK_BUTTON_RELEASE);
+}
+
 bool IsDrawn(HWND h) { return g_screen && g_screen->Drawn(h); }
 
 }  // namespace win::gtk
@@ -601,9 +615,71 @@ void PointerTo(Display* x, POINT p) {
     XFlush(x);
 }
 
+// The text a test chose in the next context menu; empty when none.
+std::string g_menuChoice;
+
+struct PendingChoice {
+    GtkWidget* popup;
+    std::string text;
+    int looks = 0;
+};
+
+// The item of the shown menu that reads the text; null when none does.
+GtkWidget* ItemReading(GtkWidget* popup, const std::string& text) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(popup));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) {
+        GtkWidget* item = GTK_WIDGET(c->data);
+        const char* label = GTK_IS_MENU_ITEM(item) ? gtk_menu_item_get_label(GTK_MENU_ITEM(item)) : nullptr;
+        if (label && text == label) found = item;
+    }
+    g_list_free(children);
+    return found;
+}
+
+gboolean ChooseOnceShown(gpointer data) {
+    auto* pending = static_cast<PendingChoice*>(data);
+    GtkWidget* popup = pending->popup;
+    GtkWidget* top = gtk_widget_get_toplevel(popup);
+    GdkWindow* shown = top ? gtk_widget_get_window(top) : nullptr;
+    const bool onScreen = shown && gdk_window_is_viewable(shown);
+    // The menu is looked at until it is on the screen (3 s at most); one
+    // never shown, or closed already, is left alone.
+    if (!onScreen && ++pending->looks < 100) return G_SOURCE_CONTINUE;
+    if (onScreen) {
+        GtkWidget* item = ItemReading(popup, pending->text);
+        Display* x = XDisplayOf();
+        GdkWindow* itemWindow = item ? gtk_widget_get_window(item) : nullptr;
+        if (item && itemWindow && HasTestExtension(x)) {
+            // The item's middle on the screen: its window's origin and its place in it.
+            GtkAllocation a;
+            gtk_widget_get_allocation(item, &a);
+            int ox = 0, oy = 0;
+            gdk_window_get_origin(itemWindow, &ox, &oy);
+            PointerTo(x, POINT{ox + a.x + a.width / 2, oy + a.y + a.height / 2});
+            XTestFakeButtonEvent(x, 1, True, 40);
+            XTestFakeButtonEvent(x, 1, False, 40);
+            XFlush(x);
+        } else {
+            gtk_menu_shell_deactivate(GTK_MENU_SHELL(popup));
+        }
+    }
+    g_object_unref(popup);
+    delete pending;
+    return G_SOURCE_REMOVE;
+}
+
+void ChooseWhenShown(GtkWidget* popup) {
+    if (g_menuChoice.empty()) return;
+    g_object_ref(popup);
+    g_timeout_add(30, &ChooseOnceShown, new PendingChoice{popup, std::exchange(g_menuChoice, {})});
+}
+
 }  // namespace
 
 namespace win::gtk {
+
+void ChooseInNextMenu(std::string text) { g_menuChoice = std::move(text); }
 
 int ScreenScale() {
     GdkDisplay* d = gdk_display_get_default();

@@ -30,6 +30,13 @@ WIN_GTK_API std::vector<std::uint32_t> ScreenshotOfArea(const RECT& area, int& w
 // A press and release of the left button at a point of the window (window
 // coordinates), sent through the X server as a user's click would come.
 WIN_GTK_API bool SimulateClick(HWND hWnd, int x, int y);
+// The same with the right button (a context menu's click).
+WIN_GTK_API bool SimulateRightClick(HWND hWnd, int x, int y);
+// The item of the next context menu that reads the text is chosen as a
+// person chooses it: once the menu is on the screen, the pointer moves onto
+// the item and clicks it through the X server. A menu without such an item
+// closes with nothing chosen.
+WIN_GTK_API void ChooseInNextMenu(std::string text);
 // A press and release of a key (virtual key: letters, digits, Enter, Tab,
 // Escape, the arrows, the function keys, minus, period, comma and a few
 // more) sent to the window through the X server.

@@ -168,6 +168,12 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     // choice; said once, though both load cases find it.
     EXPECT_EQ(MessageTexts(), std::vector<std::string>(1, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
     win::test::ResetMessageBoxes();
+    // Entered again with the input unchanged, the results tab shows the same
+    // results and says nothing a second time: the calculation's word was said once.
+    ClickTab(*dlg, CPexaDlg::kTabLasten);
+    ClickTab(*dlg, CPexaDlg::kTabErgebnis);
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+    EXPECT_EQ(dlg->m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText(), summary);
 
     // Annotation of the results tab and the position's description.
     text = "Rand an Achse 3";

@@ -428,6 +428,57 @@ TEST_F(StovInterfaceTest, PlausibilityMessagesLeadToTheirGridCell) {
     QVDOM_CloseDoc(doc);
 }
 
+// The checks' list is said once for an input, as the unattended list tells
+// it in one box. L1 lengthened from 3.20 to 3.30 m leaves 2.90 m inclined,
+// 10 cm beyond its ten treads of 28 cm (a warning): the first entry of the
+// results lists it and calculates, the next entries do not list it again; a
+// changed input is listed anew. L2 without a name (an error) refuses every
+// entry, each once, naming the flight by its number; back on the flights.
+TEST_F(StovInterfaceTest, TheChecksListIsSaidOncePerInput) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    auto boxesSaying = [](const std::string& text) {
+        int n = 0;
+        for (const ShownMessageBox& box : win::test::MessageBoxLog()) n += box.text.find(text) != std::string::npos;
+        return n;
+    };
+    auto change = [this](auto&& edit) {
+        edit(dlg->m_data);
+        dlg->ExchangeAllPages(FALSE);
+    };
+    const std::string warning = "Differenz zwischen Gesamtlänge und Einzellängen beträgt 10.0 cm";
+    win::test::ResetMessageBoxes();
+    change([](CStovData& d) { d.m_lauf[0].geom_laenge = 3.3; });
+    dlg->SelectTab(CStovData::kTabResu);
+    EXPECT_EQ(boxesSaying(warning), 1);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabResu);
+    EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
+    for (int entry = 0; entry < 2; ++entry) {
+        dlg->SelectTab(CStovData::kTabLauf);
+        dlg->SelectTab(CStovData::kTabResu);
+    }
+    EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
+    dlg->SelectTab(CStovData::kTabLauf);
+    change([](CStovData& d) { d.m_lauf[1].last_nutz_lauf = 4.0; });
+    dlg->SelectTab(CStovData::kTabResu);
+    EXPECT_EQ(boxesSaying(warning), 2);
+
+    const std::string refusal = "Fehler: LAUF Bezeichnung des 2. Laufs nicht definiert";
+    dlg->SelectTab(CStovData::kTabLauf);
+    change([](CStovData& d) { d.m_lauf[1].bezeichnung = ""; });
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        dlg->SelectTab(CStovData::kTabResu);
+        EXPECT_EQ(boxesSaying(refusal), entry);
+        EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    }
+    EXPECT_EQ(win::test::MessageBoxLog().size(), 4u);
+    QVDOM_CloseDoc(doc);
+}
+
 namespace {
 using FieldRow = StovInterfaceTest;
 }  // namespace
