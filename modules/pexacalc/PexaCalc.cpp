@@ -383,107 +383,174 @@ std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
     return v;
 }
 
-// The summary of the governing load case, the one text the results page shows:
-// a check that does not hold opens it with its verdict and the failures, each
-// on one line, before the values; one that holds closes with its verdict.
-void SchreibeErgebnistext(PexaCalcRecord& r) {
-    auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
-    const DesignCode norm = r.Norm;
-    const bool kraft = kraftNorm(norm), spannung = PexaIstEc2(norm);
+namespace {
+
+// A line of the summary, translated and filled.
+template <class... Args>
+std::string zeile(std::string_view german, const Args&... args) {
+    return PexaFormat("Pe1045", german, args...);
+}
+
+// The formats of the bars at the loaded face of the slab and at the other one:
+// a base slab's lie at the bottom, a floor slab's at the top.
+const char* ersteSeite(bool boden) {
+    return boden ? "unten: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n"
+                 : "oben: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n";
+}
+const char* zweiteSeite(bool boden) {
+    return boden ? "oben: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n"
+                 : "unten: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n";
+}
+
+// The governing load case: its loads and, for a base slab, the ground pressure.
+std::string ergebnisKopf(const PexaCalcRecord& r) {
     const bool boden = r.Typ == 1;
     const int lf = std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1);
     const double ved = r.Ved[lf].GetValue();
-    const char* ersteSeite = boden ? "unten: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n"
-                                   : "oben: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n";
-    const char* zweiteSeite = boden ? "oben: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n"
-                                    : "unten: as,x\t = %.2f [cm²/m]\tas,y\t\t = %.2f [cm²/m]\n";
     std::string t;
-    t += T(boden ? "Durchstanznachweis Bodenplatte für maßgebende Einwirkung %d mit:\n"
-                 : "Durchstanznachweis Deckenplatte für maßgebende Einwirkung %d mit:\n",
-           r.MassgLf + 1);
-    t += T("Ved\t\t\t = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n", ved, ved * r.beta);
-    if (boden) t += T("Sigma\t\t = %.2lf[kN/m²]\tAcrit\t = %.2lf m²\n", r.Pressung[lf].GetValue(), r.Acrit * 0.0001);
+    t += zeile(boden ? "Durchstanznachweis Bodenplatte für maßgebende Einwirkung %d mit:\n"
+                     : "Durchstanznachweis Deckenplatte für maßgebende Einwirkung %d mit:\n",
+               r.MassgLf + 1);
+    t += zeile("Ved\t\t\t = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n", ved, ved * r.beta);
+    if (boden) t += zeile("Sigma\t\t = %.2lf[kN/m²]\tAcrit\t = %.2lf m²\n", r.Pressung[lf].GetValue(), r.Acrit * 0.0001);
+    return t;
+}
+
+// The longitudinal bars the check took: designed anew, or the entered ones
+// with what the bending design would need beside them.
+std::string bewehrungsText(const PexaCalcRecord& r) {
+    const bool boden = r.Typ == 1;
+    std::string t;
     if (r.Neubem) {
         // EC2 with the recommended values designs for the moments alone.
-        t += T(norm == kPexaEc2 ? "Neubemessung für vorhandene Momente:\n"
-                                : "Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
-        t += T(ersteSeite, r.asxErf, r.asyErf);
-        if (r.asxErf2 + r.asyErf2 > 0.00001) t += T(zweiteSeite, r.asxErf2, r.asyErf2);
+        t += zeile(r.Norm == kPexaEc2
+                       ? "Neubemessung für vorhandene Momente:\n"
+                       : "Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
+        t += zeile(ersteSeite(boden), r.asxErf, r.asyErf);
+        if (r.asxErf2 + r.asyErf2 > 0.00001) t += zeile(zweiteSeite(boden), r.asxErf2, r.asyErf2);
     } else {
-        t += T("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:\n");
-        t += T(ersteSeite, r.Asx.GetValue(), r.Asy.GetValue());
+        t += zeile("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:\n");
+        t += zeile(ersteSeite(boden), r.Asx.GetValue(), r.Asy.GetValue());
         if (PexaBewehrungZuKlein(r)) {
-            t += T("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
-                   "angesetzt):\n");
-            t += T(ersteSeite, r.asxErf, r.asyErf);
+            t += zeile("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
+                       "angesetzt):\n");
+            t += zeile(ersteSeite(boden), r.asxErf, r.asyErf);
         }
     }
+    return t;
+}
+
+// The critical perimeter: its length and load, the raised bars, the
+// resistances and the column face.
+std::string rundschnittText(const PexaCalcRecord& r) {
+    const DesignCode norm = r.Norm;
+    const bool kraft = kraftNorm(norm), spannung = PexaIstEc2(norm);
+    std::string t;
     t += "Kritischer Rundschnitt:\n";
     const double um = r.ucrit / 100.0;
     if (kraft)
-        t += T("ui\t\t\t = %.2f m\t\tvsd\t\t = %.2lf kN/m\n", um, um > 0.000001 ? r.vEd / um : 0.0);
+        t += zeile("ui\t\t\t = %.2f m\t\tvsd\t\t = %.2lf kN/m\n", um, um > 0.000001 ? r.vEd / um : 0.0);
     else if (spannung)
-        t += T("ui\t\t\t = %.2f m\t\tved\t\t = %.2lf kN/m²\n", um, r.vEd);
+        t += zeile("ui\t\t\t = %.2f m\t\tved\t\t = %.2lf kN/m²\n", um, r.vEd);
     if (r.AsErh && (r.IbTyp == 0 || r.IbTyp == 2)) {
-        t += T("Erhöhte Bewehrung:\n");
-        t += T(ersteSeite, r.asx0, r.asy0);
+        t += zeile("Erhöhte Bewehrung:\n");
+        t += zeile(ersteSeite(r.Typ == 1), r.asx0, r.asy0);
     }
-    t += T(norm == kPexaSia262 ? "mit fck\t\t = %.2f MN/m²\tkr\t\t = %.2f\n" : "mit fck\t\t = %.2f MN/m²\tk\t\t = %.2f\n",
-           r.fck, r.kappa);
+    t += zeile(norm == kPexaSia262 ? "mit fck\t\t = %.2f MN/m²\tkr\t\t = %.2f\n"
+                                   : "mit fck\t\t = %.2f MN/m²\tk\t\t = %.2f\n",
+               r.fck, r.kappa);
     if (kraft)
-        t += T("VR,ct\t\t = %.2f kN\t\tVRdmax\t = %.2f kN\n", r.vRdc, r.vRdmax);
+        t += zeile("VR,ct\t\t = %.2f kN\t\tVRdmax\t = %.2f kN\n", r.vRdc, r.vRdmax);
     else if (spannung)
-        t += T("vRd,c\t\t = %.2f kN/m²\t\tvRdmax\t = %.2f kN/m²\n", r.vRdc, r.vRdmax);
+        t += zeile("vRd,c\t\t = %.2f kN/m²\t\tvRdmax\t = %.2f kN/m²\n", r.vRdc, r.vRdmax);
+    if (r.u0 > 0.0) t += zeile("u0\t\t\t = %.2f m\t\tved,0\t\t = %.2lf kN/m²\n", r.u0 / 100.0, r.vEd0);
+    return t;
+}
+
+// The shear reinforcement below the maximum resistance: none needed, the
+// stud rails chosen, or the area of links or bent-up bars required.
+std::string schubbewehrungsText(const PexaCalcRecord& r) {
+    const DesignCode norm = r.Norm;
+    const bool kraft = kraftNorm(norm), spannung = PexaIstEc2(norm);
     const bool anschnitt = PexaAnschnittUeberschritten(r);
-    if (r.u0 > 0.0) t += T("u0\t\t\t = %.2f m\t\tved,0\t\t = %.2lf kN/m²\n", r.u0 / 100.0, r.vEd0);
+    std::string t;
     if (r.vRdc > r.vEd && !anschnitt) {
         if (kraft)
-            t += T("**** keine Schubbewehrung nötig, da VSd = %.2lf [kN] < VR,ct = %.2lf [kN] ****\n", r.vEd, r.vRdc);
+            t += zeile("**** keine Schubbewehrung nötig, da VSd = %.2lf [kN] < VR,ct = %.2lf [kN] ****\n", r.vEd,
+                       r.vRdc);
         else if (spannung)
-            t += T("**** keine Schubbewehrung nötig, da ved = %.2lf [kN/m²] < vRd,c = %.2lf [kN/m²] ****\n", r.vEd,
-                   r.vRdc);
+            t += zeile("**** keine Schubbewehrung nötig, da ved = %.2lf [kN/m²] < vRd,c = %.2lf [kN/m²] ****\n",
+                       r.vEd, r.vRdc);
     }
-    if (r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt) {
-        if (r.IbTyp == 3) {
-            const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
-            t += T("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm\n", kDuebelDurchmesser[bd],
+    if (!(r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt)) return t;
+    if (r.IbTyp == 3) {
+        const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
+        t += zeile("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm\n", kDuebelDurchmesser[bd],
                    r.lEinbau);
-            t += T("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D\n", r.nLeisten, r.nC,
+        t += zeile("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D\n", r.nLeisten, r.nC,
                    r.nD);
-            const Duebelwiderstand w = duebelwiderstand(r);
-            if (w.vrdsy > w.vsd) t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", w.vrdsy, w.vsd);
-        } else if (!PexaErhoehungReichtNicht(r)) {
-            if (kraft)
-                t += T("**** Schubbewehrung erforderlich, da VSd = %.2lf [kN] > VRd,ct = %.2lf [kN] ****\n", r.vEd,
+        const Duebelwiderstand w = duebelwiderstand(r);
+        if (w.vrdsy > w.vsd) t += zeile("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", w.vrdsy, w.vsd);
+    } else if (!PexaErhoehungReichtNicht(r)) {
+        if (kraft)
+            t += zeile("**** Schubbewehrung erforderlich, da VSd = %.2lf [kN] > VRd,ct = %.2lf [kN] ****\n", r.vEd,
                        r.vRdc);
-            else if (spannung)
-                t += T("**** Schubbewehrung erforderlich, da ved = %.2lf [kN/m²] > vRd,c = %.2lf [kN/m²] ****\n", r.vEd,
-                       r.vRdc);
-            static const char* const kAsw[3] = {
-                "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 45°)\n",
-                "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 60°)\n",
-                "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (senkrechte Bügel)\n"};
-            t += T(kAsw[std::clamp(r.Sauf, 0, 2)], r.Asw);
-        }
+        else if (spannung)
+            t += zeile("**** Schubbewehrung erforderlich, da ved = %.2lf [kN/m²] > vRd,c = %.2lf [kN/m²] ****\n",
+                       r.vEd, r.vRdc);
+        static const char* const kAsw[3] = {
+            "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 45°)\n",
+            "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 60°)\n",
+            "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (senkrechte Bügel)\n"};
+        t += zeile(kAsw[std::clamp(r.Sauf, 0, 2)], r.Asw);
     }
+    return t;
+}
+
+// A column head the perimeter lies inside of, and DIN 1045's shear stress at
+// the perimeter beside its limits (MN/m²).
+std::string hinweisText(const PexaCalcRecord& r) {
+    std::string t;
     if (r.Verstaerkung && r.dri == 0.0)
-        t += T("**** Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich ****\n");
-    if (norm == kPexaDin1045)
-        // DIN 1045: the shear stress at the perimeter beside its limits (MN/m²).
-        t += T("tauR\t\t = %.2lf MN/m²\ttau1\t = %.2lf MN/m²\ttau2\t = %.2lf MN/m²\n", r.vEd * 10.0,
-               r.vRdc * 10.0, r.vRdmax * 10.0);
-    if (PexaNachweisErfuellt(r)) {
-        t += T("**** Durchstanznachweis erfüllt ****\n");
-    } else {
-        std::string zuerst = T("**** Durchstanznachweis nicht erfüllt ****\n");
-        for (const std::string& zeile : PexaVersagen(r)) zuerst += zeile + "\n";
-        t = zuerst + t;
-    }
+        t += zeile("**** Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich ****\n");
+    if (r.Norm == kPexaDin1045)
+        t += zeile("tauR\t\t = %.2lf MN/m²\ttau1\t = %.2lf MN/m²\ttau2\t = %.2lf MN/m²\n", r.vEd * 10.0,
+                   r.vRdc * 10.0, r.vRdmax * 10.0);
+    return t;
+}
+
+// The verdict of a check that does not hold and its failures, one a line.
+std::string nichtErfuelltText(const PexaCalcRecord& r) {
+    std::string t = zeile("**** Durchstanznachweis nicht erfüllt ****\n");
+    for (const std::string& z : PexaVersagen(r)) t += z + "\n";
+    return t;
+}
+
+// The page shows lines ended by CR LF.
+std::string mitCrLf(const std::string& t) {
     std::string crlf;
     crlf.reserve(t.size() + 32);
     for (char c : t) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    r.ResultText = std::move(crlf);
+    return crlf;
+}
+
+}  // namespace
+
+// The summary of the governing load case, the one text the results page shows:
+// a check that does not hold opens it with its verdict and the failures, each
+// on one line, before the values; one that holds closes with its verdict.
+void SchreibeErgebnistext(PexaCalcRecord& r) {
+    std::string t = ergebnisKopf(r);
+    t += bewehrungsText(r);
+    t += rundschnittText(r);
+    t += schubbewehrungsText(r);
+    t += hinweisText(r);
+    if (PexaNachweisErfuellt(r))
+        t += zeile("**** Durchstanznachweis erfüllt ****\n");
+    else
+        t = nichtErfuelltText(r) + t;
+    r.ResultText = mitCrLf(t);
 }

@@ -376,6 +376,88 @@ int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kont
     return 0;
 }
 
+// The ratios and kappa of one round of the check.
+void SchreibeWiderstand1045_1(PexaCalcRecord& r, const Querkraftwiderstand1045_1& w) {
+    r.kappa = w.kappa;
+    r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
+}
+
+// What one round of the check at the longitudinal bars it holds decides.
+enum class Ausgang1045_1 {
+    Genuegt,               // v_Ed <= f v_Rd,ct: no shear reinforcement
+    Ueberschritten,        // v_Ed above the bound of v_Rd,max
+    Duebelleisten,         // stud rails
+    Erhoehen,              // raise the longitudinal bars and check again
+    ErhoehungReichtNicht,  // kind 0 at the capped ratio
+    Schubbewehrung,        // links or bent-up bars
+};
+
+// Kinds 0 and 2 raise the longitudinal bars until the resistance suffices or
+// the ratio is capped; there kind 2 goes on with shear reinforcement, kind 0
+// cannot.
+Ausgang1045_1 Entscheide1045_1(const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
+                               const Querkraftwiderstand1045_1& w, const Hoechstwiderstand1045_1& m, double vEd,
+                               bool begrenzt) {
+    if (w.vRdct * k.f >= vEd) return Ausgang1045_1::Genuegt;
+    if (vEd > m.grenze) return Ausgang1045_1::Ueberschritten;
+    if (e.ibTyp == 3) return Ausgang1045_1::Duebelleisten;
+    if (e.ibTyp == 1) return Ausgang1045_1::Schubbewehrung;
+    if (begrenzt && vEd > w.vRdctGrenz)
+        return e.ibTyp == 2 ? Ausgang1045_1::Schubbewehrung : Ausgang1045_1::ErhoehungReichtNicht;
+    return Ausgang1045_1::Erhoehen;
+}
+
+// Links or bent-up bars: the area in the critical perimeter, the outer
+// perimeter behind the rows and each row's area. Stops after the area when
+// v_Rd,ct is 0 (no outer perimeter can be found), after the outer perimeter
+// when none was found and after the plan when it asks for more rows than the
+// tables hold.
+struct Bewehrungsauslegung1045_1 {
+    Schubbewehrung1045_1 sb;
+    AussenUndReihen ar;
+    Schubreihen reihen;
+};
+
+Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e,
+                                                 const Kontrollrundschnitt1045_1& k,
+                                                 const Querkraftwiderstand1045_1& w, double vEd) {
+    Bewehrungsauslegung1045_1 b;
+    b.sb = BewehrungImRundschnitt1045_1(e, vEd, w.vRdct, k.rs.u, k.rs.d);
+    if (w.vRdct <= 0.0) return b;
+    const double c1 = k.nah ? 0.3 : 0.5;
+    b.ar = AussenRundschnittHinterReihen1045_1(r, e, k.last, w.vRdct * k.f, c1);
+    if (!b.ar.aussen.gefunden || b.ar.plan.reihen > kPexaMaxSchubreihen) return b;
+    b.reihen = LegeReihenAus1045_1(r, e, {k.last, w.vRdct, b.ar.aussen.rs.d, c1, b.sb}, b.ar.plan);
+    return b;
+}
+
+int SchreibeBewehrung1045_1(PexaCalcRecord& r, const Kontrollrundschnitt1045_1& k,
+                            const Querkraftwiderstand1045_1& w, const Hoechstwiderstand1045_1& m,
+                            const Bewehrungsauslegung1045_1& b, double vEd, int lf) {
+    r.rhowErf = b.sb.rhowErf;
+    r.Asw = M2ZuCm2(b.sb.asw);
+    r.rhow = b.sb.rhow;
+    r.rhowMin = b.sb.rhowMin;
+    if (w.vRdct <= 0.0) {
+        MeldeKeinWiderstand(lf);
+        return kPexaAbbruch;
+    }
+    const AeussererRundschnitt& a = b.ar.aussen;
+    if (!a.gefunden) {
+        MeldeSuchgrenze(lf);
+        return kPexaAbbruch;
+    }
+    SchreibeAussen1045_1(r, a, w.vRdct, k.f);
+    if (!ReihenPassen(b.ar.plan.reihen, lf)) return kPexaAbbruch;
+    r.AnzReihen = b.ar.plan.reihen;
+    SchreibeReihen(r, b.reihen);
+    // l_w: the width of the zone with shear reinforcement, from the column
+    // face to the outermost row (DIN 1045-1 10.5.5, (109)).
+    if (b.reihen.gefuellt > 0) r.lw = MZuCm(b.reihen.reihe[b.reihen.gefuellt - 1].l);
+    SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, k.rs.u, k.f);
+    return 0;
+}
+
 }  // namespace
 
 int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
@@ -387,77 +469,39 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     const Kontrollrundschnitt1045_1 k = KontrollRundschnitt1045_1(r, e);
     SchreibeKontrollRundschnitt(r, k.rs);
     r.beta = e.beta;
-    const double u = k.rs.u, d = k.rs.d;
+    const double u = k.rs.u;
     const double vEd = k.last / u;
     r.vEdL = r.vEd = vEd;
     if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
 
-    // Kinds 0 and 2 raise the longitudinal bars until the resistance suffices
-    // or the ratio is capped; there kind 2 goes on with shear reinforcement,
-    // kind 0 cannot.
     int erhoehungen = 0;
     bool begrenzt = false;
-    Querkraftwiderstand1045_1 w;
-    Hoechstwiderstand1045_1 m;
     for (;;) {
-        w = WiderstandOhneBewehrung1045_1(e, d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
+        const Querkraftwiderstand1045_1 w = WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
         if (w.begrenzt) r.AsErh = 1, begrenzt = true;
-        r.kappa = w.kappa;
-        r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
-        m = WiderstandMax1045_1(e, w, k.f);
-
-        if (w.vRdct * k.f >= vEd) {
-            SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
-            return 0;
+        SchreibeWiderstand1045_1(r, w);
+        const Hoechstwiderstand1045_1 m = WiderstandMax1045_1(e, w, k.f);
+        switch (Entscheide1045_1(e, k, w, m, vEd, begrenzt)) {
+            case Ausgang1045_1::Genuegt: SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f); return 0;
+            case Ausgang1045_1::Ueberschritten:
+                SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+                MeldeUeberschritten1045_1(e, vEd, w.rhoMax, k.f, m.grenze);
+                return 0;
+            case Ausgang1045_1::Duebelleisten: return Duebelleisten1045_1(r, e, k, w, vEd, lf);
+            case Ausgang1045_1::Erhoehen:
+                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
+                continue;
+            case Ausgang1045_1::ErhoehungReichtNicht:
+                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+                r.AnzReihen = -1;
+                // The maximum resistance as computed, so that the report states
+                // the failed raising and not an exceeded maximum.
+                SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+                return 1;
+            case Ausgang1045_1::Schubbewehrung:
+                return SchreibeBewehrung1045_1(r, k, w, m, LegeBewehrungAus1045_1(r, e, k, w, vEd), vEd, lf);
         }
-        if (vEd > m.grenze) {
-            SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
-            MeldeUeberschritten1045_1(e, vEd, w.rhoMax, k.f, m.grenze);
-            return 0;
-        }
-        if (e.ibTyp == 3) return Duebelleisten1045_1(r, e, k, w, vEd, lf);
-        if (e.ibTyp == 1) break;
-        if (begrenzt && vEd > w.vRdctGrenz) {
-            if (e.ibTyp == 2) break;
-            PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-            r.AnzReihen = -1;
-            // The maximum resistance as computed, so that the report states the
-            // failed raising and not an exceeded maximum.
-            SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
-            return 1;
-        }
-        if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
     }
-
-    const Schubbewehrung1045_1 sb = BewehrungImRundschnitt1045_1(e, vEd, w.vRdct, u, d);
-    r.rhowErf = sb.rhowErf;
-    r.Asw = M2ZuCm2(sb.asw);
-    r.rhow = sb.rhow;
-    r.rhowMin = sb.rhowMin;
-
-    if (w.vRdct <= 0.0) {
-        MeldeKeinWiderstand(lf);
-        return kPexaAbbruch;
-    }
-    const double c1 = k.nah ? 0.3 : 0.5;
-    const AussenUndReihen ar = AussenRundschnittHinterReihen1045_1(r, e, k.last, w.vRdct * k.f, c1);
-    const AeussererRundschnitt& a = ar.aussen;
-    if (!a.gefunden) {
-        MeldeSuchgrenze(lf);
-        return kPexaAbbruch;
-    }
-    SchreibeAussen1045_1(r, a, w.vRdct, k.f);
-
-    const Reihenplan& plan = ar.plan;
-    if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
-    r.AnzReihen = plan.reihen;
-    const Schubreihen reihen = LegeReihenAus1045_1(r, e, {k.last, w.vRdct, a.rs.d, c1, sb}, plan);
-    SchreibeReihen(r, reihen);
-    // l_w: the width of the zone with shear reinforcement, from the column
-    // face to the outermost row (DIN 1045-1 10.5.5, (109)).
-    if (reihen.gefuellt > 0) r.lw = MZuCm(reihen.reihe[reihen.gefuellt - 1].l);
-    SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
-    return 0;
 }
 
 namespace {

@@ -400,6 +400,117 @@ void MeldeUeberschritten(bool de, double vEd, double vRdmax) {
                                 vEd, vRdmax));
 }
 
+void MeldeAnschnittUeberschritten(double vEd0, double vRdmax) {
+    PexaMessage(PexaFormat("Pe1045",
+                           "Achtung am Stützenanschnitt: vEd,0 = %.2f kN/m² > vRdmax = %.2f kN/m² "
+                           "(Abmessungen verändern)!",
+                           vEd0, vRdmax));
+}
+
+// The load in the control perimeter [kN]: a base slab's less the ground
+// pressure on the loaded area and the ring (6.4.4 (2)), the French and
+// British annexes' less that on the ring alone.
+double ReduzierteLast(const Ec2Eingabe& e, const Rundschnitt& rs) {
+    double vRed = e.V;
+    if (e.bodenplatte) vRed = e.V - e.s * (rs.aload + rs.acrit);
+    if (e.fgb) vRed = e.V - e.s * rs.acrit;
+    return vRed;
+}
+
+// The check and its report name the control perimeter's depth and areas.
+void SchreibeKontrollRundschnitt(PexaCalcRecord& r, const Rundschnitt& rs) {
+    r.ucrit = MZuCm(rs.u);
+    r.dm = MZuCm(rs.d);
+    r.Aload = M2ZuCm2(rs.aload), r.Acrit = M2ZuCm2(rs.acrit);
+}
+
+void SchreibeWiderstand(PexaCalcRecord& r, const Querkraftwiderstand& w, double vRdmax) {
+    r.kappa = w.k;
+    r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
+    r.vRdc = w.vRdc;
+    r.vRdmax = vRdmax;
+}
+
+// What one round of the check at the longitudinal bars it holds decides.
+enum class Ausgang {
+    AnschnittUeberschritten,  // v_Ed,0 > v_Rd,max at the column face
+    Genuegt,                  // v_Ed <= v_Rd,c: no shear reinforcement
+    Ueberschritten,           // v_Ed > v_Rd,max
+    Erhoehen,                 // raise the longitudinal bars and check again
+    ErhoehungReichtNicht,     // kind 0 at the capped ratio
+    Schubbewehrung,           // lay shear reinforcement
+};
+
+// Kinds 0 and 2 raise the longitudinal bars first; at the capped ratio kind 2
+// goes on with shear reinforcement, kind 0 cannot.
+Ausgang Entscheide(const Ec2Eingabe& e, const Anschnitt& anschnitt, const Querkraftwiderstand& w, double vEd,
+                   double vRdmax, bool begrenzt) {
+    if (!e.de && anschnitt.vEd0 > vRdmax) return Ausgang::AnschnittUeberschritten;
+    if (w.vRdc >= vEd) return Ausgang::Genuegt;
+    if (vEd > vRdmax) return Ausgang::Ueberschritten;
+    if (e.ibTyp != 1) {
+        if (!(begrenzt && vEd > w.vRdcGrenz)) return Ausgang::Erhoehen;
+        if (e.ibTyp == 0) return Ausgang::ErhoehungReichtNicht;
+    }
+    return Ausgang::Schubbewehrung;
+}
+
+// The shear reinforcement: the outer perimeter, the rows up to it, the area
+// of one perimeter of links with the radial spacing laid s_r (the German
+// annex keeps its own rows, built on A_sw at s_r = 0.75 d) and each row's.
+// Stops after the outer perimeter when none was found and after the plan
+// when it asks for more rows than the tables hold.
+struct Bewehrungsauslegung {
+    AeussererRundschnitt aussen;
+    Reihenplan plan;
+    double srLaid = 0.0;  // [m]
+    Schubbewehrung sb;
+    Schubreihen reihen;
+};
+
+Bewehrungsauslegung LegeBewehrungAus(const Rundschnittmesser& messer, const Ec2Eingabe& e,
+                                     const Kontrollrundschnitt& krit, const Querkraftwiderstand& w, double vEd) {
+    Bewehrungsauslegung b;
+    const double d = krit.rs.d, u1 = krit.rs.u;
+    b.aussen = AussenRundschnitt(messer, e, {w.vRdc, w.vRdcAussen, d});
+    if (!b.aussen.gefunden) return b;
+    const double c1 = e.fgb || e.bodenplatte ? 0.3 : 0.5;
+    b.plan = PlanDerReihen(e, PlaneReihen(b.aussen.lwJeD, c1, 1.0));
+    if (b.plan.reihen > kPexaMaxSchubreihen) return b;
+    b.srLaid = e.de ? 0.75 * d : GelegterAbstand(e, b.plan) * b.aussen.d;
+    b.sb = BewehrungImRundschnitt(e, {vEd, w.vRdc, u1, d, krit.rs.acrit, b.srLaid});
+    b.reihen = LegeReihenAus(messer, e, {b.aussen.d, u1, w.vRdc, b.sb.asw, b.sb}, b.plan);
+    return b;
+}
+
+int SchreibeBewehrung(PexaCalcRecord& r, const Ec2Eingabe& e, const Bewehrungsauslegung& b, int lf) {
+    const AeussererRundschnitt& aussen = b.aussen;
+    if (!aussen.gefunden) {
+        MeldeSuchgrenze(lf);
+        return kPexaAbbruch;
+    }
+    r.uReihe[9] = aussen.u;
+    r.AswReihe[9] = 0.0;
+    r.vEdReihe[9] = aussen.vEd;
+    r.lw = aussen.lwJeD * MZuCm(aussen.d);
+    r.lReihe[9] = r.lw;
+
+    if (!ReihenPassen(b.plan.reihen, lf)) return kPexaAbbruch;
+    r.AnzReihen = b.plan.reihen;
+    r.rhow = b.sb.rhow, r.rhowErf = b.sb.rhowErf, r.rhowMin = b.sb.rhowMin;
+    r.Asw = M2ZuCm2(b.sb.asw);
+    for (int k = 0; k < b.reihen.gefuellt; ++k) {
+        const Schubreihe& z = b.reihen.reihe[k];
+        r.AswReihe[k] = M2ZuCm2(z.asw);
+        r.uReihe[k] = z.u;
+        r.vEdReihe[k] = z.vEd;
+        r.lReihe[k] = z.lJeD * MZuCm(z.d);
+    }
+    // Outside the German annex, the spacing the area of one perimeter was found with.
+    r.sw = e.de ? b.reihen.swJeD * MZuCm(aussen.d) : MZuCm(b.srLaid);
+    return 0;
+}
+
 int Nachweis(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
     r.AsErh = 0;
@@ -409,102 +520,38 @@ int Nachweis(PexaCalcRecord& r, int lf) {
     const Rundschnittmesser messer(r);
 
     const Kontrollrundschnitt krit = KontrollRundschnitt(messer, e);
+    SchreibeKontrollRundschnitt(r, krit.rs);
     const double d = krit.rs.d, u1 = krit.rs.u;
-    // The check and its report name the control perimeter's depth and areas.
-    r.ucrit = MZuCm(u1);
-    r.dm = MZuCm(d);
-    r.Aload = M2ZuCm2(krit.rs.aload), r.Acrit = M2ZuCm2(krit.rs.acrit);
-    double vRed = e.V;
-    if (e.bodenplatte) vRed = e.V - e.s * (krit.rs.aload + krit.rs.acrit);
-    if (e.fgb) vRed = e.V - e.s * krit.rs.acrit;
-
     const Anschnitt anschnitt = PruefeAnschnitt(messer, e, d);
     r.u0 = MZuCm(anschnitt.u0);
     r.vEd0 = anschnitt.vEd0;
+    const double vEd = ReduzierteLast(e, krit.rs) * e.beta / (u1 * d);
+    r.vEdL = vEd;
+    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
+    r.vEd = vEd;
 
     int erhoehungen = 0;
     bool begrenzt = false;
     for (;;) {
-        LeereReihen(r);
-        const double vEd = vRed * e.beta / (u1 * d);
-        r.vEdL = vEd;
-        if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
-        r.vEd = vEd;
-
         const Querkraftwiderstand w =
             WiderstandOhneBewehrung(e, {d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.aStern, krit.gesucht});
         if (w.begrenzt) r.AsErh = 1, begrenzt = true;
-        r.kappa = w.k;
-        r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
         const double vRdmax = WiderstandMax(e, w);
-        r.vRdc = w.vRdc;
-        r.vRdmax = vRdmax;
-
-        if (!e.de && anschnitt.vEd0 > vRdmax) {
-            PexaMessage(PexaFormat("Pe1045",
-                                   "Achtung am Stützenanschnitt: vEd,0 = %.2f kN/m² > vRdmax = %.2f kN/m² "
-                                   "(Abmessungen verändern)!",
-                                   anschnitt.vEd0, vRdmax));
-            return 0;
-        }
-        if (w.vRdc >= vEd) return 0;
-        if (vEd > vRdmax) {
-            MeldeUeberschritten(e.de, vEd, vRdmax);
-            return 0;
-        }
-
-        // Kinds 0 and 2 raise the longitudinal bars first; at the capped ratio
-        // kind 2 goes on with shear reinforcement, kind 0 cannot.
-        if (e.ibTyp != 1) {
-            if (!(begrenzt && vEd > w.vRdcGrenz)) {
+        SchreibeWiderstand(r, w, vRdmax);
+        switch (Entscheide(e, anschnitt, w, vEd, vRdmax, begrenzt)) {
+            case Ausgang::AnschnittUeberschritten: MeldeAnschnittUeberschritten(anschnitt.vEd0, vRdmax); return 0;
+            case Ausgang::Genuegt: return 0;
+            case Ausgang::Ueberschritten: MeldeUeberschritten(e.de, vEd, vRdmax); return 0;
+            case Ausgang::Erhoehen:
                 if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
-            }
-            if (e.ibTyp == 0) {
+            case Ausgang::ErhoehungReichtNicht:
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
                 r.AnzReihen = -1;
                 return 1;
-            }
+            case Ausgang::Schubbewehrung:
+                return SchreibeBewehrung(r, e, LegeBewehrungAus(messer, e, krit, w, vEd), lf);
         }
-
-        const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, {w.vRdc, w.vRdcAussen, d});
-        if (!aussen.gefunden) {
-            MeldeSuchgrenze(lf);
-            return kPexaAbbruch;
-        }
-        r.uReihe[9] = aussen.u;
-        r.AswReihe[9] = 0.0;
-        r.vEdReihe[9] = aussen.vEd;
-        r.lw = aussen.lwJeD * MZuCm(aussen.d);
-        r.lReihe[9] = r.lw;
-
-        const double c1 = e.fgb || e.bodenplatte ? 0.3 : 0.5;
-        const Reihenplan plan = PlanDerReihen(e, PlaneReihen(aussen.lwJeD, c1, 1.0));
-        if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
-        r.AnzReihen = plan.reihen;
-
-        // A_sw of one perimeter with the radial spacing laid (6.4.5 (1)); the
-        // German annex keeps its own rows, built on A_sw at s_r = 0.75 d.
-        const double srLaid = e.de ? 0.75 * d : GelegterAbstand(e, plan) * aussen.d;
-        const Schubbewehrung sb = BewehrungImRundschnitt(e, {vEd, w.vRdc, u1, d, krit.rs.acrit, srLaid});
-        r.rhow = sb.rhow, r.rhowErf = sb.rhowErf, r.rhowMin = sb.rhowMin;
-        r.Asw = M2ZuCm2(sb.asw);
-
-        const Schubreihen reihen = LegeReihenAus(messer, e, {aussen.d, u1, w.vRdc, sb.asw, sb}, plan);
-        for (int k = 0; k < reihen.gefuellt; ++k) {
-            const Schubreihe& z = reihen.reihe[k];
-            r.AswReihe[k] = M2ZuCm2(z.asw);
-            r.uReihe[k] = z.u;
-            r.vEdReihe[k] = z.vEd;
-            r.lReihe[k] = z.lJeD * MZuCm(z.d);
-        }
-        if (!e.de) {
-            // The spacing the area of one perimeter was found with.
-            r.sw = MZuCm(srLaid);
-            return 0;
-        }
-        r.sw = reihen.swJeD * MZuCm(aussen.d);
-        return 0;
     }
 }
 

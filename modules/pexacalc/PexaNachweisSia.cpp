@@ -157,6 +157,80 @@ AeussererRundschnitt AussenRundschnitt(const Rundschnittmesser& messer, const Si
     return a;
 }
 
+// The critical perimeter; the check and its report name its length, depth
+// and loaded area.
+void SchreibeKritischenRundschnitt(PexaCalcRecord& r, const Rundschnitt& krit) {
+    r.ucrit = MZuCm(krit.u);
+    r.dm = MZuCm(krit.d);
+    r.Aload = M2ZuCm2(krit.aload);
+    r.Acrit = 0.0;
+}
+
+// The ratios (in %) and k_r of one round; the resistances per length until
+// the check stores them as forces over the perimeter.
+void SchreibeRunde(PexaCalcRecord& r, const Runde& w, const Grenzbewehrung& grenze) {
+    r.rhol = AnteilZuProzent(w.rho.rho);
+    r.rholx = AnteilZuProzent(w.rho.rhoX);
+    r.rholy = AnteilZuProzent(w.rho.rhoY);
+    r.rholMax = AnteilZuProzent(grenze.rhoMax);
+    r.kappa = w.kr;
+    r.vRdc = w.vRd;
+    r.vRdmax = w.vRdMax;
+}
+
+// The check's forces along the perimeter u [m]: v_Rd u, v_Rd,max u, v_d u [kN].
+void SpeichereKraefte(PexaCalcRecord& r, const Runde& w, double vEd, double u) {
+    r.vRdc = w.vRd * u;
+    r.vRdmax = w.vRdMax * u;
+    r.vEd = vEd * u;
+}
+
+// What one round of the check at the longitudinal bars it holds decides.
+enum class Ausgang {
+    Genuegt,               // v_d <= v_Rd: no shear reinforcement
+    Hoechstwert,           // v_d at or above v_Rd,max
+    Erhoehen,              // raise the longitudinal bars and check again
+    ErhoehungReichtNicht,  // kind 0 over the limit ratio
+    Schubbewehrung,        // shear reinforcement or stud rails
+};
+
+// Kinds 0 and 2 raise the longitudinal bars while the ratio is within its
+// limit; over it kind 2 goes on with shear reinforcement, kind 0 cannot.
+Ausgang Entscheide(const SiaEingabe& e, const Runde& w, double vEd) {
+    if (w.vRd >= vEd) return Ausgang::Genuegt;
+    if (vEd >= w.vRdMax) return Ausgang::Hoechstwert;
+    if (e.ibTyp == 0 || e.ibTyp == 2) {
+        if (!w.ueberGrenze) return Ausgang::Erhoehen;
+        if (e.ibTyp == 0) return Ausgang::ErhoehungReichtNicht;
+    }
+    return Ausgang::Schubbewehrung;
+}
+
+// The outer perimeter, then the stud rails for beta V_d or the shear
+// reinforcement in the critical perimeter.
+int SchreibeBewehrung(PexaCalcRecord& r, const Rundschnittmesser& messer, const SiaEingabe& e, const Runde& w,
+                      const Rundschnitt& krit, double vEd, int lf) {
+    const double u = krit.u, d = krit.d;
+    r.sw = MZuCm(e.hs);
+    const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
+    if (!aussen.gefunden) {
+        MeldeSuchgrenze(lf);
+        return kPexaAbbruch;
+    }
+    r.uReihe[9] = aussen.uout;
+    r.lReihe[9] = MZuCm(aussen.lw);
+    if (e.ibTyp == 3) {
+        r.AswReihe[9] = r.vEdReihe[9] = vEd;
+        RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
+    } else {
+        r.AnzReihen = 0;
+        r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
+        r.rhow = r.rhowMin = 1.0;
+    }
+    SpeichereKraefte(r, w, vEd, u);
+    return 0;
+}
+
 }  // namespace
 
 int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
@@ -166,86 +240,40 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     const SiaEingabe e = LiesEingabe(r, lf);
     r.tau012 = e.tcd;
     const Rundschnittmesser messer(r);
-
-    // The critical perimeter; the check and its report name its length,
-    // depth and loaded area.
     const Rundschnitt krit = messer.Miss(e.V, e.kcrit, true);
-    const double u = krit.u, d = krit.d;
-    r.ucrit = MZuCm(u);
-    r.dm = MZuCm(d);
-    r.Aload = M2ZuCm2(krit.aload);
-    r.Acrit = 0.0;
+    SchreibeKritischenRundschnitt(r, krit);
 
     const Grenzbewehrung grenze = GrenzBewehrungsgrad(e.betonId);
     if (!grenze.ausTabelle)
         PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
                                        "2.0 % gesetzt."));
-    const double vEd = e.beta * e.V / u;
+    const double vEd = e.beta * e.V / krit.u;
+    r.beta = e.beta;
+    r.vEdL = vEd;
+    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
     int erhoehungen = 0;
     for (;;) {
-        LeereReihen(r);
-        r.beta = e.beta;
-        r.vEdL = vEd;
-        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), d);
-        r.rhol = AnteilZuProzent(w.rho.rho);
-        r.rholx = AnteilZuProzent(w.rho.rhoX);
-        r.rholy = AnteilZuProzent(w.rho.rhoY);
-        r.rholMax = AnteilZuProzent(grenze.rhoMax);
-        r.kappa = w.kr;
-        if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
-        // Per length until the check stores them as forces over the perimeter.
-        r.vRdc = w.vRd;
-        r.vRdmax = w.vRdMax;
-        auto speichereKraefte = [&] {
-            r.vRdc = w.vRd * u;
-            r.vRdmax = w.vRdMax * u;
-            r.vEd = vEd * u;
-        };
-
-        if (w.vRd >= vEd) {
-            speichereKraefte();
-            return 0;
-        }
-        if (vEd >= w.vRdMax) {
-            speichereKraefte();
-            if (vEd > w.vRdMax)
-                PexaWarning(PexaFormat("Pe1045", " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!",
-                                       vEd, w.kr, w.vRdMax));
-            return 0;
-        }
-        // Kinds 0 and 2 raise the longitudinal bars while the ratio is within
-        // its limit; over it kind 2 goes on with shear reinforcement, kind 0 cannot.
-        if (e.ibTyp == 0 || e.ibTyp == 2) {
-            if (!w.ueberGrenze) {
+        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.d);
+        SchreibeRunde(r, w, grenze);
+        switch (Entscheide(e, w, vEd)) {
+            case Ausgang::Genuegt: SpeichereKraefte(r, w, vEd, krit.u); return 0;
+            case Ausgang::Hoechstwert:
+                SpeichereKraefte(r, w, vEd, krit.u);
+                if (vEd > w.vRdMax)
+                    PexaWarning(PexaFormat("Pe1045",
+                                           " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!", vEd,
+                                           w.kr, w.vRdMax));
+                return 0;
+            case Ausgang::Erhoehen:
                 if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
-                speichereKraefte();
+                SpeichereKraefte(r, w, vEd, krit.u);
                 continue;
-            }
-            if (e.ibTyp == 0) {
+            case Ausgang::ErhoehungReichtNicht:
                 PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
                 r.AnzReihen = -1;
-                speichereKraefte();
+                SpeichereKraefte(r, w, vEd, krit.u);
                 return 1;
-            }
+            case Ausgang::Schubbewehrung: return SchreibeBewehrung(r, messer, e, w, krit, vEd, lf);
         }
-
-        r.sw = MZuCm(e.hs);
-        const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
-        if (!aussen.gefunden) {
-            MeldeSuchgrenze(lf);
-            return kPexaAbbruch;
-        }
-        r.uReihe[9] = aussen.uout;
-        r.lReihe[9] = MZuCm(aussen.lw);
-        if (e.ibTyp == 3) {
-            r.AswReihe[9] = r.vEdReihe[9] = vEd;
-            RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
-        } else {
-            r.AnzReihen = 0;
-            r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
-            r.rhow = r.rhowMin = 1.0;
-        }
-        speichereKraefte();
-        return 0;
     }
 }

@@ -145,6 +145,21 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
 // ---------------------------------------------------------------- input
 
 void CPexaReport::PexaReportInput() {
+    Para(EingabeTitel(), Heading());
+    Table({10.0, 6.0});
+    m_out.HeaderRows(0);
+    std::string text = SystemZeilen();
+    PexaReportMaterials(text);
+    text += BewehrungsZeilen();
+    Text(text);
+    PexaReportSketchCell(m_out, m_settings.sketchPicture);
+    EndTable();
+    Para(SkizzenLegende());
+    if (r.AnzAus > 0) PexaReportOpenings();
+    PexaReportLoads();
+}
+
+std::string CPexaReport::EingabeTitel() const {
     std::string fall;
     GetColumnCaseName(fall, r.Fall);
     std::string titel = F("\\b Stützentyp: %s ", fall) + T("\\b Bemessung nach ");
@@ -158,10 +173,10 @@ void CPexaReport::PexaReportInput() {
         case kPexaEc2Gb: titel += T(" EC2 NA (GB)"); break;
         default: break;
     }
-    Para(titel, Heading());
-    Table({10.0, 6.0});
-    m_out.HeaderRows(0);
+    return titel;
+}
 
+std::string CPexaReport::SystemZeilen() const {
     std::string text;
     auto zeile = [&](const std::string& z) { text += "\\ql{" + z + "}\\par"; };
     zeile(T(r.Typ == 1 ? "Plattentyp\t\tBodenplatte" : "Plattentyp\t\tDeckenplatte"));
@@ -186,7 +201,12 @@ void CPexaReport::PexaReportInput() {
     if (r.Norm == kPexaSia262)
         zeile(F("Stützweiten:\t\tl{\\sub x} = %.2f\tl{\\sub y} = %.2f %s", r.Lx.GetValue(), r.Ly.GetValue(),
                 Einheit(&PexaCalcRecord::Ly)));
-    PexaReportMaterials(text);
+    return text;
+}
+
+std::string CPexaReport::BewehrungsZeilen() const {
+    std::string text;
+    auto zeile = [&](const std::string& z) { text += "\\ql{" + z + "}\\par"; };
     zeile(F("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f %s", m_seite, r.cx.GetValue(), m_seite,
             r.cy.GetValue(), Einheit(&PexaCalcRecord::cy)));
     zeile(F("vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f %s", m_seite, r.Asx.GetValue(), m_seite,
@@ -216,10 +236,11 @@ void CPexaReport::PexaReportInput() {
     if (r.Slf > 0 || r.Sal > 0 || r.AnzAus > 0)
         zeile(F("Summe:\t\tΔ u{\\sub i}  = %.1f cm\tΔα    = %.1f °\n", r.Slf.GetValue(),
                 r.Sal.GetValue()));
-    Text(text);
-    PexaReportSketchCell(m_out, m_settings.sketchPicture);
-    EndTable();
-    // What the sketch beside the input shows.
+    return text;
+}
+
+// What the sketch beside the input shows.
+std::string CPexaReport::SkizzenLegende() const {
     std::string legende = T("Skizze: Draufsicht, Maße in cm; grün die Stütze, dunkelgrau die Fläche innerhalb des "
                             "kritischen Rundschnitts") +
                           F(" (u = %.2f m)", r.ucrit / 100.0);
@@ -227,9 +248,7 @@ void CPexaReport::PexaReportInput() {
     if (aussen > 0.0)
         legende += T(", rot der äußere Rundschnitt") + F(" im Abstand von %.1f cm vom Stützenrand", aussen);
     if (r.IbTyp == 3) legende += T(", die Dübelleisten als Reihen ihrer Dübel");
-    Para(legende + T(", hellgrau die Platte."));
-    if (r.AnzAus > 0) PexaReportOpenings();
-    PexaReportLoads();
+    return legende + T(", hellgrau die Platte.");
 }
 
 void CPexaReport::PexaReportMaterials(std::string& text) {

@@ -87,6 +87,13 @@ private:
     void Number(std::string_view format, double value);
     int Heading() const { return r.iUebDiff - 2; }
 
+    // The input block: its title, the lines of the slab and column, those of
+    // the bars and the head (the materials stand between), the sketch's legend.
+    std::string EingabeTitel() const;
+    std::string SystemZeilen() const;
+    std::string BewehrungsZeilen() const;
+    std::string SkizzenLegende() const;
+
     void Einwirkung(bool duebel);
     void Bodenplatte(bool spannung);
     void Erhoehung();
