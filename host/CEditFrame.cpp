@@ -397,23 +397,13 @@ BOOL CEditFrame::Open(const Position& position) {
     }
     if (CWnd* b = GetDlgItem(kPreview)) b->EnableWindow(m_preview ? TRUE : FALSE);
 
-    // The frame around what the module made, centred on the work area.
-    const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
-                                     m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
-    // Room for a scroll bar below the dialog, where the screen is too narrow for it.
-    const int clientHeight = m_strip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) +
-                             ::GetSystemMetrics(SM_CYHSCROLL) + kTipHeight;
-    if (std::getenv("KOSTRA_DEBUG_LAYOUT") && m_preview) std::fprintf(stderr, "preview %ldx%ld\n", (long)m_previewSize.cx, (long)m_previewSize.cy);
-    CRect window, client;
-    GetWindowRect(&window);
-    GetClientRect(&client);
-    const int width = clientWidth + window.Width() - client.Width();
-    const int height = clientHeight + window.Height() - client.Height();
     CRect work;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = std::max<int>(work.left, work.left + (work.Width() - width) / 2);
-    const int top = std::max<int>(work.top, work.top + (work.Height() - height) / 2);
-    MoveWindow(left, top, std::min<int>(width, work.Width()), std::min<int>(height, work.Height()), TRUE);
+    // The frame takes the work area, however little the module's windows
+    // need: the results, the preview and the report grow into the room
+    // rather than staying small on a large screen; where they need more, the
+    // dialog's part scrolls.
+    MoveWindow(work.left, work.top, work.Width(), work.Height(), TRUE);
     Layout();
     // The position as the dialog gives it back is what later changes are
     // measured against. A module's first writing into a document that lacks

@@ -64,7 +64,26 @@ BOOL CCommonResultsDlg::OnInitDialog() {
     CImageList& images = GetProgramImages();
     m_tree.SetImageList(&images, TVSIL_NORMAL);
     m_tree.SetImageList(&images, TVSIL_STATE);
+    // The tree, the list and the message grow with the page, the tree taking
+    // a quarter of the width, the list and its path the next two fifths; the
+    // buttons stay below the list.
+    const struct {
+        int id, left, top, right, bottom;
+    } anchors[] = {
+        {kTree, 0, 0, 24, 100},           {kPath, 24, 0, 65, 0},         {kList, 24, 0, 65, 100},
+        {kCreateDocument, 24, 100, 24, 100}, {kSinglePoints, 24, 100, 24, 100}, {kMessage, 65, 0, 100, 100},
+    };
+    for (const auto& a : anchors)
+        if (CWnd* control = GetDlgItem(a.id))
+            m_resize.AddAsPlaced(m_hWnd, control->m_hWnd, a.left, a.top, a.right, a.bottom);
     return TRUE;
+}
+
+void CCommonResultsDlg::OnSize(UINT type, int cx, int cy) {
+    CDlgBase::OnSize(type, cx, cy);
+    CRect client;
+    GetClientRect(&client);
+    m_resize.Resize(client);
 }
 
 void CCommonResultsDlg::DoDataExchange(CDataExchange* dx) {

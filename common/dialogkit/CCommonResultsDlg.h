@@ -71,6 +71,7 @@ public:
     void OnCancel() override {}
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
     CTreeCtrl m_tree;
     CListCtrl m_list;

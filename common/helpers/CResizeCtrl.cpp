@@ -1,5 +1,7 @@
 #include "helpers/CResizeCtrl.h"
 
+#include <algorithm>
+
 namespace {
 
 // p % of size in single precision, truncated toward zero.
@@ -10,6 +12,18 @@ int share(int percent, int size) { return static_cast<int>(static_cast<float>(pe
 void CResizeCtrl::Add(HWND hwnd, int leftPct, int topPct, int rightPct, int bottomPct, int leftOff, int topOff,
                       int rightOff, int bottomOff) {
     m_entries.push_back({hwnd, leftOff, topOff, rightOff, bottomOff, leftPct, topPct, rightPct, bottomPct});
+}
+
+void CResizeCtrl::AddAsPlaced(HWND parent, HWND hwnd, int leftPct, int topPct, int rightPct, int bottomPct) {
+    if (!::IsWindow(parent) || !::IsWindow(hwnd)) return;
+    RECT client, r;
+    ::GetClientRect(parent, &client);
+    ::GetWindowRect(hwnd, &r);
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    for (POINT& p : corners) ::ScreenToClient(parent, &p);
+    const int w = client.right - client.left, h = client.bottom - client.top;
+    Add(hwnd, leftPct, topPct, rightPct, bottomPct, corners[0].x - share(leftPct, w), corners[0].y - share(topPct, h),
+        corners[1].x - share(rightPct, w), corners[1].y - share(bottomPct, h));
 }
 
 void CResizeCtrl::Resize(const RECT& rc) {
@@ -53,6 +67,32 @@ int CResizeCtrl::SetAnchors(HWND hwnd, int leftPct, int topPct, int rightPct, in
         e = {hwnd, leftOff, topOff, rightOff, bottomOff, leftPct, topPct, rightPct, bottomPct};
     }
     return count;
+}
+
+RECT SeenClientRect(HWND hwnd, SIZE least) {
+    RECT client{0, 0, 0, 0};
+    if (!::IsWindow(hwnd)) return client;
+    ::GetClientRect(hwnd, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(hwnd, &origin);
+    // The client's right and bottom edges on the screen, cut by each parent's
+    // client area up to the top-level window.
+    int right = origin.x + client.right, bottom = origin.y + client.bottom;
+    for (HWND child = hwnd, parent = ::GetParent(hwnd); parent && (::GetWindowLongPtr(child, GWL_STYLE) & WS_CHILD);
+         child = parent, parent = ::GetParent(parent)) {
+        RECT shown;
+        ::GetClientRect(parent, &shown);
+        POINT corner{shown.right, shown.bottom};
+        ::ClientToScreen(parent, &corner);
+        right = std::min(right, static_cast<int>(corner.x));
+        bottom = std::min(bottom, static_cast<int>(corner.y));
+    }
+    RECT seen = client;
+    seen.right = std::clamp(static_cast<int>(right - origin.x), static_cast<int>(std::min(least.cx, client.right)),
+                            static_cast<int>(client.right));
+    seen.bottom = std::clamp(static_cast<int>(bottom - origin.y), static_cast<int>(std::min(least.cy, client.bottom)),
+                             static_cast<int>(client.bottom));
+    return seen;
 }
 
 void GetChildRect(HWND parent, HWND child, RECT* rc) {

@@ -14,6 +14,11 @@ public:
     // A control may be registered more than once; Resize places every registration in order.
     void Add(HWND hwnd, int leftPct, int topPct, int rightPct, int bottomPct, int leftOff, int topOff, int rightOff,
              int bottomOff);
+    // Registers the control with the shares; the offsets are taken from where
+    // it lies in the parent's client area now, so that the present size
+    // keeps it there and each edge takes its share of a change of size
+    // (0: stays with the left or top side, 100: with the right or bottom).
+    void AddAsPlaced(HWND parent, HWND hwnd, int leftPct, int topPct, int rightPct, int bottomPct);
     // Places every registration for the client rectangle; nothing for an empty one.
     void Resize(const RECT& rc);
     // The values of the last registration of the window (left as they are when
@@ -33,6 +38,12 @@ private:
     };
     std::vector<Entry> m_entries;
 };
+
+// The part of a window's client area that its parents show, in client
+// coordinates from the client's origin, kept at least as large as least and
+// at most the client area: a page wider or taller than the part of the
+// frame it is seen in places its anchored controls within what is seen.
+RECT SeenClientRect(HWND hwnd, SIZE least);
 
 // The child's window rectangle relative to the top-left corner of the
 // parent's window rectangle; rc unchanged when a window is missing.

@@ -19,10 +19,12 @@
 #include "../Edit.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
+#include "HostRun.h"
 #include "TempDir.h"
 #include "grid/CGridCellBase.h"
 #include "grid/CGridCtrl.h"
 #include "grid/CQVIGridCellRich.h"
+#include "ui/CRichTextViewer.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
@@ -250,4 +252,107 @@ TEST_F(LayoutOnScreen, APageScrollsToWhatLiesBeyondTheFrame) {
     takeover->GetClientRect(&r);
     clickAt(takeover->m_hWnd, r);
     ASSERT_TRUE(PumpUntil([&] { return *opened && !ActiveOtherThan(frame()); }));
+}
+
+namespace {
+
+// The results control of an example's results page, and the least share of
+// the height (and of the width) of the part the dialog is seen in that it
+// takes; it stood at its template's size, about a third of that height.
+struct Results {
+    const char* file;
+    int tabs, resultsTab;
+    int control;  // the tree, or the watertight module's text
+    int heightPercent, widthPercent;
+    // The report's least width in the preview on the screen 1600 wide; it
+    // was about 290 pixels. The cross-section's dialog needs most of that
+    // screen, the others leave the preview more.
+    int reportAt1600;
+};
+const Results kResults[] = {
+    {"rova/plattenbalken.qvx", 22010, 5, 22152, 70, 20, 320},  // the cross-section's tree
+    {"lito/bodenplatte.qvx", 26000, 4, 26003, 70, 35, 450},    // the watertight results text
+    {"stov/treppenhaus.qvx", 25514, 4, 53034, 70, 20, 450},    // the stairs' tree
+};
+
+// The first visible window below the parent (depth first) that is a T.
+template <class T>
+T* visibleOfKind(CWnd* parent) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child || !child->IsWindowVisible()) continue;
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+        if (T* below = visibleOfKind<T>(child)) return below;
+    }
+    return nullptr;
+}
+
+std::string rectText(const CRect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
+           std::to_string(r.Height());
+}
+
+}  // namespace
+
+// The frame opens on the whole work area, whatever little the module's
+// windows need (they opened 520 to 650 pixels high on a screen of 1024): the
+// results tree, the watertight results text and the report in the preview
+// grow with it, each within the part it is seen in.
+TEST_F(LayoutOnScreen, TheFrameUsesTheScreenAndTheResultsGrowWithIt) {
+    const std::string size = screenSize();
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    for (const Results& e : kResults) {
+        SCOPED_TRACE(e.file);
+        const std::string name = fs::path(e.file).filename().string();
+        const std::string pos = m_dir.write(name, ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + e.file));
+        int status = -1;
+        const std::string out = kostra::testing::RunCommand("KOSTRA_DISPLAY= " + bin() + "/kostra calc '" + pos + "'", &status);
+        ASSERT_NE(status, 1) << out;  // calculated, whatever its verdict
+        ASSERT_NO_FATAL_FAILURE(open(pos));
+        CRect frameRect;
+        m_frame->GetWindowRect(&frameRect);
+        EXPECT_EQ(frameRect, work) << size << " frame " << rectText(frameRect);
+
+        ASSERT_NO_FATAL_FAILURE(goToTab(e.tabs, e.resultsTab));
+        CWnd* control = findBelow(m_frame->MainDialog(), e.control);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->IsWindowVisible());
+        CRect shown, seen;
+        control->GetWindowRect(&shown);
+        m_frame->DialogArea().GetClientRect(&seen);
+        m_frame->DialogArea().ClientToScreen(&seen);
+        // Within the part, not beyond its foot or its right edge.
+        EXPECT_TRUE(shown.left >= seen.left && shown.top >= seen.top && shown.right <= seen.right &&
+                    shown.bottom <= seen.bottom)
+            << size << " control " << rectText(shown) << " part " << rectText(seen);
+        EXPECT_GE(shown.Height() * 100, seen.Height() * e.heightPercent)
+            << size << " control " << rectText(shown) << " part " << rectText(seen);
+        EXPECT_GE(shown.Width() * 100, seen.Width() * e.widthPercent)
+            << size << " control " << rectText(shown) << " part " << rectText(seen);
+
+        // The report in the preview fills the preview, which takes what
+        // the frame leaves beside the dialog.
+        CTabCtrl* views = firstTabs(m_frame->Preview());
+        ASSERT_NE(views, nullptr);
+        CRichTextViewer* report = nullptr;
+        for (int i = 0; i < views->GetItemCount() && !report; ++i) {
+            clickTab(views, i);
+            report = visibleOfKind<CRichTextViewer>(m_frame->Preview());
+        }
+        ASSERT_NE(report, nullptr);
+        CRect preview, document;
+        m_frame->Preview()->GetWindowRect(&preview);
+        report->GetWindowRect(&document);
+        EXPECT_TRUE(preview.left <= document.left && document.right <= preview.right &&
+                    preview.top <= document.top && document.bottom <= preview.bottom)
+            << size << " report " << rectText(document) << " preview " << rectText(preview);
+        EXPECT_GE(document.Width(), preview.Width() - 50) << size << " report " << rectText(document);
+        EXPECT_GE(document.Height(), preview.Height() - 80) << size << " report " << rectText(document);
+        if (work.Width() >= 1600) {
+            EXPECT_GE(document.Width(), e.reportAt1600) << size << " report " << rectText(document);
+        }
+        keep((size + "_" + name.substr(0, name.size() - 4) + "_results_grown.png").c_str());
+        m_frame.reset();
+    }
 }

@@ -280,7 +280,9 @@ TEST_F(LitoEditOnScreen, TheWallIsEditedOnEveryTabSavedAndCalculated) {
 // The results page of the wall example: its verdict is the first line the
 // text box shows, the numbers follow; the box, longer than it shows,
 // scrolls by its bar (its down arrow clicked) and by the wheel, as a person
-// moves them through the X server.
+// moves them through the X server. The box grows with the page, which the
+// frame gives the whole screen's height: it is made low here, so that it
+// shows less than its text.
 TEST_F(LitoEditOnScreen, TheResultsShowTheirVerdictInViewAndScroll) {
     const std::string pos =
         m_dir.write("wand.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/wand.qvx"));
@@ -293,6 +295,13 @@ TEST_F(LitoEditOnScreen, TheResultsShowTheirVerdictInViewAndScroll) {
             page && std::string(page->GetRuntimeClass()->m_lpszClassName) == "CLitoResultDlg")
             box = page->GetDlgItem(kResultText);
     ASSERT_NE(box, nullptr);
+    {
+        CRect low;
+        box->GetWindowRect(&low);
+        box->GetParent()->ScreenToClient(&low);
+        box->MoveWindow(low.left, low.top, low.Width(), 120, TRUE);
+        Pump(200);
+    }
     const std::string text = box->GetWindowText();
     const std::string first = text.substr(0, text.find('\r'));
     EXPECT_TRUE(first == "Nachweis erfüllt" || first == "Nachweis nicht erfüllt:") << text;

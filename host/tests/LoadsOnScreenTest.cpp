@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "../CEditFrame.h"
@@ -65,6 +66,7 @@ constexpr int kRovaLoadCaseLabel = 22076;
 // The results page's tree and text.
 constexpr int kRovaResultTree = 22152;
 constexpr int kRovaResultText = 22153;
+constexpr int kRovaCreateResult = 22295;
 // The checks grid and its column of the design ("Bemessung").
 constexpr int kRovaChecksGrid = 22057;
 constexpr int kRovaDesignCheck = 5;
@@ -846,4 +848,216 @@ TEST_F(LoadsOnScreen, TheOutcomeLineShowsAllItSays) {
     EXPECT_EQ(m_frame->StatusLine(), "");
     m_frame->DialogArea().GetWindowRect(&after);
     EXPECT_EQ(after, before);
+}
+
+namespace {
+
+// The first visible 2D graph control below the window.
+CQuorvis2D* visibleSketch(CWnd* parent) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child || !child->IsWindowVisible()) continue;
+        if (auto* graph = dynamic_cast<CQuorvis2D*>(child); graph && graph->GetControl()) return graph;
+        if (CQuorvis2D* found = visibleSketch(child)) return found;
+    }
+    return nullptr;
+}
+
+double cross(draw::Point o, draw::Point a, draw::Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Whether the segment a-b enters the convex box (its corners in order).
+bool segmentCrossesBox(draw::Point a, draw::Point b, const std::vector<draw::Point>& box) {
+    auto inside = [&](draw::Point p) {
+        bool positive = false, negative = false;
+        for (std::size_t i = 0; i < box.size(); ++i) {
+            const double c = cross(box[i], box[(i + 1) % box.size()], p);
+            positive |= c > 0;
+            negative |= c < 0;
+        }
+        return !(positive && negative);
+    };
+    if (inside(a) || inside(b)) return true;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const draw::Point c = box[i], d = box[(i + 1) % box.size()];
+        if (cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0) return true;
+    }
+    return false;
+}
+
+// A window lies wholly in what the part of the frame the dialog is seen in shows.
+bool inView(CWnd* window, host::CDialogViewport& part, std::string& where) {
+    CRect r, seen;
+    window->GetWindowRect(&r);
+    part.GetClientRect(&seen);
+    part.ClientToScreen(&seen);
+    where = std::to_string(r.left - seen.left) + ".." + std::to_string(r.right - seen.left) + " of " +
+            std::to_string(seen.Width()) + ", " + std::to_string(r.top - seen.top) + ".." +
+            std::to_string(r.bottom - seen.top) + " of " + std::to_string(seen.Height());
+    return r.left >= seen.left && r.right <= seen.right && r.top >= seen.top && r.bottom <= seen.bottom;
+}
+
+// A text's width in a window's font.
+int textWidth(CWnd* window, const std::string& text) {
+    CClientDC dc(window);
+    CFont* old = dc.SelectObject(window->GetFont());
+    const int width = static_cast<int>(dc.GetTextExtent(text).cx);
+    dc.SelectObject(old);
+    return width;
+}
+
+}  // namespace
+
+// Legible as it opens, without scrolling, on both screens: the rectangle's
+// dimension numbers in the preview's sketch stand clear of their lines (they
+// were struck through); on the loads page the "Einwirkungen:" table with its
+// action column and the collectives' formulas lie in view (at 1280 they lay
+// beyond the frame's right edge), every formula and action read whole; on
+// the results page "Ergebnis erzeugen" is in view and wide enough for its
+// label (it showed "Er" at the frame's edge).
+TEST_F(LoadsOnScreen, TheSketchTheLoadsAndTheResultsButtonAreLegible) {
+    const std::string size = screenSize();
+    const std::string pos = made("ROVA", "B1", "lesbar.qvx");
+    open(pos);
+    typeRectangle();
+    Pump(300);
+    {
+        CQuorvis2D* sketch = visibleSketch(m_frame->Preview());
+        ASSERT_NE(sketch, nullptr);
+        const draw::Recording shown = sketch->GetControl()->Render();
+        const CSize pixels = sketch->GetControl()->PixelSize();
+        int numbers = 0;
+        for (const draw::Primitive& p : shown.Items()) {
+            const auto* text = std::get_if<draw::Text>(&p);
+            if (!text || (text->text != "30.00" && text->text != "60.00")) continue;
+            ++numbers;
+            SCOPED_TRACE(text->text);
+            const std::vector<draw::Point> box = draw::TextCorners(*text);
+            for (const draw::Point& c : box) {
+                EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= pixels.cx && c.y <= pixels.cy)
+                    << size << " corner " << c.x << "," << c.y << " in " << pixels.cx << "x" << pixels.cy;
+            }
+            for (const draw::Primitive& q : shown.Items()) {
+                const auto* line = std::get_if<draw::Polyline>(&q);
+                for (std::size_t i = 1; line && i < line->points.size(); ++i) {
+                    EXPECT_FALSE(segmentCrossesBox(line->points[i - 1], line->points[i], box))
+                        << size << " line " << line->points[i - 1].x << "," << line->points[i - 1].y << " to "
+                        << line->points[i].x << "," << line->points[i].y;
+                }
+            }
+        }
+        EXPECT_EQ(numbers, 2) << size;
+        keepSized("rova_rectangle_dimensions");
+    }
+
+    // Characteristic loads in three load cases, two permanent and one
+    // imposed, and the collectives formed.
+    clickTab(tabs(kRovaTabs), 1);
+    answerEveryBox();
+    clickControl(kRovaCharacteristic, true);
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    CGridCtrl* cases = grid(kRovaLoadCaseGrid);
+    ASSERT_NE(loads, nullptr);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
+    host::CDialogViewport& part = m_frame->DialogArea();
+    std::string where;
+    for (int id : {kRovaLoadCaseLabel, kRovaLoadCaseGrid, kRovaCollectivesLabel, kRovaCollectives,
+                   kRovaFormCombinations, kRovaLoadGrid}) {
+        CWnd* control = findBelow(m_frame->MainDialog(), id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_TRUE(inView(control, part, where)) << size << " " << id << " at " << where;
+    }
+    const struct {
+        const char *lf, *vz, *my;
+    } rows[] = {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        typeInto(*loads, r, 6, rows[r - 1].vz);
+        ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == r + 2; }, kPatience)) << loads->GetRowCount();
+        typeInto(*loads, r, 1, rows[r - 1].lf);
+        typeInto(*loads, r, 8, rows[r - 1].my);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 4; }, kPatience)) << cases->GetRowCount();
+    // Each action chosen from the list dropped open in its cell, clicked
+    // where it stands: no scrolling.
+    auto choose = [&](int row, int entry, const char* chosen) {
+        SCOPED_TRACE(chosen);
+        CRect cell;
+        ASSERT_TRUE(cases->GetCellBounds(row, 2, &cell));
+        auto focused = [&] { return cases->GetFocusCell().row == row && cases->GetFocusCell().column == 2; };
+        clickAt(cases->m_hWnd, cell);
+        if (!PumpUntil(focused, 2000)) clickAt(cases->m_hWnd, cell);
+        ASSERT_TRUE(PumpUntil(focused, kPatience));
+        win::gtk::SimulateKey(frame(), VK_F2);
+        ASSERT_TRUE(PumpUntil([&] { return droppedList(*cases) != nullptr; }, kPatience));
+        for (int i = 0; i < 6; ++i) win::gtk::SimulateKey(frame(), VK_UP);
+        for (int i = 0; i < entry; ++i) win::gtk::SimulateKey(frame(), VK_DOWN);
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return cases->GetTextAt(row, 2).rfind(chosen, 0) == 0; }, kPatience))
+            << cases->GetTextAt(row, 2);
+        win::gtk::SimulateKey(frame(), VK_ESCAPE);
+        Pump(200);
+    };
+    choose(1, 0, "1: Ständige Einwirkungen");
+    choose(2, 0, "1: Ständige Einwirkungen");
+    choose(3, 1, "2: Veränderliche Einwirkungen");
+    answerEveryBox();
+    clickControl(kRovaFormCombinations, false);
+    auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return list->GetCount() > 0 && !ActiveOtherThan(frame()); }, kPatience));
+    Pump(300);
+    // The table and the list in view, each column of the table within it and
+    // each action and formula read whole.
+    EXPECT_TRUE(inView(cases, part, where)) << size << " Einwirkungen at " << where;
+    EXPECT_TRUE(inView(list, part, where)) << size << " Lastkollektive at " << where;
+    CRect tableClient, listClient;
+    cases->GetClientRect(&tableClient);
+    list->GetClientRect(&listClient);
+    int columns = 0;
+    for (int c = 0; c < cases->GetColumnCount(); ++c) columns += cases->GetColumnWidth(c);
+    EXPECT_LE(columns, tableClient.Width()) << size;
+    // The room a cell draws its text in: the column less the cell's
+    // margins and the list's button (it showed "2: Veränderliche Einwirku...").
+    for (int r = 1; r < cases->GetRowCount(); ++r) {
+        CGridCellBase* cell = cases->GetCellObject(r, 2);
+        ASSERT_NE(cell, nullptr);
+        CRect room(0, 0, cases->GetColumnWidth(2) - 3, cases->GetRowHeight(r));
+        room.DeflateRect(static_cast<int>(cell->GetMargin()), 0);
+        cell->GetTextArea(&room);
+        CDC* dc = cases->GetDC();
+        ASSERT_NE(dc, nullptr);
+        const int saved = dc->SaveDC();
+        if (CFont* font = cell->GetFontObject()) dc->SelectObject(font);
+        const int text = static_cast<int>(dc->GetTextExtent(cases->GetTextAt(r, 2)).cx);
+        dc->RestoreDC(saved);
+        cases->ReleaseDC(dc);
+        EXPECT_LE(text, room.Width()) << size << " " << cases->GetTextAt(r, 2);
+    }
+    ASSERT_GE(list->GetCount(), 2);
+    for (int i = 0; i < list->GetCount(); ++i) {
+        EXPECT_LE(textWidth(list, list->GetText(i)), listClient.Width()) << size << " " << list->GetText(i);
+    }
+    keepSized("rova_loads_in_view");
+
+    // The results page: its button in view, its label whole.
+    answerEveryBox();
+    clickTab(tabs(kRovaTabs), 5);
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
+    CWnd* create = findBelow(m_frame->MainDialog(), kRovaCreateResult);
+    ASSERT_NE(create, nullptr);
+    EXPECT_TRUE(inView(create, part, where)) << size << " Ergebnis erzeugen at " << where;
+    const std::string label = create->GetWindowText();
+    EXPECT_EQ(label, "Ergebnis erzeugen");
+    CRect button;
+    create->GetWindowRect(&button);
+    EXPECT_GE(button.Width(), textWidth(create, label) + 8) << size;
+    for (int id : {kRovaResultTree, kRovaResultText}) {
+        CWnd* control = findBelow(m_frame->MainDialog(), id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_TRUE(inView(control, part, where)) << size << " " << id << " at " << where;
+    }
+    keepSized("rova_results_in_view");
 }

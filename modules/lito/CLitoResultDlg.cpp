@@ -48,8 +48,19 @@ CLitoResultDlg::CLitoResultDlg(CWnd* parent) : CDialog(IDD, parent) { registerTe
 BOOL CLitoResultDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", kContext, m_hWnd);
+    // The text grows with the page, to nearly half its width; the button
+    // stays beside the text's foot.
+    if (CWnd* text = GetDlgItem(kTextId)) m_resize.AddAsPlaced(m_hWnd, text->m_hWnd, 0, 0, 45, 100);
+    if (CWnd* output = GetDlgItem(kAusgabeId)) m_resize.AddAsPlaced(m_hWnd, output->m_hWnd, 45, 100, 45, 100);
     FillResultText(FALSE);
     return TRUE;
+}
+
+void CLitoResultDlg::OnSize(UINT type, int cx, int cy) {
+    CDialog::OnSize(type, cx, cy);
+    CRect client;
+    GetClientRect(&client);
+    m_resize.Resize(client);
 }
 
 void CLitoResultDlg::DoDataExchange(CDataExchange* dx) {

@@ -5,6 +5,7 @@
 // never writes into the data object.
 #include <string>
 
+#include "helpers/CResizeCtrl.h"
 #include "win/CDialog.h"
 
 class CLitoData;
@@ -21,6 +22,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
     // The tab stop of the text; with layoutOnly FALSE also the text of the
     // data object's results into the control and, with a preview, the
@@ -38,4 +40,7 @@ public:
 
     std::string m_text;
     CLitoData* m_pData = nullptr;  // the main dialog's; not owned
+
+private:
+    CResizeCtrl m_resize;
 };

@@ -173,8 +173,23 @@ BOOL CRovaDlgErgebnisse::OnInitDialog() {
     CDlgBase::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgErgebnisse", m_hWnd);
     m_tree.SetImageList(&GetProgramImages(), TVSIL_NORMAL);
+    // The tree and the text grow with the page, the tree taking a third of
+    // the width; the button stays at the top right, in what the frame shows
+    // of the page (it stood cut to "Er" at the frame's edge). Where little is
+    // shown, the page is laid out at least three fifths as wide as its template.
+    CRect client;
+    GetClientRect(&client);
+    m_leastSize = CSize(client.Width() * 3 / 5, client.Height());
+    m_resize.AddAsPlaced(m_hWnd, m_tree.m_hWnd, 0, 0, 30, 100);
+    if (CWnd* text = GetDlgItem(kText)) m_resize.AddAsPlaced(m_hWnd, text->m_hWnd, 30, 0, 100, 100);
+    if (CWnd* create = GetDlgItem(kCreate)) m_resize.AddAsPlaced(m_hWnd, create->m_hWnd, 100, 0, 100, 0);
     UpdatePage(FALSE);
     return TRUE;
+}
+
+void CRovaDlgErgebnisse::OnSize(UINT type, int cx, int cy) {
+    CDlgBase::OnSize(type, cx, cy);
+    if (m_leastSize.cx > 0) m_resize.Resize(SeenClientRect(m_hWnd, m_leastSize));
 }
 
 std::string CRovaDlgErgebnisse::CollectiveLabel(int nummer, int gruppe) {

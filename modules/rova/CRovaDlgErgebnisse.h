@@ -29,6 +29,7 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
     // FALSE: the tree rebuilt from the collectives' check switches. Both: the
     // result text becomes a single blank, then the text control exchanges.
@@ -61,6 +62,9 @@ public:
     CRovaData* m_pData = nullptr;
     // The tab stop of 22153 in dialog units, as ShowResult computes it.
     int m_nTabStop = 0;
+
+private:
+    CSize m_leastSize;  // the least size the page lays its controls out in
 };
 
 // A template's conversions ("%.3lf" and the like) filled in order with the

@@ -74,6 +74,14 @@ int RovaCombinationType(const std::string& kind) { return CRovaCalcData::Combina
 
 // --- the load-case grid -----------------------------------------------------------------------------
 
+void CRovaDlgLastfallGrid::InitGrid() {
+    CLKDlg::CLKLastfallGrid::InitGrid();
+    // "2: Veränderliche Einwirkungen" was cut at a column of three fifths.
+    SetColumnWidthPercent(1, 6);
+    SetColumnWidthPercent(2, 19);
+    AdjustLayout();
+}
+
 void CRovaDlgLastfallGrid::OnCellChanged(int row, int column, int type) {
     CLKDlg::CLKLastfallGrid::OnCellChanged(row, column, type);
     if (column != 2 || !m_pPage || !m_pPage->m_pData) return;
@@ -398,6 +406,11 @@ CListBox* CRovaDlgLasten::List() { return dynamic_cast<CListBox*>(GetDlgItem(kLi
 
 BOOL CRovaDlgLasten::OnInitDialog() {
     CDlgBase::OnInitDialog();
+    {
+        CRect client;
+        GetClientRect(&client);
+        m_templateSize = client.Size();
+    }
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgLasten", m_hWnd);
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kShowCombo))) {
         combo->ResetContent();
@@ -429,10 +442,8 @@ void CRovaDlgLasten::ShowCharacteristicControls(bool show) {
     // Design values have no load cases beside them: their table takes the
     // page's width, so that each column keeps the width its values need.
     if (m_layout.GetCount() > 0 && m_grid.GetSafeHwnd()) {
-        m_layout.SetAnchors(m_grid.m_hWnd, 0, 0, show ? 73 : 98, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
-        CRect client;
-        GetClientRect(&client);
-        m_layout.Resize(client);
+        m_layout.SetAnchors(m_grid.m_hWnd, 0, 0, show ? 70 : 98, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
+        m_layout.Resize(SeenClientRect(m_hWnd, m_templateSize));
         m_grid.AdjustLayout();
     }
 }
@@ -555,24 +566,25 @@ void CRovaDlgLasten::LayoutControls() {
     };
     // Right and bottom offsets count inwards: every control keeps its gap.
     if (m_layout.GetCount() == 0) {
-        add(kGrid, 0, 0, m_pData && m_pData->m_Belastungsart != 0 ? 98 : 73, 83, 5, 5 + m_grid.GetHeaderHeight(), -5,
+        add(kGrid, 0, 0, m_pData && m_pData->m_Belastungsart != 0 ? 98 : 70, 83, 5, 5 + m_grid.GetHeaderHeight(), -5,
             -5);
         add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
         add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
-        add(kHint, 28, 100, 56, 100, 0, -25, 0, 0);
-        add(kForm, 58, 100, 73, 100, 0, -20, 0, 0);
+        add(kHint, 26, 100, 53, 100, 0, -25, 0, 0);
+        add(kForm, 55, 100, 70, 100, 0, -20, 0, 0);
         // The load-case table under its title, the collectives' list under
         // its own: each label names what stands below it. The right column
-        // is a quarter of the page: an action's name ("1: Ständige
-        // Einwirkungen") is read whole in its cell.
-        add(kLoadCaseLabel, 73, 0, 98, 0, 10, 5, 0, 23);
-        add(kLoadCaseGrid, 73, 11, 98, 48, 10, 0, 0, 0);
-        add(kListLabel, 73, 48, 98, 48, 10, 4, 0, 22);
-        add(kList, 73, 48, 98, 100, 10, 24, 0, 0);
+        // is more than a quarter of the page: an action's name ("2:
+        // Veränderliche Einwirkungen") is read whole in its cell.
+        add(kLoadCaseLabel, 70, 0, 98, 0, 10, 5, 0, 23);
+        add(kLoadCaseGrid, 70, 11, 98, 48, 10, 0, 0, 0);
+        add(kListLabel, 70, 48, 98, 48, 10, 4, 0, 22);
+        add(kList, 70, 48, 98, 100, 10, 24, 0, 0);
     }
-    CRect client;
-    GetClientRect(&client);
-    m_layout.Resize(client);
+    // Laid out in what the frame shows of the page, never narrower than the
+    // template: the right column stood beyond the frame's edge where the
+    // dialog is wider than the screen leaves beside the preview.
+    m_layout.Resize(SeenClientRect(m_hWnd, m_templateSize));
     m_grid.AdjustLayout();
 }
 

@@ -67,6 +67,9 @@ private:
 // (CRovaCalcData::FollowLoadCaseActions) and the page shows them.
 class CRovaDlgLastfallGrid : public CLKDlg::CLKLastfallGrid {
 public:
+    // The kit's grid, its action column the wider: an action's name is read
+    // whole beside the load case's number.
+    void InitGrid() override;
     void OnCellChanged(int row, int column, int type) override;
 
     CRovaDlgLasten* m_pPage = nullptr;
@@ -120,6 +123,7 @@ public:
     CRovaDlgLastenGrid m_grid;
     CRovaDlgLastfallGrid m_lfGrid;
     CResizeCtrl m_layout;
+    CSize m_templateSize;  // the client area as the template made it
 
 private:
     void ShowCharacteristicControls(bool show);

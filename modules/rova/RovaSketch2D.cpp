@@ -117,10 +117,16 @@ bool CRovaData::DrawRectangle2D(CQuorvis2D* v) {
     RovaSectionOutline o;
     if (!BuildSectionOutline(*this, o, false)) return false;
     DrawOutline(*this, v, o, -1);  // the rectangle's edge values are its dimensions
-    const double h = o.h, b = o.b;
-    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, 0.1 * h, m_Namen[1]);
-    Dimension(v, b, 0, b, h, 0.1 * h, 0, 0.1 * h, m_Namen[0]);
-    v->SetViewWindow(-10, -10, 1.1 * (b + 0.1 * b), 1.1 * (h + 0.2 * b));
+    const double h = o.h, b = o.b, s = 0.1 * h;
+    // The numbers stand beside their lines, away from the section: on the
+    // line they were struck through by it (the sketch draws texts without a
+    // background).
+    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, s, m_Namen[1], -1);
+    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0], -1);
+    // The view reaches past those numbers (a fifth of a text's height off the
+    // line, a text's height deep) by half a text's height.
+    v->SetViewWindow(-10, -10, std::max(1.1 * (b + 0.1 * b), b + 0.1 * h + 1.7 * s),
+                     std::max(1.1 * (h + 0.2 * b), 1.1 * h + 1.7 * s));
     Caption(*this, v, "Rechteckquerschnitt");
     v->Refresh();
     return true;

@@ -57,6 +57,35 @@ TEST_F(CResizeCtrlTest, PlacesEdgesByShareAndOffset) {
     }
 }
 
+// A control registered where it lies stays there at the page's present
+// size, and each edge takes its share of a change: the page's client is
+// 600 x 400, the control at (60, 40) to (240, 200); the page grown to
+// 1000 x 800 moves an edge of share 30 by 0.3 x 400 = 120 pixels and one
+// of share 100 by the whole 400.
+TEST_F(CResizeCtrlTest, AControlAddedWhereItLiesGrowsByTheSharesOfItsEdges) {
+    struct Case {
+        int pct[4];
+        RECT client;
+        CRect expected;
+    };
+    CRect client;
+    page.GetClientRect(&client);
+    ASSERT_EQ(client.Size(), CSize(600, 400));
+    const Case cases[] = {
+        {{0, 0, 30, 100}, {0, 0, 600, 400}, CRect(60, 40, 240, 200)},     // kept at the present size
+        {{0, 0, 30, 100}, {0, 0, 1000, 800}, CRect(60, 40, 360, 600)},    // grows right by 120, down by 400
+        {{100, 100, 100, 100}, {0, 0, 1000, 800}, CRect(460, 440, 640, 600)},  // moves with the corner
+        {{0, 0, 0, 0}, {0, 0, 1000, 800}, CRect(60, 40, 240, 200)},       // stays with the top left
+    };
+    for (const Case& c : cases) {
+        control.MoveWindow(60, 40, 180, 160, FALSE);
+        CResizeCtrl resize;
+        resize.AddAsPlaced(page.GetSafeHwnd(), control.GetSafeHwnd(), c.pct[0], c.pct[1], c.pct[2], c.pct[3]);
+        resize.Resize(c.client);
+        EXPECT_EQ(Placed(), c.expected) << c.pct[0] << " " << c.pct[2] << " " << c.client.right;
+    }
+}
+
 TEST_F(CResizeCtrlTest, AnEmptyClientMovesNothingAndEntriesAreCounted) {
     CResizeCtrl resize;
     resize.Add(control.GetSafeHwnd(), 0, 0, 100, 100, 5, 5, -5, -5);

@@ -469,11 +469,13 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
                     }
                 }
             }
-            // The circle's diameter and the plate's values stand beside
-            // their lines, never struck through by one or on a strip's edge,
-            // and the circle's is as large as the plate's: its tenth of the
-            // radius wrote digits of 5 pixels in the preview.
-            if (std::string(k.name) == "kreis" || std::string(k.name) == "platte") {
+            // The circle's diameter, the rectangle's width and height and
+            // the plate's values stand beside their lines, never struck
+            // through by one or on a strip's edge, and the circle's is as
+            // large as the plate's: its tenth of the radius wrote digits of
+            // 5 pixels in the preview.
+            if (std::string(k.name) == "kreis" || std::string(k.name) == "platte" ||
+                std::string(k.name) == "rechteck") {
                 EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
                 for (const draw::Primitive& p : shown.Items()) {
                     const auto* t = std::get_if<draw::Text>(&p);
