@@ -282,7 +282,8 @@ TEST(FillRovaTemplate, FillsFloatConversionsOnly) {
 
 // Each leaf's icon is the verdict the calculation stored for its record: the
 // second check of the first collective does not hold, the first does; the
-// crack check of the second has no record (not made), so it is never ticked.
+// crack check of the second has no record (not made), so it is never ticked;
+// each collective's node carries the worst mark of its leaves.
 TEST_F(CRovaDlgErgebnisseTest, EachLeafShowsTheStoredVerdictOfItsRecord) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
@@ -303,6 +304,19 @@ TEST_F(CRovaDlgErgebnisseTest, EachLeafShowsTheStoredVerdictOfItsRecord) {
     int image = -1, selected = -1;
     ASSERT_TRUE(page.m_tree.GetItemImage(leaf, image, selected));
     EXPECT_EQ(image, g_ProgDB.GetIconIndex(kIconNotMet));
+    // Each collective's node carries the worst mark below it, so that the
+    // tree collapsed to its collectives never looks clean.
+    const struct {
+        const char* node;
+        int icon;
+    } nodes[] = {{"LK[1] Ed ", kIconNotMet}, {"LK[2] Ed,frequ ", kIconNotMade}};
+    for (const auto& n : nodes) {
+        SCOPED_TRACE(n.node);
+        HTREEITEM item = nullptr;
+        ASSERT_TRUE(TreeFindItem(item, nullptr, n.node, &page.m_tree, FALSE));
+        ASSERT_TRUE(page.m_tree.GetItemImage(item, image, selected));
+        EXPECT_EQ(image, g_ProgDB.GetIconIndex(n.icon));
+    }
     data.m_hDoc = 0;
     QVDOM_CloseDoc(doc);
 }
