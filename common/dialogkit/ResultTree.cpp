@@ -1,6 +1,7 @@
 #include "dialogkit/ResultTree.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "frame/CProgDB.h"
 #include "frame/ProgramImages.h"
@@ -8,6 +9,9 @@
 #include "win/CTreeCtrl.h"
 
 namespace {
+
+// A check entry, as against a folder or group above checks.
+bool isLeaf(int icon) { return icon == kIconCheck || icon == kIconNotMet || icon == kIconNotMade; }
 
 bool within(const std::string& inner, const std::string& outer) {
     return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/';
@@ -37,8 +41,10 @@ void ResultTree::MarkVerdict(const std::vector<UnsatisfiedCheck>& stored) {
         return std::none_of(m_entries.begin(), m_entries.end(),
                             [&s](const ResultEntry& e) { return ResultKeysRelated(e.check, s.node); });
     });
+    std::vector<bool> leaves;
     for (ResultEntry& e : m_entries) {
-        const bool leaf = e.icon == kIconCheck || e.icon == kIconNotMet || e.icon == kIconNotMade;
+        const bool leaf = isLeaf(e.icon);
+        leaves.push_back(leaf);
         if (e.check.empty()) {
             if (leaf) e.icon = kIconNotMade;
             continue;
@@ -55,6 +61,25 @@ void ResultTree::MarkVerdict(const std::vector<UnsatisfiedCheck>& stored) {
             e.icon = kIconNotMade;
         else if (leaf)
             e.icon = kIconCheck;
+    }
+    // A folder shows the worst mark below it, however deep and whatever its
+    // own key: a collapsed tree never looks clean over a check that fails.
+    // Each marked entry marks the folders on its path, not met before not
+    // made.
+    std::unordered_map<std::string, std::vector<std::size_t>> folders;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (!leaves[i]) folders[m_entries[i].path].push_back(i);
+    for (const int mark : {kIconNotMade, kIconNotMet}) {
+        for (const ResultEntry& e : m_entries) {
+            if (e.icon != mark) continue;
+            for (std::size_t cut = e.path.rfind('\\'); cut != std::string::npos && cut > 0;
+                 cut = e.path.rfind('\\', cut - 1)) {
+                const auto found = folders.find(e.path.substr(0, cut));
+                if (found == folders.end()) continue;
+                for (const std::size_t f : found->second)
+                    if (m_entries[f].icon != kIconNotMet) m_entries[f].icon = mark;
+            }
+        }
     }
 }
 

@@ -64,7 +64,10 @@ public:
     //   belongs, so no check reads as met); else kIconCheck;
     // - a folder or group above checks shows kIconNotMet or kIconNotMade by
     //   the same rules for its related checks, else keeps its icon;
-    // - a check entry without a key shows kIconNotMade: nothing says it holds.
+    // - a check entry without a key shows kIconNotMade: nothing says it holds;
+    // - then every folder or group shows the worst mark of the entries below
+    //   it by path (kIconNotMet before kIconNotMade), with a key or without
+    //   one, so that a collapsed tree shows where a check fails.
     void MarkVerdict(const std::vector<UnsatisfiedCheck>& stored);
     // The same with the verdict stored under the document root's "result".
     void MarkStoredVerdict(QVDOMHANDLE root) { MarkVerdict(StoredUnsatisfiedChecks(root)); }

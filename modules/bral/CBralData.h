@@ -137,7 +137,8 @@ public:
     // no result element.
     void WriteData(QVDOMHANDLE doc) override;
     // The frame's results, the result record from the root, then the
-    // prefill of chosen areas still empty.
+    // prefill of chosen areas still empty with the areas the calculation
+    // chose (its bars times the bar's area, as its report gives them).
     void ReadResults(QVDOMHANDLE doc) override;
     // The module reports nothing through the message list: TRUE.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;

@@ -261,10 +261,14 @@ void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
     addFolder(tree, kResultBalken, "Balken", "balken", b.typ);
 }
 
-// A chosen area still empty takes a required area the calculation found.
-void prefill(CDouble& chosen, double required) {
-    if (chosen <= 0.0 && required > 0) chosen = required;
+// A chosen area still empty takes the area the calculation chose: its bars
+// of the chosen diameter times the bar's area (cm²), the area its report
+// gives; none where it chose no bars.
+void prefill(CDouble& chosen, int bars, double provided) {
+    if (chosen <= 0.0 && bars > 0 && provided > 0) chosen = provided;
 }
+
+void prefill(CDouble& chosen, const BralTie& tie) { prefill(chosen, tie.n, tie.asv); }
 
 }  // namespace
 
@@ -295,18 +299,18 @@ void CBralData::ReadResults(QVDOMHANDLE doc) {
 void CBralData::prefillChosenAreas() {
     if (geom.mitkonsole == 1) {
         const BralResult::Konsole& k = result.konsole;
-        prefill(bewe.asoz, k.oben.as);
-        prefill(bewe.asuz, k.unten.as);
-        prefill(bewe.ass, k.aufhaengung.as);
-        prefill(bewe.asv, k.buegel.as_vertikal);
-        prefill(bewe.ash, k.buegel.as_horizontal);
+        prefill(bewe.asoz, k.oben);
+        prefill(bewe.asuz, k.unten);
+        prefill(bewe.ass, k.aufhaengung);
+        prefill(bewe.asv, k.buegel.n_vertikal, k.buegel.asv_vertikal);
+        prefill(bewe.ash, k.buegel.n_horizontal, k.buegel.asv_horizontal);
     } else {
         const BralResult::Balken& b = result.balken;
-        prefill(bewe.asoz, b.unten.as);
-        prefill(bewe.asuz, b.unten_balken.as);
-        prefill(bewe.ass, b.aufhaengung.as);
-        prefill(bewe.asv, b.buegel.as_vertikal);
-        prefill(bewe.ash, b.buegel.as_horizontal);
-        prefill(bewe.ashs, b.oben.as);
+        prefill(bewe.asoz, b.unten);
+        prefill(bewe.asuz, b.unten_balken);
+        prefill(bewe.ass, b.aufhaengung);
+        prefill(bewe.asv, b.buegel.n_vertikal, b.buegel.asv_vertikal);
+        prefill(bewe.ash, b.buegel.n_horizontal, b.buegel.asv_horizontal);
+        prefill(bewe.ashs, b.oben);
     }
 }

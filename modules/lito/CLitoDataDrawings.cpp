@@ -25,6 +25,8 @@ constexpr double kLoadGuard = 0.01;
 constexpr short kLoadPoints = 8;
 
 constexpr LONG kLoadRed = 0xC04040;
+// A check that does not hold: red, apart from the loads' red.
+constexpr LONG kFailRed = 0xD00000;
 constexpr LONG kFoilBlue = 0x4040C0;
 constexpr LONG kCoatedFoilGreen = 0x40C040;
 constexpr LONG kSand = 0x69E9A9;
@@ -232,7 +234,29 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     dimension(v, 1.12, t - h, 1.12, t, 0.12, 0, 14, arrow, "", 2, -1);
     // The result above the spacing row in world units: the fitted view holds
     // the whole line with both values, however wide the control is.
-    v.DrawText(0, row + 0.2, 0, 0.06, FormatTextV(T("erf.As = %.2lf [cm²/m] ≤ vorh. As = %.2lf [cm²/m]"), r.erfAs, r.vorhAs));
+    const bool asOk = r.ReinforcementSuffices();
+    v.DrawText(0, row + 0.2, 0, 0.06,
+               FormatTextV(T(asOk ? "erf.As = %.2lf [cm²/m] ≤ vorh. As = %.2lf [cm²/m]"
+                                  : "erf.As = %.2lf [cm²/m] > vorh. As = %.2lf [cm²/m]"),
+                           r.erfAs, r.vorhAs));
+    // A position that fails a check never reads as holding here: the check
+    // that governs, in the report's order (reinforcement, crack width, clear
+    // spacing), in red above the result, no wider than the result (the
+    // fitted view keeps its scale).
+    std::string failed;
+    if (!asOk)
+        failed = T("nicht erfüllt: erf.As > vorh. As");
+    else if (!r.CrackWidthHolds())
+        failed = FormatTextV(T("nicht erfüllt: wk = %.2lf mm > wk,zul = %.2lf mm"), r.vorhRiss,
+                             r.zulwk.GetValue());
+    else if (!r.BarsFit())
+        failed = FormatTextV(T("nicht erfüllt: lichter Abstand a = %.0lf mm < min a = %.0lf mm"),
+                             r.aLicht, r.aLichtMin);
+    if (!failed.empty()) {
+        v.SetPen(kFailRed, kSolid, kOutline, FALSE);
+        v.DrawText(0, row + 0.3, 0, 0.06, failed);
+        outlinePen(v);
+    }
     keepRoomAside(v, besideLine(14), besideLine(14));
 }
 

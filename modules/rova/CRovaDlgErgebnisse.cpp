@@ -73,6 +73,13 @@ const std::string kT10 = "vorh As < erf As in Gruppe 1\nFaktor = %.2lf\nerf. As 
 const std::string kT11 = "vorh As > erf As in Gruppe 1\nFaktor = %.2lf\nerf. As = %.2lf cm²\n";
 const std::string kT12 = "vorh As < erf As in Gruppe 2\nFaktor = %.2lf\nerf. As = %.2lf cm²\n";
 const std::string kT13 = "vorh As > erf As in Gruppe 2\nFaktor = %.2lf\nerf. As = %.2lf cm²\n";
+// A group the design raised, its check holding: the bars laid fall short of
+// what the design requires, and the design says so as the report does
+// ("Bewehrung bemessen ... wird erhöht"), never as a shortfall beside a tick.
+const std::string kT10Bemessen = "Bewehrung bemessen in Gruppe 1 (vorh As wird auf erf As erhöht)\nFaktor = "
+                                 "%.2lf\nerf. As = %.2lf cm²\n";
+const std::string kT12Bemessen = "Bewehrung bemessen in Gruppe 2 (vorh As wird auf erf As erhöht)\nFaktor = "
+                                 "%.2lf\nerf. As = %.2lf cm²\n";
 const std::string kT14 =
     "Bemessung\n" + kLine +
     "\nMI \t\t\t= %.2lf kNm/m\nMII \t\t\t= %.2lf kNm/m\nM alfa \t\t= %.2lf °\nNI \t\t\t= %.2lf kN/m\nNII \t\t\t= "
@@ -247,6 +254,13 @@ ResultTree CRovaDlgErgebnisse::BuildResultTree(const CRovaData& data) {
     return tree;
 }
 
+int CRovaDlgErgebnisse::LeafIcon(const CRovaData& data, int number) {
+    const ResultTree tree = BuildResultTree(data);
+    for (const ResultEntry& e : tree.m_entries)
+        if (e.id == number) return e.icon;
+    return kIconNotMade;
+}
+
 void CRovaDlgErgebnisse::OnSelChanged() {
     if (!m_tree.GetSafeHwnd() || !m_pData) return;
     HTREEITEM item = m_tree.GetSelectedItem();
@@ -331,14 +345,18 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
                 m_strErgebnis = Fill(kT9, Values(e, {&E::m_Eps1b, &E::m_Eps2b, &E::m_Eps2s, &E::m_HebelZ,
                                                      &E::m_HebelB0}));
                 // Factor above 1: the present bars fall short of the required.
-                auto group = [&](double f, double as, const std::string& below, const std::string& above) {
+                // Where the check holds (its leaf ticked), the design raised
+                // them; a shortfall is said only beside a check that does not.
+                const bool ticked = LeafIcon(*m_pData, number) == kIconCheck;
+                auto group = [&](double f, double as, const std::string& below, const std::string& designed,
+                                 const std::string& above) {
                     if (f > 1.0)
-                        m_strErgebnis += Fill(below, {f, as});
+                        m_strErgebnis += Fill(ticked ? designed : below, {f, as});
                     else if (1e-5 < f)
                         m_strErgebnis += Fill(above, {f, as});
                 };
-                group(e.m_G1bwfk, e.m_G1erfAs, kT10, kT11);
-                group(e.m_G2bwfk, e.m_G2erfAs, kT12, kT13);
+                group(e.m_G1bwfk, e.m_G1erfAs, kT10, kT10Bemessen, kT11);
+                group(e.m_G2bwfk, e.m_G2erfAs, kT12, kT12Bemessen, kT13);
             }
             break;
         case 4: m_strErgebnis = Fill(kT15, ultimate); break;

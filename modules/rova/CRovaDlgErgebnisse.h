@@ -39,6 +39,8 @@ public:
     // the verdict stored with the results (a check without a result record
     // is not made).
     static ResultTree BuildResultTree(const CRovaData& data);
+    // The icon of check number's leaf in that tree; kIconNotMade without one.
+    static int LeafIcon(const CRovaData& data, int number);
     // The text of the selected leaf.
     void OnSelChanged();
     // The text of check number (100 x (collective + 1) + kind) in the text

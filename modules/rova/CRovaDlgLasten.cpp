@@ -140,9 +140,14 @@ void CRovaDlgLastenGrid::InitRow(int row) {
         SetCellRange(row, c, *RovaLoadRowFields().DeclarationOf(kKeys[c - kFirstValue]), "");
     }
     SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) + 1 : row);
-    // A new load starts in the last load case, the first in load case 1: a
-    // load of no load case would be in no combination.
-    SetCellInt(row, 1, m_pData ? std::max(1, m_pData->m_nLastfaelle) : 1);
+    // A new load starts in a load case of its own, the next number after the
+    // loads' highest (the first in load case 1): it never joins the case of
+    // the row above unless the person types that case, and a load of no
+    // load case would be in no combination.
+    int highest = 0;
+    if (m_pData)
+        for (const CRovaData::GridLasten& load : m_pData->m_GridLastdaten) highest = std::max(highest, load.Lastfall);
+    SetCellInt(row, 1, highest + 1);
 }
 
 void CRovaDlgLastenGrid::NameRow(int row) {
@@ -544,7 +549,11 @@ void CRovaDlgLasten::OnFormCombinations() {
     d.m_lkData.kombiManuell = d.m_LKManuell != 0;
     dlg.manuell = d.m_LKManuell != 0;
     d.m_lkData.CreateSimplifiedEinwirkungen();
-    if (dlg.DoModal() != IDOK) return;
+    const INT_PTR answer = dlg.DoModal();
+    // The load cases' actions as the dialog left them: an action defined
+    // there is offered by its name, no longer as a new one.
+    m_lfGrid.ExchangeData(FALSE);
+    if (answer != IDOK) return;
     d.m_RovaLastdaten.clear();
     d.m_nAktKollektiv = -1;
     FillCollectiveList();

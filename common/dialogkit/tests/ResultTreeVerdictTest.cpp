@@ -63,9 +63,9 @@ TEST(ResultTreeVerdict, EachCheckShowsTheStoredVerdictOfItsResult) {
         {"a bending failure at a point leaves the fire checks there met",
          {{"Biegung: erf. As1 = 5.20 cm²/m > vorh. As = 3.35 cm²/m", "podest/0/biegung/mx_rand"}},
          {NO, NO, OK, G, OK, OK}},
-        {"a check stored without its result: no check reads as met",
+        {"a check stored without its result: no check reads as met, nor a folder above one",
          {{"Nachweis nicht erfüllt"}},
-         {F, NM, NM, G, NM, NM}},
+         {NM, NM, NM, NM, NM, NM}},
         {"a key that only begins like a point's is another point of the group",
          {{"Achsabstand", "podest/0/brand/mxrand"}},
          {NO, OK, OK, NO, OK, OK}},
@@ -112,4 +112,59 @@ TEST(ResultTreeVerdict, TheStoredVerdictIsReadBackWithItsResults) {
     StoreUnsatisfiedChecks(root, {});
     EXPECT_TRUE(StoredUnsatisfiedChecks(root).empty());
     QVDOM_CloseDoc(doc);
+}
+
+// A collapsed tree shows where a check fails: a folder carries the worst mark
+// of the entries below it, also where it has no key of its own (the
+// cross-section's collective nodes) or lies between the member and the
+// point (the stairs' bending and crack folders).
+TEST(ResultTreeVerdict, AFolderCarriesTheWorstMarkBelowItUpToTheRoot) {
+    constexpr int F = kIconFolder, G = kIconGroup, OK = kIconCheck, NO = kIconNotMet, NM = kIconNotMade;
+    auto tree = [] {
+        ResultTree t;
+        auto add = [&t](const char* path, int icon, const char* check) {
+            ResultEntry e;
+            e.path = path;
+            e.icon = icon;
+            e.check = check;
+            t.AddEntry(e);
+        };
+        add("LK[1] Ed ", kIconFolder, "");
+        add("LK[1] Ed \\Bruchsicherheit (M+N)", kIconCheck, "101");
+        add("LK[1] Ed \\Bemessung", kIconCheck, "103");
+        add("LK[2] Ed,perm ", kIconFolder, "");
+        add("LK[2] Ed,perm \\Rissnachweis", kIconCheck, "206");
+        add("Läufe", kIconFolder, "");
+        add("Läufe\\L1", kIconFolder, "");
+        add("Läufe\\L1\\Biegebewehrung", kIconFolder, "");
+        add("Läufe\\L1\\Biegebewehrung\\Feld", kIconCheck, "lauf/0/biegung/feld");
+        add("Läufe\\L1\\Rissesicherheit", kIconGroup, "");
+        add("Läufe\\L1\\Rissesicherheit\\Feld", kIconCheck, "lauf/0/risse/feld");
+        add("Läufe\\L10", kIconFolder, "");  // "Läufe\L1" begins its path, but it is not below L1
+        add("Läufe\\L10\\Biegebewehrung\\Feld", kIconCheck, "lauf/9/biegung/feld");
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::vector<UnsatisfiedCheck> stored;
+        std::vector<int> icons;
+    };
+    const Case cases[] = {
+        {"every check holds", {}, {F, OK, OK, F, OK, F, F, F, OK, G, OK, F, OK}},
+        {"the design of collective 1 fails",
+         {{"Bemessung nicht erfüllt", "103"}},
+         {NO, OK, NO, F, OK, F, F, F, OK, G, OK, F, OK}},
+        {"a bending failure: its folder, the flight and the header",
+         {{"Biegung: erf. As1 = 5.20 cm²/m > vorh. As = 3.35 cm²/m", "lauf/0/biegung/feld"}},
+         {F, OK, OK, F, OK, NO, NO, NO, NO, G, OK, F, OK}},
+        {"a crack check not made beside a bending failure: each folder its own, the flight the worst",
+         {{"Rissbreite nicht nachgewiesen", "lauf/0/risse/feld", true}, {"Biegung", "lauf/9/biegung/feld"}},
+         {F, OK, OK, F, OK, NO, NM, F, OK, NM, NM, NO, NO}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultTree t = tree();
+        t.MarkVerdict(c.stored);
+        EXPECT_EQ(icons(t), c.icons);
+    }
 }

@@ -119,9 +119,10 @@ TEST_F(CBralBeweDlgTest, AFormulaSurvivesASaveAndAReload) {
     EXPECT_EQ(font->lfUnderline, 1);
 }
 
-// After a calculation the areas still empty show what the result requires
-// (the beam end's tie in the beam 6.2 cm², its upper tie in the notch
-// 0.9 cm²); an entered area stays.
+// After a calculation the areas still empty show the bars the calculation
+// chose, as its report gives them (the beam end's tie in the beam needs
+// 6.2 cm², 4 Ø 16 = 4 x 2.011 = 8.04 cm²; its upper tie in the notch
+// 0.9 cm², 2 Ø 8 = 2 x 0.503 = 1.01 cm²); an entered area stays.
 TEST_F(CBralBeweDlgTest, TheCalculatedAreasShowAfterACalculation) {
     open(Balken());
     data().bewe.asuz = 0.0;
@@ -130,12 +131,14 @@ TEST_F(CBralBeweDlgTest, TheCalculatedAreasShowAfterACalculation) {
     const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc->handle), "result");
     const QVDOMHANDLE balken = QVDOM_AddChildElement(result, "balken");
     const QVDOMHANDLE zugband = QVDOM_AddChildElement(balken, "zugband");
-    QVDOM_SetString(zugband, "as_unten_balken", "6.2");
-    QVDOM_SetString(zugband, "as_oben", "0.9");
+    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"as_unten_balken", "6.2"}, {"n_unten_balken", "4"}, {"asv_unten_balken", "8.04"},
+             {"as_oben", "0.9"}, {"n_oben", "2"}, {"asv_oben", "1.01"}})
+        QVDOM_SetString(zugband, key, value);
     QVDOM_SetString(QVDOM_AddChildElement(balken, "aufhaengung"), "as_aufhaengung", "3.3");
     data().ReadResults(doc->handle);
     host.OpenBewe();
-    EXPECT_EQ(page().m_grid.GetTextAt(2, 2), "6.20 cm\xC2\xB2");
-    EXPECT_EQ(page().m_grid.GetTextAt(6, 2), "0.90 cm\xC2\xB2");
+    EXPECT_EQ(page().m_grid.GetTextAt(2, 2), "8.04 cm\xC2\xB2");
+    EXPECT_EQ(page().m_grid.GetTextAt(6, 2), "1.01 cm\xC2\xB2");
     EXPECT_EQ(page().m_grid.GetTextAt(3, 2), "1.57 cm\xC2\xB2");
 }

@@ -147,18 +147,27 @@ TEST(CBralResult, OpeningAPositionLeavesTheRecordEmpty) {
     EXPECT_TRUE(data.result.konsole.bZugband);
 }
 
-// After a calculation, a chosen area of 0 or less takes the required area of
-// its pair when that is above 0, as a plain number; an entered area stays.
-// The corbel's pairs serve "B1", the beam end's every other variant.
-TEST(CBralResult, RequiredAreasFillOnlyEmptyChosenAreas) {
+// After a calculation, a chosen area of 0 or less takes the area the
+// calculation chose for its pair, its bars times the bar's area as the
+// report gives it (3 Ø 16 = 3 x 2.011 = 6.03 cm² where 5.76 cm² are
+// required), when it chose bars; an entered area stays. A pair without bars
+// (no diameter chosen) leaves the chosen area as it is. The corbel's pairs
+// serve "B1", the beam end's every other variant.
+TEST(CBralResult, TheChosenBarsFillOnlyEmptyChosenAreas) {
     ResultDoc r;
     const QVDOMHANDLE k = add(r.result, "konsole");
     add(k, "zuggurt", kTie);
-    add(k, "buegel", {{"as_vertikal", "1.2"}, {"as_horizontal", "-0.5"}});
+    // 2 Ø 10 = 2 x 0.785 = 1.57 cm²; no horizontal links.
+    add(k, "buegel", {{"as_vertikal", "1.2"}, {"n_vertikal", "2"}, {"asv_vertikal", "1.57"}, {"as_horizontal", "-0.5"}});
     const QVDOMHANDLE b = add(r.result, "balken");
-    add(b, "zugband", {{"as_oben", "0.9"}, {"as_unten", "4.1"}, {"as_unten_balken", "6.2"}});
-    add(b, "buegel", {{"as_vertikal", "2.2"}, {"as_horizontal", "1.1"}});
-    add(b, "aufhaengung", {{"as_aufhaengung", "3.3"}});
+    // 2 Ø 8 = 1.01, 4 Ø 12 = 4.52, 4 Ø 16 = 8.04 cm².
+    add(b, "zugband",
+        {{"as_oben", "0.9"}, {"n_oben", "2"}, {"asv_oben", "1.01"}, {"as_unten", "4.1"}, {"n_unten", "4"},
+         {"asv_unten", "4.52"}, {"as_unten_balken", "6.2"}, {"n_unten_balken", "4"}, {"asv_unten_balken", "8.04"}});
+    // 3 Ø 10 = 2.36 cm² vertical; horizontal links required, but no diameter chosen.
+    add(b, "buegel", {{"as_vertikal", "2.2"}, {"n_vertikal", "3"}, {"asv_vertikal", "2.36"}, {"as_horizontal", "1.1"}});
+    // 3 Ø 12 = 3.39 cm².
+    add(b, "aufhaengung", {{"as_aufhaengung", "3.3"}, {"n_aufhaengung", "3"}, {"asv_aufhaengung", "3.39"}});
 
     using A = CDouble CBralData::BralBewe::*;
     using B = CBralData::BralBewe;
@@ -171,12 +180,12 @@ TEST(CBralResult, RequiredAreasFillOnlyEmptyChosenAreas) {
     };
     const A areas[6] = {&B::asoz, &B::asuz, &B::ass, &B::asv, &B::ash, &B::ashs};
     const Case cases[] = {
-        {"corbel, all empty", 1, 0, {0, 0, 0, 0, 0, 0}, {5.76, 2.76, 1.84, 1.2, 0, 0}},
-        {"corbel, negatives count as empty", 1, 0, {-1, -2, 0, -0.1, -1, -1}, {5.76, 2.76, 1.84, 1.2, -1, -1}},
-        {"corbel, entered areas stay", 1, 0, {7, 0.01, 2, 0, 3, 0.5}, {7, 0.01, 2, 1.2, 3, 0.5}},
-        {"beam end, all empty", 0, 1, {0, 0, 0, 0, 0, 0}, {4.1, 6.2, 3.3, 2.2, 1.1, 0.9}},
-        {"beam end, entered areas stay", 0, 1, {5, 0, 4, 0, 2, 1}, {5, 6.2, 4, 2.2, 2, 1}},
-        {"neither variant uses the beam's pairs", 0, 0, {0, 0, 0, 0, 0, 0}, {4.1, 6.2, 3.3, 2.2, 1.1, 0.9}},
+        {"corbel, all empty", 1, 0, {0, 0, 0, 0, 0, 0}, {6.03, 3.08, 2.01, 1.57, 0, 0}},
+        {"corbel, negatives count as empty", 1, 0, {-1, -2, 0, -0.1, -1, -1}, {6.03, 3.08, 2.01, 1.57, -1, -1}},
+        {"corbel, entered areas stay", 1, 0, {7, 0.01, 2, 0, 3, 0.5}, {7, 0.01, 2, 1.57, 3, 0.5}},
+        {"beam end, all empty", 0, 1, {0, 0, 0, 0, 0, 0}, {4.52, 8.04, 3.39, 2.36, 0, 1.01}},
+        {"beam end, entered areas stay", 0, 1, {5, 0, 4, 0, 2, 1}, {5, 8.04, 4, 2.36, 2, 1}},
+        {"neither variant uses the beam's pairs", 0, 0, {0, 0, 0, 0, 0, 0}, {4.52, 8.04, 3.39, 2.36, 0, 1.01}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,16 +200,50 @@ TEST(CBralResult, RequiredAreasFillOnlyEmptyChosenAreas) {
         }
     }
 
-    // A formula that evaluates to 0 is empty too; the required area replaces it.
+    // A formula that evaluates to 0 is empty too; the chosen bars' area replaces it.
     CBralData data;
     data.geom.mitkonsole = 1;
     data.bewe.asoz.SetText("2-2");
     data.bewe.asuz.SetText("1+1");
     data.ReadResults(r.doc.handle);
     EXPECT_TRUE(data.bewe.asoz.m_plain);
-    EXPECT_DOUBLE_EQ(data.bewe.asoz.GetValue(), 5.76);
+    EXPECT_DOUBLE_EQ(data.bewe.asoz.GetValue(), 6.03);
     EXPECT_FALSE(data.bewe.asuz.m_plain);
     EXPECT_STREQ(data.bewe.asuz.GetText(), "1+1");
+}
+
+// The notched beam end of the examples (DIN 1045-1) calculated: the areas
+// the Bewehrung page shows as chosen are the bars the report gives as
+// provided, by hand: the tie in the notch 4 Ø 16 = 4 x 2.011 = 8.04 cm²
+// (for 6.77 required), the tie in the beam 3 Ø 20 = 3 x 3.142 = 9.42 cm²,
+// the hanger 8 Ø 12 = 8 x 1.131 = 9.05 cm², the horizontal links 5 Ø 10 =
+// 5 x 0.785 = 3.93 cm²; the report says "vorh. As = 8.04".
+TEST(CBralResult, TheNotchedBeamShowsTheBarsItsReportGives) {
+    kostra::testing::TempDir dir;
+    const Doc doc(QVDOM_OpenDoc(dir.write(
+        "ausklinkung.qvx",
+        kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/ausklinkung.qvx"))));
+    ASSERT_EQ(bralcalc::Calculate(doc.handle, 1), 1);
+    CBralData data;
+    data.ReadData(doc.handle);
+    data.ReadResults(doc.handle);
+    const struct {
+        const char* what;
+        double shown;
+        double byHand;
+    } areas[] = {
+        {"Zugband in der Ausklinkung", data.bewe.asoz.GetValue(), 4 * 2.0106},
+        {"Zugband im Balken", data.bewe.asuz.GetValue(), 3 * 3.1416},
+        {"Aufhängung", data.bewe.ass.GetValue(), 8 * 1.1310},
+        {"horizontale Bügel", data.bewe.ash.GetValue(), 5 * 0.7854},
+    };
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.what);
+        EXPECT_NEAR(a.shown, a.byHand, 0.005);
+    }
+    const std::string rtf = kostra::testing::ReadFileBytes(dir.file("ausklinkung.rtf"));
+    EXPECT_NE(rtf.find("Zugband unten in der Ausklinkung: erf. As = 6.77 cm\\'b2 \\u8804? vorh. As = 8.04 cm"),
+              std::string::npos);
 }
 
 namespace {

@@ -369,6 +369,65 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
     }
 }
 
+// The result line of the reinforcement sketch says what the report says: a
+// position that fails a check shows, in red above the result, the check that
+// governs (reinforcement before crack width before clear spacing), never only
+// "erf.As ≤ vorh. As" as if it held. The second case is a slab that needs
+// 6.36 of its 6.42 cm²/m but cracks 0.23 mm wide where 0.20 mm are allowed.
+TEST(LitoDrawings, ReinforcementSketchShowsTheGoverningFailedCheck) {
+    struct Case {
+        const char* what;
+        double erfAs, vorhAs, wk, aLicht;
+        std::vector<std::string> texts;  // the sketch's texts with "As" or "erfüllt", in drawing order
+    };
+    const Case cases[] = {
+        {"every check holds", 6.36, 6.42, 0.18, 150, {"erf.As = 6.36 [cm²/m] ≤ vorh. As = 6.42 [cm²/m]"}},
+        {"the crack width fails",
+         6.36,
+         6.42,
+         0.23,
+         150,
+         {"erf.As = 6.36 [cm²/m] ≤ vorh. As = 6.42 [cm²/m]",
+          "nicht erfüllt: wk = 0.23 mm > wk,zul = 0.20 mm"}},
+        {"the reinforcement falls short and the crack width fails: the reinforcement governs",
+         6.50,
+         6.42,
+         0.23,
+         150,
+         {"erf.As = 6.50 [cm²/m] > vorh. As = 6.42 [cm²/m]", "nicht erfüllt: erf.As > vorh. As"}},
+        {"the bars do not fit",
+         6.36,
+         6.42,
+         0.18,
+         12,
+         {"erf.As = 6.36 [cm²/m] ≤ vorh. As = 6.42 [cm²/m]",
+          "nicht erfüllt: lichter Abstand a = 12 mm < min a = 20 mm"}},
+    };
+    Views v;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLitoData data;
+        Slab(data);
+        CRissBem& r = data.m_rissBem;
+        r.erfAs = c.erfAs;
+        r.vorhAs = c.vorhAs;
+        r.vorhRiss = c.wk;
+        r.zulwk = 0.20;
+        r.aLicht = c.aLicht;
+        r.aLichtMin = 20;
+        v.Clear();
+        data.DrawSlabReinforcement(&v.view2D);
+        std::vector<std::string> texts;
+        for (const std::string& call : With(v.Calls2D(), "DrawText(")) {
+            const std::size_t open = call.find('"'), close = call.rfind('"');
+            const std::string text = call.substr(open + 1, close - open - 1);
+            if (text.find("As") != std::string::npos || text.find("erfüllt") != std::string::npos)
+                texts.push_back(text);
+        }
+        EXPECT_EQ(texts, c.texts) << Joined(v.Calls2D());
+    }
+}
+
 // Geometry below a millimetre draws nothing: the system and 3D sketches
 // leave the controls untouched, the reinforcement sketch only clears.
 TEST(LitoDrawings, HalfEnteredGeometryDrawsNothing) {
@@ -476,6 +535,13 @@ TEST(LitoDrawings, LabelsReadableInTheView) {
             data.DrawSlabReinforcement(&v.view2D);
             check2D(v.view2D, ("slab reinforcement, tension kind " + std::to_string(kind)).c_str());
         }
+        // The failed check's line above the result.
+        Slab(data);
+        data.m_rissBem.vorhRiss = 0.23;
+        data.m_rissBem.zulwk = 0.20;
+        v.Clear();
+        data.DrawSlabReinforcement(&v.view2D);
+        check2D(v.view2D, "slab reinforcement, crack width failed");
         Wall(data);
         v.Clear();
         data.DrawWallReinforcement(&v.view2D);

@@ -192,31 +192,51 @@ TEST_F(CRovaDlgErgebnisseTest, ShearTextByCodeAndLeverArm) {
 }
 
 // The design text's group lines: a factor above 1 says the bars fall short,
-// one up to 1 (1.0 included) that they suffice, 0 gives no line.
+// one up to 1 (1.0 included) that they suffice, 0 gives no line. A group
+// short of its bars says so only beside a design that does not hold (its
+// leaf crossed); where the design holds (ticked) it raised the bars, and
+// the line says so as the report does.
 TEST_F(CRovaDlgErgebnisseTest, DesignGroupLines) {
+    data.m_RovaLastdaten[0] = Collective(1, 0, "A", {}, {0, 0, 1, 0, 0, 0});
     Open();
     struct Case {
         double f1, f2;
+        bool fails;
         std::string lines;
     };
     const Case cases[] = {
-        {1.0, 0.0, "vorh As > erf As in Gruppe 1\nFaktor = 1.00\nerf. As = 4.50 cm²\n"},
-        {1.25, 0.5,
+        {1.0, 0.0, false, "vorh As > erf As in Gruppe 1\nFaktor = 1.00\nerf. As = 4.50 cm²\n"},
+        {1.0, 0.0, true, "vorh As > erf As in Gruppe 1\nFaktor = 1.00\nerf. As = 4.50 cm²\n"},
+        {1.25, 0.5, true,
          "vorh As < erf As in Gruppe 1\nFaktor = 1.25\nerf. As = 4.50 cm²\nvorh As > erf As in Gruppe 2\nFaktor = "
          "0.50\nerf. As = 2.00 cm²\n"},
-        {0.0, 2.0, "vorh As < erf As in Gruppe 2\nFaktor = 2.00\nerf. As = 2.00 cm²\n"},
+        {1.25, 0.5, false,
+         "Bewehrung bemessen in Gruppe 1 (vorh As wird auf erf As erhöht)\nFaktor = 1.25\nerf. As = 4.50 "
+         "cm²\nvorh As > erf As in Gruppe 2\nFaktor = 0.50\nerf. As = 2.00 cm²\n"},
+        {0.0, 2.0, true, "vorh As < erf As in Gruppe 2\nFaktor = 2.00\nerf. As = 2.00 cm²\n"},
+        {0.0, 2.0, false,
+         "Bewehrung bemessen in Gruppe 2 (vorh As wird auf erf As erhöht)\nFaktor = 2.00\nerf. As = 2.00 cm²\n"},
     };
     const std::string head = "Bemessung\n" + kLine +
                              "\neps 1,b \t= -3.500 mm/m\neps 2,b \t=0.250 mm/m\neps 2,s \t= 12.000 mm/m\nz \t\t= "
                              "41.500 cm\nb0 \t\t= 30.000cm\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.f1);
+        SCOPED_TRACE(testing::Message() << c.f1 << " " << c.f2 << (c.fails ? " fails" : " holds"));
+        const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+        QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+        if (c.fails)
+            StoreUnsatisfiedChecks(QVDOM_GetRootElement(doc), {{"Bemessung für LastKollektiv 1: nicht erfüllt", "103"}});
+        data.m_hDoc = doc;
         CRovaData::RovaErg e = Record(103);
         e.m_G1bwfk = c.f1;
         e.m_G1erfAs = 4.5;
         e.m_G2bwfk = c.f2;
         e.m_G2erfAs = 2.0;
         EXPECT_EQ(Text(e), head + c.lines);
+        // The leaf beside the text: a shortfall never stands beside a tick.
+        EXPECT_EQ(CRovaDlgErgebnisse::LeafIcon(data, 103), c.fails ? kIconNotMet : kIconCheck);
+        data.m_hDoc = 0;
+        QVDOM_CloseDoc(doc);
     }
 }
 
@@ -282,7 +302,8 @@ TEST(FillRovaTemplate, FillsFloatConversionsOnly) {
 
 // Each leaf's icon is the verdict the calculation stored for its record: the
 // second check of the first collective does not hold, the first does; the
-// crack check of the second has no record (not made), so it is never ticked.
+// crack check of the second has no record (not made), so it is never ticked;
+// each collective's node carries the worst mark of its leaves.
 TEST_F(CRovaDlgErgebnisseTest, EachLeafShowsTheStoredVerdictOfItsRecord) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
@@ -303,6 +324,19 @@ TEST_F(CRovaDlgErgebnisseTest, EachLeafShowsTheStoredVerdictOfItsRecord) {
     int image = -1, selected = -1;
     ASSERT_TRUE(page.m_tree.GetItemImage(leaf, image, selected));
     EXPECT_EQ(image, g_ProgDB.GetIconIndex(kIconNotMet));
+    // Each collective's node carries the worst mark below it, so that the
+    // tree collapsed to its collectives never looks clean.
+    const struct {
+        const char* node;
+        int icon;
+    } nodes[] = {{"LK[1] Ed ", kIconNotMet}, {"LK[2] Ed,frequ ", kIconNotMade}};
+    for (const auto& n : nodes) {
+        SCOPED_TRACE(n.node);
+        HTREEITEM item = nullptr;
+        ASSERT_TRUE(TreeFindItem(item, nullptr, n.node, &page.m_tree, FALSE));
+        ASSERT_TRUE(page.m_tree.GetItemImage(item, image, selected));
+        EXPECT_EQ(image, g_ProgDB.GetIconIndex(n.icon));
+    }
     data.m_hDoc = 0;
     QVDOM_CloseDoc(doc);
 }

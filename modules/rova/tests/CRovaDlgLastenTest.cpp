@@ -88,7 +88,8 @@ protected:
 
 // A new position: one entry row numbered 1, load case 1 (load case 0 would
 // put the load in no combination), "Ed"; a value typed into it appends load
-// 1 and a new entry row numbered 2, again of load case 1.
+// 1 and a new entry row numbered 2, of the next load case 2: a new row never
+// joins the load case of the row above unless that case is typed.
 TEST_F(CRovaDlgLastenTest, TypingIntoTheEntryRowAppendsALoad) {
     Open();
     ASSERT_EQ(grid().GetRowCount(), 2);
@@ -100,7 +101,7 @@ TEST_F(CRovaDlgLastenTest, TypingIntoTheEntryRowAppendsALoad) {
     EXPECT_TRUE(grid().IsColumnVisible(1));
 
     Enter(1, 4, "12,5");
-    EXPECT_EQ(grid().GetCellInt(2, 1), 1);
+    EXPECT_EQ(grid().GetCellInt(2, 1), 2);
     ASSERT_EQ(data().m_GridLastdaten.size(), 1u);
     EXPECT_EQ(data().m_GridLastdaten[0].Nummer, 1);
     EXPECT_EQ(data().m_GridLastdaten[0].Lastfall, 1);
@@ -113,6 +114,22 @@ TEST_F(CRovaDlgLastenTest, TypingIntoTheEntryRowAppendsALoad) {
     const std::string before = XmlOf(data());
     Enter(1, 4, "12.5");
     EXPECT_EQ(XmlOf(data()), before);
+
+    // Loads of the load cases 1, 2 and 3 as a person types them, each row's
+    // load case as offered: the entry row offers 4, the next after the
+    // highest; a load typed into case 1 again leaves the offer at 4.
+    Enter(2, 6, "100");
+    Enter(3, 6, "20");
+    ASSERT_EQ(data().m_GridLastdaten.size(), 3u);
+    EXPECT_EQ(data().m_GridLastdaten[1].Lastfall, 2);
+    EXPECT_EQ(data().m_GridLastdaten[2].Lastfall, 3);
+    EXPECT_EQ(grid().GetCellInt(4, 1), 4);
+    Enter(4, 1, "1");
+    Enter(4, 6, "5");
+    ASSERT_EQ(data().m_GridLastdaten.size(), 4u);
+    EXPECT_EQ(data().m_GridLastdaten[3].Lastfall, 1);
+    EXPECT_EQ(grid().GetCellInt(5, 1), 4);
+    EXPECT_EQ(data().m_nLastfaelle, 3);
 }
 
 // Deleting load 2 of 3 renumbers the loads 1 and 2; with design loads the

@@ -792,6 +792,54 @@ TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
     }
 }
 
+// An action chosen as new for a load case and then defined in the
+// load-combination dialog is offered by what it was defined as: the
+// load-case table reads "4: Veränderliche Einwirkungen ..." for it once the
+// dialog is closed, no longer "4: neue Einwirkung".
+TEST_F(RovaMainDialog, AnActionDefinedIsListedByItsName) {
+    CRovaData position;
+    rova_test::Rectangle(position);
+    rova_test::SetCollectives(position, {});
+    position.m_Belastungsart = 0;
+    Open(position);
+    CRovaDlg& m = Main();
+    m.SelectTab(CRovaDlg::kTabLasten);
+    CRovaDlgLastenGrid& loads = m.m_loads.m_grid;
+    Type(loads, 1, 1, "1");
+    Type(loads, 1, 6, "150");
+    Type(loads, 2, 1, "2");
+    Type(loads, 2, 6, "20");
+    CQVIGridCtrl& cases = m.m_loads.m_lfGrid;
+    ASSERT_EQ(cases.GetRowCount(), 3);
+    Texts offered;
+    cases.GetComboItems(2, 2, offered);
+    ASSERT_EQ(offered.size(), 4u);
+    ASSERT_EQ(offered[3], "4: neue Einwirkung");
+    gridhand::PickInCell(cases, 1, 2, 0);
+    gridhand::PickInCell(cases, 2, 2, 3);
+    EXPECT_EQ(cases.GetTextAt(2, 2), "4: neue Einwirkung");
+
+    win::test::ScriptModal("CRovaDlgEinwirkung", [](CDialog& d) { d.OnOK(); });
+    win::test::ScriptModal("CLKDlg", [](CDialog& d) {
+        auto& dlg = dynamic_cast<CLKDlg&>(d);
+        const auto imposed = std::find(dlg.grid.gruppen.begin(), dlg.grid.gruppen.end(), "Veränderliche Einwirkungen");
+        ASSERT_NE(imposed, dlg.grid.gruppen.end());
+        const int index = static_cast<int>(imposed - dlg.grid.gruppen.begin());
+        int row = 1;
+        while (row < dlg.grid.GetRowCount() && dlg.grid.GetCellInt(row, 1) != 4) ++row;
+        ASSERT_LT(row, dlg.grid.GetRowCount()) << "action 4 in the dialog";
+        dlg.grid.SetComboIndex(row, 3, index);
+        dlg.grid.OnComboSelChanged(row, 3, index);
+        dlg.OnOK();
+    });
+    m.m_loads.OnFormCombinations();
+    ASSERT_EQ(Data().m_lkData.lastfaelle.at(1).einw, 4);
+    const std::string shown = cases.GetTextAt(2, 2);
+    EXPECT_EQ(shown.rfind("4: Veränderliche Einwirkungen", 0), 0u) << shown;
+    cases.GetComboItems(2, 2, offered);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "4: neue Einwirkung"), 0);
+}
+
 namespace {
 
 // A number of the position's first load collective as the document holds it.

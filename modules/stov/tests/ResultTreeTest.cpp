@@ -13,7 +13,9 @@
 #include "ResultTreeDump.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "lingora/lingora.h"
+#include "stovcalc/StovCalc.h"
 
 using kostra::testing::MatchesGolden;
 using stov_test::DumpResultTree;
@@ -319,4 +321,48 @@ TEST(ResultTree, LeavesOutMembersAnIdCannotAddress) {
     ASSERT_EQ(tree.m_laufResults.size(), static_cast<std::size_t>(kMaxResultMembers));
     ASSERT_EQ(tree.m_entries.size(), static_cast<std::size_t>(kMaxResultMembers) + 1);
     EXPECT_EQ(tree.m_entries.back().id, MakeResultId(0x10, 0, 0xFFFF));
+}
+
+// The stairwell example with flight L1's span reinforcement chosen at 2.50
+// cm²/m, calculated: its span needs 3.50 cm²/m for bending and 2.64 cm²/m
+// against restraint (the example's tree), so both its span checks fail, and
+// every folder above them says so (the bending and crack folders, the
+// flight, the header), while flight L2 keeps its ticks.
+TEST(ResultTree, TheFoldersAboveAFailingCheckCarryItsMark) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx");
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE l1 = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "lauf"), "laufgruppe");
+    ASSERT_NE(l1, 0);
+    QVDOM_SetDouble(l1, "bewe_mitte_gew_as1", 2.5);
+    ASSERT_EQ(stovcalc::CalcPosition(doc, 0), 1)
+        << QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message");
+    StovResultTree tree;
+    tree.ReadStovResults(QVDOM_GetRootElement(doc));
+    const std::vector<UnsatisfiedCheck> stored = StoredUnsatisfiedChecks(QVDOM_GetRootElement(doc));
+    QVDOM_CloseDoc(doc);
+    std::vector<std::string> nodes;
+    for (const UnsatisfiedCheck& c : stored) nodes.push_back(c.node);
+    ASSERT_EQ(nodes, (std::vector<std::string>{"lauf/0/biegung/feld", "lauf/0/risse/feld"}))
+        << DumpResultTree(tree);
+    const struct {
+        const char* path;
+        int icon;
+    } expected[] = {
+        {"Läufe", kIconNotMet},
+        {"Läufe\\L1", kIconNotMet},
+        {"Läufe\\L1\\Biegebewehrung", kIconNotMet},
+        {"Läufe\\L1\\Biegebewehrung\\Feld", kIconNotMet},
+        {"Läufe\\L1\\Rissesicherheit", kIconNotMet},
+        {"Läufe\\L1\\Rissesicherheit\\Feld", kIconNotMet},
+        {"Läufe\\L1\\Auflager", kIconCheck},
+        {"Läufe\\L2", kIconFolder},
+        {"Läufe\\L2\\Biegebewehrung", kIconFolder},
+        {"Läufe\\L2\\Rissesicherheit", kIconGroup},
+        {"Läufe\\L2\\Rissesicherheit\\Feld", kIconCheck},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.path);
+        EXPECT_EQ(entryAt(tree, e.path).icon, e.icon);
+    }
 }
