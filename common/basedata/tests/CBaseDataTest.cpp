@@ -15,7 +15,7 @@
 #include "TempDir.h"
 #include "dialogkit/CBaseDataWindows.h"
 #include "draw/FileAnew.h"
-#include "frame/CPlausibilitaetDlg.h"
+#include "screen/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "helpers/DrawColours.h"
