@@ -11,7 +11,7 @@
 #include "frame/CRegSettings.h"
 #include "frame/RecordBinder.h"
 #include "frame/ReportDraft.h"
-#include "frame/UserDialogue.h"
+#include "system/UserDialogue.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"

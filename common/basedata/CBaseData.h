@@ -138,7 +138,7 @@ public:
     // The one road of a calculation. Output is refused, with a message, for a
     // position without a file name: the position is calculated without it.
     // What the road has to tell the user, it tells the screen's dialogue
-    // (frame/UserDialogue.h), in the order it happens.
+    // (system/UserDialogue.h), in the order it happens.
     // A request that fails or is refused leaves the results and the report
     // as they were; one the routine stops leaves its stop record and no report.
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);

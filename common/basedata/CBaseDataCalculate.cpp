@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "frame/CCalcDLL.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/CalcRoutine.h"
 #include "frame/InputFaults.h"
 #include "frame/ReportDraft.h"
 #include "frame/ResultDocuments.h"
-#include "frame/UserDialogue.h"
+#include "system/UserDialogue.h"
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "frame/CProgInfo.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/module.h"

@@ -23,7 +23,7 @@ public:
     // Calls the routine with the position document and the output flag (none
     // bound: that it cannot be called is told to the caller). What
     // the routine left for its caller (the library's "kostraTakeMessages",
-    // frame/CallerMessages.h), and why it failed when it threw, is told to
+    // system/CallerMessages.h), and why it failed when it threw, is told to
     // this caller (TellCaller), in that order; the caller shows it.
     CallResult Call(QVDOMHANDLE positionDoc, int withOutput);
     // What the routine returned in the last call (0 when it was not called or threw).

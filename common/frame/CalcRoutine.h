@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "frame/ReportDraft.h"
 #include "qvdom/qvdom.h"
 

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelMaterial.h"

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"

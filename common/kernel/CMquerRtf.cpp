@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/CMquer.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"

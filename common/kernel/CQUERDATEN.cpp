@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/KernelHelpers.h"
 #include "win/paths.h"

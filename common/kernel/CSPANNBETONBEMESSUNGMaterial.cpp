@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "kernel/CSPANNBETONBEMESSUNG.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/TendonTable.h"

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "kernel/CMquer.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/QuerWerte.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <cstdio>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/CMquer.h"
 
 double PolyFlaeche(int n, const double* y, const double* z, double& umfang) {

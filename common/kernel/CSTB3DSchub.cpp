@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "kernel/CSTB3D.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/MaterialWerte.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
 #include "system/Process.h"

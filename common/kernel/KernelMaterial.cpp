@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "helpers/MaterialValues.h"
 #include "kernel/MaterialWerte.h"
 #include "materials/MaterialChecks.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/KernelMaterial.h"
 
 namespace {

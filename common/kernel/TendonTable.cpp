@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "kernel/KernelHelpers.h"
 #include "win/paths.h"
 #include "win/savefile.h"

@@ -31,6 +31,14 @@ bool MessageBoxDialogue::Ask(const std::string& question) {
     return AfxMessageBox(question, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 
+UserDialogue::Answer MessageBoxDialogue::AskOrCancel(const std::string& question) {
+    switch (AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES: return Answer::Yes;
+        case IDNO: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
 void MessageBoxDialogue::ListInputFaults(const std::vector<std::string>& faults) {
     if (faults.empty()) return;
     CPlausibilitaetDlg dlg(nullptr);

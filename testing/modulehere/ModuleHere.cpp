@@ -5,7 +5,7 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
 #include "win/module.h"

@@ -12,7 +12,7 @@
 #include "basedata/CBaseData.h"
 #include "bralcalc/BralCalc.h"
 #include "bralcalc/BralReport.h"
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "frame/CRtfOutput.h"
 #include "win/msgbox.h"
 #include "frame/tests/ToldToCaller.h"

@@ -1,6 +1,6 @@
-#include "frame/UserDialogue.h"
+#include "system/UserDialogue.h"
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 
 namespace {
 
@@ -10,6 +10,7 @@ class CallerDialogue final : public UserDialogue {
 public:
     void Tell(const std::string& text, Tone) override { TellCaller(text); }
     bool Ask(const std::string&) override { return false; }
+    Answer AskOrCancel(const std::string&) override { return Answer::No; }
     void ListInputFaults(const std::vector<std::string>& faults) override {
         std::string text;
         for (const std::string& fault : faults) text += (text.empty() ? "" : "\n") + fault;
