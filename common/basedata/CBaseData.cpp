@@ -11,11 +11,11 @@
 #include "frame/CRegSettings.h"
 #include "frame/RecordBinder.h"
 #include "frame/ReportDraft.h"
-#include "system/UserDialogue.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 
 namespace {

@@ -19,20 +19,20 @@
 #include <vector>
 
 #include "frame/CCalcDLL.h"
-#include "system/CallerMessages.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/CalcRoutine.h"
 #include "frame/InputFaults.h"
 #include "frame/ReportDraft.h"
 #include "frame/ResultDocuments.h"
-#include "system/UserDialogue.h"
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"
+#include "system/CallerMessages.h"
 #include "system/FormatText.h"
 #include "system/SaveFailure.h"
 #include "system/ScratchFolder.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <strings.h>
 
 #include "frame/CProgInfo.h"
-#include "system/CallerMessages.h"
 #include "lingora/lingora.h"
+#include "system/CallerMessages.h"
 #include "system/FormatText.h"
 #include "win/module.h"
 

@@ -59,7 +59,8 @@ bool openOrCreate(CRegistry& reg, const std::string& key) {
 }
 
 void reportKeyFailure(const std::string& name, const std::string& key) {
-    ScreenDialogue().Tell(FormatTextV(translate("Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'"), name, key));
+    ScreenDialogue().Tell(
+        FormatTextV(translate("Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'"), name, key));
 }
 
 // Name of a root key as regedit writes it.
@@ -421,8 +422,9 @@ bool CRegSettings::CollectSupportFiles(std::vector<std::string>& files) {
     int addInfo = 1;
     GetRegInt("", "bAddInfo", addInfo, 1);
     if (!addInfo) return true;
-    ScreenDialogue().Tell(translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
-                          UserDialogue::Tone::Information);
+    ScreenDialogue().Tell(
+        translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
+        UserDialogue::Tone::Information);
     ExportRegistryKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\QVI", "localMachine.reg");
     files.push_back("localMachine.reg");
     ExportRegistryKey(HKEY_CURRENT_USER, "SOFTWARE\\QVI", "currentUser.reg");

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "system/UserDialogue.h"
 #include "materials/CProfileDBCache.h"
 #include "materials/CStdProfile.h"
+#include "system/UserDialogue.h"
 
 void CIdxPro::Reset() {
     m_handle = -1;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "system/UserDialogue.h"
 #include "materials/CMateObj.h"
 #include "qvdom/qvdom.h"
+#include "system/UserDialogue.h"
 #include "win/windef.h"
 
 class CMateHandler {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "system/UserDialogue.h"
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
 #include "helpers/MaterialValues.h"
+#include "system/UserDialogue.h"
 
 namespace {
 

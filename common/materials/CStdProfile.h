@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "system/UserDialogue.h"
 #include "orv/orv.h"
 #include "qvdom/qvdom.h"
 #include "system/CLogFile.h"
+#include "system/UserDialogue.h"
 #include "win/windef.h"
 
 // A value-cache document beside one database ("<database>.v2.yxb").

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "system/UserDialogue.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "materials/CProfileDBCache.h"
 #include "system/FormatText.h"
 #include "system/Process.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 
 namespace {

@@ -58,7 +58,8 @@ std::string GetPartnerProductDataFolder() { return folderWithFallback(CSIDL_COMM
 std::string GetTempFolder() {
     std::string path;
     if (GetTempPathA(path) == 0) {
-        ScreenDialogue().Tell(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "SystemUtils", "GetTempPath() failed!"));
+        ScreenDialogue().Tell(
+            LINGORA_Translate("QVI Eingabe", "kostra_i_common", "SystemUtils", "GetTempPath() failed!"));
         return std::string();
     }
     return withoutOneTrailingSeparator(path);

@@ -54,9 +54,14 @@ TEST(UserDialogue, OnTheScreenEachIsAMessageBoxOfItsKind) {
     win::test::ScriptMessageBoxAnswer(IDNO);
     EXPECT_EQ(screen.AskOrCancel("Kopieren?"), UserDialogue::Answer::No);
     const std::vector<ShownMessageBox>& log = win::test::MessageBoxLog();
-    const std::vector<UINT> types = {MB_OK | MB_ICONINFORMATION,   MB_OK | MB_ICONSTOP,  MB_OK | MB_ICONEXCLAMATION,
-                                     MB_OK,                        MB_YESNO | MB_ICONQUESTION, MB_YESNO | MB_ICONQUESTION,
-                                     MB_YESNOCANCEL | MB_ICONQUESTION, MB_YESNOCANCEL | MB_ICONQUESTION};
+    const std::vector<UINT> types = {MB_OK | MB_ICONINFORMATION,
+                                     MB_OK | MB_ICONSTOP,
+                                     MB_OK | MB_ICONEXCLAMATION,
+                                     MB_OK,
+                                     MB_YESNO | MB_ICONQUESTION,
+                                     MB_YESNO | MB_ICONQUESTION,
+                                     MB_YESNOCANCEL | MB_ICONQUESTION,
+                                     MB_YESNOCANCEL | MB_ICONQUESTION};
     ASSERT_EQ(log.size(), types.size());
     for (std::size_t i = 0; i < types.size(); ++i) EXPECT_EQ(log[i].type, types[i]) << log[i].text;
     EXPECT_EQ(log[0].text, "Hinweis");
