@@ -77,7 +77,7 @@ endfunction()
 
 # Every plug-in and calculation library hands the messages its routines
 # leave for their caller to a caller in another library through the
-# exported "kostraTakeMessages" (frame/CallerMessages.h); the source is
+# exported "kostraTakeMessages" (system/CallerMessages.h); the source is
 # compiled into each, since the frame's own symbols stay inside a library.
 get_filename_component(KOSTRA_MESSAGES_EXPORT ${CMAKE_CURRENT_LIST_DIR}/../common/frame/CallerMessagesExport.cpp ABSOLUTE)
 

@@ -15,7 +15,7 @@
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 
 namespace {
@@ -83,13 +83,12 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     if (m_progName == "STOV" && m_version == 12.0) m_version = 7.0;
 
     if (const CProgInfo* prog = g_ProgDB.GetProgram(m_progName, m_moduleName); prog && m_version > prog->progVersion) {
-        AfxMessageBox(FormatTextV(translate("Die einzulesende Datei ist mit der Version %.2lf\ndes Programms QV-%s "
-                                            "erstellt worden.\nDas Programm liegt jedoch in Version %.2lf vor.\n\n"
-                                            "Es wird versucht, die Datei einzulesen, Sie sollten jedoch alle\n"
-                                            "anderen geöffneten Positionen sichern und die Eingaben dieser\n"
-                                            "Position überprüfen!"),
-                                  m_version, m_progName, prog->progVersion),
-                      MB_OK);
+        ScreenDialogue().Tell(FormatTextV(translate("Die einzulesende Datei ist mit der Version %.2lf\ndes Programms "
+                                                    "QV-%s erstellt worden.\nDas Programm liegt jedoch in Version "
+                                                    "%.2lf vor.\n\nEs wird versucht, die Datei einzulesen, Sie "
+                                                    "sollten jedoch alle\nanderen geöffneten Positionen sichern und "
+                                                    "die Eingaben dieser\nPosition überprüfen!"),
+                                          m_version, m_progName, prog->progVersion));
     }
 
     const QVDOMHANDLE inf = QVDOM_FindFirstChild(r, "info");

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@
 
 class CPlauCtrlV2;
 class CQuorvis2D;
+class ReportSnapshot;
+class UserDialogue;
 class CQuorvis3D;
 class CWnd;
 class ScratchFolder;
@@ -134,6 +137,8 @@ public:
     virtual ~CBaseData();
     // The one road of a calculation. Output is refused, with a message, for a
     // position without a file name: the position is calculated without it.
+    // What the road has to tell the user, it tells the screen's dialogue
+    // (system/UserDialogue.h), in the order it happens.
     // A request that fails or is refused leaves the results and the report
     // as they were; one the routine stops leaves its stop record and no report.
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
@@ -357,8 +362,18 @@ private:
     QVDOMHANDLE info() const { return QVDOM_FindFirstChild(root(), "info"); }
     void storeFingerprint(const char* name, const CFingerPrint& fp);
     CFingerPrint storedFingerprint(const char* name) const;
-    CalcResult calculate(BOOL bOutput, BOOL bRedraw);
-    void saveDocument();
+    // The steps of Calculate, in order; what they have to tell the user,
+    // and the list of input faults, they say to the dialogue.
+    struct CalcRoad;
+    CalcResult calculate(BOOL bOutput, BOOL bRedraw, UserDialogue& dialogue);
+    std::string positionRefusal() const;
+    std::optional<CalcResult> calculationDocumentRefusal(UserDialogue& dialogue);
+    std::optional<CalcResult> settleRoad(BOOL bOutput, CalcRoad& road, UserDialogue& dialogue);
+    void checkAndRun(CalcRoad& road, const ReportSnapshot& reportBefore, CalcResult& result, UserDialogue& dialogue);
+    void runRoutine(CalcRoad& road, const ReportSnapshot& reportBefore, CalcResult& result, UserDialogue& dialogue);
+    void finishRoad(const CalcRoad& road, BOOL bRedraw, bool saveAlways, const CalcResult& result,
+                    UserDialogue& dialogue);
+    void saveDocument(UserDialogue& dialogue);
     // One element of the result tree: an item is appended to m_results;
     // true for a group, whose children are read next under path.
     bool readOneResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount,

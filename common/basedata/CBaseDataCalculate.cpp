@@ -19,8 +19,6 @@
 #include <vector>
 
 #include "frame/CCalcDLL.h"
-#include "frame/CallerMessages.h"
-#include "frame/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/CalcRoutine.h"
@@ -30,10 +28,11 @@
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"
+#include "system/CallerMessages.h"
 #include "system/FormatText.h"
 #include "system/SaveFailure.h"
 #include "system/ScratchFolder.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 
 namespace {
@@ -70,9 +69,9 @@ void digestElement(QVDOMHANDLE e, CFingerPrint& fp) {
 }  // namespace
 
 // A save that fails says why; the file keeps its old content.
-void CBaseData::saveDocument() {
+void CBaseData::saveDocument(UserDialogue& dialogue) {
     if (!QVDOM_SaveDoc(m_hDoc))
-        AfxMessageBox(SaveFailureMessage(QVDOM_GetCompleteFileName(m_hDoc)), MB_OK | MB_ICONSTOP);
+        dialogue.Tell(SaveFailureMessage(QVDOM_GetCompleteFileName(m_hDoc)), UserDialogue::Tone::Stop);
 }
 
 void CBaseData::storeFingerprint(const char* name, const CFingerPrint& fp) {
@@ -203,6 +202,7 @@ CCalcDLL::CallResult CBaseData::CallCalcRoutine(const std::string& library, cons
 }
 
 CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
+    UserDialogue& dialogue = ScreenDialogue();
     if (m_bBusy) return outcomeOnly(1, CalcOutcome::Failed);  // a nested request while calculating
     // Busy until the road ends, however it ends.
     struct BusyGuard {
@@ -212,7 +212,7 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
     } busy(m_bBusy);
     std::string detail;
     try {
-        CalcResult result = calculate(bOutput, bRedraw);
+        CalcResult result = calculate(bOutput, bRedraw, dialogue);
         // A refused or failed request leaves results and report as they
         // were: a view of them need not load them again (nor ask again).
         if (result.outcome == CalcOutcome::Calculated) ++m_outputChanges;
@@ -226,106 +226,46 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
     // logged; the next request calculates again.
     StartupLog().AppendLine(("CBaseData::Calculate: " + detail).c_str());
     const std::string message = FormatTextV(translate("Fehler bei der Berechnung der Position:\n%s"), detail);
-    AfxMessageBox(message, MB_OK);
+    dialogue.Tell(message);
     if (root() && info()) InvalidateInputFingerprint();
     return outcomeOnly(1, CalcOutcome::Failed, message);
 }
 
-CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
+// What one request to calculate has settled before its input is checked.
+struct CBaseData::CalcRoad {
+    const CProgInfo* prog = nullptr;
+    bool separateOutput = false;  // the program record names an output routine of its own
+    BOOL outputWanted = FALSE;    // as asked
+    BOOL withOutput = FALSE;      // as written: none for a position without a file name
+    std::string outputFile;
+    bool inputChanged = false;
+    bool outputChanged = false;
+    bool callOutputRoutine = false;
+};
+
+CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw, UserDialogue& dialogue) {
     // Noted while the pictures were written for this output; a calculation
     // after this one writes them anew.
     const std::vector<std::string> unwrittenPictures = std::exchange(m_unwrittenPictures, {});
     if (!m_hDoc) return outcomeOnly(1, CalcOutcome::Failed);
-    if (const std::string frame = frameFaultsMessage(root()); !frame.empty()) {
-        AfxMessageBox(frame, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, frame);
-    }
-    // The version says how the module reads its input (older versions store
-    // some records otherwise): a position that names none is not read as
-    // the oldest of them.
-    if (const std::string version = QVDOM_GetString(root(), "version");
-        version.find_first_not_of(" \t\r\n") == std::string::npos) {
-        const std::string message = translate("Die Position nennt keine Version (\"version\" fehlt oder ist leer); "
-                                               "das Format ihrer Eingabe ist nicht bekannt.\nSie wird nicht gerechnet.");
-        AfxMessageBox(message, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, message);
-    }
-    if (!m_norm.IsNumber()) {
-        // A design code nobody knows is never calculated under another's name.
-        const QVDOMHANDLE header = info();
-        const std::string message =
-            header && !QVDOM_HasAttr(header, "norm")
-                ? translate("Die Position nennt keine Norm (\"norm\" fehlt in \"info\").\nSie wird nicht gerechnet.")
-                : FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht "
-                                        "kennt.\nSie wird nicht gerechnet."),
-                              m_norm.Text());
-        AfxMessageBox(message, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, message);
-    }
-    // A number half read is never calculated, nor written back in place of the user's text.
-    if (const std::string unreadable = UnreadableNumbersMessage(m_hDoc); !unreadable.empty()) {
-        AfxMessageBox(unreadable, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, unreadable);
+    if (const std::string why = positionRefusal(); !why.empty()) {
+        dialogue.Tell(why);
+        return outcomeOnly(0, CalcOutcome::Refused, why);
     }
     const bool saveAlways = regFlag("bSaveAlways");
     WriteData(m_hDoc);
     // A formula that gives no value (an undefined variable, a division by
     // zero) is never calculated with the value it held before, nor as 0.
     if (const std::string formulas = FormulaFaultsMessage(m_hDoc); !formulas.empty()) {
-        AfxMessageBox(formulas, MB_OK);
+        dialogue.Tell(formulas);
         InvalidateInputFingerprint();
         return outcomeOnly(0, CalcOutcome::Refused, formulas);
     }
-    // Nor is a position whose calculation document has a line without a value:
-    // its results and exports would be 0 in place of what the line says.
-    const auto calculationDocumentRefused = [this]() -> std::optional<CalcResult> {
-        const std::string errors = CalculationDocumentErrorsMessage();
-        if (errors.empty()) return std::nullopt;
-        AfxMessageBox(errors, MB_OK);
-        if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
-        InvalidateInputFingerprint();
-        return outcomeOnly(0, CalcOutcome::Refused, errors);
-    };
-    if (auto refused = calculationDocumentRefused()) return *refused;
+    if (auto refused = calculationDocumentRefusal(dialogue)) return *refused;
 
-    const CProgInfo* prog = g_ProgDB.GetProgram(m_progName, m_moduleName);
-    if (!prog) {
-        const std::string message = FormatTextV(translate("Unbekannte Programm-Kennung %s/%s"), m_progName, m_moduleName);
-        AfxMessageBox(message, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Failed, message);
-    }
-    const bool separateOutput = !prog->rtfDLLName.empty() && !prog->rtfProcName.empty();
-
-    const BOOL outputWanted = bOutput;
-    const std::string outputFile = GetOutputFileName();
-    if (bOutput && outputFile.empty()) {
-        // The output document lies next to the position file: a position
-        // without a file name is calculated without one.
-        AfxMessageBox(translate("Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."),
-                      MB_OK | MB_ICONINFORMATION);
-        bOutput = FALSE;
-    }
-    // A report that cannot take the output document's place (a write-protected
-    // one, a folder or a pipe of that name) is said before anything is
-    // calculated; a pipe is never opened, it would wait for a writer.
-    if (const std::string why = bOutput ? WhyReportNotWritable(outputFile) : std::string(); !why.empty()) {
-        const std::string message = why + "\n" + translate("Die Position wird nicht gerechnet.");
-        AfxMessageBox(message, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, message);
-    }
-    // So is a sketch picture the report takes that could not be written anew:
-    // the report would show the picture of an earlier input.
-    if (bOutput && !m_reportPictureRefusal.empty()) {
-        const std::string message = m_reportPictureRefusal + "\n" + translate("Die Position wird nicht gerechnet.");
-        AfxMessageBox(message, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, message);
-    }
-    bool inputChanged = IsInputChanged() != FALSE;
-    // The output document is not removed before the routine runs: the
-    // routine replaces it whole, and a request that fails keeps it.
-    const bool outputChanged = bOutput && (inputChanged || !fileExists(outputFile) || IsOutputChanged());
-    if (prog->rtfDLLName.empty() && prog->rtfProcName.empty()) inputChanged = inputChanged || outputChanged;
-    if (outputChanged) {
+    CalcRoad road;
+    if (auto stopped = settleRoad(bOutput, road, dialogue)) return *stopped;
+    if (road.outputChanged) {
         // A sketch picture the report shows that could not be written (a
         // full disk) read "nicht gefunden" in a report "fehlerfrei": a
         // failed write, said as such; the report and the results stay.
@@ -333,122 +273,216 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
             std::string message;
             for (const std::string& line : unwrittenPictures) message += line + "\n";
             message += translate("Die Position wird nicht gerechnet.");
-            AfxMessageBox(message, MB_OK);
+            dialogue.Tell(message);
             return outcomeOnly(0, CalcOutcome::Failed, message);
         }
         m_lkData.StoreProtocols();
         StoreVarTableRtf();
-        if (auto refused = calculationDocumentRefused()) return *refused;
+        if (auto refused = calculationDocumentRefusal(dialogue)) return *refused;
     }
 
     CalcResult result = outcomeOnly(0, CalcOutcome::UpToDate);
-    const ReportSnapshot reportBefore(outputChanged ? outputFile : std::string());
-    bool callOutputRoutine = outputChanged && separateOutput;
-    if (inputChanged) {
-        bool checksPassed = false;
-        std::vector<std::string> messages;
-        if (m_bPlausibilityV2) {
-            checksPassed = ReviewPlausibility(messages, result.cancelled);
-            InvalidateInputFingerprint();
-        } else {
-            checksPassed = CheckInput(messages, 0);
-        }
-        result.checksPassed = checksPassed ? 1 : 0;
+    const ReportSnapshot reportBefore(road.outputChanged ? road.outputFile : std::string());
+    road.callOutputRoutine = road.outputChanged && road.separateOutput;
+    if (road.inputChanged) checkAndRun(road, reportBefore, result, dialogue);
+    finishRoad(road, bRedraw, saveAlways, result, dialogue);
+    return result;
+}
 
-        if (checksPassed) {
-            const ResultSnapshot resultsBefore(m_hDoc);
-            const QVDOMHANDLE r = root();
-            for (const char* name : {"result", "results", "exports"})
-                if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
-            const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
-            // What the routine and the kernel it drives have to tell the user
-            // comes back to this caller, which shows it once the routine has returned.
-            CallerMessages told;
-            const CCalcDLL::CallResult called = CallCalcRoutine(prog->calcDLLName, prog->calcProcName, flag);
-            for (const std::string& message : told.Take()) AfxMessageBox(message, MB_OK);
-            QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
-            if (!res) res = QVDOM_FindFirstChild(r, "results");
-            const bool ranToItsEnd = called == CCalcDLL::CallResult::Done || called == CCalcDLL::CallResult::Failed;
-            const std::string nonFinite = ranToItsEnd ? FirstNonFiniteNumber(res) : std::string();
-            // The routine read a number the module's data did not: the same as above, found later.
-            const std::string unreadable = ranToItsEnd ? UnreadableNumbersMessage(m_hDoc) : std::string();
-            if (!unreadable.empty()) {
-                result.reason = unreadable;
-                AfxMessageBox(result.reason, MB_OK);
-            } else if (!nonFinite.empty()) {
-                // Infinity or "not a number" is no result: the calculation failed.
-                result.reason = FormatTextV(translate("Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
-                                                      "Es wird kein Ergebnis gespeichert."),
-                                            nonFinite);
-                AfxMessageBox(result.reason, MB_OK);
-            }
-            result.noResultElement = called != CCalcDLL::CallResult::Threw && !res ? 1 : 0;
-            if (!ranToItsEnd || !nonFinite.empty() || !unreadable.empty()) {
-                result.outcome = CalcOutcome::Failed;
-            } else if (res && QVDOM_GetIntWithDefault(res, "abbruch", 0) != 0) {
-                result.outcome = CalcOutcome::Stopped;
-                result.reason = QVDOM_GetString(res, "message");
-            } else {
-                // A routine that returns 0 has failed; one that returns another
-                // value without writing "result" (its results stay in the
-                // module) has finished.
-                result.outcome = called == CCalcDLL::CallResult::Done ? CalcOutcome::Calculated : CalcOutcome::Failed;
-            }
-            switch (result.outcome) {
-                case CalcOutcome::Calculated:
-                    result.calcFinished = 1;
-                    StoreInputFingerprint();
-                    break;
-                case CalcOutcome::Stopped:
-                    // The stop record stands in place of the results, without a report.
-                    StoreInputFingerprint();
-                    RemoveOutputDocument(m_hDoc);
-                    callOutputRoutine = false;
-                    break;
-                default:
-                    // Whatever the routine left is no result: the results and
-                    // the report are as they were, and the next request
-                    // calculates again.
-                    resultsBefore.Restore();
-                    reportBefore.Restore();
-                    InvalidateInputFingerprint();
-                    callOutputRoutine = false;
-                    break;
-            }
-        } else {
-            result.outcome = CalcOutcome::Refused;
-            result.reason = joined(messages);
-            callOutputRoutine = false;
-            if (!m_bPlausibilityV2 && !messages.empty()) {
-                CPlausibilitaetDlg dlg(nullptr);
-                dlg.SetMessages(messages);
-                dlg.DoModal();
-            }
-            InvalidateInputFingerprint();
-        }
+// Why the position is not calculated as it stands (its frame, its version,
+// its design code, a number half read); empty when nothing refuses it.
+std::string CBaseData::positionRefusal() const {
+    if (std::string frame = frameFaultsMessage(root()); !frame.empty()) return frame;
+    // The version says how the module reads its input (older versions store
+    // some records otherwise): a position that names none is not read as
+    // the oldest of them.
+    if (const std::string version = QVDOM_GetString(root(), "version");
+        version.find_first_not_of(" \t\r\n") == std::string::npos)
+        return translate("Die Position nennt keine Version (\"version\" fehlt oder ist leer); "
+                         "das Format ihrer Eingabe ist nicht bekannt.\nSie wird nicht gerechnet.");
+    if (!m_norm.IsNumber()) {
+        // A design code nobody knows is never calculated under another's name.
+        const QVDOMHANDLE header = info();
+        return header && !QVDOM_HasAttr(header, "norm")
+                   ? translate("Die Position nennt keine Norm (\"norm\" fehlt in \"info\").\nSie wird nicht gerechnet.")
+                   : FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht "
+                                           "kennt.\nSie wird nicht gerechnet."),
+                                 m_norm.Text());
     }
+    // A number half read is never calculated, nor written back in place of the user's text.
+    return UnreadableNumbersMessage(m_hDoc);
+}
 
-    if (callOutputRoutine) {
+// Nor is a position whose calculation document has a line without a value:
+// its results and exports would be 0 in place of what the line says.
+std::optional<CBaseData::CalcResult> CBaseData::calculationDocumentRefusal(UserDialogue& dialogue) {
+    const std::string errors = CalculationDocumentErrorsMessage();
+    if (errors.empty()) return std::nullopt;
+    dialogue.Tell(errors);
+    if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
+    InvalidateInputFingerprint();
+    return outcomeOnly(0, CalcOutcome::Refused, errors);
+}
+
+// The program record, the output document and what changed since the last
+// calculation; the outcome when the request ends here.
+std::optional<CBaseData::CalcResult> CBaseData::settleRoad(BOOL bOutput, CalcRoad& road, UserDialogue& dialogue) {
+    road.prog = g_ProgDB.GetProgram(m_progName, m_moduleName);
+    if (!road.prog) {
+        const std::string message = FormatTextV(translate("Unbekannte Programm-Kennung %s/%s"), m_progName, m_moduleName);
+        dialogue.Tell(message);
+        return outcomeOnly(0, CalcOutcome::Failed, message);
+    }
+    road.separateOutput = !road.prog->rtfDLLName.empty() && !road.prog->rtfProcName.empty();
+    road.outputWanted = road.withOutput = bOutput;
+    road.outputFile = GetOutputFileName();
+    if (road.withOutput && road.outputFile.empty()) {
+        // The output document lies next to the position file: a position
+        // without a file name is calculated without one.
+        dialogue.Tell(translate("Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."),
+                      UserDialogue::Tone::Information);
+        road.withOutput = FALSE;
+    }
+    // A report that cannot take the output document's place (a write-protected
+    // one, a folder or a pipe of that name) is said before anything is
+    // calculated; a pipe is never opened, it would wait for a writer.
+    if (const std::string why = road.withOutput ? WhyReportNotWritable(road.outputFile) : std::string(); !why.empty()) {
+        const std::string message = why + "\n" + translate("Die Position wird nicht gerechnet.");
+        dialogue.Tell(message);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
+    }
+    // So is a sketch picture the report takes that could not be written anew:
+    // the report would show the picture of an earlier input.
+    if (road.withOutput && !m_reportPictureRefusal.empty()) {
+        const std::string message = m_reportPictureRefusal + "\n" + translate("Die Position wird nicht gerechnet.");
+        dialogue.Tell(message);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
+    }
+    road.inputChanged = IsInputChanged() != FALSE;
+    // The output document is not removed before the routine runs: the
+    // routine replaces it whole, and a request that fails keeps it.
+    road.outputChanged =
+        road.withOutput && (road.inputChanged || !fileExists(road.outputFile) || IsOutputChanged());
+    if (road.prog->rtfDLLName.empty() && road.prog->rtfProcName.empty())
+        road.inputChanged = road.inputChanged || road.outputChanged;
+    return std::nullopt;
+}
+
+// The input checks and, when they pass, the routine; the refused input's
+// faults are listed for the user.
+void CBaseData::checkAndRun(CalcRoad& road, const ReportSnapshot& reportBefore, CalcResult& result,
+                            UserDialogue& dialogue) {
+    bool checksPassed = false;
+    std::vector<std::string> messages;
+    if (m_bPlausibilityV2) {
+        checksPassed = ReviewPlausibility(messages, result.cancelled);
+        InvalidateInputFingerprint();
+    } else {
+        checksPassed = CheckInput(messages, 0);
+    }
+    result.checksPassed = checksPassed ? 1 : 0;
+    if (checksPassed) {
+        runRoutine(road, reportBefore, result, dialogue);
+        return;
+    }
+    result.outcome = CalcOutcome::Refused;
+    result.reason = joined(messages);
+    road.callOutputRoutine = false;
+    if (!m_bPlausibilityV2 && !messages.empty()) dialogue.ListInputFaults(messages);
+    InvalidateInputFingerprint();
+}
+
+// The calculation routine on the checked input, and what its run came to.
+void CBaseData::runRoutine(CalcRoad& road, const ReportSnapshot& reportBefore, CalcResult& result,
+                           UserDialogue& dialogue) {
+    const ResultSnapshot resultsBefore(m_hDoc);
+    const QVDOMHANDLE r = root();
+    for (const char* name : {"result", "results", "exports"})
+        if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
+    const int flag = road.withOutput && road.prog->rtfDLLName.empty() ? 1 : 0;
+    CCalcDLL::CallResult called = CCalcDLL::CallResult::NoRoutine;
+    {
+        // What the routine and the kernel it drives have to tell the user
+        // comes back to this caller, which tells it once the routine has returned.
         CallerMessages told;
-        CCalcDLL output(prog->rtfDLLName, prog->rtfProcName);
-        output.Call(m_hDoc, 1);
-        for (const std::string& message : told.Take()) AfxMessageBox(message, MB_OK);
+        called = CallCalcRoutine(road.prog->calcDLLName, road.prog->calcProcName, flag);
+        for (const std::string& message : told.Take()) dialogue.Tell(message);
     }
-    if (bOutput) {
+    QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
+    if (!res) res = QVDOM_FindFirstChild(r, "results");
+    const bool ranToItsEnd = called == CCalcDLL::CallResult::Done || called == CCalcDLL::CallResult::Failed;
+    const std::string nonFinite = ranToItsEnd ? FirstNonFiniteNumber(res) : std::string();
+    // The routine read a number the module's data did not: the same as above, found later.
+    const std::string unreadable = ranToItsEnd ? UnreadableNumbersMessage(m_hDoc) : std::string();
+    if (!unreadable.empty()) {
+        result.reason = unreadable;
+        dialogue.Tell(result.reason);
+    } else if (!nonFinite.empty()) {
+        // Infinity or "not a number" is no result: the calculation failed.
+        result.reason = FormatTextV(translate("Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
+                                              "Es wird kein Ergebnis gespeichert."),
+                                    nonFinite);
+        dialogue.Tell(result.reason);
+    }
+    result.noResultElement = called != CCalcDLL::CallResult::Threw && !res ? 1 : 0;
+    if (!ranToItsEnd || !nonFinite.empty() || !unreadable.empty()) {
+        result.outcome = CalcOutcome::Failed;
+    } else if (res && QVDOM_GetIntWithDefault(res, "abbruch", 0) != 0) {
+        result.outcome = CalcOutcome::Stopped;
+        result.reason = QVDOM_GetString(res, "message");
+    } else {
+        // A routine that returns 0 has failed; one that returns another
+        // value without writing "result" (its results stay in the
+        // module) has finished.
+        result.outcome = called == CCalcDLL::CallResult::Done ? CalcOutcome::Calculated : CalcOutcome::Failed;
+    }
+    switch (result.outcome) {
+        case CalcOutcome::Calculated:
+            result.calcFinished = 1;
+            StoreInputFingerprint();
+            break;
+        case CalcOutcome::Stopped:
+            // The stop record stands in place of the results, without a report.
+            StoreInputFingerprint();
+            RemoveOutputDocument(m_hDoc);
+            road.callOutputRoutine = false;
+            break;
+        default:
+            // Whatever the routine left is no result: the results and
+            // the report are as they were, and the next request
+            // calculates again.
+            resultsBefore.Restore();
+            reportBefore.Restore();
+            InvalidateInputFingerprint();
+            road.callOutputRoutine = false;
+            break;
+    }
+}
+
+// The output routine where the program has one of its own, the
+// fingerprints, the results read back, the sketch and the save.
+void CBaseData::finishRoad(const CalcRoad& road, BOOL bRedraw, bool saveAlways, const CalcResult& result,
+                           UserDialogue& dialogue) {
+    if (road.callOutputRoutine) {
+        CallerMessages told;
+        CCalcDLL output(road.prog->rtfDLLName, road.prog->rtfProcName);
+        output.Call(m_hDoc, 1);
+        for (const std::string& message : told.Take()) dialogue.Tell(message);
+    }
+    if (road.withOutput) {
         StoreOutputFingerprint();
-    } else if (inputChanged) {
+    } else if (road.inputChanged) {
         InvalidateOutputFingerprint();
     }
     ReadResults(m_hDoc);
-    if (!outputWanted && bRedraw) Draw2D(0);
+    if (!road.outputWanted && bRedraw) Draw2D(0);
     if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
     // The setting saves a position after each calculation; one that was
     // refused or failed stays in the file as it was, as the user is told
     // (no save before the routine either: a failed one would leave its input
     // beside the results of another).
     if (saveAlways && (result.outcome == CalcOutcome::Calculated || result.outcome == CalcOutcome::Stopped))
-        saveDocument();
-    return result;
+        saveDocument(dialogue);
 }
 
 bool CBaseData::MayWriteReportPicture(const std::string& file) {

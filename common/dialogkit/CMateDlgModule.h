@@ -262,7 +262,7 @@ public:
         if (this->m_pData) {
             // A copy: the editor's name mapping must not rewrite the data.
             const std::string steel = *Traits::Fields(*this->m_pData).stahl[0];
-            mateHandler.EditObject("Stahl", "Betonstahl", this->m_pData->GetNormName(), steel);
+            mateHandler.EditObject("Stahl", "Betonstahl", this->m_pData->GetNormName(), steel, ScreenDialogue());
         }
         this->UpdateData(FALSE);
         this->Invalidate();

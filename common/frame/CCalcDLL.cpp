@@ -3,11 +3,10 @@
 #include <strings.h>
 
 #include "frame/CProgInfo.h"
-#include "frame/CallerMessages.h"
 #include "lingora/lingora.h"
+#include "system/CallerMessages.h"
 #include "system/FormatText.h"
 #include "win/module.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -26,13 +25,12 @@ CCalcDLL::CCalcDLL(const std::string& library, const std::string& routine) {
     }
     m_module = LoadLibrary(library);
     if (!m_module) {
-        AfxMessageBox(FormatTextV(translate("Die dll '%s' wurde nicht gefunden!"), library), MB_OK);
+        TellCaller(FormatTextV(translate("Die dll '%s' wurde nicht gefunden!"), library));
         return;
     }
     m_routine = reinterpret_cast<CALCFUNC>(GetProcAddress(m_module, routine));
     if (!m_routine)
-        AfxMessageBox(FormatTextV(translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"), routine, library),
-                      MB_OK);
+        TellCaller(FormatTextV(translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"), routine, library));
 }
 
 CCalcDLL::~CCalcDLL() {
@@ -42,8 +40,7 @@ CCalcDLL::~CCalcDLL() {
 CCalcDLL::CallResult CCalcDLL::Call(QVDOMHANDLE positionDoc, int withOutput) {
     m_result = 0;
     if (!m_routine) {
-        AfxMessageBox(translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
-                      MB_OK);
+        TellCaller(translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
         return CallResult::NoRoutine;
     }
     CallResult called = CallResult::Done;

@@ -9,8 +9,8 @@
 
 class CCalcDLL {
 public:
-    // Loads the library and finds the routine; says so in a message box when
-    // either is missing. A library named "kostra2005.exe" (any letter case)
+    // Loads the library and finds the routine; tells the caller (TellCaller)
+    // when either is missing. A library named "kostra2005.exe" (any letter case)
     // is the host program: the routine text is then the routine's address in
     // hexadecimal, and only an address the host registered is taken.
     CCalcDLL(const std::string& library, const std::string& routine);
@@ -20,9 +20,10 @@ public:
 
     // Done: the routine returned a value other than 0; Failed: it returned 0.
     enum class CallResult { Done, Failed, Threw, NoRoutine };
-    // Calls the routine with the position document and the output flag. What
+    // Calls the routine with the position document and the output flag (none
+    // bound: that it cannot be called is told to the caller). What
     // the routine left for its caller (the library's "kostraTakeMessages",
-    // frame/CallerMessages.h), and why it failed when it threw, is told to
+    // system/CallerMessages.h), and why it failed when it threw, is told to
     // this caller (TellCaller), in that order; the caller shows it.
     CallResult Call(QVDOMHANDLE positionDoc, int withOutput);
     // What the routine returned in the last call (0 when it was not called or threw).

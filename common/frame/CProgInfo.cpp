@@ -9,15 +9,15 @@
 #include "system/CFileSystem.h"
 #include "system/Folders.h"
 #include "system/FormatText.h"
+#include "system/UserDialogue.h"
 #include "win/module.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace {
 
 void showProgDBMessage(const char* german, const std::string& library) {
     const std::string text = LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ProgDB", german);
-    AfxMessageBox(FormatTextV(text, library), MB_OK);
+    ScreenDialogue().Tell(FormatTextV(text, library));
 }
 
 std::int64_t toInt(const void* p) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p)); }

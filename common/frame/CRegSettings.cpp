@@ -19,7 +19,7 @@
 #include "system/CRegistry.h"
 #include "system/Folders.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 #include "win/shell.h"
 
@@ -59,8 +59,8 @@ bool openOrCreate(CRegistry& reg, const std::string& key) {
 }
 
 void reportKeyFailure(const std::string& name, const std::string& key) {
-    AfxMessageBox(FormatTextV(translate("Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'"), name, key),
-                  MB_OK);
+    ScreenDialogue().Tell(
+        FormatTextV(translate("Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'"), name, key));
 }
 
 // Name of a root key as regedit writes it.
@@ -422,8 +422,9 @@ bool CRegSettings::CollectSupportFiles(std::vector<std::string>& files) {
     int addInfo = 1;
     GetRegInt("", "bAddInfo", addInfo, 1);
     if (!addInfo) return true;
-    AfxMessageBox(translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
-                  MB_OK | MB_ICONINFORMATION);
+    ScreenDialogue().Tell(
+        translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
+        UserDialogue::Tone::Information);
     ExportRegistryKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\QVI", "localMachine.reg");
     files.push_back("localMachine.reg");
     ExportRegistryKey(HKEY_CURRENT_USER, "SOFTWARE\\QVI", "currentUser.reg");

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
-#include "frame/CallerMessages.h"
 #include "frame/ReportDraft.h"
 #include "qvdom/qvdom.h"
+#include "system/CallerMessages.h"
 
 // The "result" and "results" elements of a document as they are now, to be
 // put back when a calculation fails.

@@ -1,8 +1,8 @@
-// The exported hand-over of a library's waiting messages (frame/CallerMessages.h):
+// The exported hand-over of a library's waiting messages (system/CallerMessages.h):
 // not part of the frame library, but compiled into every plug-in and
 // calculation library by their helpers in cmake/Kostra.cmake, since the
 // frame's own symbols stay inside each library.
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 
 extern "C" __attribute__((visibility("default"))) int kostraTakeMessages(void (*take)(const char* text, void* context),
                                                                        void* context) {

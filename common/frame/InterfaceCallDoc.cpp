@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "system/FormatText.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 QVDOMHANDLE CreateInterfaceDoc(const char* action, int warn) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("dummy");
@@ -43,7 +43,7 @@ void GetInterfaceParam(QVDOMHANDLE doc, long index, std::string& type, std::int6
 bool CheckInterfaceParams(QVDOMHANDLE doc, const std::vector<const char*>& types, std::vector<std::int64_t>& values,
                           bool firstTypeOnly) {
     if (GetInterfaceParamCount(doc) != static_cast<long>(types.size())) {
-        AfxMessageBox("Wrong number of parameters!", MB_OK);
+        ScreenDialogue().Tell("Wrong number of parameters!");
         return false;
     }
     std::vector<std::string> got(types.size());
@@ -52,7 +52,7 @@ bool CheckInterfaceParams(QVDOMHANDLE doc, const std::vector<const char*>& types
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (firstTypeOnly && i > 0) break;
         if (got[i] != types[i]) {
-            AfxMessageBox("Type mismatch!", MB_OK);
+            ScreenDialogue().Tell("Type mismatch!");
             return false;
         }
     }
@@ -62,7 +62,7 @@ bool CheckInterfaceParams(QVDOMHANDLE doc, const std::vector<const char*>& types
 std::int64_t ReportNotImplemented(QVDOMHANDLE doc) {
     if (const QVDOMHANDLE root = QVDOM_GetRootElement(doc)) QVDOM_SetInt(root, "nichtImplementiert", 1);
     if (QVDOM_GetInt(QVDOM_GetRootElement(doc), "NotImplementedWarning"))
-        AfxMessageBox(FormatTextV("Funktion '%s' nicht implementiert!", GetInterfaceAction(doc)), MB_OK);
+        ScreenDialogue().Tell(FormatTextV("Funktion '%s' nicht implementiert!", GetInterfaceAction(doc)));
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "frame/ModuleCommands.h"
 
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 ModuleCommandTable::ModuleCommandTable(std::initializer_list<ModuleCommand> commands) : m_commands(commands) {}
 
@@ -48,7 +48,7 @@ ModuleCommand CanExportToCommand(vecExportToStruct targets) {
 ModuleCommand ExportRefusedCommand(std::function<std::string()> message) {
     return {"Export", {"int", "CString*", "CString*", "CString*"},
             [message = std::move(message)](const CommandArgs&) -> std::int64_t {
-                AfxMessageBox(message(), MB_OK);
+                ScreenDialogue().Tell(message());
                 return 0;
             }};
 }

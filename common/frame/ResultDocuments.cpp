@@ -10,7 +10,7 @@
 #include "frame/CRegSettings.h"
 #include "system/Folders.h"
 #include "system/Process.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 #include "win/shell.h"
 
@@ -21,7 +21,9 @@ bool readable(const char* path) {
     return static_cast<bool>(in);
 }
 
-void openError(const char* path) { AfxMessageBox(std::string("Fehler beim Öffnen der Datei ") + (path ? path : ""), MB_OK); }
+void openError(const char* path) {
+    ScreenDialogue().Tell(std::string("Fehler beim Öffnen der Datei ") + (path ? path : ""));
+}
 
 // The program with the path as its one argument; -1 when it could not be
 // started (the start has said why).
@@ -96,9 +98,9 @@ void OpenResultDocument(const char* path) {
             // opens it; where there is none, the user is told so.
             if (g_RegSettings.Lister.empty()) {
                 if (ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL) <= 32)
-                    AfxMessageBox(std::string("Kein Programm öffnet die Datei ") + path +
-                                      " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
-                                  MB_OK | MB_ICONEXCLAMATION);
+                    ScreenDialogue().Tell(std::string("Kein Programm öffnet die Datei ") + path +
+                                              " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
+                                          UserDialogue::Tone::Exclamation);
             } else
                 startAndForget(g_RegSettings.Lister, path);
             break;
@@ -115,7 +117,7 @@ void OpenResultDocument(const char* path) {
 
 void PrintDocument(const char* path) {
     if (!readable(path)) {
-        AfxMessageBox(std::string("Datei '") + (path ? path : "") + "' nicht gefunden!", MB_OK);
+        ScreenDialogue().Tell(std::string("Datei '") + (path ? path : "") + "' nicht gefunden!");
         return;
     }
     ShellExecuteA(nullptr, "print", path, nullptr, nullptr, SW_HIDE);
@@ -145,7 +147,7 @@ void ConvertToPdf(const char* path, BOOL open) {
         const FileStamp after = stampOf(pdf);
         // An old PDF left from an earlier run is no result of this one.
         if (exitCode != 0 || !after.exists || after == before) {
-            AfxMessageBox("Fehler beim Erzeugen der Datei " + pdf, MB_OK);
+            ScreenDialogue().Tell("Fehler beim Erzeugen der Datei " + pdf);
             return;
         }
         if (open) ShellExecuteA(nullptr, "open", pdf.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

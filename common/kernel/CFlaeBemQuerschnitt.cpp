@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
+#include "system/CallerMessages.h"
 
 CFlaeBemQuerschnitt g_FlaeBemQuerschnitt;
 

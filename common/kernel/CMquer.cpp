@@ -11,10 +11,10 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
+#include "system/CallerMessages.h"
 
 namespace {
 

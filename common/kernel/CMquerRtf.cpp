@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "kernel/CMquer.h"
-#include "frame/CallerMessages.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
+#include "system/CallerMessages.h"
 #include "system/FormatText.h"
 
 namespace {

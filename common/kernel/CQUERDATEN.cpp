@@ -10,9 +10,9 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/KernelHelpers.h"
+#include "system/CallerMessages.h"
 #include "win/paths.h"
 #include "win/savefile.h"
 

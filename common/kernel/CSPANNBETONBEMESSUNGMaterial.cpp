@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "kernel/CSPANNBETONBEMESSUNG.h"
-#include "frame/CallerMessages.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/TendonTable.h"
+#include "system/CallerMessages.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <fmt/format.h>
 
 #include "kernel/CMquer.h"
-#include "frame/CallerMessages.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/QuerWerte.h"
 #include "kernel/Umriss.h"
+#include "system/CallerMessages.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <cstdio>
 
-#include "frame/CallerMessages.h"
 #include "kernel/CMquer.h"
+#include "system/CallerMessages.h"
 
 double PolyFlaeche(int n, const double* y, const double* z, double& umfang) {
     double a = 0.0;

@@ -50,7 +50,7 @@ struct CSTB3D {
     // index -1 reset, 1..30 store a material (seven values), -2 classify.
     int SetzeMaterial(int index, const double* wert = nullptr);
     // Adds a group of npkt points (y, z in cm; areas in m², first area below
-    // -1e8 for a polygon). 1 when the points do not fit (told to the caller, frame/CallerMessages.h).
+    // -1e8 for a polygon). 1 when the points do not fit (told to the caller, system/CallerMessages.h).
     int SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm, const double* z_cm,
                     const double* flaeche, int bemgr);
     int SetzeKlasse(int ibeton, double bw_m);

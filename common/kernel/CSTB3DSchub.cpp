@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "kernel/CSTB3D.h"
-#include "frame/CallerMessages.h"
 #include "kernel/MaterialWerte.h"
+#include "system/CallerMessages.h"
 
 namespace {
 

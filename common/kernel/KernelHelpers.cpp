@@ -7,9 +7,9 @@
 #include <cstring>
 #include <limits>
 
-#include "frame/CallerMessages.h"
 #include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
+#include "system/CallerMessages.h"
 #include "system/Process.h"
 
 namespace {

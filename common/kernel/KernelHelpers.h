@@ -85,7 +85,7 @@ void RoundUpHalf(double x, double* out);
 void SetIfChangedFloat(float* target, float value, int* changed);
 void SetIfChangedInt(int* target, int value, int* changed);
 
-// A message for the user, told to the caller (frame/CallerMessages.h): the
+// A message for the user, told to the caller (system/CallerMessages.h): the
 // kernel opens no message box; whoever drives it shows what it was told.
 void ShowMessage(const char* text);
 void ShowMessageString(const std::string& text);

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
 #include "helpers/MaterialValues.h"
 #include "kernel/MaterialWerte.h"
 #include "materials/MaterialChecks.h"
+#include "system/CallerMessages.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/CallerMessages.h"
 #include "lingora/lingora.h"
+#include "system/CallerMessages.h"
 #include "system/FormatText.h"
 
 namespace {

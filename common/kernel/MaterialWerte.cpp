@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "frame/CallerMessages.h"
 #include "kernel/KernelMaterial.h"
+#include "system/CallerMessages.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
-#include "frame/CallerMessages.h"
 #include "kernel/KernelHelpers.h"
+#include "system/CallerMessages.h"
 #include "win/paths.h"
 #include "win/savefile.h"
 

@@ -6,7 +6,7 @@
 
 #include "materials/CProfileDBCache.h"
 #include "materials/CStdProfile.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 void CIdxPro::Reset() {
     m_handle = -1;
@@ -91,12 +91,12 @@ void CIdxPro::GetContour(std::vector<double>& y, std::vector<double>& z, int seg
     z.clear();
     int count = 0;
     if (ORV_PRO_GetDrawingPoints(m_handle, nullptr, &count) == -1) {
-        AfxMessageBox("GetContour::GetDrawingPoints failed", MB_OK);
+        ScreenDialogue().Tell("GetContour::GetDrawingPoints failed");
         return;
     }
     std::vector<ORVdefDrawPt> pts(static_cast<std::size_t>(std::max(0, count)));
     if (count > 0 && ORV_PRO_GetDrawingPoints(m_handle, pts.data(), &count) == -1) {
-        AfxMessageBox("GetContour::GetDrawingPoints failed", MB_OK);
+        ScreenDialogue().Tell("GetContour::GetDrawingPoints failed");
         return;
     }
     std::vector<double> py, pz;

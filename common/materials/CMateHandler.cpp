@@ -13,7 +13,6 @@
 #include "system/CRegistry.h"
 #include "system/Folders.h"
 #include "system/Process.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 CMateHandler mateHandler;
@@ -337,7 +336,8 @@ void CMateHandler::EnsureNorm(const std::string& category, const std::string& su
 // Import and editor.
 
 void CMateHandler::ImportObject(const std::string& category, const std::string& subcategory,
-                                const std::string& norm, QVDOMHANDLE objectElement, BOOL silent) {
+                                const std::string& norm, QVDOMHANDLE objectElement, BOOL silent,
+                                UserDialogue& dialogue) {
     const std::string working = workingNorm(norm);
     std::string object = QVDOM_GetString(objectElement, "Name");
     const CMateObj found = GetObject(category, subcategory, working, object);
@@ -357,8 +357,8 @@ void CMateHandler::ImportObject(const std::string& category, const std::string& 
     auto report = [&](const std::string& name, bool saved) {
         const std::string text = saved ? "'%s / %s / %s /%s' übertragen."
                                        : "'%s / %s / %s /%s' konnte nicht in die Benutzerdatenbank übertragen werden.";
-        AfxMessageBox(format(translate(text), category, subcategory, working, name),
-                      saved ? MB_OK : MB_OK | MB_ICONEXCLAMATION);
+        dialogue.Tell(format(translate(text), category, subcategory, working, name),
+                      saved ? UserDialogue::Tone::Plain : UserDialogue::Tone::Exclamation);
     };
 
     if (found.values.Empty()) {
@@ -367,7 +367,7 @@ void CMateHandler::ImportObject(const std::string& category, const std::string& 
                                                       "in der Benutzerdatenbank angelegt werden?"),
                                             category, subcategory, working, object);
         // Nothing enters the user database before the user agreed.
-        if (!silent && AfxMessageBox(question, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+        if (!silent && !dialogue.Ask(question)) return;
         const QVDOMHANDLE added = addCopy();
         m_cacheKey.clear();
         if (!silent) report(object, added && SaveElementDocument(added));
@@ -392,7 +392,7 @@ void CMateHandler::ImportObject(const std::string& category, const std::string& 
                                                   "wurde mitunterschiedlichen Werten gefunden.\n"
                                                   "Soll eine Kopie in der Benutzerdatenbank angelegt werden?"),
                                         category, subcategory, working, object);
-    if (AfxMessageBox(question, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+    if (!dialogue.Ask(question)) return;
     const std::string newName =
         object + "(" + baseNameOf(QVDOM_GetCompleteFileName(QVDOM_GetDocument(objectElement))) + ")";
     const QVDOMHANDLE added = addCopy();
@@ -408,16 +408,16 @@ void CMateHandler::ImportObject(const std::string& category, const std::string& 
 }
 
 void CMateHandler::EditObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                              std::string& object, BOOL mode) {
+                              std::string& object, UserDialogue& dialogue, BOOL mode) {
     const std::string working = workingNorm(norm);
     MapSteelNameForEC2(category, subcategory, norm, object);
     const std::string program = GetConfiguredProgram(CMateHandler::kEditorKey, CMateHandler::kEditorValue);
     if (program.empty()) {
-        AfxMessageBox(format(translate("Es ist kein Materialeditor eingerichtet.\n\n"
+        dialogue.Tell(format(translate("Es ist kein Materialeditor eingerichtet.\n\n"
                                        "Der Einstellungswert \"%s\" unter \"%s\" muss das Programm "
                                        "mit vollständigem Pfad nennen."),
                              std::string(kEditorValue), std::string(kEditorKey)),
-                      MB_OK | MB_ICONINFORMATION);
+                      UserDialogue::Tone::Information);
         return;
     }
     // The databases closed and reopened are those of the library's handler.
@@ -450,9 +450,9 @@ void CMateHandler::EditObject(const std::string& category, const std::string& su
 }
 
 void CMateHandler::EditObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                              const std::string& object, BOOL mode) {
+                              const std::string& object, UserDialogue& dialogue, BOOL mode) {
     std::string copy = object;
-    EditObject(category, subcategory, norm, copy, mode);
+    EditObject(category, subcategory, norm, copy, dialogue, mode);
 }
 
 // Dump.

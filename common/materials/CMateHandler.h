@@ -9,6 +9,7 @@
 
 #include "materials/CMateObj.h"
 #include "qvdom/qvdom.h"
+#include "system/UserDialogue.h"
 #include "win/windef.h"
 
 class CMateHandler {
@@ -75,15 +76,17 @@ public:
     // Brings a material embedded in a position document into the user
     // database: a missing one after the user's Yes (or at once when silent),
     // a differing copy of a user material under the name "object(position)".
+    // The questions and how the transfer went are said to the dialogue.
     void ImportObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                      QVDOMHANDLE objectElement, BOOL silent);
+                      QVDOMHANDLE objectElement, BOOL silent, UserDialogue& dialogue);
     // Runs the material editor named by the setting "materialEditor" on the
     // object and waits for it, with both databases closed; reopens them
-    // afterwards. Without a usable editor it says so and changes nothing.
+    // afterwards. Without a usable editor it tells the dialogue so and
+    // changes nothing.
     void EditObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                    std::string& object, BOOL mode = FALSE);
+                    std::string& object, UserDialogue& dialogue, BOOL mode = FALSE);
     void EditObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                    const std::string& object, BOOL mode = FALSE);
+                    const std::string& object, UserDialogue& dialogue, BOOL mode = FALSE);
 
     // Writes the hierarchy of mateHandler's databases as text; false when the
     // file cannot be created.

@@ -7,7 +7,7 @@
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
 #include "helpers/MaterialValues.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void CMateObj::Recalc() {
 
 void CMateObj::RecalcWithExternalVars(const std::vector<std::string>& names, const std::vector<double>& vals) {
     if (names.size() != vals.size()) {
-        AfxMessageBox("CMateObj::RecalcWithExternalVars Anzahl Namen ungleich Anzahl Werte!!", MB_OK);
+        ScreenDialogue().Tell("CMateObj::RecalcWithExternalVars Anzahl Namen ungleich Anzahl Werte!!");
         return;
     }
     externalNames = names;

@@ -13,6 +13,7 @@
 #include "orv/orv.h"
 #include "qvdom/qvdom.h"
 #include "system/CLogFile.h"
+#include "system/UserDialogue.h"
 #include "win/windef.h"
 
 // A value-cache document beside one database ("<database>.v2.yxb").
@@ -136,8 +137,11 @@ public:
                                   const std::string& targetDatabase);
     void CopyProfile(int series, int profile, const std::string& targetDatabase, const std::string& targetFolder,
                      BOOL create);
+    // Runs the cross-section editor on the profile; the offer of a copy in the
+    // user database is a question of the dialogue, as is saying that no
+    // editor is set up.
     void EditProfile(int series, int profile, BOOL offerCopyStandard, BOOL offerCopyOther,
-                     const std::string& databaseFile);
+                     const std::string& databaseFile, UserDialogue& dialogue);
 
     const std::string& GetStandardPath() const { return m_standardPath; }
     const std::string& GetUserPath() const { return m_userPath; }

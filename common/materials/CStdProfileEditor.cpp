@@ -9,7 +9,7 @@
 #include "materials/CProfileDBCache.h"
 #include "system/FormatText.h"
 #include "system/Process.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 
 namespace {
@@ -76,7 +76,7 @@ void CStdProfile::CopyProfile(int series, int profile, const std::string& target
 }
 
 void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, BOOL offerCopyOther,
-                              const std::string& databaseFile) {
+                              const std::string& databaseFile, UserDialogue& dialogue) {
     EnsureLoaded();
     CProfileData* p = GetProfile(series, profile);
     if (!p) return;
@@ -85,7 +85,7 @@ void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, B
         const std::string text = translate(
             "Es ist kein Querschnittseditor eingerichtet.\n\nDer Einstellungswert \"%s\" unter \"%s\" muss das "
             "Programm mit vollständigem Pfad nennen.");
-        AfxMessageBox(FormatTextV(text, kEditorValue, kEditorKey), MB_OK | MB_ICONINFORMATION);
+        dialogue.Tell(FormatTextV(text, kEditorValue, kEditorKey), UserDialogue::Tone::Information);
         return;
     }
     const bool fromStandard = p->m_database == m_standardHandle;
@@ -94,10 +94,10 @@ void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, B
         const std::string text =
             translate("Es wird jetzt die Benutzer-Profildatenbank mit\ndem Querschnittseditor QV-BISK geöffnet.\n\n"
                       "Soll eine Kopie des Profils '%s' aus\nder Reihe '%s' angelegt werden?");
-        const int answer = AfxMessageBox(FormatTextV(text, p->m_name, m_seriesNames[static_cast<std::size_t>(series)]),
-                                         MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL) return;
-        if (answer == IDYES) {
+        const UserDialogue::Answer answer =
+            dialogue.AskOrCancel(FormatTextV(text, p->m_name, m_seriesNames[static_cast<std::size_t>(series)]));
+        if (answer == UserDialogue::Answer::Cancel) return;
+        if (answer == UserDialogue::Answer::Yes) {
             if (m_userHandle >= 0)
                 while (g_ProfileDBCache.Release(m_userHandle) > 0) {
                 }

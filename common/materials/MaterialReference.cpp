@@ -60,7 +60,7 @@ void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::stri
         // only be answered by its default and logged.
         const BOOL silent = win::CanAskQuestions() ? FALSE : TRUE;
         if (const QVDOMHANDLE embedded = QVDOM_FindFirstChild(ref, "objekt"))
-            mateHandler.ImportObject(cat, sub, din, embedded, silent);
+            mateHandler.ImportObject(cat, sub, din, embedded, silent, ScreenDialogue());
     }
     if (category) *category = cat;
     if (subcategory) *subcategory = sub;

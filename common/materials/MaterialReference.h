@@ -22,7 +22,7 @@ void DomSetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::stri
                        std::string subcategory, std::string object, NormCode norm, const std::string& normText);
 // Reads the reference into the outputs that are not null; a missing reference
 // leaves them alone. With check set, a missing or differing embedded material
-// is offered to the user database.
+// is offered to the user database (the screen's dialogue asks).
 void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string* category,
                        std::string* subcategory, std::string* object, std::string* normName, BOOL check);
 // FALSE when the object exists for the design code; otherwise the object

@@ -1,8 +1,8 @@
 #include "system/CBrowseForFolder.h"
 
 #include "lingora/lingora.h"
+#include "system/UserDialogue.h"
 #include "win/CWnd.h"
-#include "win/msgbox.h"
 
 CBrowseForFolder::CBrowseForFolder(HWND owner, LPCITEMIDLIST root) {
     m_bi.hwndOwner = owner;
@@ -81,9 +81,8 @@ void CBrowseForFolder::SetStatusText(const std::string& text) {
 LPITEMIDLIST CBrowseForFolder::PathToItemIDList(const char* path) {
     LPITEMIDLIST item = nullptr;
     if (SHParseDisplayName(path, &item) != S_OK) {
-        AfxMessageBox(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "BrowseForFolder",
-                                        "Fehler beim Erzeugen der ItemIDList"),
-                      MB_OK);
+        ScreenDialogue().Tell(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "BrowseForFolder",
+                                                "Fehler beim Erzeugen der ItemIDList"));
         return nullptr;
     }
     return item;

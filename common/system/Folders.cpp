@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "lingora/lingora.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 #include "win/paths.h"
 #include "win/shell.h"
 
@@ -58,8 +58,8 @@ std::string GetPartnerProductDataFolder() { return folderWithFallback(CSIDL_COMM
 std::string GetTempFolder() {
     std::string path;
     if (GetTempPathA(path) == 0) {
-        AfxMessageBox(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "SystemUtils", "GetTempPath() failed!"),
-                      MB_OK);
+        ScreenDialogue().Tell(
+            LINGORA_Translate("QVI Eingabe", "kostra_i_common", "SystemUtils", "GetTempPath() failed!"));
         return std::string();
     }
     return withoutOneTrailingSeparator(path);

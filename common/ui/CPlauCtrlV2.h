@@ -2,12 +2,12 @@
 // Plausibility lists: the errors and warnings a module's input check finds,
 // each pointing at the input it concerns, and the dialog (template 518) that
 // shows them as a tree of message paths before a calculation. The older
-// check's plain list (CPlausibilitaetDlg) is the frame's.
+// check's plain list (CPlausibilitaetDlg) is the screen's.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/CPlausibilitaetDlg.h"
+#include "screen/CPlausibilitaetDlg.h"
 #include "win/CImageList.h"
 #include "win/CTabCtrl.h"
 #include "win/CTreeCtrl.h"

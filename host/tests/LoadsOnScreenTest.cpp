@@ -28,7 +28,7 @@
 #include "TempDir.h"
 #include "grid/CGridCellBase.h"
 #include "grid/CGridCtrl.h"
-#include "frame/CPlausibilitaetDlg.h"
+#include "screen/CPlausibilitaetDlg.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "graphics/CQuorvis2D.h"

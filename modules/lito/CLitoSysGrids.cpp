@@ -499,7 +499,7 @@ void CLitoSysMateGrid::OnButtonClicked(int row, int column) {
     }
     ExchangeData(TRUE);
     const std::string name = In(m_nBeton, m_Betone.size()) ? m_Betone[static_cast<std::size_t>(m_nBeton)] : "";
-    mateHandler.EditObject("Beton", "Normalbeton", m_strNorm, name);
+    mateHandler.EditObject("Beton", "Normalbeton", m_strNorm, name, ScreenDialogue());
     FillConcreteCombo();
     ExchangeData(FALSE);
     if (GetSafeHwnd()) Invalidate();

@@ -518,7 +518,7 @@ void CPexaSysGridMate::OnButtonClicked(int row, int) {
     const std::string norm = NormText(m_pData->m_pRecord->Norm);
     if (!norm.empty()) {
         std::string shown = GetComboText(kRowBeton, 1);
-        mateHandler.EditObject("Beton", "Normalbeton", norm, shown);
+        mateHandler.EditObject("Beton", "Normalbeton", norm, shown, ScreenDialogue());
     }
     FillLists();
 }

@@ -122,7 +122,7 @@ void CRovaMateGrid::OnButtonClicked(int row, int column) {
     const std::string name = m_nBeton >= 0 && m_nBeton < static_cast<int>(m_Betone.size())
                                  ? m_Betone[static_cast<std::size_t>(m_nBeton)]
                                  : std::string();
-    mateHandler.EditObject("Beton", "Normalbeton", m_strNorm, name);
+    mateHandler.EditObject("Beton", "Normalbeton", m_strNorm, name, ScreenDialogue());
     FillConcreteCombo();
     ExchangeData(FALSE);
     Invalidate();

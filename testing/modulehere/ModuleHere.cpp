@@ -5,9 +5,9 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
-#include "frame/CallerMessages.h"
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
+#include "system/CallerMessages.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 

@@ -15,11 +15,12 @@
 #include "TempDir.h"
 #include "dialogkit/CBaseDataWindows.h"
 #include "draw/FileAnew.h"
-#include "frame/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "helpers/DrawColours.h"
+#include "screen/CPlausibilitaetDlg.h"
 #include "system/CLogFile.h"
+#include "system/UserDialogue.h"
 #include "ui/CPlauCtrlV2.h"
 #include "win/module.h"
 #include "win/msgbox.h"
@@ -248,6 +249,63 @@ TEST_F(CBaseDataRoad, FailedChecksShowTheMessagesAndNeverCalculate) {
     ASSERT_EQ(win::test::ModalLog().size(), 1u);
     EXPECT_EQ(win::test::ModalLog()[0].className, "CPlausibilitaetDlg");
     EXPECT_TRUE(m_data.IsInputChanged());
+}
+
+// The road opens no window of its own: what it tells, the routine's messages
+// among it, and the list of refused input reach the dialogue in place of the
+// screen, in the order they happen, and no box or dialog comes up besides.
+TEST_F(CBaseDataRoad, EverythingTheRoadSaysGoesToTheDialogueInOrder) {
+    struct Recording final : UserDialogue {
+        std::vector<std::string> said;
+        void Tell(const std::string& text, Tone tone) override {
+            said.push_back((tone == Tone::Information ? "i: " : "") + text);
+        }
+        bool Ask(const std::string& question) override {
+            said.push_back("?: " + question);
+            return false;
+        }
+        Answer AskOrCancel(const std::string& question) override {
+            said.push_back("?: " + question);
+            return Answer::Cancel;
+        }
+        void ListInputFaults(const std::vector<std::string>& faults) override {
+            for (const std::string& fault : faults) said.push_back("list: " + fault);
+        }
+    } recording;
+    UserDialogue* const screen = &ScreenDialogue();
+    SetScreenDialogue(&recording);
+    struct Restore {
+        UserDialogue* screen;
+        ~Restore() { SetScreenDialogue(screen); }
+    } restore{screen};
+
+    // Without a file name the note comes first; then the checks refuse.
+    const QVDOMHANDLE saved = m_data.m_hDoc;
+    m_data.m_hDoc = QVDOM_CreateDoc("");
+    m_data.WriteData(m_data.m_hDoc);
+    m_data.m_messages = {"Breite fehlt", "Höhe fehlt"};
+    EXPECT_EQ(m_data.Calculate(TRUE, TRUE).outcome, CalcOutcome::Refused);
+    QVDOM_CloseDoc(m_data.m_hDoc);
+    m_data.m_hDoc = saved;
+    EXPECT_EQ(recording.said,
+              (std::vector<std::string>{
+                  "i: Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben.",
+                  "list: Breite fehlt", "list: Höhe fehlt"}));
+
+    // A routine that is not there: the binder's messages, told to the road.
+    recording.said.clear();
+    m_data.m_messages.clear();
+    CProgInfo info;
+    info.calcDLLName = "NoSuchCalc.dll";
+    info.calcProcName = "calc";
+    g_ProgDB.AddProgram("MISSINGLIB", "B1", info);
+    m_data.m_progName = "MISSINGLIB";
+    EXPECT_EQ(m_data.Calculate(TRUE, TRUE).outcome, CalcOutcome::Failed);
+    EXPECT_EQ(recording.said, (std::vector<std::string>{"Die dll 'NoSuchCalc.dll' wurde nicht gefunden!",
+                                                        "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann "
+                                                        "nicht gerechnet werden!"}));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(win::test::ModalLog().empty());
 }
 
 // "bSaveAlways" saves a position after each calculation that stands (one

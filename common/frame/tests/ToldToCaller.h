@@ -1,13 +1,13 @@
 #pragma once
 // A test as the caller of a calculation routine or of the kernel: they show
-// no message box for what they tell (frame/CallerMessages.h); with no
+// no message box for what they tell (system/CallerMessages.h); with no
 // collector open the messages wait for their caller, and the test takes them
 // here, followed by the texts of the message boxes shown meanwhile (by the
 // windows, the data object's calculation).
 #include <string>
 #include <vector>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "win/msgbox.h"
 
 namespace kostra::testing {

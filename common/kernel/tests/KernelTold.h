@@ -1,6 +1,6 @@
 #pragma once
 // The test as the kernel's caller: the kernel shows no message box, it tells
-// its caller (frame/CallerMessages.h). With no collector open the messages
+// its caller (system/CallerMessages.h). With no collector open the messages
 // wait; the test takes them here, and any message box the kernel opened
 // meanwhile fails the test.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 #include "win/msgbox.h"
 
 namespace kerneltest {

@@ -392,7 +392,7 @@ TEST(CMateHandler, ImportAddsAMissingMaterialOnlyAfterYes) {
         Databases db(Database("Beton", "Normalbeton", "EC2", Objekt("C30/37", "0", Prop("fck", "30"))), "");
         win::test::ResetMessageBoxes();
         win::test::ScriptMessageBoxAnswer(c.answer);
-        mateHandler.ImportObject("Beton", "Normalbeton", "EC2", embedded, c.silent);
+        mateHandler.ImportObject("Beton", "Normalbeton", "EC2", embedded, c.silent, ScreenDialogue());
         const auto& boxes = win::test::MessageBoxLog();
         ASSERT_EQ(boxes.size(), c.boxes);
         if (c.boxes > 0) {
@@ -424,7 +424,7 @@ TEST(CMateHandler, ImportOfADifferingUserMaterialMakesANamedCopyAfterYes) {
             QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "ref"), "objekt");
         win::test::ResetMessageBoxes();
         win::test::ScriptMessageBoxAnswer(answer);
-        mateHandler.ImportObject("Beton", "Normalbeton", "EC2", embedded, FALSE);
+        mateHandler.ImportObject("Beton", "Normalbeton", "EC2", embedded, FALSE, ScreenDialogue());
         ASSERT_GE(win::test::MessageBoxLog().size(), 1u);
         EXPECT_EQ(win::test::MessageBoxLog()[0].text,
                   "Der Eintrag in der Materialdatei\n\nBeton / Normalbeton / EC2 / C30/37\n\nwurde mitunterschiedlichen "
@@ -446,8 +446,10 @@ TEST(CMateHandler, ImportAsksNothingForStandardMaterialsOrEqualUserCopies) {
         "Pos.qvx", "<root><a Name=\"C25/30\">" + Prop("fck", "26") + "</a><b Name=\"C30/37\">" + Prop("fck", "30") +
                        "</b></root>"));
     win::test::ResetMessageBoxes();
-    mateHandler.ImportObject("Beton", "Normalbeton", "EC2", QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "a"), FALSE);
-    mateHandler.ImportObject("Beton", "Normalbeton", "EC2", QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "b"), FALSE);
+    mateHandler.ImportObject("Beton", "Normalbeton", "EC2", QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "a"), FALSE,
+                             ScreenDialogue());
+    mateHandler.ImportObject("Beton", "Normalbeton", "EC2", QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "b"), FALSE,
+                             ScreenDialogue());
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
     QVDOM_CloseDoc(doc);
 }
@@ -462,7 +464,7 @@ TEST(CMateHandler, ACopyThatCannotBeSavedLeavesThePositionAlone) {
     std::filesystem::remove_all(db.settings().path());  // the user database's file cannot be written now
     win::test::ResetMessageBoxes();
     win::test::ScriptMessageBoxAnswer(IDYES);
-    mateHandler.ImportObject("Beton", "Normalbeton", "EC2", embedded, FALSE);
+    mateHandler.ImportObject("Beton", "Normalbeton", "EC2", embedded, FALSE, ScreenDialogue());
     ASSERT_EQ(win::test::MessageBoxLog().size(), 2u);
     EXPECT_EQ(win::test::MessageBoxLog()[1].text,
               "'Beton / Normalbeton / EC2 /C30/37(Pos12)' konnte nicht in die Benutzerdatenbank übertragen werden.");
@@ -508,7 +510,7 @@ TEST(CMateHandler, WithoutAUsableEditorNothingIsClosed) {
         if (!program.empty()) setEditor(program);
         const int open = qvmate::test::OpenDatabaseCount();
         win::test::ResetMessageBoxes();
-        mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", 0);
+        mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", ScreenDialogue(), 0);
         ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
         EXPECT_EQ(win::test::MessageBoxLog()[0].text,
                   "Es ist kein Materialeditor eingerichtet.\n\nDer Einstellungswert \"materialEditor\" unter "
@@ -527,10 +529,10 @@ TEST(CMateHandler, EditorGetsItsSettingsAsSeparateArguments) {
     const std::string out = db.root().file("probe.out");
     setenv("KOSTRA_PROBE_OUT", out.c_str(), 1);
     std::string object = "BSt 500 SB";
-    mateHandler.EditObject("Stahl", "Betonstahl", "EC2", object, 1);
+    mateHandler.EditObject("Stahl", "Betonstahl", "EC2", object, ScreenDialogue(), 1);
     EXPECT_EQ(object, "B500B");
     const std::string tricky = "C30/37\" & rm -rf \"$HOME\\\\";
-    mateHandler.EditObject("Beton", "Normal \"beton\"", "DIN 1045-I", tricky, 0);
+    mateHandler.EditObject("Beton", "Normal \"beton\"", "DIN 1045-I", tricky, ScreenDialogue(), 0);
     unsetenv("KOSTRA_PROBE_OUT");
     EXPECT_EQ(probeArguments(out), (std::vector<std::string>{"kat=Beton", "ukat=Normal \"beton\"", "norm=DIN 1045-1",
                                                              "objekt=" + tricky}));
@@ -582,7 +584,7 @@ TEST(CMateHandler, TranslatedMessagesAreNeverUsedAsFormats) {
                     "\t%s|%s|%s|%s|%n|%d|%x|%p\n");
     lingora::SetLanguage("feindlich");
     win::test::ResetMessageBoxes();
-    mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", 0);
+    mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", ScreenDialogue(), 0);
     lingora::SetLanguage("de");
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text, "materialEditor|software\\QVI\\Brenmolt|%s|%s|%n|%d|%x|%p");

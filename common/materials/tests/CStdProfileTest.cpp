@@ -395,7 +395,7 @@ TEST(CStdProfile, EditProfileRunsTheEditorNamedBySettingAndReloads) {
     win::test::ResetMessageBoxes();
 
     // No editor set up: said so, and nothing changes.
-    lib.EditProfile(0, 0, TRUE, FALSE, "");
+    lib.EditProfile(0, 0, TRUE, FALSE, "", ScreenDialogue());
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text,
               "Es ist kein Querschnittseditor eingerichtet.\n\nDer Einstellungswert \"profileEditor\" unter "
@@ -427,7 +427,7 @@ TEST(CStdProfile, EditProfileRunsTheEditorNamedBySettingAndReloads) {
         if (c.answer) win::test::ScriptMessageBoxAnswer(c.answer);
         int s = -1, p = -1;
         lib.FindProfile(c.series ? "Eigene" : "IPE", c.series ? "U1" : "IPE 200", s, p);
-        lib.EditProfile(s, p, c.offerStandard, c.offerOther, "");
+        lib.EditProfile(s, p, c.offerStandard, c.offerOther, "", ScreenDialogue());
         EXPECT_EQ(win::test::MessageBoxLog().size(), c.answer ? 1u : 0u);
         EXPECT_EQ(std::filesystem::exists(out), c.editorRuns);
         if (c.editorRuns) {
@@ -460,7 +460,7 @@ TEST(CStdProfile, TranslatedMessagesAreNeverUsedAsFormats) {
     CStdProfile& lib = root.Library();
     lingora::SetLanguage("feindlich");
     win::test::ResetMessageBoxes();
-    lib.EditProfile(0, 0, TRUE, FALSE, "");
+    lib.EditProfile(0, 0, TRUE, FALSE, "", ScreenDialogue());
     lingora::SetLanguage("de");
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text, "profileEditor software\\QVI\\Brenmolt %s %n %s");

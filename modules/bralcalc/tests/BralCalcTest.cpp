@@ -12,10 +12,10 @@
 #include "basedata/CBaseData.h"
 #include "bralcalc/BralCalc.h"
 #include "bralcalc/BralReport.h"
-#include "frame/CallerMessages.h"
 #include "frame/CRtfOutput.h"
-#include "win/msgbox.h"
 #include "frame/tests/ToldToCaller.h"
+#include "system/CallerMessages.h"
+#include "win/msgbox.h"
 
 using bral_testing::MakeDocument;
 using bral_testing::Position;

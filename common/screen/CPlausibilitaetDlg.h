@@ -1,8 +1,9 @@
 #pragma once
 // The dialog template of the plausibility lists (518) with the pieces both
 // of its dialogs share, and the older check's plain list of message texts
-// that the calculation road shows when a module's input check refuses a
-// position (the list with targets, CPlauCtrlV2, is the dialog layer's).
+// that the screen shows when a module's input check refuses a position
+// (MessageBoxDialogue::ListInputFaults; the list with targets, CPlauCtrlV2,
+// is the dialog layer's).
 #include <memory>
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "frame/CPlausibilitaetDlg.h"
+#include "screen/CPlausibilitaetDlg.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "frame/CallerMessages.h"
+#include "system/CallerMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,15 @@
+#pragma once
+// The screen's side of the dialogue of code without windows
+// (system/UserDialogue.h): a message is a message box with OK, a question
+// one with Yes and No (and Cancel where it may be cancelled), a list of
+// input faults the plain plausibility list. Where this library is linked it
+// is the program's ScreenDialogue from the start.
+#include "system/UserDialogue.h"
+
+class MessageBoxDialogue final : public UserDialogue {
+public:
+    void Tell(const std::string& text, Tone tone = Tone::Plain) override;
+    bool Ask(const std::string& question) override;
+    Answer AskOrCancel(const std::string& question) override;
+    void ListInputFaults(const std::vector<std::string>& faults) override;
+};
