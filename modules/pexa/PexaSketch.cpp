@@ -29,6 +29,8 @@ constexpr double kDefaultColumn = 45.0;
 constexpr double kDefaultSlab = 26.0;
 // The shown extent in multiples of dm, doubled with a column head.
 constexpr double kExtentDm = 12.0;
+// Room beside the outermost perimeter, as a share of the slab shown.
+constexpr double kPerimeterRoom = 1.1;
 // Columns reach 7 slab thicknesses from the slab (circular ones 8 to their texts).
 constexpr double kColumnHeight = 7.0;
 constexpr double kCircleTextHeight = 8.0;
@@ -418,6 +420,16 @@ struct Flaeche {
     int xc, yc;
 };
 
+// The slab shown around the column: 12 dm (24 with a column head), more
+// where the outer perimeter the calculation found lies farther out, so that
+// no perimeter is drawn past the slab's edge.
+double shownExtent(const PexaCalcRecord& w) {
+    const double usual = (w.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.dm;
+    const double column = std::max(w.Dicke.GetValue(), isCircle(w.Fall) ? 0.0 : w.Breite.GetValue());
+    const double outer = std::max(w.lReihe[kPexaReihen - 1], PexaKcrit(w.Norm) * w.dm);
+    return std::max(usual, kPerimeterRoom * (column + 2.0 * outer));
+}
+
 // What the position does not give yet is shown with a default: the depth
 // before a calculation, and each size not entered. A size entered is drawn
 // as entered, also before the first calculation.
@@ -439,10 +451,14 @@ void platte(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) 
         g2->DrawRectangle(f.left, f.top, f.right, f.bottom);
     }
     slab3D(w, g3, f.left, f.top, f.right, f.bottom, f.xc, f.yc, z);
-    FilledCircle(hdc, g2, f.xc, f.yc, z.R, ColorGrey244);
+    // The disc marks the slab around the column and ends at the slab shown:
+    // a thin slab with a large cover (a base slab on soil) would otherwise
+    // reach past its edges.
+    const int disc = std::min({z.R, f.xc - f.left, f.right - f.xc, f.yc - f.top, f.bottom - f.yc});
+    FilledCircle(hdc, g2, f.xc, f.yc, disc, ColorGrey244);
     if (g3) {
         Colour3D(g3, kSlabDisc3D);
-        DrawReinforcementDisc3D(w, f.xc, f.yc, z.R);
+        DrawReinforcementDisc3D(w, f.xc, f.yc, disc);
     }
     if (w.Norm == kPexaDin1045) {
         const double d = w.Dicke.GetValue(), b = w.Breite.GetValue();
@@ -518,7 +534,7 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
         // The column's sizes as the position gives them: shown defaults carry no dimensions.
         const bool columnGiven = w.Dicke.GetValue() > 0.0 && (isCircle(w.Fall) || w.Breite.GetValue() > 0.0);
         standardwerte(w);
-        const double extent = (w.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.dm;
+        const double extent = shownExtent(w);
         DrawScale = ComputeSketchScale(extent, extent, left, top, right, bottom, margin);
         if (DrawScale > 0.0f && std::isfinite(DrawScale)) {
             const Flaeche f{left, top, right, bottom, right / 2, bottom / 2};

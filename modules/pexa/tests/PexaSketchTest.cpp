@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,81 @@ TEST(PexaSketch, ScaleAndSlabDiscFollowDmAndTheHead) {
         EXPECT_NE(l.dc.find("ellipse pen=solid,1.00,#000000 brush=solid,#F4F4F4 [17.00,17.00,233.00,233.00]"),
                   std::string::npos)
             << l.dc.substr(0, 400);
+    }
+}
+
+// Every number of a logged 2D call after its name, in order ("DrawPolygon(3,
+// (1,2) ..." gives 3, 1, 2, ...).
+std::vector<int> callNumbers(const std::string& call) {
+    std::vector<int> v;
+    std::string digits;
+    for (char c : call.substr(call.find('(') + 1) + " ") {
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && digits.empty())) {
+            digits += c;
+        } else if (!digits.empty()) {
+            if (digits != "-") v.push_back(std::stoi(digits));
+            digits.clear();
+        }
+    }
+    return v;
+}
+
+// Nothing of the slab is drawn past its edges. A base slab of 30 cm with
+// 8 cm to its layers (dm 22): 264 cm over 230 units, 1.148 cm per unit, and
+// a disc of 5 x 30 = 150 cm would be Round(130.7) = 131 units, beyond the 125
+// from the centre to the edge: it ends at the edge. An outer perimeter 150 cm
+// from the 48 x 36 column of the usual slab (dm 23) needs 1.1 (48 + 2 x 150)
+// = 382.8 cm instead of 12 dm = 276: 1.664 cm per unit, its farthest point
+// (24 + 150) / 1.664 = 104.5 units from the centre.
+TEST(PexaSketch, DiscAndPerimetersStayOnTheSlab) {
+    struct Case {
+        const char* name;
+        void (*setUp)(PexaCalcRecord&);
+        float scale;
+        int disc;  // units
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"base slab with a large cover",
+         [](PexaCalcRecord& r) {
+             Basis(r, kFallRechteckInnen, kPexaEc2De);
+             r.Typ = 1, r.Plattendicke = 30.0, r.cx = 8.0, r.cy = 8.0;
+         },
+         264.0f / 230.0f, 125, "bodenplatte_grosse_deckung"},
+        {"outer perimeter far out",
+         [](PexaCalcRecord& r) {
+             Basis(r);
+             r.lReihe[kPexaReihen - 1] = 150.0;
+         },
+         382.8f / 230.0f, 78, "aeusserer_rundschnitt_weit"},  // 5 x 26 / 1.664 = 78.1
+    };
+    Targets t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PexaCalcRecord r;
+        c.setUp(r);
+        t.Attach(r);
+        const Logs l = drawn(r, t);
+        EXPECT_NEAR(DrawScale, c.scale, 1e-4);
+        const std::string disc = "DrawArc(125, 125, " + std::to_string(125 + c.disc) + ", 125, " +
+                                 std::to_string(125 + c.disc) + ", 125)";
+        EXPECT_TRUE(Has(l.g2, disc)) << disc;
+        for (const std::string& call : l.g2) {
+            const bool polygon = call.rfind("DrawPolygon(", 0) == 0;
+            if (!polygon && call.rfind("DrawLine(", 0) != 0 && call.rfind("DrawArc(", 0) != 0) continue;
+            std::vector<int> v = callNumbers(call);
+            if (polygon && !v.empty()) v.erase(v.begin());
+            for (int n : v) EXPECT_TRUE(n >= 0 && n <= 250) << call.substr(0, 200);
+        }
+        // The disc of the 3D scene at the reinforcement level, likewise.
+        for (const std::string& call : l.g3) {
+            if (call.rfind("DrawPolygon", 0) != 0) continue;
+            const std::vector<double> v = listNumbers(call);
+            for (std::size_t i = 0; i + 1 < v.size(); i += 3) {
+                EXPECT_LE(std::hypot(v[i] - 125.0, v[i + 1] - 125.0), 125.5) << call.substr(0, 200);
+            }
+        }
+        t.KeepPictures(c.picture, 250);
     }
 }
 
