@@ -50,74 +50,78 @@ std::string finding(const char* area, std::string message) {
     return message.empty() ? message : std::string(area) + " " + message;
 }
 
-}  // namespace
+// Where the messages go: the list, and the main dialog whose tabs and cells
+// they lead to (none: they lead nowhere).
+struct MessageTarget {
+    CPlauCtrlV2& list;
+    BralMainDialog* main;
 
-bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
-    list.RemoveAll();
-    // A message leads to the tab and cell of the main dialog: this object's,
-    // or, where the frame calculates the document with an object of its own,
-    // the dialog that shows the document. Without one no message leads anywhere.
-    BralMainDialog* const main =
-        m_pMainDlg ? m_pMainDlg : dynamic_cast<BralMainDialog*>(MainDialogShowing(m_hDoc));
-    list.m_pMainDlg = main ? main->MainWindow() : nullptr;
-    list.m_pTabCtrl = main ? main->MainTabControl() : nullptr;
-    auto add = [&](bool failed, const char* text, int tab, BralGrid grid, int row, int column) {
+    // The rule's error when it failed, its text translated.
+    void add(bool failed, const char* text, int tab, BralGrid grid, int row, int column) const {
         if (!failed) return;
         list.AddGridMessage(CPlauCtrlV2::kError, BralTranslate("BralData", text), tab, main ? main->Grid(grid) : nullptr,
                             row, column);
-    };
-    auto geomRule = [&](bool failed, const char* text, BralGrid grid, int row) {
-        add(failed, text, kTabGeom, grid, row, kValueColumn);
-    };
-    // What reading found first: a value the calculation needs that the file
-    // does not hold, which the rules below see as 0.
-    for (const std::string& fault : m_readFaults.Lines())
-        list.AddGridMessage(CPlauCtrlV2::kError, fault, -1, nullptr, -1, -1);
-    const BralGeom& g = geom;
-    // A depth addition deeper than half the width it lies in.
-    auto overHalf = [](const CDouble& depth, const CDouble& width) { return (depth > (width / 2.0)) != FALSE; };
-
-    if (g.mitkonsole) {
-        geomRule(g.breite_s <= 0.0, "GEOM Stütze Breite in X <= 0", BralGrid::Geom01, 1);
-        geomRule(g.dicke_s <= 0.0, "GEOM Stütze Breite in Y <= 0", BralGrid::Geom01, 2);
-        geomRule(g.hoehea_k <= 0.0, "GEOM Konsole Höhe Anschnitt <= 0", BralGrid::Geom02, 1);
-        geomRule(g.hoehev_k <= 0.0, "GEOM Konsole Höhe freies Ende <= 0", BralGrid::Geom02, 4);
-        geomRule(g.dicke_k <= 0.0, "GEOM Konsole Breite in Y <= 0", BralGrid::Geom02, 2);
-        geomRule(g.ausk_k <= 0.0, "GEOM Konsole Auskragung <= 0", BralGrid::Geom02, 5);
-        geomRule(g.a_k <= 0.0, "GEOM Konsole Lastabstand vom Stützenrand <= 0", BralGrid::Geom02, 7);
-        geomRule(g.hs_s <= 0.0, "GEOM Stütze stat.Ergänzungshöhe d1 <= 0", BralGrid::Geom01, 6);
-        geomRule(g.hso_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe oben d2 <= 0", BralGrid::Geom02, 3);
-        geomRule(g.hss_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe seitlich d3 <= 0", BralGrid::Geom02, 6);
-        geomRule(overHalf(g.hs_s, g.breite_s), "GEOM Stütze stat.Erg-höhe > Breite in X/2", BralGrid::Geom01, 6);
-        geomRule(overHalf(g.hs_s, g.dicke_s), "GEOM Stütze stat.Erg-höhe > Breite in Y/2", BralGrid::Geom01, 6);
-        geomRule(overHalf(g.hso_k, g.hoehev_k), "GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
-                 BralGrid::Geom02, 3);
-        // The side cover d3 lies in the corbel's own width, not the column's.
-        geomRule(overHalf(g.hss_k, g.dicke_k), "GEOM Konsole stat.Erg-höhe seitlich > Breite in Y/2",
-                 BralGrid::Geom02, 6);
-        geomRule(g.breite_l <= 0.0, "GEOM Lagerplatte Breite in X <= 0", BralGrid::Geom03, 1);
-        geomRule(g.dicke_l <= 0.0, "GEOM Lagerplatte Breite in Y <= 0", BralGrid::Geom03, 2);
-        geomRule(g.hoehe_l <= 0.0, "GEOM Lagerplatte Dicke <= 0", BralGrid::Geom03, 3);
-        geomRule(g.dsn_k <= 0.0, "GEOM Konsole Druckstrebenneigung <= 0", BralGrid::Geom01, 7);
-        geomRule(g.sdsn <= 0.0, "GEOM Sicherheitsbeiwert für Druckstrebenneigung <= 0", BralGrid::Geom04, 2);
-        geomRule(g.sap <= 0.0, "GEOM Sicherheitsbeiwert für Auflagerpressung <= 0", BralGrid::Geom04, 1);
     }
-
-    if (g.mitbalken) {
-        geomRule(g.hoehe_t <= 0.0, "GEOM Balken Höhe <= 0", BralGrid::Geom05, 1);
-        geomRule(g.breite_b <= 0.0, "GEOM Balken Breite in Y <= 0", BralGrid::Geom05, 2);
-        geomRule(g.hoehe_b <= 0.0, "GEOM Höhe der Ausklinkung <= 0", BralGrid::Geom06, 2);
-        geomRule(g.ausk_b <= 0.0, "GEOM Länge der Ausklinkung <= 0", BralGrid::Geom06, 3);
-        geomRule(g.hs_b <= 0.0, "GEOM Balken stat.Ergänzungshöhe <= 0", BralGrid::Geom05, 3);
-        geomRule(overHalf(g.hs_b, g.hoehe_t), "GEOM Balken stat.Ergänzungshöhe > Höhe/2", BralGrid::Geom05, 3);
-        geomRule(overHalf(g.hs_b, g.breite_b), "GEOM Balken stat.Ergänzungshöhe > Breite in Y/2", BralGrid::Geom05, 3);
-        geomRule(g.dsn_b <= 0.0, "GEOM Balken Druckstrebenneigung <= 0", BralGrid::Geom05, 4);
+    // A rule of the geometry page, its value in the value column.
+    void geomRule(bool failed, const char* text, BralGrid grid, int row) const {
+        add(failed, text, CBralData::kTabGeom, grid, row, kValueColumn);
     }
-
-    auto range = [&](const std::string& message, int tab, BralGrid grid, int row, int column) {
+    // A range's message, when there is one.
+    void range(const std::string& message, int tab, BralGrid grid, int row, int column) const {
         if (message.empty()) return;
         list.AddGridMessage(CPlauCtrlV2::kError, message, tab, main ? main->Grid(grid) : nullptr, row, column);
-    };
+    }
+};
+
+// A depth addition deeper than half the width it lies in.
+bool overHalf(const CDouble& depth, const CDouble& width) { return (depth > (width / 2.0)) != FALSE; }
+
+// Reads the corbel's column, corbel and bearing plate values; writes to the
+// list the errors of the rules they break.
+void checkCorbelGeometry(const MessageTarget& to, const CBralData::BralGeom& g) {
+    to.geomRule(g.breite_s <= 0.0, "GEOM Stütze Breite in X <= 0", BralGrid::Geom01, 1);
+    to.geomRule(g.dicke_s <= 0.0, "GEOM Stütze Breite in Y <= 0", BralGrid::Geom01, 2);
+    to.geomRule(g.hoehea_k <= 0.0, "GEOM Konsole Höhe Anschnitt <= 0", BralGrid::Geom02, 1);
+    to.geomRule(g.hoehev_k <= 0.0, "GEOM Konsole Höhe freies Ende <= 0", BralGrid::Geom02, 4);
+    to.geomRule(g.dicke_k <= 0.0, "GEOM Konsole Breite in Y <= 0", BralGrid::Geom02, 2);
+    to.geomRule(g.ausk_k <= 0.0, "GEOM Konsole Auskragung <= 0", BralGrid::Geom02, 5);
+    to.geomRule(g.a_k <= 0.0, "GEOM Konsole Lastabstand vom Stützenrand <= 0", BralGrid::Geom02, 7);
+    to.geomRule(g.hs_s <= 0.0, "GEOM Stütze stat.Ergänzungshöhe d1 <= 0", BralGrid::Geom01, 6);
+    to.geomRule(g.hso_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe oben d2 <= 0", BralGrid::Geom02, 3);
+    to.geomRule(g.hss_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe seitlich d3 <= 0", BralGrid::Geom02, 6);
+    to.geomRule(overHalf(g.hs_s, g.breite_s), "GEOM Stütze stat.Erg-höhe > Breite in X/2", BralGrid::Geom01, 6);
+    to.geomRule(overHalf(g.hs_s, g.dicke_s), "GEOM Stütze stat.Erg-höhe > Breite in Y/2", BralGrid::Geom01, 6);
+    to.geomRule(overHalf(g.hso_k, g.hoehev_k), "GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
+                BralGrid::Geom02, 3);
+    // The side cover d3 lies in the corbel's own width, not the column's.
+    to.geomRule(overHalf(g.hss_k, g.dicke_k), "GEOM Konsole stat.Erg-höhe seitlich > Breite in Y/2",
+                BralGrid::Geom02, 6);
+    to.geomRule(g.breite_l <= 0.0, "GEOM Lagerplatte Breite in X <= 0", BralGrid::Geom03, 1);
+    to.geomRule(g.dicke_l <= 0.0, "GEOM Lagerplatte Breite in Y <= 0", BralGrid::Geom03, 2);
+    to.geomRule(g.hoehe_l <= 0.0, "GEOM Lagerplatte Dicke <= 0", BralGrid::Geom03, 3);
+    to.geomRule(g.dsn_k <= 0.0, "GEOM Konsole Druckstrebenneigung <= 0", BralGrid::Geom01, 7);
+    to.geomRule(g.sdsn <= 0.0, "GEOM Sicherheitsbeiwert für Druckstrebenneigung <= 0", BralGrid::Geom04, 2);
+    to.geomRule(g.sap <= 0.0, "GEOM Sicherheitsbeiwert für Auflagerpressung <= 0", BralGrid::Geom04, 1);
+}
+
+// Reads the beam end's values; writes to the list the errors of the rules
+// they break.
+void checkBeamGeometry(const MessageTarget& to, const CBralData::BralGeom& g) {
+    to.geomRule(g.hoehe_t <= 0.0, "GEOM Balken Höhe <= 0", BralGrid::Geom05, 1);
+    to.geomRule(g.breite_b <= 0.0, "GEOM Balken Breite in Y <= 0", BralGrid::Geom05, 2);
+    to.geomRule(g.hoehe_b <= 0.0, "GEOM Höhe der Ausklinkung <= 0", BralGrid::Geom06, 2);
+    to.geomRule(g.ausk_b <= 0.0, "GEOM Länge der Ausklinkung <= 0", BralGrid::Geom06, 3);
+    to.geomRule(g.hs_b <= 0.0, "GEOM Balken stat.Ergänzungshöhe <= 0", BralGrid::Geom05, 3);
+    to.geomRule(overHalf(g.hs_b, g.hoehe_t), "GEOM Balken stat.Ergänzungshöhe > Höhe/2", BralGrid::Geom05, 3);
+    to.geomRule(overHalf(g.hs_b, g.breite_b), "GEOM Balken stat.Ergänzungshöhe > Breite in Y/2", BralGrid::Geom05,
+                3);
+    to.geomRule(g.dsn_b <= 0.0, "GEOM Balken Druckstrebenneigung <= 0", BralGrid::Geom05, 4);
+}
+
+// Reads every value of geometry, loads and reinforcement the fields declare;
+// writes to the list each one outside its range, in the fields' order.
+void checkRanges(const MessageTarget& to, const CBralData::BralGeom& g, const CBralData::BralLast& last,
+                 const CBralData::BralBewe& bewe) {
     const auto T = [](const char* german) { return BralTranslate("BralData", german); };
     for (const FieldRange& f : bralcalc::BralFields()) {
         const std::string_view element = f.element;
@@ -129,39 +133,65 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
             if (!at || !ofPositionsVariant(f.key, g)) continue;
             value = g.StoredValue(f.key);
             if (!value || (*value <= 0.0 && ruledBelowZero(f.key))) continue;
-            range(finding("GEOM", FieldOutOfRange(f, T(f.label), *value)), kTabGeom, at->grid, at->row,
-                  kValueColumn);
+            to.range(finding("GEOM", FieldOutOfRange(f, T(f.label), *value)), CBralData::kTabGeom, at->grid, at->row,
+                     kValueColumn);
         } else if (element == "last") {
             // A factor of 0 or below is the rule's below ("gamma_g <= 0").
             const std::string_view key = f.key;
             if ((value = last.StoredValue(f.key)) && !(*value <= 0.0 && (key == "gamg" || key == "gamq")))
-                range(finding("LAST", FieldOutOfRange(f, T(f.label), *value)), kTabLast,
-                      BralGrid::Last, 1, kValueColumn);
+                to.range(finding("LAST", FieldOutOfRange(f, T(f.label), *value)), CBralData::kTabLast,
+                         BralGrid::Last, 1, kValueColumn);
         } else if (element == "bewe") {
             // The reinforcement page has no grid a message could lead to.
             if ((value = bewe.StoredValue(f.key)))
-                if (const std::string message =
-                        finding("BEWE", FieldOutOfRange(f, T(f.label), *value));
+                if (const std::string message = finding("BEWE", FieldOutOfRange(f, T(f.label), *value));
                     !message.empty())
-                    list.AddGridMessage(CPlauCtrlV2::kError, message, kTabBewe, nullptr, -1, -1);
+                    to.list.AddGridMessage(CPlauCtrlV2::kError, message, CBralData::kTabBewe, nullptr, -1, -1);
         }
     }
+}
 
-    add(last.fvg + last.fvq <= 0, "LAST keine Belastung eingegeben", kTabLast, BralGrid::Last, 1, kValueColumn);
-    add(last.gamg <= 0.0, "LAST gamma_g <= 0", kTabLast, BralGrid::Last, 1, kFactorColumn);
-    add(last.gamq <= 0.0, "LAST gamma_q <= 0", kTabLast, BralGrid::Last, 2, kFactorColumn);
-
-    // The concrete and steel of the variant, as the position names them: one
-    // the database does not know for the code is never calculated under
-    // another's name.
+// Reads the variant's materials, whether the position has a corbel and a
+// beam end, and the code's number; writes to the list the concrete and
+// steel the database does not know for the code (one is never calculated
+// under another's name).
+void checkMaterials(CPlauCtrlV2& list, const CBralData::BralMate& mate, bool corbel, bool beam, NormCode norm) {
     const std::string steel = "Betonstahl";
-    const bool corbel = g.mitkonsole != 0, beam = g.mitbalken != 0;
     for (const std::string& message : UnknownMaterialMessages(
-             m_norm.Number(), {{corbel, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
-                      {corbel, "Stahl", steel, mate.betonstahl_konsole, "input\\mate\\betonstahl_konsole"},
-                      {beam, "Beton", mate.beton_balken_gruppe, mate.beton_balken, "input\\mate\\beton_balken"},
-                      {beam, "Stahl", steel, mate.betonstahl_balken, "input\\mate\\betonstahl_balken"}}))
-        list.AddGridMessage(CPlauCtrlV2::kError, message, kTabSteu, nullptr, -1, -1);
+             norm, {{corbel, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
+                    {corbel, "Stahl", steel, mate.betonstahl_konsole, "input\\mate\\betonstahl_konsole"},
+                    {beam, "Beton", mate.beton_balken_gruppe, mate.beton_balken, "input\\mate\\beton_balken"},
+                    {beam, "Stahl", steel, mate.betonstahl_balken, "input\\mate\\betonstahl_balken"}}))
+        list.AddGridMessage(CPlauCtrlV2::kError, message, CBralData::kTabSteu, nullptr, -1, -1);
+}
+
+}  // namespace
+
+bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
+    list.RemoveAll();
+    // A message leads to the tab and cell of the main dialog: this object's,
+    // or, where the frame calculates the document with an object of its own,
+    // the dialog that shows the document. Without one no message leads anywhere.
+    BralMainDialog* const main =
+        m_pMainDlg ? m_pMainDlg : dynamic_cast<BralMainDialog*>(MainDialogShowing(m_hDoc));
+    list.m_pMainDlg = main ? main->MainWindow() : nullptr;
+    list.m_pTabCtrl = main ? main->MainTabControl() : nullptr;
+    const MessageTarget to{list, main};
+    // What reading found first: a value the calculation needs that the file
+    // does not hold, which the rules below see as 0.
+    for (const std::string& fault : m_readFaults.Lines())
+        list.AddGridMessage(CPlauCtrlV2::kError, fault, -1, nullptr, -1, -1);
+    const BralGeom& g = geom;
+    if (g.mitkonsole) checkCorbelGeometry(to, g);
+    if (g.mitbalken) checkBeamGeometry(to, g);
+    checkRanges(to, g, last, bewe);
+
+    to.add(last.fvg + last.fvq <= 0, "LAST keine Belastung eingegeben", kTabLast, BralGrid::Last, 1, kValueColumn);
+    to.add(last.gamg <= 0.0, "LAST gamma_g <= 0", kTabLast, BralGrid::Last, 1, kFactorColumn);
+    to.add(last.gamq <= 0.0, "LAST gamma_q <= 0", kTabLast, BralGrid::Last, 2, kFactorColumn);
+
+    // The concrete and steel of the variant, as the position names them.
+    checkMaterials(list, mate, g.mitkonsole != 0, g.mitbalken != 0, m_norm.Number());
     return list.GetErrorCount() == 0;
 }
 

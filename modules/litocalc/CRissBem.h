@@ -392,6 +392,31 @@ private:
     // EN 1992-1-1 and places the chosen bars at most 5 (c + d_s/2) apart.
     static double EnDesignArea(const EnDesign& in, double AsBar_cm2);
     bool FinalSteps(const FinalInput& in);
+
+    // The steps of CalcBaseSlab, in kN and m; each says what it reads and
+    // writes where it is defined.
+    struct SlabLoad {
+        double q;   // ground pressure, kN/m²
+        double kt;  // duration of loading
+    };
+    struct SlabRestraint {
+        double F;   // restraint force before the minimum, kN/m
+        double kt;  // duration of loading
+    };
+    struct SlabBarForces {
+        double force = 0;     // of the bars of one face, kN/m
+        double cracking = 0;  // that cracks the section, kN/m
+        double kt = 0.4;      // duration of loading, as the force was found
+        double Act = 0;       // effective tension area, m²/m
+        double fcteff = 0;    // kN/m²
+        double k = 0;         // thickness factor
+        double kc = 0;        // stress distribution factor
+    };
+    SlabLoad SlabGroundLoad(double h_m, double gamma_kNm3) const;
+    SlabRestraint SlabSubBaseRestraint(SlabRestraint friction, double h_m, double EcEff_kNm2, double EcU_kNm2);
+    SlabBarForces SlabBarForce(SlabRestraint restraint, double h, double d1, bool friction, double fcteff);
+    double SlabRequiredArea(const SlabBarForces& s, const Materials& mat, double h, double d1, bool friction,
+                            CrackSpacingRule rule, double c, double EcAtAge) const;
     bool CheckResultsFinite();
     // Keeps the translated message with its arguments to be told, clears the results
     // and returns false.

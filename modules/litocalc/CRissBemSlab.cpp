@@ -23,7 +23,7 @@ bool CRissBem::CalcBaseSlab() {
     Materials mat;
     if (!CheckInput(true) || !LookupMaterials(true, mat)) return false;
 
-    const double h = PlattenDicke.GetValue(), L = PlattenLaenge.GetValue(), B = PlattenBreite.GetValue();
+    const double h = PlattenDicke.GetValue(), L = PlattenLaenge.GetValue();
     const double mu = Reibung.GetValue();
     const double d1 = deckung.GetValue() / 1000;  // m
     const CrackSpacingRule rule = CrackSpacingRuleOf(Norm);
@@ -32,23 +32,11 @@ bool CRissBem::CalcBaseSlab() {
 
     // Friction length and the factor kt for the duration of loading.
     const double Lr = FestPunktID == 0 ? L / 2 : L;
-    double q = 0, kt = 0.4;
-    if (LastTyp != 0) {
-        q = Press.GetValue();
-    } else {
-        const double g = LastG.GetValue(), p = LastP.GetValue();
-        q = Eigengewicht * h * mat.gamma + g + p;
-        if (std::fabs(p) < 0.001)
-            kt = 0.4;
-        else if (Eigengewicht == 0 && std::fabs(g) < 0.001)
-            kt = 0.6;
-        else
-            kt = 0.4 * (1 - std::fabs(p / q)) + 0.6 * std::fabs(p / q);
-    }
+    const SlabLoad load = SlabGroundLoad(h, mat.gamma);
 
     // Friction force per metre of width; central tension shares it between both faces.
-    double Fm = mu * q * Lr;
-    const bool friction = !(std::fabs(mu * q * Lr) < 0.001);
+    double Fm = mu * load.q * Lr;
+    const bool friction = !(std::fabs(mu * load.q * Lr) < 0.001);
     if (ZugArt == 0) Fm /= 2;
     Fnue = Fm;
 
@@ -56,46 +44,98 @@ bool CRissBem::CalcBaseSlab() {
     const double kztUsed = std::max(kzt.GetValue(), 0.1);
     const double EcEff = kztUsed < 0.21 ? 0.5 * mat.Ec : kztUsed < 0.51 ? 0.85 * mat.Ec : mat.Ec;
 
-    double F = Fm;
-    if (bUnterBoden == 1) {
-        // Yielding sub-base: soil spring, slab and blinding concrete stiffnesses.
-        const double Cu = UnterBodenEs.GetValue() * (B * (L / 2) / 3 + (L / 3) * (L / 3) * kPiSixth);
-        const double Cb = h * EcEff;
-        const double Ce = UnterBetonHoehe.GetValue() * mat.EcU;
-        if (std::fabs(Cb) > 0.01 && std::fabs(B) > 0.01) {
-            const double Fsub = (UnterDeltaT.GetValue() * Cu * kAlphaT / B) / (Cu / (B * Cb) + 1 + Ce / Cb);
-            Funter = Fsub;
-            // The sub-base's restraint follows from a temperature
-            // difference that stays once the slab has cooled: a long-term
-            // restraint, kt = 0.4 (DIN 1045-1 Gl. (137), EN 1992-1-1 7.3.4 (2)).
-            if (Fm > Fsub) {
-                F = Fsub;
-                kt = 0.4;
-            }
+    SlabRestraint restraint{Fm, load.kt};
+    if (bUnterBoden == 1) restraint = SlabSubBaseRestraint(restraint, h, EcEff, mat.EcU);
+    const SlabBarForces s = SlabBarForce(restraint, h, d1, friction, kztUsed * mat.fctm);
+
+    // Age of the slab at cracking, hours; the modular ratio with the modulus at that age.
+    const double age_h = (0.8 * h + 1) * 24;
+    const double EcAtAge = ModulusFactor(age_h) * mat.Ec;
+
+    erfAs = SlabRequiredArea(s, mat, h, d1, friction, rule, c, EcAtAge) * 10000;
+
+    if (!FinalSteps({s.force, s.Act, s.kt, s.fcteff, mat.Es, EcAtAge, mat.ds, mat.AsBar, wk.GetValue(), rule, c,
+                     EnStrainDistributionFactor(ZugArt == 0)}))
+        return false;
+    return CheckResultsFinite();
+}
+
+// Reads the load kind, contact pressure, surcharges and whether the self
+// weight counts; returns the ground pressure q (kN/m²) of the slab h (m) of
+// unit weight gamma (kN/m³) and the factor kt for the duration of loading.
+CRissBem::SlabLoad CRissBem::SlabGroundLoad(double h_m, double gamma_kNm3) const {
+    SlabLoad out{0, 0.4};
+    if (LastTyp != 0) {
+        out.q = Press.GetValue();
+    } else {
+        const double g = LastG.GetValue(), p = LastP.GetValue();
+        out.q = Eigengewicht * h_m * gamma_kNm3 + g + p;
+        if (std::fabs(p) < 0.001)
+            out.kt = 0.4;
+        else if (Eigengewicht == 0 && std::fabs(g) < 0.001)
+            out.kt = 0.6;
+        else
+            out.kt = 0.4 * (1 - std::fabs(p / out.q)) + 0.6 * std::fabs(p / out.q);
+    }
+    return out;
+}
+
+// Reads the yielding sub-base's soil modulus, temperature difference and
+// blinding height and the slab's length and width; writes the sub-base's
+// restraint force (Funter) and returns the restraint taken: the sub-base's
+// where it is smaller than friction's, else friction's as given.
+CRissBem::SlabRestraint CRissBem::SlabSubBaseRestraint(SlabRestraint friction, double h_m, double EcEff_kNm2,
+                                                        double EcU_kNm2) {
+    const double L = PlattenLaenge.GetValue(), B = PlattenBreite.GetValue();
+    SlabRestraint out = friction;
+    // Yielding sub-base: soil spring, slab and blinding concrete stiffnesses.
+    const double Cu = UnterBodenEs.GetValue() * (B * (L / 2) / 3 + (L / 3) * (L / 3) * kPiSixth);
+    const double Cb = h_m * EcEff_kNm2;
+    const double Ce = UnterBetonHoehe.GetValue() * EcU_kNm2;
+    if (std::fabs(Cb) > 0.01 && std::fabs(B) > 0.01) {
+        const double Fsub = (UnterDeltaT.GetValue() * Cu * kAlphaT / B) / (Cu / (B * Cb) + 1 + Ce / Cb);
+        Funter = Fsub;
+        // The sub-base's restraint follows from a temperature
+        // difference that stays once the slab has cooled: a long-term
+        // restraint, kt = 0.4 (DIN 1045-1 Gl. (137), EN 1992-1-1 7.3.4 (2)).
+        if (friction.F > Fsub) {
+            out.F = Fsub;
+            out.kt = 0.4;
         }
     }
+    return out;
+}
 
+// Reads the tension kind, the code and the switches of the minimum force
+// and the sub-base; writes the minimum restraint force, the effective
+// tension area, the restraint moment, the cracking force, the force of the
+// bars and the text that names which of them carries the design (Fmin,
+// Acteff, mzw, Fcr, Fs, SMinBewe); returns what the design of the bars takes.
+CRissBem::SlabBarForces CRissBem::SlabBarForce(SlabRestraint restraint, double h, double d1, bool friction,
+                                                double fcteff) {
+    SlabBarForces s;
+    s.kt = restraint.kt;
+    s.fcteff = fcteff;
     // Thickness factor k (DIN 1045-1 11.2.2 (5); EN 1992-1-1 7.3.2 (2)).
-    const double k = ThicknessFactor(h, Norm);
-    const double fcteff = kztUsed * mat.fctm;
+    s.k = ThicknessFactor(h, Norm);
     // The minimum restraint force is the force that cracks the section at the
     // time of cracking, Fmin = kc k f_ct,eff A_ct per face (DIN 1045-1 11.2.2
     // (5), Gl. (127); EN 1992-1-1 (7.1)): the strength of the concrete at that
     // time, not the mean one of 28 days; kc = 1.0 for central tension, whose
     // A_ct is the whole section shared by both faces, 0.4 for bending with
     // A_ct = h/2. A slab without friction has none.
-    const double kc = StressDistributionFactor(ZugArt);
+    s.kc = StressDistributionFactor(ZugArt);
     const bool withFmin = friction && bFmin == 1;
-    Fmin = withFmin ? MinimumRestraintForce(kc, k, fcteff, h) : 0;
+    Fmin = withFmin ? MinimumRestraintForce(s.kc, s.k, fcteff, h) : 0;
 
     // Effective tension area per metre.
-    const double Act = EffectiveTensionZone(ZugArt == 0, friction, h, d1, Norm).depth;
-    Acteff = Act;
-    const double X = Act / k;
+    s.Act = EffectiveTensionZone(ZugArt == 0, friction, h, d1, Norm).depth;
+    Acteff = s.Act;
 
     // Restraint moment from the sub-base, M = W (f_ct,eff - F / A) in kNm/m,
     // and its share in the force of the bars in kN/m (EN 1992-1-1 7.3.2): the
     // force per metre of the restraint plus the bending share, one unit system.
+    const double F = restraint.F;
     double dF = 0;
     if (friction && bUnterBoden == 1) {
         const double M = h * h / 6 * (fcteff - F / h);
@@ -103,49 +143,51 @@ bool CRissBem::CalcBaseSlab() {
         dF = BendingShare(M, F, h, d1);
     }
 
-    double force = F + dF;
-    if (force <= Fmin) {
-        force = Fmin;
-        kt = 0.4;
+    s.force = F + dF;
+    if (s.force <= Fmin) {
+        s.force = Fmin;
+        s.kt = 0.4;
     }
-    double cracking = 0;
     if (!friction) {
         // The force that cracks the section carries the design.
-        force = MinimumRestraintForce(kc, k, fcteff, h);
-        cracking = force;
+        s.force = MinimumRestraintForce(s.kc, s.k, fcteff, h);
+        s.cracking = s.force;
     } else {
-        cracking = Act * fcteff;
+        s.cracking = s.Act * fcteff;
     }
-    Fcr = cracking;
-    Fs = force;
-    SMinBewe = LitoTranslate("CRissBem", cracking > force
+    Fcr = s.cracking;
+    Fs = s.force;
+    SMinBewe = LitoTranslate("CRissBem", s.cracking > s.force
                                              ? "Die Mindestbewehrung wird auf Grundlage der nachgewiesenen "
                                                "Zwangsschnittgröße ermittelt."
                                              : "Die Rissbewehrung wird auf Grundlage der nachgewiesenen "
                                                "Zwangsschnittgröße ermittelt.");
+    return s;
+}
 
-    // Age of the slab at cracking, hours; the modular ratio with the modulus at that age.
-    const double age_h = (0.8 * h + 1) * 24;
-    const double EcAtAge = ModulusFactor(age_h) * mat.Ec;
-
-    // Required reinforcement per metre, m²/m, from wk = s_r,max (eps_sm -
-    // eps_cm) with the strain difference never below 0.6 sigma_s/E_s (DIN
-    // 1045-1 Gl. (135) to (137), EN 1992-1-1 (7.8), (7.9)), so that the bars
-    // found meet the crack width the final steps check; a force that is not
-    // tension needs none.
+// Reads the design crack width and the tension kind; writes nothing and
+// returns the required reinforcement per metre of one face, m²/m, from wk =
+// s_r,max (eps_sm - eps_cm) with the strain difference never below 0.6
+// sigma_s/E_s (DIN 1045-1 Gl. (135) to (137), EN 1992-1-1 (7.8), (7.9)), so
+// that the bars found meet the crack width the final steps check; a force
+// that is not tension needs none.
+double CRissBem::SlabRequiredArea(const SlabBarForces& s, const Materials& mat, double h, double d1, bool friction,
+                                  CrackSpacingRule rule, double c, double EcAtAge) const {
     const double w = wk.GetValue() / 1000;
     const double bound = kStrainBoundFactor;
+    const double X = s.Act / s.k;
+    const double force = s.force, cracking = s.cracking, fcteff = s.fcteff;
     double As = 0;
     if (rule == CrackSpacingRule::En1992_1_1) {
         // s_r,max by EN 1992-1-1 (7.11) whether one crack or many: k2 of
         // the slab's kind of tension.
         const double k2 = EnStrainDistributionFactor(ZugArt == 0);
-        As = EnDesignArea({force, Act, kt, fcteff, mat.Es, EcAtAge, mat.ds, c, k2, w}, mat.AsBar);
+        As = EnDesignArea({force, s.Act, s.kt, fcteff, mat.Es, EcAtAge, mat.ds, c, k2, w}, mat.AsBar);
     } else if (!friction) {
         if (X > h / 2 - d1)
-            As = h * kc * k * 0.5 * std::sqrt(bound * mat.ds * fcteff / (3.6 * mat.Es * w));
+            As = h * s.kc * s.k * 0.5 * std::sqrt(bound * mat.ds * fcteff / (3.6 * mat.Es * w));
         else
-            As = std::sqrt(bound * kc * k * 0.5 * Act * h * mat.ds * fcteff / (3.6 * mat.Es * w));
+            As = std::sqrt(bound * s.kc * s.k * 0.5 * s.Act * h * mat.ds * fcteff / (3.6 * mat.Es * w));
     } else if (force > 0) {
         if (cracking > force)
             // Single cracks: s_r,max = sigma_s ds / (3.6 f_ct,eff). Below the
@@ -155,12 +197,7 @@ bool CRissBem::CalcBaseSlab() {
         else
             // Stabilised cracking: s_r,max = ds / (3.6 rho) and the strain
             // (Fs - kt Fcr) / (As Es), or the bound 0.6 Fs / (As Es) where larger.
-            As = std::sqrt(std::max(force - kt * cracking, bound * force) * Act * mat.ds / (3.6 * mat.Es * w));
+            As = std::sqrt(std::max(force - s.kt * cracking, bound * force) * s.Act * mat.ds / (3.6 * mat.Es * w));
     }
-    erfAs = As * 10000;
-
-    if (!FinalSteps({force, Act, kt, fcteff, mat.Es, EcAtAge, mat.ds, mat.AsBar, wk.GetValue(), rule, c,
-                     EnStrainDistributionFactor(ZugArt == 0)}))
-        return false;
-    return CheckResultsFinite();
+    return As;
 }

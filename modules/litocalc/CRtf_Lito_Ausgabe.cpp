@@ -64,6 +64,33 @@ const char* cementName(int id) {
     }
 }
 
+// The ground pressure the friction acts on, as the calculation forms it: the
+// symbols and, beside them, the numbers of its terms joined by "+".
+struct GroundPressureTerms {
+    std::string terms;
+    std::string numbers;
+};
+
+// Reads the slab's load kind, ground pressure, self weight and loads (the
+// self weight with the concrete's unit weight and the thickness h in m,
+// unfactored, as the loads table and the sketch show it); writes nothing and
+// returns the terms.
+GroundPressureTerms GroundPressureOf(const CRissBem& r, double h) {
+    GroundPressureTerms out;
+    auto term = [&](const std::string& symbol, const std::string& number) {
+        out.terms += (out.terms.empty() ? "" : "+") + symbol;
+        out.numbers += (out.numbers.empty() ? "" : "+") + number;
+    };
+    if (r.LastTyp != 0) {
+        term("σ", FormatTextV("%.2lf", r.Press.GetValue()));
+    } else {
+        if (r.Eigengewicht) term("γ*h", FormatTextV("%.1lf*%.2lf", r.ConcreteUnitWeight_kNm3(), h));
+        if (r.LastG.GetValue() != 0) term("G", FormatTextV("%.2lf", r.LastG.GetValue()));
+        if (r.LastP.GetValue() != 0) term("P", FormatTextV("%.2lf", r.LastP.GetValue()));
+    }
+    return out;
+}
+
 }  // namespace
 
 DesignCode LitoReportData::HeaderNorm() const {
@@ -426,171 +453,190 @@ void CRtf_Lito_Ausgabe::WriteResults() {
     const CRissBem& r = m_pData->m_rissBem;
     // The time factor as the calculation took it (0.1 at least).
     const double kztUsed = std::max(r.kzt.GetValue(), 0.1);
-    auto timeFactor = [&] {
-        const std::string lead = r.kztid == 0   ? T("Früher Zwang:")
-                                 : r.kztid == 1 ? F("Gemäß %s ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
-                                                    {Clause("DIN 1045-1 11.2.2 (5)", "EN 1992-1-1 7.3.2 (2)")})
-                                 : r.kztid == 2 ? T("Später Zwang:")
-                                                : T("Zeitbeiwert vorgegeben:");
-        Paragraph(0, lead);
-        Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
-        // An older position stores no time of cracking: the default taken is named.
-        if (!m_pData->m_olderFileDefault.empty()) Paragraph(0, m_pData->m_olderFileDefault);
-    };
-    // The method of the crack width, each formula with its clause: the crack
-    // spacing of EN 1992-1-1 (7.11) under EC2 with its recommended values,
-    // else of DIN 1045-1 (136), which the German annex to EN 1992-1-1 takes
-    // for (7.11); the mean strain difference, never below 0.6 sigma_s/E_s
-    // whatever the duration of loading (DIN 1045-1 (137), EN 1992-1-1 (7.9)),
-    // with the factor kt the calculation took.
+    if (r.Bauteil == 0)
+        WriteSlabResults(kztUsed);
+    else
+        WriteWallResults(kztUsed);
+}
+
+// Reads the record's time of cracking and the older file's default; writes
+// the lead line and the factor of f_cteff taken.
+void CRtf_Lito_Ausgabe::WriteTimeFactor(double kztUsed) {
+    const CRissBem& r = m_pData->m_rissBem;
+    const std::string lead = r.kztid == 0   ? T("Früher Zwang:")
+                             : r.kztid == 1 ? F("Gemäß %s ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
+                                                {Clause("DIN 1045-1 11.2.2 (5)", "EN 1992-1-1 7.3.2 (2)")})
+                             : r.kztid == 2 ? T("Später Zwang:")
+                                            : T("Zeitbeiwert vorgegeben:");
+    Paragraph(0, lead);
+    Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
+    // An older position stores no time of cracking: the default taken is named.
+    if (!m_pData->m_olderFileDefault.empty()) Paragraph(0, m_pData->m_olderFileDefault);
+}
+
+// Reads the record's crack width, bars and the position's design code;
+// writes the method of the crack width, each formula with its clause: the
+// crack spacing of EN 1992-1-1 (7.11) under EC2 with its recommended values,
+// else of DIN 1045-1 (136), which the German annex to EN 1992-1-1 takes for
+// (7.11); the mean strain difference, never below 0.6 sigma_s/E_s whatever
+// the duration of loading (DIN 1045-1 (137), EN 1992-1-1 (7.9)), with the
+// factor kt the calculation took.
+void CRtf_Lito_Ausgabe::WriteCrackWidthMethod(const char* formula) {
+    const CRissBem& r = m_pData->m_rissBem;
     const bool bars = r.erfAs > 0;
-    auto crackWidthLines = [&](const char* formula) {
-        Paragraph(0, F("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (%s)",
-                       {Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4")}));
-        if (IsSia262(m_pData->m_nNorm))
-            Paragraph(0, T("SIA 262 gibt kein Verfahren zur Berechnung der Rissbreite an: die Rissbreite wird nach "
-                           "DIN 1045-1 mit den Baustoffen nach SIA 262 berechnet."));
-        Paragraph(0, F(formula, {r.wk.GetValue()}));
-        Paragraph(0, F("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: %s",
-                       {Clause("Gl. (135)", "Gl. (7.8)")}));
-        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
-            const double ds = r.BarDiameter_mm(), c = r.deckung.GetValue() - ds / 2;
-            const double k2 = CRissBem::EnStrainDistributionFactor(r.Bauteil != 0 || r.ZugArt == 0);
-            const std::string k2Text = T(k2 == 1.0 ? "zentrischer Zug" : "Biegung");
-            if (bars) {
-                const double rho = r.vorhAs * 1e-4 / r.Acteff.GetValue();
-                Paragraph(0, F("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} = "
-                               "3.4*%.1lf + 0.425*%.1lf*%.1lf*%.0lf/%.5lf = %.0lf mm (EN 1992-1-1 Gl. (7.11))",
-                               {c, CRissBem::kEnK1, k2, ds, rho, r.vorhRissAbst}));
-            } else {
-                Paragraph(0, T("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} "
-                               "(EN 1992-1-1 Gl. (7.11))"));
-            }
-            Paragraph(0, F("mit c = d{\\sub 1} - d{\\sub s}/2 = %.0lf - %.0lf/2 = %.1lf mm, k{\\sub 1} = %.1lf "
-                           "(Stäbe mit guten Verbundeigenschaften), k{\\sub 2} = %.1lf (%s)",
-                           {r.deckung.GetValue(), ds, c, CRissBem::kEnK1, k2, k2Text}));
-            // (7.11) holds for bars at most 5 (c + d_s/2) apart, which the design keeps.
-            if (bars) {
-                const double spacing = r.AsAbst * 10, largest = CRissBem::EnMaxBarSpacing_mm(c, ds);
-                Paragraph(0, F(spacing <= largest ? "Stababstand s = %.0lf mm ≤ 5*(c + d{\\sub s}/2) = %.0lf mm "
-                                                    "(EN 1992-1-1 7.3.4 (3))"
-                                                  : "\\cf6 Stababstand s = %.0lf mm > 5*(c + d{\\sub s}/2) = %.0lf mm: "
-                                                    "Gl. (7.11) gilt nicht (EN 1992-1-1 7.3.4 (3))",
-                               {spacing, largest}));
-            }
-        } else {
-            Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
-                           "(%s)",
-                           {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
-        }
-        Paragraph(0, F("ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*"
-                       "(1+α{\\sub e}*ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (%s)",
-                       {Clause("DIN 1045-1 Gl. (137)", "EN 1992-1-1 Gl. (7.9)")}));
-        if (bars)
-            Paragraph(0, F("mit k{\\sub t}\t= %.2lf (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; %s)",
-                           {r.kt, Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4 (2)")}));
-    };
-
-    if (r.Bauteil == 0) {
-        EmptyParagraph();
-        // The restraint force may stand for the cracking force (DIN 1045-1
-        // 11.2.2 (2); EN 1992-1-1 7.3.2 (2): "unless a more rigorous
-        // calculation shows lesser areas to be adequate").
-        Paragraph(0, F("Gemäß %s darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne",
-                       {Clause("DIN 1045-1 11.2.2 (2)", "EN 1992-1-1 7.3.2 (2)")}));
-        for (const char* line : {"Vorspannung vermindert werden, wenn die Zwangsschnittgröße die Rissschnittgröße nicht "
-                                 "erreicht.",
-                                 "In diesen Fällen darf die Mindestbewehrung durch eine Bemessung des Querschnitts für "
-                                 "die ",
-                                 "nachgewiesene Zwangsschnittgröße unter Berücksichtigung der Anforderungen an die ",
-                                 "Rissbreitenbegrenzung ermittelt werden."})
-            Paragraph(0, T(line));
-        EmptyParagraph();
-        if (std::fabs(r.Fnue) > 0.01) {
-            const double fctm_kNm2 = ConcreteValue("fctm") * 1000;
-            const double fcteff = kztUsed * fctm_kNm2;
-            // The rule the force of the bars is formed by, with its numbers, all per
-            // metre of slab width: the restraint force, with a yielding sub-base the
-            // smaller of friction and sub-base plus the restraint moment's share, and
-            // the minimum restraint force.
-            const double h = r.PlattenDicke.GetValue(), d1 = r.deckung.GetValue() / 1000;
-            const double force = r.SlabRestraintForce();
-            const bool moment = r.bUnterBoden == 1;
-            const double dF = moment ? CRissBem::BendingShare(r.mzw, force, h, d1) : 0.0;
-            if (moment)
-                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+"
-                               "ΔF{\\sub M},Fmin) = max(%.2lf+%.2lf, %.2lf) = %.2lf kN/m, mit:",
-                                {force, dF, r.Fmin, r.Fs}));
-            else
-                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(%.2lf, %.2lf) = "
-                                "%.2lf kN/m, mit:",
-                                {force, r.Fmin, r.Fs}));
-            Paragraph(0, F("Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.1lf*%.4lf = %.2lf kN/m",
-                           {fcteff, r.Acteff.GetValue(), r.Fcr}));
-            // The ground pressure as the calculation forms it, each term with
-            // its number: the self weight with the concrete's unit weight,
-            // unfactored, as the loads table and the sketch show it.
-            std::string terms, numbers;
-            auto term = [&](const std::string& symbol, const std::string& number) {
-                terms += (terms.empty() ? "" : "+") + symbol;
-                numbers += (numbers.empty() ? "" : "+") + number;
-            };
-            if (r.LastTyp != 0) {
-                term("σ", FormatTextV("%.2lf", r.Press.GetValue()));
-            } else {
-                if (r.Eigengewicht) term("γ*h", FormatTextV("%.1lf*%.2lf", r.ConcreteUnitWeight_kNm3(), h));
-                if (r.LastG.GetValue() != 0) term("G", FormatTextV("%.2lf", r.LastG.GetValue()));
-                if (r.LastP.GetValue() != 0) term("P", FormatTextV("%.2lf", r.LastP.GetValue()));
-            }
-            const double L = r.PlattenLaenge.GetValue();
-            const double Lr = r.FestPunktID == 0 ? L / 2 : L;
-            // Central tension shares the friction force between both faces.
-            const std::string half = r.ZugArt == 0 ? "/2" : "";
-            Paragraph(0, F("Resultierende Zugkraft F{\\sub μ}\t\t= μ*%s*(%s)%s = %.2lf*%.2lf*(%s)%s = %.2lf kN/m",
-                           {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), terms, half, r.Reibung.GetValue(), Lr,
-                            numbers, half, r.Fnue}));
-            if (r.bUnterBoden)
-                Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*(ε{\\sub b0}-"
-                               "ε{\\sub c0})-C{\\sub e}*ε{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
-                               "b}*b) = %.2lf kN/m",
-                               {r.Funter}));
-            if (moment) {
-                Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = %.2lf kNm/m",
-                               {r.mzw}));
-                Paragraph(0, F("Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
-                               {dF}));
-            }
-            // Fmin = kc k f_ct,eff A_ct per face, A_ct = h/2 (DIN 1045-1
-            // (127), EN 1992-1-1 (7.1)), f_ct,eff as stated below; kc names
-            // the kind of restraint it belongs to.
-            const double kc = CRissBem::StressDistributionFactor(r.ZugArt);
-            if (r.Fmin > 0)
-                Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
-                               "%.1lf*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m (%s; k{\\sub c} = %.1lf: %s)",
-                               {kc, CRissBem::ThicknessFactor(h, m_pData->m_nNorm), kztUsed, fctm_kNm2, h / 2, r.Fmin,
-                                Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2)"), kc,
-                                T(r.ZugArt == 0 ? "zentrischer Zug, A{\\sub ct} = h/2 je Lage"
-                                                : "Biegung, A{\\sub ct} = h/2")}));
-            else
-                Paragraph(0, T("Mindestzwangsschnittgröße Fmin\t= 0 (nicht angesetzt)"));
-        } else {
-            Paragraph(0, T("Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."));
-        }
-        timeFactor();
-        Paragraph(0, r.SMinBewe);
-        EmptyParagraph();
-        // The forces the calculation compares, per face also under central tension.
-        Paragraph(0, T(r.Fcr > r.Fs ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
-                                       : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
-        EmptyParagraph();
-        crackWidthLines(
-            "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = s{\\sub r,max}*(ε{\\sub sm} - "
-            "ε{\\sub cm})");
-        return;
+    Paragraph(0, F("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (%s)",
+                   {Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4")}));
+    if (IsSia262(m_pData->m_nNorm))
+        Paragraph(0, T("SIA 262 gibt kein Verfahren zur Berechnung der Rissbreite an: die Rissbreite wird nach "
+                       "DIN 1045-1 mit den Baustoffen nach SIA 262 berechnet."));
+    Paragraph(0, F(formula, {r.wk.GetValue()}));
+    Paragraph(0, F("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: %s",
+                   {Clause("Gl. (135)", "Gl. (7.8)")}));
+    if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
+        WriteEnCrackSpacing();
+    } else {
+        Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
+                       "(%s)",
+                       {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
     }
+    Paragraph(0, F("ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*"
+                   "(1+α{\\sub e}*ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (%s)",
+                   {Clause("DIN 1045-1 Gl. (137)", "EN 1992-1-1 Gl. (7.9)")}));
+    if (bars)
+        Paragraph(0, F("mit k{\\sub t}\t= %.2lf (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; %s)",
+                       {r.kt, Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4 (2)")}));
+}
 
-    // The temperature chain of the hydration, each step with its factors:
-    // temperatures in °C, their differences in K (DIN 1045-1 11.2.2).
+// Reads the record's bars, cover, tension area and spacing; writes the crack
+// spacing of EN 1992-1-1 (7.11) with its factors and, with bars, the check
+// of their spacing.
+void CRtf_Lito_Ausgabe::WriteEnCrackSpacing() {
+    const CRissBem& r = m_pData->m_rissBem;
+    const bool bars = r.erfAs > 0;
+    const double ds = r.BarDiameter_mm(), c = r.deckung.GetValue() - ds / 2;
+    const double k2 = CRissBem::EnStrainDistributionFactor(r.Bauteil != 0 || r.ZugArt == 0);
+    const std::string k2Text = T(k2 == 1.0 ? "zentrischer Zug" : "Biegung");
+    if (bars) {
+        const double rho = r.vorhAs * 1e-4 / r.Acteff.GetValue();
+        Paragraph(0, F("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} = "
+                       "3.4*%.1lf + 0.425*%.1lf*%.1lf*%.0lf/%.5lf = %.0lf mm (EN 1992-1-1 Gl. (7.11))",
+                       {c, CRissBem::kEnK1, k2, ds, rho, r.vorhRissAbst}));
+    } else {
+        Paragraph(0, T("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} "
+                       "(EN 1992-1-1 Gl. (7.11))"));
+    }
+    Paragraph(0, F("mit c = d{\\sub 1} - d{\\sub s}/2 = %.0lf - %.0lf/2 = %.1lf mm, k{\\sub 1} = %.1lf "
+                   "(Stäbe mit guten Verbundeigenschaften), k{\\sub 2} = %.1lf (%s)",
+                   {r.deckung.GetValue(), ds, c, CRissBem::kEnK1, k2, k2Text}));
+    // (7.11) holds for bars at most 5 (c + d_s/2) apart, which the design keeps.
+    if (bars) {
+        const double spacing = r.AsAbst * 10, largest = CRissBem::EnMaxBarSpacing_mm(c, ds);
+        Paragraph(0, F(spacing <= largest ? "Stababstand s = %.0lf mm ≤ 5*(c + d{\\sub s}/2) = %.0lf mm "
+                                            "(EN 1992-1-1 7.3.4 (3))"
+                                          : "\\cf6 Stababstand s = %.0lf mm > 5*(c + d{\\sub s}/2) = %.0lf mm: "
+                                            "Gl. (7.11) gilt nicht (EN 1992-1-1 7.3.4 (3))",
+                       {spacing, largest}));
+    }
+}
+
+// Reads the slab's record; writes the slab's results: the rule that lets
+// the restraint force stand for the cracking force, the forces, the time
+// factor and the method of the crack width.
+void CRtf_Lito_Ausgabe::WriteSlabResults(double kztUsed) {
+    const CRissBem& r = m_pData->m_rissBem;
+    EmptyParagraph();
+    // The restraint force may stand for the cracking force (DIN 1045-1
+    // 11.2.2 (2); EN 1992-1-1 7.3.2 (2): "unless a more rigorous
+    // calculation shows lesser areas to be adequate").
+    Paragraph(0, F("Gemäß %s darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne",
+                   {Clause("DIN 1045-1 11.2.2 (2)", "EN 1992-1-1 7.3.2 (2)")}));
+    for (const char* line : {"Vorspannung vermindert werden, wenn die Zwangsschnittgröße die Rissschnittgröße nicht "
+                             "erreicht.",
+                             "In diesen Fällen darf die Mindestbewehrung durch eine Bemessung des Querschnitts für "
+                             "die ",
+                             "nachgewiesene Zwangsschnittgröße unter Berücksichtigung der Anforderungen an die ",
+                             "Rissbreitenbegrenzung ermittelt werden."})
+        Paragraph(0, T(line));
+    EmptyParagraph();
+    if (std::fabs(r.Fnue) > 0.01)
+        WriteSlabForces(kztUsed);
+    else
+        Paragraph(0, T("Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."));
+    WriteTimeFactor(kztUsed);
+    Paragraph(0, r.SMinBewe);
+    EmptyParagraph();
+    // The forces the calculation compares, per face also under central tension.
+    Paragraph(0, T(r.Fcr > r.Fs ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
+                                   : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
+    EmptyParagraph();
+    WriteCrackWidthMethod(
+        "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = s{\\sub r,max}*(ε{\\sub sm} - "
+        "ε{\\sub cm})");
+}
+
+// Reads the slab's record and the concrete's f_ctm; writes the rule the
+// force of the bars is formed by, with its numbers, all per metre of slab
+// width: the restraint force, with a yielding sub-base the smaller of
+// friction and sub-base plus the restraint moment's share, and the minimum
+// restraint force.
+void CRtf_Lito_Ausgabe::WriteSlabForces(double kztUsed) {
+    const CRissBem& r = m_pData->m_rissBem;
+    const double fctm_kNm2 = ConcreteValue("fctm") * 1000;
+    const double fcteff = kztUsed * fctm_kNm2;
+    const double h = r.PlattenDicke.GetValue(), d1 = r.deckung.GetValue() / 1000;
+    const double force = r.SlabRestraintForce();
+    const bool moment = r.bUnterBoden == 1;
+    const double dF = moment ? CRissBem::BendingShare(r.mzw, force, h, d1) : 0.0;
+    if (moment)
+        Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+"
+                       "ΔF{\\sub M},Fmin) = max(%.2lf+%.2lf, %.2lf) = %.2lf kN/m, mit:",
+                        {force, dF, r.Fmin, r.Fs}));
+    else
+        Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(%.2lf, %.2lf) = "
+                        "%.2lf kN/m, mit:",
+                        {force, r.Fmin, r.Fs}));
+    Paragraph(0, F("Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.1lf*%.4lf = %.2lf kN/m",
+                   {fcteff, r.Acteff.GetValue(), r.Fcr}));
+    const GroundPressureTerms pressure = GroundPressureOf(r, h);
+    const double L = r.PlattenLaenge.GetValue();
+    const double Lr = r.FestPunktID == 0 ? L / 2 : L;
+    // Central tension shares the friction force between both faces.
+    const std::string half = r.ZugArt == 0 ? "/2" : "";
+    Paragraph(0, F("Resultierende Zugkraft F{\\sub μ}\t\t= μ*%s*(%s)%s = %.2lf*%.2lf*(%s)%s = %.2lf kN/m",
+                   {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), pressure.terms, half, r.Reibung.GetValue(), Lr,
+                    pressure.numbers, half, r.Fnue}));
+    if (r.bUnterBoden)
+        Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*(ε{\\sub b0}-"
+                       "ε{\\sub c0})-C{\\sub e}*ε{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
+                       "b}*b) = %.2lf kN/m",
+                       {r.Funter}));
+    if (moment) {
+        Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = %.2lf kNm/m",
+                       {r.mzw}));
+        Paragraph(0, F("Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
+                       {dF}));
+    }
+    // Fmin = kc k f_ct,eff A_ct per face, A_ct = h/2 (DIN 1045-1
+    // (127), EN 1992-1-1 (7.1)), f_ct,eff as stated below; kc names
+    // the kind of restraint it belongs to.
+    const double kc = CRissBem::StressDistributionFactor(r.ZugArt);
+    if (r.Fmin > 0)
+        Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
+                       "%.1lf*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m (%s; k{\\sub c} = %.1lf: %s)",
+                       {kc, CRissBem::ThicknessFactor(h, m_pData->m_nNorm), kztUsed, fctm_kNm2, h / 2, r.Fmin,
+                        Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2)"), kc,
+                        T(r.ZugArt == 0 ? "zentrischer Zug, A{\\sub ct} = h/2 je Lage"
+                                        : "Biegung, A{\\sub ct} = h/2")}));
+    else
+        Paragraph(0, T("Mindestzwangsschnittgröße Fmin\t= 0 (nicht angesetzt)"));
+}
+
+// Reads the wall's record and the concrete's modulus; writes the temperature
+// chain of the hydration, each step with its factors (temperatures in °C,
+// their differences in K, DIN 1045-1 11.2.2), the time factor, the method of
+// the crack width and the verdict on cracking.
+void CRtf_Lito_Ausgabe::WriteWallResults(double kztUsed) {
+    const CRissBem& r = m_pData->m_rissBem;
     const double d = r.WandDicke.GetValue(), L = r.WandLaenge.GetValue(), H = r.WandHoehe.GetValue();
     const double tPeak = CRissBem::PeakAge_days(d, r.ZementID);
     const double modulus = CRissBem::ModulusFactor(tPeak * 24);
@@ -622,14 +668,20 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                    "%.2lf kN/m",
                    {r.SigmaCtd * 10, d, r.Fs}));
     EmptyParagraph();
-    timeFactor();
-    crackWidthLines(
+    WriteTimeFactor(kztUsed);
+    WriteCrackWidthMethod(
         "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = sr,max (ε{\\sub sm} - ε{\\sub cm})");
+    WriteWallCrackVerdict(kztUsed);
+}
 
+// Reads the wall's design restraint stress, its shortest cracking length and
+// the concrete's f_ctm; writes whether cracks are to be expected, each
+// statement on one page with the stress and strength it compares.
+void CRtf_Lito_Ausgabe::WriteWallCrackVerdict(double kztUsed) {
+    const CRissBem& r = m_pData->m_rissBem;
     // The effective tensile strength in the units of the restraint stress (10 kN/m²).
     const double fctm = ConcreteValue("fctm");
     const double strength = kztUsed * fctm * 100;
-    // Each statement stands on one page with the stress and strength it compares.
     EmptyParagraph();
     if (strength > r.SigmaCtd) {
         KeptParagraph(F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² kleiner ist als "

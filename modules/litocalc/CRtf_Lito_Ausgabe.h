@@ -113,6 +113,16 @@ private:
     // its verdict stand together.
     void KeptParagraph(std::string_view text);
 
+    // The steps of WriteResults; kztUsed is the time factor the calculation
+    // took. Each says what it reads and writes where it is defined.
+    void WriteTimeFactor(double kztUsed);
+    void WriteCrackWidthMethod(const char* formula);
+    void WriteEnCrackSpacing();
+    void WriteSlabResults(double kztUsed);
+    void WriteSlabForces(double kztUsed);
+    void WriteWallResults(double kztUsed);
+    void WriteWallCrackVerdict(double kztUsed);
+
     CLitoRtfOutput m_library;
     bool m_failed = false;
 };

@@ -355,6 +355,17 @@ private:
     // number of m_Norm, an unknown one for a number that is none of the
     // module's codes.
     void adoptNorm();
+    // The steps of ReadData, in its order; each says what it reads and
+    // writes where it is defined.
+    void readSystem(QVDOMHANDLE system, double version);
+    void readOutlinePoints(QVDOMHANDLE system, double version);
+    void readLineValues(QVDOMHANDLE system, double version);
+    void readHollowBox(QVDOMHANDLE system);
+    void readSectionNames(QVDOMHANDLE system);
+    void noteSystemFaults(QVDOMHANDLE system, double version);
+    void readLoads(QVDOMHANDLE last);
+    void readOutputPlateAndSituations(QVDOMHANDLE input);
+    void takeDefaultNorm();
     // Every formula value of the record to the position's parser.
     void bindFormulaNumbers();
 };

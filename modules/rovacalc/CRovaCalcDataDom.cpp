@@ -153,135 +153,20 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             m_Anmerkungen[i] = QVDOM_GetString(input, key("Anmerkung_%d", i));
 
         const QVDOMHANDLE system = onlyChild(m_readFaults, input, "system");
-        if (system) {
-            RovaSystemFields().Read(system, *this);
-
-            const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
-            std::size_t n = 0;
-            const std::vector<unsigned char> punkte =
-                records(system, "Punkte", ganzzahlig ? 8 : 16, n, "eines Umrisspunkts", m_Lesefehler);
-            for (std::size_t i = 0; i < n; ++i) {
-                CRovaPoint p;
-                if (ganzzahlig) {
-                    std::int32_t yz[2];
-                    std::memcpy(yz, punkte.data() + 8 * i, sizeof yz);
-                    p.y = yz[0], p.z = yz[1];
-                } else {
-                    double yz[2];
-                    std::memcpy(yz, punkte.data() + 16 * i, sizeof yz);
-                    p.y = yz[0], p.z = yz[1];
-                }
-                m_Punkte.push_back(p);
-            }
-
-            if (version > kVersionBinaereLinien) {
-                m_Liniendaten = valuesOf(system, "Liniendaten");
-                m_MassLiniendaten = valuesOf(system, "MassLiniendaten");
-            } else {
-                for (double v : doubles(system, "Linie", "eines Kantenwerts", m_Lesefehler))
-                    m_Liniendaten.emplace_back(v);
-                for (double v : doubles(system, "MassLinie", "einer Abmessung", m_Lesefehler))
-                    m_MassLiniendaten.emplace_back(v);
-            }
-
-            const std::vector<unsigned char> rand =
-                records(system, "Rand", QData::S_Rand::kBytes, n, "einer Randbewehrung", m_Lesefehler);
-            for (std::size_t i = 0; i < n; ++i)
-                m_Rand.push_back(QData::S_Rand::FromBytes(rand.data() + QData::S_Rand::kBytes * i));
-
-            // The hollow box: as many z values as y values (room for them
-            // kept, a disagreement named).
-            m_SchubPX = doubles(system, "SchubPX", "einer Koordinate", m_Lesefehler);
-            m_SchubPY = doubles(system, "SchubPY", "einer Koordinate", m_Lesefehler);
-            if (m_SchubPY.size() != m_SchubPX.size())
-                addFault(m_Lesefehler,
-                         FormatTextV(translated("\"SchubPY\" in \"input\\system\" hat %d Werte, \"SchubPX\" aber %d"),
-                                     static_cast<int>(m_SchubPY.size()), static_cast<int>(m_SchubPX.size())));
-            m_SchubPY.resize(m_SchubPX.size(), 0.0);
-            m_nSchubPunkte = static_cast<int>(m_SchubPX.size());
-
-            const long anzNamen = QVDOM_GetInt(system, "AnzNamen");
-            for (long i = 0; i < anzNamen; ++i) {
-                const std::string name = key("Name%d", static_cast<std::size_t>(i));
-                if (!QVDOM_HasAttr(system, name)) {
-                    addFault(m_Lesefehler,
-                             FormatTextV(translated("\"AnzNamen\" = %ld, es gibt aber nur %ld Namen"), anzNamen, i));
-                    break;
-                }
-                m_Namen.push_back(QVDOM_GetString(system, name));
-            }
-
-            RovaSystemValues().Read(system, *this);
-
-            m_readFaults.Missing(system, RovaSystemFields().Absent(system));
-            m_readFaults.Missing(system, RovaSystemValues().Absent(system));
-            if (version > kVersionBinaereLinien)
-                for (const char* name : {"Liniendaten", "MassLiniendaten"})
-                    for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, name); c; c = QVDOM_FindNextChild(c, name))
-                        m_readFaults.Missing(c, "Wert");
-            const RovaSectionValueCounts held = RovaValueCountsOf(m_Querschnitt);
-            const bool binary = version <= kVersionBinaereLinien;
-            noteSurplusValues(m_readFaults, system, binary ? "Linie" : "Liniendaten", m_Liniendaten.size(), held.edges,
-                              "Kantenwerte");
-            noteSurplusValues(m_readFaults, system, binary ? "MassLinie" : "MassLiniendaten",
-                              m_MassLiniendaten.size(), held.dimensions, "Abmessungen");
-        } else if (!QVDOM_FindFirstChild(input, "system")) {
+        if (system)
+            readSystem(system, version);
+        else if (!QVDOM_FindFirstChild(input, "system"))
             m_readFaults.MissingElement(input, "system");
-        }
 
         if (const QVDOMHANDLE last = onlyChild(m_readFaults, input, "Belastung")) {
-            for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "GridLastdaten"); e;
-                 e = QVDOM_FindNextChild(e, "GridLastdaten")) {
-                GridLasten row;
-                RovaLoadRowFields().Read(e, row);
-                m_GridLastdaten.push_back(row);
-                m_readFaults.Missing(e, neededKeys(RovaLoadRowFields(), e));
-            }
-            for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "RovaLastdaten"); e;
-                 e = QVDOM_FindNextChild(e, "RovaLastdaten")) {
-                RovaLasten k;
-                RovaCollectiveFields().Read(e, k);
-                m_RovaLastdaten.push_back(k);
-                m_readFaults.Missing(e, neededKeys(RovaCollectiveFields(), e));
-            }
-            m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
-            // Design values: each load row is a collective of its own; a row
-            // without its collective would not be designed.
-            if (m_Belastungsart != 0 && m_GridLastdaten.size() != m_RovaLastdaten.size())
-                addFault(m_Lesefehler,
-                         FormatTextV(translated("\"input\\Belastung\" hat %d Lastzeilen (\"GridLastdaten\"), aber "
-                                                "%d Lastkollektive (\"RovaLastdaten\"); bei Bemessungsschnittgrößen "
-                                                "ist jede Lastzeile ein Kollektiv"),
-                                     static_cast<int>(m_GridLastdaten.size()),
-                                     static_cast<int>(m_RovaLastdaten.size())));
-            if (const QVDOMHANDLE kollektive = onlyChild(m_readFaults, last, "LastKollektive"))
-                for (QVDOMHANDLE e = QVDOM_FindFirstChild(kollektive, "Kollektiv"); e;
-                     e = QVDOM_FindNextChild(e, "Kollektiv")) {
-                    m_Formel.push_back(QVDOM_GetString(e, "Formel"));
-                    m_Name.push_back(QVDOM_GetString(e, "Name"));
-                    m_Typ.push_back(QVDOM_GetInt32(e, "Typ"));
-                    m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
-                    m_readFaults.Missing(e, std::vector<const char*>{"Typ", "Aktiv"});
-                }
+            readLoads(last);
         } else if (!QVDOM_FindFirstChild(input, "Belastung")) {
             // Without its loads the section was refused as if no check had
             // been chosen ("Bitte mindestens einen Nachweis auswählen").
             m_readFaults.MissingElement(input, "Belastung");
         }
 
-        if (const QVDOMHANDLE ausgabe = onlyChild(m_readFaults, input, "Ausgabe"))
-            RovaOutputFields().Read(ausgabe, *this);
-        const QVDOMHANDLE platte = onlyChild(m_readFaults, input, "PlatData");
-        if (platte) RovaPlateFields().Read(platte, *this);
-        // Older positions have no "Bemessen": their mesh stays checked as given.
-        if (platte && QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Read(platte, *this);
-        const QVDOMHANDLE einwirkungen = onlyChild(m_readFaults, input, "Einwirkungen");
-        if (einwirkungen) RovaSituationFields().Read(einwirkungen, *this);
-        // A plate is designed with its bars; collectives formed from load
-        // cases take the design situations.
-        if (m_Querschnitt == kPlatte) noteAbsent(m_readFaults, input, "PlatData", platte, RovaPlateFields());
-        if (m_Belastungsart == 0)
-            noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
+        readOutputPlateAndSituations(input);
         m_readFaults.One(input, "expositionsKlassen");
     }
 
@@ -289,16 +174,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     // A new position is of the kind its module is for.
     if (root && !input) StartAsKindOfModule();
 
-    // A template takes the code of the default-code setting; "ECNA" is EC2
-    // with the German annex, as the control-values page writes it.
-    if (m_bIsTemplate) {
-        const std::pair<const char*, DesignCode> defaults[] = {{"DIN", DesignCode::Din1045_1},
-                                                               {"EC", DesignCode::Ec2},
-                                                               {"SIA", DesignCode::Sia262},
-                                                               {"ECNA", DesignCode::Ec2De}};
-        for (const auto& [name, norm] : defaults)
-            if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) m_Norm = norm;
-    }
+    if (m_bIsTemplate) takeDefaultNorm();
     adoptNorm();
     if (oneInput) m_expositionsKlassen.ReadDom(m_Norm, input);
     // A dimension typed into the file beside the name "new" left standing is
@@ -308,6 +184,176 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
     SetLoadCombinationOfCode();
     UpdateVariables();
+}
+
+// Reads "input\system" of a document of that version; writes the section's
+// fields, outline, edge and dimension values, edge bars, hollow box, names
+// and values, and what of them is damaged or missing (m_Lesefehler,
+// m_readFaults).
+void CRovaCalcData::readSystem(QVDOMHANDLE system, double version) {
+    RovaSystemFields().Read(system, *this);
+    readOutlinePoints(system, version);
+    readLineValues(system, version);
+
+    std::size_t n = 0;
+    const std::vector<unsigned char> rand =
+        records(system, "Rand", QData::S_Rand::kBytes, n, "einer Randbewehrung", m_Lesefehler);
+    for (std::size_t i = 0; i < n; ++i)
+        m_Rand.push_back(QData::S_Rand::FromBytes(rand.data() + QData::S_Rand::kBytes * i));
+
+    readHollowBox(system);
+    readSectionNames(system);
+    RovaSystemValues().Read(system, *this);
+    noteSystemFaults(system, version);
+}
+
+// Reads "Punkte" of "system" (32-bit integers up to 7.0, doubles after);
+// writes m_Punkte and a remainder shorter than a point to m_Lesefehler.
+void CRovaCalcData::readOutlinePoints(QVDOMHANDLE system, double version) {
+    const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
+    std::size_t n = 0;
+    const std::vector<unsigned char> punkte =
+        records(system, "Punkte", ganzzahlig ? 8 : 16, n, "eines Umrisspunkts", m_Lesefehler);
+    for (std::size_t i = 0; i < n; ++i) {
+        CRovaPoint p;
+        if (ganzzahlig) {
+            std::int32_t yz[2];
+            std::memcpy(yz, punkte.data() + 8 * i, sizeof yz);
+            p.y = yz[0], p.z = yz[1];
+        } else {
+            double yz[2];
+            std::memcpy(yz, punkte.data() + 16 * i, sizeof yz);
+            p.y = yz[0], p.z = yz[1];
+        }
+        m_Punkte.push_back(p);
+    }
+}
+
+// Reads the edge and dimension values of "system" (binary arrays up to 7.03,
+// child elements after); writes m_Liniendaten, m_MassLiniendaten and a
+// damaged array to m_Lesefehler.
+void CRovaCalcData::readLineValues(QVDOMHANDLE system, double version) {
+    if (version > kVersionBinaereLinien) {
+        m_Liniendaten = valuesOf(system, "Liniendaten");
+        m_MassLiniendaten = valuesOf(system, "MassLiniendaten");
+    } else {
+        for (double v : doubles(system, "Linie", "eines Kantenwerts", m_Lesefehler))
+            m_Liniendaten.emplace_back(v);
+        for (double v : doubles(system, "MassLinie", "einer Abmessung", m_Lesefehler))
+            m_MassLiniendaten.emplace_back(v);
+    }
+}
+
+// Reads "SchubPX" and "SchubPY" of "system"; writes the hollow box's
+// coordinates and their count, and a damaged array or a disagreement of the
+// two to m_Lesefehler.
+void CRovaCalcData::readHollowBox(QVDOMHANDLE system) {
+    // The hollow box: as many z values as y values (room for them
+    // kept, a disagreement named).
+    m_SchubPX = doubles(system, "SchubPX", "einer Koordinate", m_Lesefehler);
+    m_SchubPY = doubles(system, "SchubPY", "einer Koordinate", m_Lesefehler);
+    if (m_SchubPY.size() != m_SchubPX.size())
+        addFault(m_Lesefehler,
+                 FormatTextV(translated("\"SchubPY\" in \"input\\system\" hat %d Werte, \"SchubPX\" aber %d"),
+                             static_cast<int>(m_SchubPY.size()), static_cast<int>(m_SchubPX.size())));
+    m_SchubPY.resize(m_SchubPX.size(), 0.0);
+    m_nSchubPunkte = static_cast<int>(m_SchubPX.size());
+}
+
+// Reads "AnzNamen" and "Name0", "Name1", ... of "system"; writes m_Namen and
+// a count beyond the names to m_Lesefehler.
+void CRovaCalcData::readSectionNames(QVDOMHANDLE system) {
+    const long anzNamen = QVDOM_GetInt(system, "AnzNamen");
+    for (long i = 0; i < anzNamen; ++i) {
+        const std::string name = key("Name%d", static_cast<std::size_t>(i));
+        if (!QVDOM_HasAttr(system, name)) {
+            addFault(m_Lesefehler,
+                     FormatTextV(translated("\"AnzNamen\" = %ld, es gibt aber nur %ld Namen"), anzNamen, i));
+            break;
+        }
+        m_Namen.push_back(QVDOM_GetString(system, name));
+    }
+}
+
+// Reads "system" and the section's kind and values as read; writes the
+// missing keys and the surplus edge and dimension values to m_readFaults.
+void CRovaCalcData::noteSystemFaults(QVDOMHANDLE system, double version) {
+    m_readFaults.Missing(system, RovaSystemFields().Absent(system));
+    m_readFaults.Missing(system, RovaSystemValues().Absent(system));
+    if (version > kVersionBinaereLinien)
+        for (const char* name : {"Liniendaten", "MassLiniendaten"})
+            for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, name); c; c = QVDOM_FindNextChild(c, name))
+                m_readFaults.Missing(c, "Wert");
+    const RovaSectionValueCounts held = RovaValueCountsOf(m_Querschnitt);
+    const bool binary = version <= kVersionBinaereLinien;
+    noteSurplusValues(m_readFaults, system, binary ? "Linie" : "Liniendaten", m_Liniendaten.size(), held.edges,
+                      "Kantenwerte");
+    noteSurplusValues(m_readFaults, system, binary ? "MassLinie" : "MassLiniendaten", m_MassLiniendaten.size(),
+                      held.dimensions, "Abmessungen");
+}
+
+// Reads "input\Belastung"; writes the load rows, the collectives and their
+// formulas, and what of them is missing or disagrees (m_readFaults,
+// m_Lesefehler).
+void CRovaCalcData::readLoads(QVDOMHANDLE last) {
+    for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "GridLastdaten"); e; e = QVDOM_FindNextChild(e, "GridLastdaten")) {
+        GridLasten row;
+        RovaLoadRowFields().Read(e, row);
+        m_GridLastdaten.push_back(row);
+        m_readFaults.Missing(e, neededKeys(RovaLoadRowFields(), e));
+    }
+    for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "RovaLastdaten"); e; e = QVDOM_FindNextChild(e, "RovaLastdaten")) {
+        RovaLasten k;
+        RovaCollectiveFields().Read(e, k);
+        m_RovaLastdaten.push_back(k);
+        m_readFaults.Missing(e, neededKeys(RovaCollectiveFields(), e));
+    }
+    m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
+    // Design values: each load row is a collective of its own; a row
+    // without its collective would not be designed.
+    if (m_Belastungsart != 0 && m_GridLastdaten.size() != m_RovaLastdaten.size())
+        addFault(m_Lesefehler,
+                 FormatTextV(translated("\"input\\Belastung\" hat %d Lastzeilen (\"GridLastdaten\"), aber "
+                                        "%d Lastkollektive (\"RovaLastdaten\"); bei Bemessungsschnittgrößen "
+                                        "ist jede Lastzeile ein Kollektiv"),
+                             static_cast<int>(m_GridLastdaten.size()), static_cast<int>(m_RovaLastdaten.size())));
+    if (const QVDOMHANDLE kollektive = onlyChild(m_readFaults, last, "LastKollektive"))
+        for (QVDOMHANDLE e = QVDOM_FindFirstChild(kollektive, "Kollektiv"); e; e = QVDOM_FindNextChild(e, "Kollektiv")) {
+            m_Formel.push_back(QVDOM_GetString(e, "Formel"));
+            m_Name.push_back(QVDOM_GetString(e, "Name"));
+            m_Typ.push_back(QVDOM_GetInt32(e, "Typ"));
+            m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
+            m_readFaults.Missing(e, std::vector<const char*>{"Typ", "Aktiv"});
+        }
+}
+
+// Reads "Ausgabe", "PlatData" and "Einwirkungen" of "input"; writes the
+// output switches, the plate's bars and the design situations, and a
+// duplicated or missing element to m_readFaults.
+void CRovaCalcData::readOutputPlateAndSituations(QVDOMHANDLE input) {
+    if (const QVDOMHANDLE ausgabe = onlyChild(m_readFaults, input, "Ausgabe"))
+        RovaOutputFields().Read(ausgabe, *this);
+    const QVDOMHANDLE platte = onlyChild(m_readFaults, input, "PlatData");
+    if (platte) RovaPlateFields().Read(platte, *this);
+    // Older positions have no "Bemessen": their mesh stays checked as given.
+    if (platte && QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Read(platte, *this);
+    const QVDOMHANDLE einwirkungen = onlyChild(m_readFaults, input, "Einwirkungen");
+    if (einwirkungen) RovaSituationFields().Read(einwirkungen, *this);
+    // A plate is designed with its bars; collectives formed from load
+    // cases take the design situations.
+    if (m_Querschnitt == kPlatte) noteAbsent(m_readFaults, input, "PlatData", platte, RovaPlateFields());
+    if (m_Belastungsart == 0) noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
+}
+
+// Reads the default-code setting; writes m_Norm for a template: "ECNA" is
+// EC2 with the German annex, as the control-values page writes it.
+void CRovaCalcData::takeDefaultNorm() {
+    const std::pair<const char*, DesignCode> defaults[] = {{"DIN", DesignCode::Din1045_1},
+                                                           {"EC", DesignCode::Ec2},
+                                                           {"SIA", DesignCode::Sia262},
+                                                           {"ECNA", DesignCode::Ec2De}};
+    for (const auto& [name, norm] : defaults)
+        if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) m_Norm = norm;
 }
 
 void CRovaCalcData::adoptNorm() {

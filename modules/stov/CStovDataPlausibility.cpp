@@ -141,6 +141,188 @@ void checkRanges(Range& range, std::string_view element, const Rec& r) {
     }
 }
 
+// Where the messages go: the list, and the main dialog whose tabs and grid
+// cells they lead to (none: a calculation without dialog, they lead nowhere).
+struct MessageTarget {
+    CPlauCtrlV2& list;
+    StovMainDialog* main;
+
+    CQVIGridCtrl* grid(InputGrid g) const {
+        if (!main) return nullptr;
+        static constexpr StovGrid kGrids[] = {StovGrid::kLaufGrid03, StovGrid::kLaufGrid04, StovGrid::kLaufGrid05,
+                                              StovGrid::kLaufGrid06, StovGrid::kPodeGrid03, StovGrid::kPodeGrid04,
+                                              StovGrid::kPodeGrid05};
+        return main->GridOf(kGrids[static_cast<int>(g)]);
+    }
+};
+
+constexpr int kError = CPlauCtrlV2::kError;
+
+// Reads a flight's depths, lengths and loads; writes to the list the errors
+// of the values it needs that are missing or do not agree (in: the flight's
+// name as the messages end).
+void checkLaufValues(const MessageTarget& to, const CStovData::StovLauf& l, const std::string& in) {
+    auto add = [&](bool failed, const char* message, InputGrid g, int row, int column) {
+        if (failed) to.list.AddGridMessage(kError, text(message) + in, CStovData::kTabLauf, to.grid(g), row, column);
+    };
+    const double h = l.quer_h.GetValue();
+    const double d = l.quer_d.GetValue();
+    const double length = l.geom_laenge.GetValue();
+    add(h <= 0, "LAUF Gesamthöhe des Laufs nicht definiert", InputGrid::Lauf04, 1, 1);
+    add(d <= 0, "LAUF statische Nutzhöhe nicht definiert", InputGrid::Lauf04, 2, 1);
+    add(d > h, "LAUF stat.Nutzhöhe > Gesamthöhe des Laufs", InputGrid::Lauf04, 2, 1);
+    add(length <= 0, "LAUF Gesamtlänge nicht definiert", InputGrid::Lauf05, 1, 1);
+    add(l.geom_breite.GetValue() <= 0, "LAUF Breite nicht definiert", InputGrid::Lauf05, 2, 1);
+    add(l.geom_steigung.GetValue() <= 0, "LAUF Steigung nicht definiert", InputGrid::Lauf05, 3, 1);
+    add(l.geom_auftritt.GetValue() <= 0, "LAUF Auftritt nicht definiert", InputGrid::Lauf05, 4, 1);
+    if (const double parts = l.lpu.GetValue() + l.lpo.GetValue(); parts > length)
+        to.list.AddGridMessage(kError,
+                               FormatTextV(text("LAUF Gesamtlänge %.2lf m < Teillängen %.2lf m (Podestlänge unten "
+                                                "%.2lf m + oben %.2lf m): Gesamtlänge um mindestens %.2lf m "
+                                                "vergrößern oder die Podestlängen verkleinern"),
+                                           length, parts, l.lpu.GetValue(), l.lpo.GetValue(), parts - length) +
+                                   in,
+                               CStovData::kTabLauf, to.grid(InputGrid::Lauf05), 1, 1);
+    add(l.last_putz_lauf.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Lauf nicht definiert", InputGrid::Lauf03, 1, 1);
+    // The landing parts' loads only where the flight has landing parts.
+    const bool landingParts = l.lpu.GetValue() > 0 || l.lpo.GetValue() > 0;
+    add(landingParts && l.last_putz_podest.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Podest nicht definiert",
+        InputGrid::Lauf03, 1, 2);
+    add(l.last_nutz_lauf.GetValue() <= 0, "LAUF Nutzlast auf Lauf nicht definiert", InputGrid::Lauf03, 2, 1);
+    add(landingParts && l.last_nutz_podest.GetValue() <= 0, "LAUF Nutzlast auf Podest nicht definiert",
+        InputGrid::Lauf03, 2, 2);
+}
+
+// Reads a flight's length, landing parts and tread; writes to the list the
+// warning that its inclined part holds no whole number of treads, naming
+// the length to change and by how much: the total length shortened to the
+// treads below or lengthened to those above.
+void checkTreadFit(const MessageTarget& to, const CStovData::StovLauf& l, const std::string& in) {
+    const double length = l.geom_laenge.GetValue();
+    // Without a tread the deviation means nothing; the tread error stands.
+    if (!(l.geom_auftritt.GetValue() > 0 && l.lpu.GetValue() + l.lpo.GetValue() <= length)) return;
+    const TreadFit f = treadFit(l);
+    if (f.deviation() > kTreadTolerance)
+        to.list.AddGridMessage(
+            CPlauCtrlV2::kWarning,
+            FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm: der "
+                             "geneigte Teil (Gesamtlänge %.2lf m - Podestlängen %.2lf m) = %.2lf m ist kein "
+                             "Vielfaches des Auftritts %.1lf cm; Gesamtlänge um %.1lf cm auf %.2lf m "
+                             "verkleinern (%d Auftritte) oder um %.1lf cm auf %.2lf m vergrößern (%d "
+                             "Auftritte)%s"),
+                        f.deviation() * 100.0, length, l.lpu.GetValue() + l.lpo.GetValue(), f.inclined,
+                        l.geom_auftritt.GetValue(), (f.inclined - f.below) * 100.0, length - (f.inclined - f.below),
+                        f.treadsBelow, (f.above - f.inclined) * 100.0, length + (f.above - f.inclined),
+                        f.treadsBelow + 1, in),
+            CStovData::kTabLauf, to.grid(InputGrid::Lauf05), 1, 1);
+}
+
+// Reads the flight at i of the flights; writes its messages to the list:
+// the values it needs, its ranges, the flights of its end loads, its name
+// and the fit of its treads, in that order.
+void checkLauf(const MessageTarget& to, const std::vector<CStovData::StovLauf>& flights, std::size_t i) {
+    const CStovData::StovLauf& l = flights[i];
+    const std::string in = text(" in \"") + l.bezeichnung + "\"";
+    checkLaufValues(to, l, in);
+    auto range = [&](const std::string& message, InputGrid g, int row, int column) {
+        if (!message.empty())
+            to.list.AddGridMessage(kError, "LAUF " + finding(message) + in, CStovData::kTabLauf, to.grid(g), row,
+                                   column);
+    };
+    checkRanges(range, "laufgruppe", l);
+    checkLoadFlights(range, "Lauf der Auflagerlast %s",
+                     {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
+                      {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}},
+                     flights.size(), InputGrid::Lauf03);
+    // A flight is named in the report and in its pictures' files: one
+    // without a name is refused, named by its place in the list.
+    if (l.bezeichnung.find_first_not_of(" \t") == std::string::npos)
+        to.list.AddGridMessage(kError,
+                               FormatTextV(text("LAUF Bezeichnung des %d. Laufs nicht definiert"),
+                                           static_cast<int>(i + 1)),
+                               CStovData::kTabLauf, nullptr, -1, -1);
+    const STRVector others = otherNames(flights, i);
+    if (FindStringIndex(&others, l.bezeichnung, FALSE) >= 0)
+        to.list.AddGridMessage(kError, text("LAUF Unterpositionsnamen müssen unterschiedlich sein"),
+                               CStovData::kTabLauf, nullptr, -1, -1);
+    checkTreadFit(to, l, in);
+}
+
+// Reads the landing at i of the landings and the count of flights; writes
+// its messages to the list: the values it needs, its ranges, the flights of
+// its edge loads and its name, in that order.
+void checkPode(const MessageTarget& to, const std::vector<CStovData::StovPode>& landings, std::size_t i,
+               std::size_t flights) {
+    const CStovData::StovPode& p = landings[i];
+    const std::string in = text(" in \"") + p.bezeichnung + "\"";
+    auto add = [&](bool failed, const char* message, InputGrid g, int row, int column) {
+        if (failed) to.list.AddGridMessage(kError, text(message) + in, CStovData::kTabPode, to.grid(g), row, column);
+    };
+    const double h = p.quer_h.GetValue();
+    const double d = p.quer_d.GetValue();
+    const double length = p.geom_laenge.GetValue();
+    const double stairWidth = p.geom_stov_breite.GetValue();
+    add(h <= 0, "PODE Gesamthöhe des Podests nicht definiert", InputGrid::Pode04, 1, 1);
+    add(d <= 0, "PODE statische Nutzhöhe nicht definiert", InputGrid::Pode04, 2, 1);
+    add(d > h, "PODE stat.Nutzhöhe > Gesamthöhe des Podests", InputGrid::Pode04, 2, 1);
+    add(length <= 0, "PODE Länge nicht definiert", InputGrid::Pode05, 1, 1);
+    add(p.geom_breite.GetValue() <= 0, "PODE Breite nicht definiert", InputGrid::Pode05, 2, 1);
+    add(stairWidth <= 0, "PODE Treppenbreite nicht definiert", InputGrid::Pode05, 3, 1);
+    add(p.last_putz.GetValue() <= 0, "PODE Gewicht Putz&Belag nicht definiert", InputGrid::Pode03, 1, 1);
+    add(p.last_nutz.GetValue() <= 0, "PODE Nutzlast nicht definiert", InputGrid::Pode03, 2, 1);
+    add(2 * (stairWidth + p.geom_abst.GetValue()) > length, "PODE Länge < 2*(Treppenbreite+Randabstand)",
+        InputGrid::Pode05, 1, 1);
+    auto range = [&](const std::string& message, InputGrid g, int row, int column) {
+        if (!message.empty())
+            to.list.AddGridMessage(kError, "PODE " + finding(message) + in, CStovData::kTabPode, to.grid(g), row,
+                                   column);
+    };
+    checkRanges(range, "podegruppe", p);
+    checkLoadFlights(range, "Lauf der Randlast %s",
+                     {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
+                      {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}},
+                     flights, InputGrid::Pode03);
+    const STRVector others = otherNames(landings, i);
+    if (FindStringIndex(&others, p.bezeichnung, FALSE) >= 0)
+        to.list.AddGridMessage(kError, text("PODE Unterpositionsnamen müssen unterschiedlich sein"),
+                               CStovData::kTabPode, nullptr, -1, -1);
+}
+
+// Reads the crack input of the flights and of the landings, entered in its
+// own dialog; writes to the list the values out of their ranges, messages
+// that lead nowhere.
+void checkCrackInput(CPlauCtrlV2& list, const CStovData::StovRisse& lauf, const CStovData::StovRisse& pode) {
+    const std::pair<const CStovData::StovRisse*, const char*> risse[] = {{&lauf, "LAUF "}, {&pode, "PODE "}};
+    for (const auto& [r, area] : risse)
+        for (const FieldRange& f : StovFieldRanges()) {
+            if (std::string_view(f.element) != "rissenachweis") continue;
+            if (const std::optional<double> value = r->StoredValue(f.key))
+                if (std::string message = FieldOutOfRange(f, text(f.label), *value); !message.empty())
+                    list.AddGridMessage(kError, area + text("Rissnachweis") + ": " + finding(message), -1, nullptr,
+                                        -1, -1);
+        }
+}
+
+// Reads the materials, whether the position has flights and landings, and
+// its code's number; writes to the list the flights' creep coefficient out
+// of its range and the materials the database does not know for the code
+// (one is never calculated under another's name), leading to the material
+// page.
+void checkMaterials(CPlauCtrlV2& list, const CStovData::StovMate& m, bool flights, bool landings, NormCode norm) {
+    if (flights)
+        if (std::string message =
+                FieldOutOfRange(stovrows::kEpsLField, text(stovrows::kEpsLField.label), m.epsL.GetValue());
+            !message.empty())
+            list.AddGridMessage(kError, "LAUF " + finding(message), CStovData::kTabSteu, nullptr, -1, -1);
+    const std::string steel = "Betonstahl";
+    for (const std::string& message :
+         UnknownMaterialMessages(norm, {{flights, "Beton", m.beton_lauf_gruppe, m.beton_lauf, "input\\mate\\beton_lauf"},
+                                        {flights, "Stahl", steel, m.betonstahl_lauf, "input\\mate\\betonstahl_lauf"},
+                                        {landings, "Beton", m.beton_pode_gruppe, m.beton_pode, "input\\mate\\beton_pode"},
+                                        {landings, "Stahl", steel, m.betonstahl_pode, "input\\mate\\betonstahl_pode"}}))
+        list.AddGridMessage(kError, message, CStovData::kTabSteu, nullptr, -1, -1);
+}
+
 }  // namespace
 
 bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
@@ -152,152 +334,15 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     StovMainDialog* main = m_pMainDlg ? m_pMainDlg : dynamic_cast<StovMainDialog*>(MainDialogShowing(m_hDoc));
     list.m_pMainDlg = main ? main->MainWindow() : nullptr;
     list.m_pTabCtrl = main ? main->MainTabControl() : nullptr;
-    auto grid = [main](InputGrid g) -> CQVIGridCtrl* {
-        if (!main) return nullptr;
-        static constexpr StovGrid kGrids[] = {StovGrid::kLaufGrid03, StovGrid::kLaufGrid04, StovGrid::kLaufGrid05,
-                                              StovGrid::kLaufGrid06, StovGrid::kPodeGrid03, StovGrid::kPodeGrid04,
-                                              StovGrid::kPodeGrid05};
-        return main->GridOf(kGrids[static_cast<int>(g)]);
-    };
+    const MessageTarget to{list, main};
 
-    const int error = CPlauCtrlV2::kError;
     // What reading found first: a value the calculation needs that the file
     // does not hold, which the rules below see as 0.
-    for (const std::string& fault : m_readFaults.Lines()) list.AddGridMessage(error, fault, -1, nullptr, -1, -1);
-    for (std::size_t i = 0; i < m_lauf.size(); ++i) {
-        const StovLauf& l = m_lauf[i];
-        const std::string in = text(" in \"") + l.bezeichnung + "\"";
-        auto add = [&](bool failed, const char* message, InputGrid g, int row, int column) {
-            if (failed) list.AddGridMessage(error, text(message) + in, kTabLauf, grid(g), row, column);
-        };
-        const double h = l.quer_h.GetValue();
-        const double d = l.quer_d.GetValue();
-        const double length = l.geom_laenge.GetValue();
-        add(h <= 0, "LAUF Gesamthöhe des Laufs nicht definiert", InputGrid::Lauf04, 1, 1);
-        add(d <= 0, "LAUF statische Nutzhöhe nicht definiert", InputGrid::Lauf04, 2, 1);
-        add(d > h, "LAUF stat.Nutzhöhe > Gesamthöhe des Laufs", InputGrid::Lauf04, 2, 1);
-        add(length <= 0, "LAUF Gesamtlänge nicht definiert", InputGrid::Lauf05, 1, 1);
-        add(l.geom_breite.GetValue() <= 0, "LAUF Breite nicht definiert", InputGrid::Lauf05, 2, 1);
-        add(l.geom_steigung.GetValue() <= 0, "LAUF Steigung nicht definiert", InputGrid::Lauf05, 3, 1);
-        add(l.geom_auftritt.GetValue() <= 0, "LAUF Auftritt nicht definiert", InputGrid::Lauf05, 4, 1);
-        if (const double parts = l.lpu.GetValue() + l.lpo.GetValue(); parts > length)
-            list.AddGridMessage(error,
-                                FormatTextV(text("LAUF Gesamtlänge %.2lf m < Teillängen %.2lf m (Podestlänge unten "
-                                                 "%.2lf m + oben %.2lf m): Gesamtlänge um mindestens %.2lf m "
-                                                 "vergrößern oder die Podestlängen verkleinern"),
-                                            length, parts, l.lpu.GetValue(), l.lpo.GetValue(), parts - length) +
-                                    in,
-                                kTabLauf, grid(InputGrid::Lauf05), 1, 1);
-        add(l.last_putz_lauf.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Lauf nicht definiert", InputGrid::Lauf03, 1,
-            1);
-        // The landing parts' loads only where the flight has landing parts.
-        const bool landingParts = l.lpu.GetValue() > 0 || l.lpo.GetValue() > 0;
-        add(landingParts && l.last_putz_podest.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Podest nicht definiert",
-            InputGrid::Lauf03, 1, 2);
-        add(l.last_nutz_lauf.GetValue() <= 0, "LAUF Nutzlast auf Lauf nicht definiert", InputGrid::Lauf03, 2, 1);
-        add(landingParts && l.last_nutz_podest.GetValue() <= 0, "LAUF Nutzlast auf Podest nicht definiert",
-            InputGrid::Lauf03, 2, 2);
-        auto range = [&](const std::string& message, InputGrid g, int row, int column) {
-            if (!message.empty()) list.AddGridMessage(error, "LAUF " + finding(message) + in, kTabLauf, grid(g), row, column);
-        };
-        checkRanges(range, "laufgruppe", l);
-        checkLoadFlights(range, "Lauf der Auflagerlast %s",
-                         {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
-                          {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}},
-                         m_lauf.size(), InputGrid::Lauf03);
-        // A flight is named in the report and in its pictures' files: one
-        // without a name is refused, named by its place in the list.
-        if (l.bezeichnung.find_first_not_of(" \t") == std::string::npos)
-            list.AddGridMessage(error,
-                                FormatTextV(text("LAUF Bezeichnung des %d. Laufs nicht definiert"), static_cast<int>(i + 1)),
-                                kTabLauf, nullptr, -1, -1);
-        const STRVector others = otherNames(m_lauf, i);
-        if (FindStringIndex(&others, l.bezeichnung, FALSE) >= 0)
-            list.AddGridMessage(error, text("LAUF Unterpositionsnamen müssen unterschiedlich sein"), kTabLauf, nullptr,
-                                -1, -1);
-        // Without a tread the deviation means nothing; the tread error stands.
-        // The message names the length to change and by how much: the total
-        // length shortened to the treads below or lengthened to those above.
-        if (l.geom_auftritt.GetValue() > 0 && l.lpu.GetValue() + l.lpo.GetValue() <= length) {
-            const TreadFit f = treadFit(l);
-            if (f.deviation() > kTreadTolerance)
-                list.AddGridMessage(
-                    CPlauCtrlV2::kWarning,
-                    FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm: der "
-                                     "geneigte Teil (Gesamtlänge %.2lf m - Podestlängen %.2lf m) = %.2lf m ist kein "
-                                     "Vielfaches des Auftritts %.1lf cm; Gesamtlänge um %.1lf cm auf %.2lf m "
-                                     "verkleinern (%d Auftritte) oder um %.1lf cm auf %.2lf m vergrößern (%d "
-                                     "Auftritte)%s"),
-                                f.deviation() * 100.0, length, l.lpu.GetValue() + l.lpo.GetValue(), f.inclined,
-                                l.geom_auftritt.GetValue(), (f.inclined - f.below) * 100.0,
-                                length - (f.inclined - f.below), f.treadsBelow, (f.above - f.inclined) * 100.0,
-                                length + (f.above - f.inclined), f.treadsBelow + 1, in),
-                    kTabLauf, grid(InputGrid::Lauf05), 1, 1);
-        }
-    }
-
-    for (std::size_t i = 0; i < m_pode.size(); ++i) {
-        const StovPode& p = m_pode[i];
-        const std::string in = text(" in \"") + p.bezeichnung + "\"";
-        auto add = [&](bool failed, const char* message, InputGrid g, int row, int column) {
-            if (failed) list.AddGridMessage(error, text(message) + in, kTabPode, grid(g), row, column);
-        };
-        const double h = p.quer_h.GetValue();
-        const double d = p.quer_d.GetValue();
-        const double length = p.geom_laenge.GetValue();
-        const double stairWidth = p.geom_stov_breite.GetValue();
-        add(h <= 0, "PODE Gesamthöhe des Podests nicht definiert", InputGrid::Pode04, 1, 1);
-        add(d <= 0, "PODE statische Nutzhöhe nicht definiert", InputGrid::Pode04, 2, 1);
-        add(d > h, "PODE stat.Nutzhöhe > Gesamthöhe des Podests", InputGrid::Pode04, 2, 1);
-        add(length <= 0, "PODE Länge nicht definiert", InputGrid::Pode05, 1, 1);
-        add(p.geom_breite.GetValue() <= 0, "PODE Breite nicht definiert", InputGrid::Pode05, 2, 1);
-        add(stairWidth <= 0, "PODE Treppenbreite nicht definiert", InputGrid::Pode05, 3, 1);
-        add(p.last_putz.GetValue() <= 0, "PODE Gewicht Putz&Belag nicht definiert", InputGrid::Pode03, 1, 1);
-        add(p.last_nutz.GetValue() <= 0, "PODE Nutzlast nicht definiert", InputGrid::Pode03, 2, 1);
-        add(2 * (stairWidth + p.geom_abst.GetValue()) > length, "PODE Länge < 2*(Treppenbreite+Randabstand)",
-            InputGrid::Pode05, 1, 1);
-        auto range = [&](const std::string& message, InputGrid g, int row, int column) {
-            if (!message.empty()) list.AddGridMessage(error, "PODE " + finding(message) + in, kTabPode, grid(g), row, column);
-        };
-        checkRanges(range, "podegruppe", p);
-        checkLoadFlights(range, "Lauf der Randlast %s",
-                         {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
-                          {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}},
-                         m_lauf.size(), InputGrid::Pode03);
-        const STRVector others = otherNames(m_pode, i);
-        if (FindStringIndex(&others, p.bezeichnung, FALSE) >= 0)
-            list.AddGridMessage(error, text("PODE Unterpositionsnamen müssen unterschiedlich sein"), kTabPode, nullptr,
-                                -1, -1);
-    }
-    // The crack input of the flights and of the landings, entered in its own
-    // dialog, which no message leads to.
-    const std::pair<const StovRisse*, const char*> risse[] = {{&m_risseLauf, "LAUF "}, {&m_rissePode, "PODE "}};
-    for (const auto& [r, area] : risse)
-        for (const FieldRange& f : StovFieldRanges()) {
-            if (std::string_view(f.element) != "rissenachweis") continue;
-            if (const std::optional<double> value = r->StoredValue(f.key))
-                if (std::string message = FieldOutOfRange(f, text(f.label), *value); !message.empty())
-                    list.AddGridMessage(error, area + text("Rissnachweis") + ": " + finding(message), -1, nullptr, -1,
-                                        -1);
-        }
-    // The flights' creep coefficient, which the material page enters.
-    if (!m_lauf.empty())
-        if (std::string message = FieldOutOfRange(stovrows::kEpsLField, text(stovrows::kEpsLField.label),
-                                                  m_mate.epsL.GetValue());
-            !message.empty())
-            list.AddGridMessage(error, "LAUF " + finding(message), kTabSteu, nullptr, -1, -1);
-    // The materials of the flights and of the landings the position has, as
-    // it names them: one the database does not know for the code is never
-    // calculated under another's name.
-    const std::string steel = "Betonstahl";
-    const bool flights = !m_lauf.empty(), landings = !m_pode.empty();
-    const StovMate& m = m_mate;
-    for (const std::string& message :
-         UnknownMaterialMessages(m_norm.Number(), {{flights, "Beton", m.beton_lauf_gruppe, m.beton_lauf, "input\\mate\\beton_lauf"},
-                                          {flights, "Stahl", steel, m.betonstahl_lauf, "input\\mate\\betonstahl_lauf"},
-                                          {landings, "Beton", m.beton_pode_gruppe, m.beton_pode, "input\\mate\\beton_pode"},
-                                          {landings, "Stahl", steel, m.betonstahl_pode, "input\\mate\\betonstahl_pode"}}))
-        list.AddGridMessage(error, message, kTabSteu, nullptr, -1, -1);
+    for (const std::string& fault : m_readFaults.Lines()) list.AddGridMessage(kError, fault, -1, nullptr, -1, -1);
+    for (std::size_t i = 0; i < m_lauf.size(); ++i) checkLauf(to, m_lauf, i);
+    for (std::size_t i = 0; i < m_pode.size(); ++i) checkPode(to, m_pode, i, m_lauf.size());
+    checkCrackInput(list, m_risseLauf, m_rissePode);
+    checkMaterials(list, m_mate, !m_lauf.empty(), !m_pode.empty(), m_norm.Number());
     return list.GetErrorCount() == 0;
 }
 

@@ -9,21 +9,16 @@ namespace {
 
 XY at(double x, double y) { return XY{x, y}; }
 
-}  // namespace
+using Skizze = CStovData::StovSkizze;
 
-CStovData::StovLaufGeometrie::StovLaufGeometrie() {
-    steps.clear();
-    planSteps.clear();
-}
-
-void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
-    const double h = k.lh, s = k.std, L = k.run, H = k.lht, t = k.la, r = k.ls, e = k.soffitOffset;
-    const int n = k.stepCount;
-    XY* P = g.P;
-
-    // The flight as the calculation has it: the lower landing portion from
-    // the outer end to lpu, the steps over the run, the upper landing portion
-    // lpo up to the total length, the supports at both outer ends.
+// Reads the record's flight (depth h, run, rise, landing portions, soffit
+// offset) and support width s; writes the side view's outline of the flight
+// as the calculation has it, P[0] to P[7]: the lower landing portion from
+// the outer end to lpu, the steps over the run, the upper landing portion
+// lpo up to the total length; then the support blocks and the wall beyond
+// them at both outer ends, P[8] to P[23].
+void sideOutlineAndSupports(const Skizze& k, XY* P) {
+    const double h = k.lh, s = k.std, L = k.run, H = k.lht, e = k.soffitOffset;
     P[0] = at(0, 0);
     P[1] = at(0, h);
     P[2] = at(k.lpu, h);
@@ -55,6 +50,13 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[21] = at(P[4].x + 3 * s / 2, P[4].y);
     P[22] = at(P[4].x + 3 * s / 2, H);
     P[23] = at(P[4].x + s / 2, H);
+}
+
+// Reads the record's unloaded and loaded lengths and the outline's upper
+// end P[4]; writes the side view's load boundaries, P[24] to P[31], and its
+// dimension rows, P[32] to P[43].
+void sideLoadBoundariesAndRows(const Skizze& k, XY* P) {
+    const double h = k.lh, s = k.std, H = k.lht;
     // Boundaries between the loaded and unloaded parts: finishes and imposed
     // load act beyond the unloaded lengths measured from the outer ends (the
     // calculation has no other boundary; the loaded lengths of older files
@@ -80,8 +82,15 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[41] = at(P[4].x - k.luo - k.lbo, -s);
     P[42] = at(P[4].x + 5 * s / 2, h);
     P[43] = at(P[4].x + 5 * s / 2, P[4].y);
+}
 
-    // Steps: nosing, then the end of the tread.
+// Reads the record's steps (count, tread, riser) and the outline's P[2];
+// writes the side view's steps (nosing, then the end of the tread) and the
+// riser and tread dimensions at the middle step, P[44] to P[47].
+void sideSteps(const Skizze& k, CStovData::StovLaufGeometrie& g) {
+    const double h = k.lh, s = k.std, t = k.la, r = k.ls;
+    const int n = k.stepCount;
+    XY* P = g.P;
     for (int i = 0; i < n; ++i) {
         g.steps.push_back(at(P[2].x + i * t, h + (i + 1) * r));
         g.steps.push_back(at(P[2].x + (i + 1) * t, h + (i + 1) * r));
@@ -101,6 +110,13 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     } else {
         P[44] = P[45] = P[46] = P[47] = at(-1, -1);
     }
+}
+
+// Reads the record's landing portions and load distances and the outline's
+// P[3], P[4] and P[7]; writes the side view's landing-portion row, P[48] to
+// P[52], and the loads above the landing portions, P[53] to P[60].
+void sideLandingRowAndLoads(const Skizze& k, XY* P) {
+    const double h = k.lh, s = k.std;
     P[48] = at(P[7].x + 3 * s, 0);
     P[49] = at(0, -2 * s);
     P[50] = at(k.lpu, -2 * s);
@@ -115,8 +131,14 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[58] = at(P[54].x + k.geom_u_cl, P[54].y);
     P[59] = P[55];
     P[60] = at(P[55].x - k.geom_o_cl, P[55].y);
+}
 
-    // Plan: the flight between y = 0 and y = -lb.
+// Reads the record's flight (length, width, run, part lengths, steps) and
+// support width; writes the plan, R[0] to R[35], with the flight between
+// y = 0 and y = -lb, and its step lines.
+void planView(const Skizze& k, CStovData::StovLaufGeometrie& g) {
+    const double s = k.std, L = k.run, t = k.la;
+    const int n = k.stepCount;
     XY* R = g.R;
     const double lb = k.lb, ll = k.ll;
     R[0] = at(0, 0);
@@ -159,6 +181,21 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
         g.planSteps.push_back(at(R[6].x + i * t, 0));
         g.planSteps.push_back(at(R[6].x + i * t, -lb));
     }
+}
+
+}  // namespace
+
+CStovData::StovLaufGeometrie::StovLaufGeometrie() {
+    steps.clear();
+    planSteps.clear();
+}
+
+void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
+    sideOutlineAndSupports(k, g.P);
+    sideLoadBoundariesAndRows(k, g.P);
+    sideSteps(k, g);
+    sideLandingRowAndLoads(k, g.P);
+    planView(k, g);
 }
 
 void CStovData::ComputePodeGeometry(StovSkizze k, StovPodeGeometrie& g) {
