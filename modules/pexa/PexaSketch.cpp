@@ -29,8 +29,6 @@ constexpr double kDefaultColumn = 45.0;
 constexpr double kDefaultSlab = 26.0;
 // The shown extent in multiples of dm, doubled with a column head.
 constexpr double kExtentDm = 12.0;
-// Room beside the outermost perimeter, as a share of the slab shown.
-constexpr double kPerimeterRoom = 1.1;
 // Columns reach 7 slab thicknesses from the slab (circular ones 8 to their texts).
 constexpr double kColumnHeight = 7.0;
 constexpr double kCircleTextHeight = 8.0;
@@ -422,12 +420,12 @@ struct Flaeche {
 
 // The slab shown around the column: 12 dm (24 with a column head), more
 // where the outer perimeter the calculation found lies farther out, so that
-// no perimeter is drawn past the slab's edge.
+// no perimeter is drawn past the slab's edge (the margin stays beside it).
 double shownExtent(const PexaCalcRecord& w) {
     const double usual = (w.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.dm;
     const double column = std::max(w.Dicke.GetValue(), isCircle(w.Fall) ? 0.0 : w.Breite.GetValue());
     const double outer = std::max(w.lReihe[kPexaReihen - 1], PexaKcrit(w.Norm) * w.dm);
-    return std::max(usual, kPerimeterRoom * (column + 2.0 * outer));
+    return std::max(usual, column + 2.0 * outer);
 }
 
 // What the position does not give yet is shown with a default: the depth

@@ -140,9 +140,9 @@ std::vector<int> callNumbers(const std::string& call) {
 // 8 cm to its layers (dm 22): 264 cm over 230 units, 1.148 cm per unit, and
 // a disc of 5 x 30 = 150 cm would be Round(130.7) = 131 units, beyond the 125
 // from the centre to the edge: it ends at the edge. An outer perimeter 150 cm
-// from the 48 x 36 column of the usual slab (dm 23) needs 1.1 (48 + 2 x 150)
-// = 382.8 cm instead of 12 dm = 276: 1.664 cm per unit, its farthest point
-// (24 + 150) / 1.664 = 104.5 units from the centre.
+// from the 48 x 36 column of the usual slab (dm 23) needs 48 + 2 x 150 = 348
+// cm instead of 12 dm = 276: 1.513 cm per unit, its farthest point
+// (24 + 150) / 1.513 = 115 units from the centre, inside the margin.
 TEST(PexaSketch, DiscAndPerimetersStayOnTheSlab) {
     struct Case {
         const char* name;
@@ -163,7 +163,7 @@ TEST(PexaSketch, DiscAndPerimetersStayOnTheSlab) {
              Basis(r);
              r.lReihe[kPexaReihen - 1] = 150.0;
          },
-         382.8f / 230.0f, 78, "aeusserer_rundschnitt_weit"},  // 5 x 26 / 1.664 = 78.1
+         348.0f / 230.0f, 86, "aeusserer_rundschnitt_weit"},  // 5 x 26 / 1.513 = 85.9
     };
     Targets t;
     for (const Case& c : cases) {
