@@ -25,23 +25,27 @@ std::string translate(const char* german) {
 // A row counts as a load case once one of its numbers exceeds this.
 constexpr double kNoValue = 0.00001;
 
+// The load case's array a column shows; its key, label range and format
+// come from the load case's row (PexaLoadCaseFields).
+using LoadArray = CDouble (PexaCalcRecord::*)[kPexaMaxLastfaelle];
+
 struct ColumnLook {
     const char* strip;
     const char* title;
-    const char* key;  // the load case's formula number the column shows (PexaLoadCaseFields)
+    LoadArray numbers;  // null for a column without a formula number
     int percent;
 };
 const ColumnLook kColumnsLook[CPexaLastenGrid::kColumns] = {
     {"Max. Anzahl = 20", "Einw.", nullptr, 6},
     {"", "Lasttext", nullptr, 10},
-    {"Moment", "mxx", "mx", 12},
-    {"", "myy", "my", 12},
-    {"", "mxy", "mxy", 12},
-    {"Durch-", "stanzlast", "Ved", 12},
-    {"Laster-", "höhung", "fakt", 12},
-    {"Laster-", "höhung dyn.", "faktdyn", 12},
+    {"Moment", "mxx", &PexaCalcRecord::mx, 12},
+    {"", "myy", &PexaCalcRecord::my, 12},
+    {"", "mxy", &PexaCalcRecord::mxy, 12},
+    {"Durch-", "stanzlast", &PexaCalcRecord::Ved, 12},
+    {"Laster-", "höhung", &PexaCalcRecord::fakt, 12},
+    {"Laster-", "höhung dyn.", &PexaCalcRecord::faktdyn, 12},
     {"Neu-", "bemessung", nullptr, 12},
-    {"Boden-", "spannung", "Pressung", 14},
+    {"Boden-", "spannung", &PexaCalcRecord::Pressung, 14},
 };
 
 void registerTemplate() {
@@ -54,11 +58,10 @@ void registerTemplate() {
         .Register(CPexaLastenDlg::IDD);
 }
 
-// The load case's number a column shows (its key in the load case's row);
-// null for a column without one.
+// The load case's number a column shows; null for a column without one.
 CDouble* zahl(PexaCalcRecord& r, int column, int i) {
-    const char* key = kColumnsLook[column].key;
-    return key ? PexaLoadCaseFields().NumberOf(r, key, static_cast<std::size_t>(i)) : nullptr;
+    const LoadArray numbers = kColumnsLook[column].numbers;
+    return numbers && i >= 0 && i < kPexaMaxLastfaelle ? &(r.*numbers)[i] : nullptr;
 }
 
 }  // namespace
@@ -128,7 +131,7 @@ void CPexaLastenGrid::InitRow(int row) {
         const std::string field =
             strip + translate(kColumnsLook[c].title) + " " + FormatTextV(translate("der Einwirkung %d"), row);
         // Print format and range as the load case declares them.
-        const FieldRange* declared = PexaLoadCaseFields().DeclarationOf(kColumnsLook[c].key);
+        const FieldRange* declared = PexaLoadCaseFields().DeclarationOf(PexaLoadCaseFields().KeyOf(kColumnsLook[c].numbers));
         assert(declared && declared->format);
         if (!declared) continue;
         SetCellFormat(row, c, "%lf", declared->format, 1.0);

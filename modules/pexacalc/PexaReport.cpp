@@ -19,14 +19,17 @@ namespace {
 
 std::string reportText(std::string_view german) { return PexaReportText(german); }
 
-// The load table's columns by the keys of the load case's row (PexaRanges.h),
-// in the report's order; a base slab adds its ground pressure.
-constexpr const char* kLastSpalten[] = {"mx", "my", "mxy", "Ved", "faktdyn", "fakt"};
-constexpr const char* kPressungSpalte = "Pressung";
+// The load table's columns, the load case's arrays in the report's order; a
+// base slab adds its ground pressure. Units come from the load case's row
+// (PexaRanges.h).
+using LastSpalte = CDouble (PexaCalcRecord::*)[kPexaMaxLastfaelle];
+constexpr LastSpalte kLastSpalten[] = {&PexaCalcRecord::mx,  &PexaCalcRecord::my,      &PexaCalcRecord::mxy,
+                                       &PexaCalcRecord::Ved, &PexaCalcRecord::faktdyn, &PexaCalcRecord::fakt};
+constexpr LastSpalte kPressungSpalte = &PexaCalcRecord::Pressung;
 
 // The unit line of a column of the load table: the load case row's unit.
-std::string unitColumn(std::string_view key) {
-    const FieldRange* f = PexaLoadCaseFields().DeclarationOf(key);
+std::string unitColumn(LastSpalte spalte) {
+    const FieldRange* f = PexaLoadCaseFields().DeclarationOf(PexaLoadCaseFields().KeyOf(spalte));
     return std::string("\\qc [") + (f ? f->unit : "") + "]";
 }
 
@@ -313,7 +316,7 @@ void CPexaReport::PexaReportLoads() {
                               "\\qc V\\sub ed,dyn", "\\qc Lastf."})
             Text(T(k));
         Text("\\qc [-]");
-        for (const char* k : kLastSpalten) Text(unitColumn(k));
+        for (LastSpalte k : kLastSpalten) Text(unitColumn(k));
     } else {
         Table({1.6, 1.9, 1.9, 1.9, 1.9, 1.9, 1.9, 3.0});
         m_out.HeaderRows(1);
@@ -321,17 +324,14 @@ void CPexaReport::PexaReportLoads() {
                               "\\qc Lastf.", "\\qc Bodenspannung"})
             Text(T(k));
         Text("\\qc [-]");
-        for (const char* k : kLastSpalten) Text(unitColumn(k));
+        for (LastSpalte k : kLastSpalten) Text(unitColumn(k));
         Text(unitColumn(kPressungSpalte));
     }
     m_out.HeaderRows(0);
-    // Each column's value under its key in the load case's row.
-    auto wert = [&](const char* key, int i) {
-        return PexaLoadCaseFields().ValueOf(r, key, static_cast<std::size_t>(i)).value_or(0.0);
-    };
+    auto wert = [&](LastSpalte spalte, int i) { return (r.*spalte)[i].GetValue(); };
     for (int i = 0; i < r.LastfallAnzahl(); ++i) {
         Int("@0", i + 1);
-        for (const char* k : kLastSpalten) Number("@2", wert(k, i));
+        for (LastSpalte k : kLastSpalten) Number("@2", wert(k, i));
         if (boden) Number("@2", wert(kPressungSpalte, i));
     }
     EndTable();
