@@ -331,6 +331,24 @@ TEST_F(LayoutOnScreen, TheFrameUsesTheScreenAndTheResultsGrowWithIt) {
         EXPECT_GE(shown.Width() * 100, seen.Width() * e.widthPercent)
             << size << " control " << rectText(shown) << " part " << rectText(seen);
 
+        // A frame made lower follows with its results, and taken back to the
+        // work area they are as large as they opened.
+        const CRect opened = shown;
+        m_frame->MoveWindow(work.left, work.top, work.Width(), work.Height() * 4 / 5, TRUE);
+        Pump(200);
+        control->GetWindowRect(&shown);
+        m_frame->DialogArea().GetClientRect(&seen);
+        m_frame->DialogArea().ClientToScreen(&seen);
+        EXPECT_TRUE(shown.top >= seen.top && shown.bottom <= seen.bottom)
+            << size << " lower: control " << rectText(shown) << " part " << rectText(seen);
+        EXPECT_LT(shown.Height(), opened.Height()) << size << " lower: control " << rectText(shown);
+        EXPECT_GE(shown.Height() * 100, seen.Height() * e.heightPercent)
+            << size << " lower: control " << rectText(shown) << " part " << rectText(seen);
+        m_frame->MoveWindow(work.left, work.top, work.Width(), work.Height(), TRUE);
+        Pump(200);
+        control->GetWindowRect(&shown);
+        EXPECT_EQ(shown, opened) << size << " again: control " << rectText(shown);
+
         // The report in the preview fills the preview, which takes what
         // the frame leaves beside the dialog.
         CTabCtrl* views = firstTabs(m_frame->Preview());
