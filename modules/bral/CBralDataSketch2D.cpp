@@ -120,6 +120,235 @@ std::string memberTitle(const std::string& name, const char* fallback) {
     return name.empty() ? draftText(fallback) : " " + name + " ";
 }
 
+// What the 2D sketch's steps share: the drawing style, the control, the
+// points, the scaled dimensions and the places read from the points.
+struct Sketch2D {
+    CDrawStyle& style;
+    CQuorvis2D* g;
+    const SketchPointTable& p;
+    const SketchDimensions& dims;
+    const SketchPlaces& s;
+};
+
+// Reads the frame points and the lettering and output switches of the
+// control values; writes the view (text height, extent), the empty dimension
+// that starts every sketch and the sketch menu. Returns the text height.
+double prepareView2D(const Sketch2D& k, const SteuData& steu) {
+    CQuorvis2D* const g = k.g;
+    const SketchPointTable& p = k.p;
+    double h = 0;
+    k.style.PrepareView(g, p[kFrameMin], p[kFrameMax], steu.schriftgrad2d * 4, &h, true, true);
+    k.style.ClearAndFit(g, p[kFrameMin], MakeXY(p[kFrameMax].x, p[kFrameMax].y + h), kWhite);
+    g->SetViewFlag(TRUE);
+    // From here on a picked object reports 0 and a dimension its item: the
+    // control numbers by drawing order until a call names a number other
+    // than 0, so one is named before 0.
+    numberFollowing(g, 1);
+    numberFollowing(g, 0);
+    g->DrawDimension(p[kFrameMin].x, p[kFrameMin].y, p[kFrameMin].x, p[kFrameMin].y, 0, 0, 0, 0, " ", kDimensionKind,
+                     FALSE, 0);
+    SketchDisplaySettings settings;
+    settings.fontScale2D = steu.schriftgrad2d;
+    settings.flags2D[kMenuSketchToOutput] = steu.skizze2d;
+    SketchOptionFlags options;
+    options.flags[kOptionFontSize] = TRUE;
+    options.flags[kOptionSketchToOutput] = TRUE;
+    AppendSketchOptions2D(g, settings, options);
+    return h;
+}
+
+// Reads the members' names; writes nothing. Returns the sketch's title.
+std::string sketchTitle(const CBralData::BralGeom& geom, bool konsole, bool balken) {
+    std::string title;
+    if (konsole) title += memberTitle(geom.bral_bez, " Konsole ");
+    if (konsole && balken) title += "/";
+    if (balken) title += memberTitle(geom.balk_bez, " Balken ");
+    return title;
+}
+
+// Reads the side view's column, corbel and plate points; writes the filled
+// column and corbel, their edges and break lines, the plate and the load arrows.
+void drawSideCorbel(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value;
+    const double stdb = dims.stdb;
+    style.SetColourAndLineStyle(g, kBlack, kInvisible);
+    style.SetFill(g, dims.colours[0], kFilled);
+    style.DrawPolygon(g, range(k.p, kSideColumn, 4));
+    style.SetFill(g, dims.colours[1], kFilled);
+    style.DrawPolygon(g, range(k.p, kSideCorbel, 4));
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    line(g, 0, 0, 0, s.H);
+    line(g, bxs, s.H, bxs, s.yT);
+    line(g, bxs, s.yT, bxs + lk, s.yT);
+    line(g, bxs + lk, s.yT, bxs + lk, s.yT - hv);
+    line(g, bxs + lk, s.yT - hv, bxs, s.yB);
+    line(g, bxs, s.yB, bxs, 0);
+    style.SetColourAndLineStyle(g, kBlack, kDashed);
+    line(g, -stdb, 0, bxs + stdb, 0);
+    line(g, -stdb, s.H, bxs + stdb, s.H);
+    if (dims.dy.value > 0) {
+        style.SetColourAndLineStyle(g, kBlack, kDotted);
+        line(g, bxs, s.yT, bxs, s.yB);
+    }
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    style.SetFill(g, dims.colours[2], kFilled);
+    style.DrawPolygon(g, range(k.p, kSidePlate, 4));
+    style.SetPenAndFill(g, kBlack, kSolid, kBlack, kFilled);
+    const double top = s.yT + hl;
+    style.DrawArrow(g, XY{s.xC, top + stdb + dims.arrowLength}, XY{s.xC, top + stdb}, dims.arrowHead, 0);
+    style.DrawArrow(g, XY{s.xC + stdb / 2, top + stdb / 2}, XY{s.xC + stdb / 2 + dims.arrowLength, top + stdb / 2},
+                    dims.arrowHead, 0);
+}
+
+// Reads the side view's beam points; writes the filled beam end, its edges,
+// the break line at its cut end and the support force arrow.
+void drawSideBeam(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, stdb = dims.stdb;
+    style.SetColourAndLineStyle(g, kBlack, kInvisible);
+    style.SetFill(g, dims.colours[3], kFilled);
+    style.DrawPolygon(g, range(k.p, kSideBeam, 6));
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    line(g, s.xN, s.yN, s.xN, s.yTop);
+    line(g, s.xN, s.yTop, s.xE, s.yTop);
+    line(g, s.xE, s.yBot, s.xN + la + lv, s.yBot);
+    line(g, s.xN + la + lv, s.yBot, s.xN + la, s.yN);
+    line(g, s.xN + la, s.yN, s.xN, s.yN);
+    style.SetColourAndLineStyle(g, kBlack, kDashed);
+    line(g, s.xE, s.yBot - stdb, s.xE, s.yTop + stdb);
+    style.SetPenAndFill(g, kBlack, kSolid, kBlack, kFilled);
+    style.DrawArrow(g, XY{s.xN + la - aa, s.yM()}, XY{s.xN + la - aa, s.yN}, dims.arrowHead, 0);
+}
+
+// Reads the side view's corbel places; writes its numbered dimensions.
+void dimensionSideCorbel(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value, d = s.d;
+    dimension(style, g, {0, -d}, {bxs, -d}, dims.bxs, 1);
+    dimension(style, g, {bxs, -d}, {bxs + lk, -d}, dims.lk, 2);
+    dimension(style, g, {s.xC - dims.bxl.value / 2, 0}, {s.xC + dims.bxl.value / 2, 0}, dims.bxl, 3);
+    dimension(style, g, {bxs, s.H}, {s.xC, s.H}, dims.ac, 4);
+    dimension(style, g, {-d, s.yB}, {-d, s.yT}, dims.hc, 5);
+    dimension(style, g, {bxs + lk + d, s.yT - hv}, {bxs + lk + d, s.yT}, dims.hv, 6);
+    // The plate's height one offset further out: a thin plate's value
+    // would stand on the haunch's below it.
+    dimension(style, g, {bxs + lk + 2 * d, s.yT}, {bxs + lk + 2 * d, s.yT + hl}, dims.hl, 7);
+}
+
+// Reads the side view's beam places; writes its numbered dimensions.
+void dimensionSideBeam(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, d = s.d;
+    dimension(style, g, {s.xN + la - aa, s.yM()}, {s.xN + la, s.yM()}, dims.aa, 16);
+    dimension(style, g, {s.xN, s.yD()}, {s.xN + la, s.yD()}, dims.la, 8);
+    dimension(style, g, {s.xN + la, s.yD()}, {s.xN + la + lv, s.yD()}, dims.lv, 9);
+    // The notch's height beside the nib's end face, where the notch is:
+    // at the beam's cut end no edge marks its underside.
+    dimension(style, g, {s.xN - d, s.yN}, {s.xN - d, s.yTop}, dims.ha, 10);
+    dimension(style, g, {s.xE + d, s.yBot}, {s.xE + d, s.yTop}, dims.hb, 11);
+}
+
+// Reads the front view's column, corbel and plate points; writes the filled
+// column with its edges and break lines, the hatched corbel, its face and the plate.
+void drawFrontCorbel(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double bys = dims.bys.value, stdb = dims.stdb;
+    style.SetColourAndLineStyle(g, kBlack, kInvisible);
+    style.SetFill(g, dims.colours[0], kFilled);
+    style.DrawPolygon(g, range(k.p, kFrontColumn, 4));
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    line(g, s.x0, 0, s.x0, s.H);
+    line(g, s.x0 + bys, s.H, s.x0 + bys, 0);
+    style.SetColourAndLineStyle(g, kBlack, kDashed);
+    line(g, s.x0 - stdb, 0, s.x0 + bys + stdb, 0);
+    line(g, s.x0 - stdb, s.H, s.x0 + bys + stdb, s.H);
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    style.SetFill(g, dims.colours[1], kFilled);
+    style.DrawPolygon(g, range(k.p, kFrontLower, 4));
+    style.SetFill(g, dims.colours[5], kHatched);
+    style.DrawPolygon(g, range(k.p, kFrontLower, 4));
+    style.SetFill(g, dims.colours[4], kFilled);
+    style.DrawPolygon(g, range(k.p, kFrontFace, 4));
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    style.SetFill(g, dims.colours[2], kFilled);
+    style.DrawPolygon(g, range(k.p, kFrontPlate, 4));
+}
+
+// Reads the beam section's points; writes the hatched section below the
+// notch and the notch above it.
+void drawBeamSection(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    style.SetFill(g, k.dims.colours[1], kFilled);
+    style.DrawPolygon(g, range(k.p, kSectionLower, 4));
+    style.SetFill(g, k.dims.colours[5], kHatched);
+    style.DrawPolygon(g, range(k.p, kSectionLower, 4));
+    style.SetFill(g, k.dims.colours[6], kFilled);
+    style.DrawPolygon(g, range(k.p, kSectionNotch, 4));
+}
+
+// Reads the front view's corbel places; writes its numbered dimensions.
+void dimensionFrontCorbel(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double hv = dims.hv.value, bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, d = s.d;
+    dimension(style, g, {s.xK, -d}, {s.xK + byk, -d}, dims.byk, 13);
+    dimension(style, g, {s.x0, -2 * d}, {s.x0 + bys, -2 * d}, dims.bys, 14);
+    dimension(style, g, {s.x0 - d, s.yT - hv}, {s.x0 - d, s.yT}, dims.hv, 6);
+    dimension(style, g, {s.x0 - 2 * d, s.yB}, {s.x0 - 2 * d, s.yT}, dims.hc, 5);
+    if (dims.dy.value > 0) dimension(style, g, {s.x0, s.H + 0.2 * d}, {s.xK, s.H + 0.2 * d}, dims.dy, 12);
+    dimension(style, g, {s.xL, s.yT - hv / 2}, {s.xL + byl, s.yT - hv / 2}, dims.byl, 17);
+}
+
+// Reads the beam section's places; writes its numbered dimensions.
+void dimensionBeamSection(const Sketch2D& k) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const SketchDimensions& dims = k.dims;
+    const SketchPlaces& s = k.s;
+    const double byb = dims.byb.value, d = s.d;
+    dimension(style, g, {s.xB, s.yBot - d}, {s.xB + byb, s.yBot - d}, dims.byb, 15);
+    dimension(style, g, {s.xB + byb + d, s.yN}, {s.xB + byb + d, s.yTop}, dims.ha, 10);
+    dimension(style, g, {s.xB + byb + 2 * d, s.yBot}, {s.xB + byb + 2 * d, s.yTop}, dims.hb, 11);
+}
+
+// Reads the places and the text height h; writes the two views' captions
+// and their axis symbols.
+void drawViewCaptions(const Sketch2D& k, double h) {
+    CDrawStyle& style = k.style;
+    CQuorvis2D* const g = k.g;
+    const std::string side = draftText("Seitenansicht (XZ-Ebene)");
+    const std::string front = draftText("Frontansicht (YZ-Ebene)");
+    const XY a{-k.dims.stdb, k.s.H + k.dims.captionOffset};
+    const double w = style.MeasureText(g, front);
+    const XY b{k.s.xB + k.dims.byb.value - w, a.y};
+    style.SetTextSize(g, static_cast<float>(1.1 * h), 16);
+    style.SetColourAndLineStyle(g, kBlack, kSolid);
+    style.DrawText(g, a, side, 0);
+    style.DrawText(g, b, front, 0);
+    style.DrawAxisSymbol(g, 9, false, "X", true, "Z", 10);
+    style.DrawAxisSymbol(g, 10, true, "Y", true, "Z", 10);
+}
+
 }  // namespace
 
 SketchPlaces SketchPlaces::Of(const SketchPointTable& p, const SketchDimensions& dims) {
@@ -207,169 +436,28 @@ void CBralData::Draw2D(int) {
     CQuorvis2D* const g = m_p2DGraph;
     if (!g) return;
     const SketchPlaces s = SketchPlaces::Of(p, dims);
-    const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value;
-    const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, d = s.d;
-    const double bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, byb = dims.byb.value;
-    const double stdb = dims.stdb;
     const bool konsole = geom.mitkonsole != 0, balken = geom.mitbalken != 0;
 
-    // The view: text height, extent, the empty dimension that starts every sketch, the menu.
     CDrawStyle style;
-    double h = 0;
-    style.PrepareView(g, p[kFrameMin], p[kFrameMax], steu.schriftgrad2d * 4, &h, true, true);
-    style.ClearAndFit(g, p[kFrameMin], MakeXY(p[kFrameMax].x, p[kFrameMax].y + h), kWhite);
-    g->SetViewFlag(TRUE);
-    // From here on a picked object reports 0 and a dimension its item: the
-    // control numbers by drawing order until a call names a number other
-    // than 0, so one is named before 0.
-    numberFollowing(g, 1);
-    numberFollowing(g, 0);
-    g->DrawDimension(p[kFrameMin].x, p[kFrameMin].y, p[kFrameMin].x, p[kFrameMin].y, 0, 0, 0, 0, " ", kDimensionKind,
-                     FALSE, 0);
-    SketchDisplaySettings settings;
-    settings.fontScale2D = steu.schriftgrad2d;
-    settings.flags2D[kMenuSketchToOutput] = steu.skizze2d;
-    SketchOptionFlags options;
-    options.flags[kOptionFontSize] = TRUE;
-    options.flags[kOptionSketchToOutput] = TRUE;
-    AppendSketchOptions2D(g, settings, options);
+    const Sketch2D k{style, g, p, dims, s};
+    const double h = prepareView2D(k, steu);
+    style.SetSketchTitle(g, sketchTitle(geom, konsole, balken), kTitlePosition, false, kTitleSize);
 
-    std::string title;
-    if (konsole) title += memberTitle(geom.bral_bez, " Konsole ");
-    if (konsole && balken) title += "/";
-    if (balken) title += memberTitle(geom.balk_bez, " Balken ");
-    style.SetSketchTitle(g, title, kTitlePosition, false, kTitleSize);
-
-    // Side view.
-    if (konsole) {
-        style.SetColourAndLineStyle(g, kBlack, kInvisible);
-        style.SetFill(g, dims.colours[0], kFilled);
-        style.DrawPolygon(g, range(p, kSideColumn, 4));
-        style.SetFill(g, dims.colours[1], kFilled);
-        style.DrawPolygon(g, range(p, kSideCorbel, 4));
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        line(g, 0, 0, 0, s.H);
-        line(g, bxs, s.H, bxs, s.yT);
-        line(g, bxs, s.yT, bxs + lk, s.yT);
-        line(g, bxs + lk, s.yT, bxs + lk, s.yT - hv);
-        line(g, bxs + lk, s.yT - hv, bxs, s.yB);
-        line(g, bxs, s.yB, bxs, 0);
-        style.SetColourAndLineStyle(g, kBlack, kDashed);
-        line(g, -stdb, 0, bxs + stdb, 0);
-        line(g, -stdb, s.H, bxs + stdb, s.H);
-        if (dims.dy.value > 0) {
-            style.SetColourAndLineStyle(g, kBlack, kDotted);
-            line(g, bxs, s.yT, bxs, s.yB);
-        }
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        style.SetFill(g, dims.colours[2], kFilled);
-        style.DrawPolygon(g, range(p, kSidePlate, 4));
-        style.SetPenAndFill(g, kBlack, kSolid, kBlack, kFilled);
-        const double top = s.yT + hl;
-        style.DrawArrow(g, XY{s.xC, top + stdb + dims.arrowLength}, XY{s.xC, top + stdb}, dims.arrowHead, 0);
-        style.DrawArrow(g, XY{s.xC + stdb / 2, top + stdb / 2}, XY{s.xC + stdb / 2 + dims.arrowLength, top + stdb / 2},
-                        dims.arrowHead, 0);
-    }
-    if (balken) {
-        style.SetColourAndLineStyle(g, kBlack, kInvisible);
-        style.SetFill(g, dims.colours[3], kFilled);
-        style.DrawPolygon(g, range(p, kSideBeam, 6));
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        line(g, s.xN, s.yN, s.xN, s.yTop);
-        line(g, s.xN, s.yTop, s.xE, s.yTop);
-        line(g, s.xE, s.yBot, s.xN + la + lv, s.yBot);
-        line(g, s.xN + la + lv, s.yBot, s.xN + la, s.yN);
-        line(g, s.xN + la, s.yN, s.xN, s.yN);
-        style.SetColourAndLineStyle(g, kBlack, kDashed);
-        line(g, s.xE, s.yBot - stdb, s.xE, s.yTop + stdb);
-        style.SetPenAndFill(g, kBlack, kSolid, kBlack, kFilled);
-        style.DrawArrow(g, XY{s.xN + la - aa, s.yM()}, XY{s.xN + la - aa, s.yN}, dims.arrowHead, 0);
-    }
+    if (konsole) drawSideCorbel(k);
+    if (balken) drawSideBeam(k);
     FitGraph2D(g);
     style.SetLineStyle(g, kSolid);
+    if (konsole) dimensionSideCorbel(k);
+    if (balken) dimensionSideBeam(k);
 
-    if (konsole) {
-        dimension(style, g, {0, -d}, {bxs, -d}, dims.bxs, 1);
-        dimension(style, g, {bxs, -d}, {bxs + lk, -d}, dims.lk, 2);
-        dimension(style, g, {s.xC - dims.bxl.value / 2, 0}, {s.xC + dims.bxl.value / 2, 0}, dims.bxl, 3);
-        dimension(style, g, {bxs, s.H}, {s.xC, s.H}, dims.ac, 4);
-        dimension(style, g, {-d, s.yB}, {-d, s.yT}, dims.hc, 5);
-        dimension(style, g, {bxs + lk + d, s.yT - hv}, {bxs + lk + d, s.yT}, dims.hv, 6);
-        // The plate's height one offset further out: a thin plate's value
-        // would stand on the haunch's below it.
-        dimension(style, g, {bxs + lk + 2 * d, s.yT}, {bxs + lk + 2 * d, s.yT + hl}, dims.hl, 7);
-    }
-    if (balken) {
-        dimension(style, g, {s.xN + la - aa, s.yM()}, {s.xN + la, s.yM()}, dims.aa, 16);
-        dimension(style, g, {s.xN, s.yD()}, {s.xN + la, s.yD()}, dims.la, 8);
-        dimension(style, g, {s.xN + la, s.yD()}, {s.xN + la + lv, s.yD()}, dims.lv, 9);
-        // The notch's height beside the nib's end face, where the notch is:
-        // at the beam's cut end no edge marks its underside.
-        dimension(style, g, {s.xN - d, s.yN}, {s.xN - d, s.yTop}, dims.ha, 10);
-        dimension(style, g, {s.xE + d, s.yBot}, {s.xE + d, s.yTop}, dims.hb, 11);
-    }
-
-    // Front view.
-    if (konsole) {
-        style.SetColourAndLineStyle(g, kBlack, kInvisible);
-        style.SetFill(g, dims.colours[0], kFilled);
-        style.DrawPolygon(g, range(p, kFrontColumn, 4));
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        line(g, s.x0, 0, s.x0, s.H);
-        line(g, s.x0 + bys, s.H, s.x0 + bys, 0);
-        style.SetColourAndLineStyle(g, kBlack, kDashed);
-        line(g, s.x0 - stdb, 0, s.x0 + bys + stdb, 0);
-        line(g, s.x0 - stdb, s.H, s.x0 + bys + stdb, s.H);
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        style.SetFill(g, dims.colours[1], kFilled);
-        style.DrawPolygon(g, range(p, kFrontLower, 4));
-        style.SetFill(g, dims.colours[5], kHatched);
-        style.DrawPolygon(g, range(p, kFrontLower, 4));
-        style.SetFill(g, dims.colours[4], kFilled);
-        style.DrawPolygon(g, range(p, kFrontFace, 4));
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        style.SetFill(g, dims.colours[2], kFilled);
-        style.DrawPolygon(g, range(p, kFrontPlate, 4));
-    }
-    if (balken) {
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        style.SetFill(g, dims.colours[1], kFilled);
-        style.DrawPolygon(g, range(p, kSectionLower, 4));
-        style.SetFill(g, dims.colours[5], kHatched);
-        style.DrawPolygon(g, range(p, kSectionLower, 4));
-        style.SetFill(g, dims.colours[6], kFilled);
-        style.DrawPolygon(g, range(p, kSectionNotch, 4));
-    }
+    if (konsole) drawFrontCorbel(k);
+    if (balken) drawBeamSection(k);
     FitGraph2D(g);
     style.SetLineStyle(g, kSolid);
+    if (konsole) dimensionFrontCorbel(k);
+    if (balken) dimensionBeamSection(k);
 
-    if (konsole) {
-        dimension(style, g, {s.xK, -d}, {s.xK + byk, -d}, dims.byk, 13);
-        dimension(style, g, {s.x0, -2 * d}, {s.x0 + bys, -2 * d}, dims.bys, 14);
-        dimension(style, g, {s.x0 - d, s.yT - hv}, {s.x0 - d, s.yT}, dims.hv, 6);
-        dimension(style, g, {s.x0 - 2 * d, s.yB}, {s.x0 - 2 * d, s.yT}, dims.hc, 5);
-        if (dims.dy.value > 0) dimension(style, g, {s.x0, s.H + 0.2 * d}, {s.xK, s.H + 0.2 * d}, dims.dy, 12);
-        dimension(style, g, {s.xL, s.yT - hv / 2}, {s.xL + byl, s.yT - hv / 2}, dims.byl, 17);
-    }
-    if (balken) {
-        dimension(style, g, {s.xB, s.yBot - d}, {s.xB + byb, s.yBot - d}, dims.byb, 15);
-        dimension(style, g, {s.xB + byb + d, s.yN}, {s.xB + byb + d, s.yTop}, dims.ha, 10);
-        dimension(style, g, {s.xB + byb + 2 * d, s.yBot}, {s.xB + byb + 2 * d, s.yTop}, dims.hb, 11);
-    }
-
-    if (konsole || balken) {
-        const std::string side = draftText("Seitenansicht (XZ-Ebene)");
-        const std::string front = draftText("Frontansicht (YZ-Ebene)");
-        const XY a{-stdb, s.H + dims.captionOffset};
-        const double w = style.MeasureText(g, front);
-        const XY b{s.xB + byb - w, a.y};
-        style.SetTextSize(g, static_cast<float>(1.1 * h), 16);
-        style.SetColourAndLineStyle(g, kBlack, kSolid);
-        style.DrawText(g, a, side, 0);
-        style.DrawText(g, b, front, 0);
-        style.DrawAxisSymbol(g, 9, false, "X", true, "Z", 10);
-        style.DrawAxisSymbol(g, 10, true, "Y", true, "Z", 10);
-    }
+    if (konsole || balken) drawViewCaptions(k, h);
     RefreshGraph2D(g);
 }
 

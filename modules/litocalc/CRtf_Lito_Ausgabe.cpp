@@ -729,6 +729,14 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
     }
     Paragraph(0, T(faces));
     EmptyParagraph();
+    WriteDesignTable();
+    WriteDesignVerdicts();
+}
+
+// Reads the crack design m_rissBem and the switches of its rows; writes the
+// table of its values, each cell kept with what follows.
+void CRtf_Lito_Ausgabe::WriteDesignTable() {
+    const CRissBem& r = m_pData->m_rissBem;
     // The table and the verdicts below it stand on one page: every cell is
     // kept with what follows, down to the last verdict.
     auto cell = [this](const std::string& text) { Text("\\keepn " + text); };
@@ -770,7 +778,12 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
         cell(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
     }
     EndTable();
-    // What each check demands beside what the section holds, and the verdict.
+}
+
+// Reads the crack design m_rissBem; writes what each check demands beside
+// what the section holds, the verdicts and the overall verdict.
+void CRtf_Lito_Ausgabe::WriteDesignVerdicts() {
+    const CRissBem& r = m_pData->m_rissBem;
     const bool asOk = r.ReinforcementSuffices(), wkOk = r.CrackWidthHolds(), barsFit = r.BarsFit();
     KeptParagraph("");
     KeptParagraph(F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"

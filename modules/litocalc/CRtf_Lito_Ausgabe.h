@@ -122,6 +122,10 @@ private:
     void WriteSlabForces(double kztUsed);
     void WriteWallResults(double kztUsed);
     void WriteWallCrackVerdict(double kztUsed);
+    // The steps of WriteDesign for a section that needs bars; each says what
+    // it reads and writes where it is defined.
+    void WriteDesignTable();
+    void WriteDesignVerdicts();
 
     CLitoRtfOutput m_library;
     bool m_failed = false;

@@ -366,6 +366,12 @@ private:
     void readLoads(QVDOMHANDLE last);
     void readOutputPlateAndSituations(QVDOMHANDLE input);
     void takeDefaultNorm();
+    // The steps of WriteData, in its order; each says what it reads and
+    // writes where it is defined.
+    bool writeSystem(QVDOMHANDLE input);
+    bool writeLoads(QVDOMHANDLE input);
+    bool writeOutputPlateAndSituations(QVDOMHANDLE input);
+    void writeResults(QVDOMHANDLE root);
     // Every formula value of the record to the position's parser.
     void bindFormulaNumbers();
 };

@@ -369,9 +369,18 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     m_expositionsKlassen.WriteDom(m_Norm, input);
     for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
         QVDOM_SetString(input, key("Anmerkung_%d", i), m_Anmerkungen[i]);
+    if (!writeSystem(input)) return;
+    if (!writeLoads(input)) return;
+    if (!writeOutputPlateAndSituations(input)) return;
+    writeResults(root);
+}
 
+// Reads the section's fields, outline points, line values, edge bars, shear
+// points and names; writes them to "system" of "input". False when
+// "system" cannot be written (the reason to m_toTell).
+bool CRovaCalcData::writeSystem(QVDOMHANDLE input) {
     const QVDOMHANDLE system = childToWrite(input, "system", false, m_toTell);
-    if (!system) return;
+    if (!system) return false;
     RovaSystemFields().Write(system, *this);
     if (m_Punkte.empty()) {
         QVDOM_DeleteAttr(system, "Punkte");
@@ -405,44 +414,60 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
         for (std::size_t i = 0; i < m_Namen.size(); ++i) QVDOM_SetString(system, key("Name%d", i), m_Namen[i]);
     }
     RovaSystemValues().Write(system, *this);
+    return true;
+}
 
+// Reads the load rows, the collectives and their formulas; writes them to
+// "Belastung" of "input" in place of what it held. False when "Belastung"
+// cannot be written (the reason to m_toTell).
+bool CRovaCalcData::writeLoads(QVDOMHANDLE input) {
     const QVDOMHANDLE last = childToWrite(input, "Belastung", false, m_toTell);
-    if (!last) return;
+    if (!last) return false;
     QVDOM_DeleteAllElements(last, "GridLastdaten");
     QVDOM_DeleteAllElements(last, "RovaLastdaten");
     QVDOM_DeleteAllElements(last, "LastKollektive");
-    if (!m_GridLastdaten.empty()) {
-        for (GridLasten& row : m_GridLastdaten) {
-            RovaLoadRowFields().Write(QVDOM_AddChildElement(last, "GridLastdaten"), row);
-        }
-        for (RovaLasten& k : m_RovaLastdaten) {
-            RovaCollectiveFields().Write(QVDOM_AddChildElement(last, "RovaLastdaten"), k);
-        }
-        if (!m_Typ.empty()) {
-            const QVDOMHANDLE kollektive = QVDOM_AddChildElement(last, "LastKollektive");
-            for (std::size_t i = 0; i < m_Typ.size(); ++i) {
-                const QVDOMHANDLE e = QVDOM_AddChildElement(kollektive, "Kollektiv");
-                QVDOM_SetString(e, "Formel", i < m_Formel.size() ? m_Formel[i] : std::string());
-                QVDOM_SetString(e, "Name", i < m_Name.size() ? m_Name[i] : std::string());
-                QVDOM_SetInt(e, "Typ", m_Typ[i]);
-                QVDOM_SetInt(e, "Aktiv", i < m_Aktiv.size() ? m_Aktiv[i] : 0);
-            }
+    if (m_GridLastdaten.empty()) return true;
+    for (GridLasten& row : m_GridLastdaten) {
+        RovaLoadRowFields().Write(QVDOM_AddChildElement(last, "GridLastdaten"), row);
+    }
+    for (RovaLasten& k : m_RovaLastdaten) {
+        RovaCollectiveFields().Write(QVDOM_AddChildElement(last, "RovaLastdaten"), k);
+    }
+    if (!m_Typ.empty()) {
+        const QVDOMHANDLE kollektive = QVDOM_AddChildElement(last, "LastKollektive");
+        for (std::size_t i = 0; i < m_Typ.size(); ++i) {
+            const QVDOMHANDLE e = QVDOM_AddChildElement(kollektive, "Kollektiv");
+            QVDOM_SetString(e, "Formel", i < m_Formel.size() ? m_Formel[i] : std::string());
+            QVDOM_SetString(e, "Name", i < m_Name.size() ? m_Name[i] : std::string());
+            QVDOM_SetInt(e, "Typ", m_Typ[i]);
+            QVDOM_SetInt(e, "Aktiv", i < m_Aktiv.size() ? m_Aktiv[i] : 0);
         }
     }
+    return true;
+}
 
+// Reads the output switches, the plate's bars and the design situations;
+// writes "Ausgabe", "PlatData" and "Einwirkungen" of "input". False when
+// one of them cannot be written (the reason to m_toTell).
+bool CRovaCalcData::writeOutputPlateAndSituations(QVDOMHANDLE input) {
     const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true, m_toTell);
-    if (!ausgabe) return;
+    if (!ausgabe) return false;
     RovaOutputFields().Write(ausgabe, *this);
     const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
-    if (!platte) return;
+    if (!platte) return false;
     RovaPlateFields().Write(platte, *this);
     // A position that never held the switch keeps its mesh checked and is
     // written as it was read, without it.
     if (m_PlatteBemessen != 0 || QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Write(platte, *this);
     const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
-    if (!einwirkungen) return;
+    if (!einwirkungen) return false;
     RovaSituationFields().Write(einwirkungen, *this);
+    return true;
+}
 
+// Reads the checks' results m_Nachweis and the verdict stored under "root";
+// writes the checks to "result" of "root" and the verdict behind them.
+void CRovaCalcData::writeResults(QVDOMHANDLE root) {
     const QVDOMHANDLE result = childToWrite(root, "result", true, m_toTell);
     if (!result) return;
     // The verdict stays behind the checks it judges, where the calculation

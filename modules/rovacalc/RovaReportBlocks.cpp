@@ -516,20 +516,12 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     w.VerdictParagraph(T(strebe && torsion && mitHebel ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
-}  // namespace
-
-void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j, int outputClass, double maxUnten,
-                              double maxOben, bool maxPassRan, int kind) {
-    const RovaReportWriter::BlockEnd end(w);
-    double v[30];
-    const CSPANNBETONBEMESSUNG& rec = record(j);
-    rec.HoleErgebnisse(0, v);
-    w.Paragraph(4, T("numerische Ergebnisse"));
-    if (failedCheck(w, j)) return;
-    // The strains of a state the materials can reach: the concrete not
-    // beyond its ultimate strain, the steel not beyond its limit strain. A
-    // strain beyond them is no state of the section and is not printed.
-    const CSTB3D& kern = rec.m_Kern;
+// Reads the results v (v[18] to v[20] the strains, ‰) and the kernel's limit
+// strains; writes the governing strains, or the failed verdict when they lie
+// beyond the limits. The strains of a state the materials can reach: the
+// concrete not beyond its ultimate strain, the steel not beyond its limit
+// strain. A strain beyond them is no state of the section and is not printed.
+void reportStrains(RovaReportWriter& w, const CSTB3D& kern, const double* v) {
     const bool betonDehnung = !(kern.m_epscu < 0.0) || v[18] >= kern.m_epscu - 0.0005;
     const bool stahlDehnung = !(kern.m_epssu > 0.0) || (v[20] <= kern.m_epssu + 0.0005 && v[20] >= kern.m_epscu - 0.0005);
     if (std::isfinite(v[18]) && std::isfinite(v[19]) && std::isfinite(v[20]) && betonDehnung && stahlDehnung) {
@@ -543,66 +535,71 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
         w.Verdict(text, false);
         w.VerdictParagraph("\\cf6 \\b " + text);
     }
-    // A shear check takes the lever arm of its shear design (m).
-    const double z = kind == kArtSchub && outputClass == kKlasseSpannungen ? 100.0 * block(j, kBlockHebelarm) : v[25];
-    w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +
-                       FormatTextV(T("\tb{\\sub 0}     = %.2f cm"), v[26]));
-    const bool zustandI = kind == kArtZustandI;
-    if (zustandI || kind == kArtZustandII || kind == kArtRiss) serviceLaw(w, j);
-    if (outputClass == kKlasseSpannungen || zustandI) {
-        w.Paragraph(0, FormatTextV(T("max. Betonspannung:\t\tσ{\\sub c}      = %.2f MN/m²"), v[21]) +
-                           FormatTextV(T("\tmin. Betonspannung:\tσ{\\sub c}    = %.2f MN/m²"), v[22]));
-        w.Paragraph(0, FormatTextV(T("max. Stahlspannung:\t\tσ{\\sub s}      = %.1f MN/m² "), v[23]) +
-                           FormatTextV(T("\tmin. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), v[24]));
+}
+
+// Reads design record j, its results v and the data; writes the service-state
+// checks: stresses against the limits of the code, and their verdict.
+void reportServiceChecks(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI,
+                         int kind) {
+    const Spannungsgrenzen grenzen = stressLimits(w, d, j, v, zustandI);
+    // State I of a section that cracks does not hold: its stresses are
+    // not the section's, the checks in state II are (EC2 7.1 (2)).
+    if (zustandI && grenzen.gerissen) {
+        w.Meaning(T("gerissen, maßgebend sind die Nachweise im Zustand II"));
+        w.VerdictParagraph(T("\\cf6 \\b Spannungsnachweis im Zustand I nicht erfüllt: der Querschnitt ist gerissen, "
+                             "maßgebend sind die Nachweise im Zustand II (Spannungen nach Z II, Rissnachweis)"));
+    } else if (kind != kArtRiss) {
+        w.VerdictParagraph(T(grenzen.ok ? "\\b Spannungsnachweis erfüllt" : "\\cf6 \\b Spannungsnachweis nicht erfüllt"));
     }
-    // The service-state checks: stresses against the limits of the code.
-    if (zustandI || kind == kArtZustandII || kind == kArtRiss) {
-        const Spannungsgrenzen grenzen = stressLimits(w, d, j, v, zustandI);
-        // State I of a section that cracks does not hold: its stresses are
-        // not the section's, the checks in state II are (EC2 7.1 (2)).
-        if (zustandI && grenzen.gerissen) {
-            w.Meaning(T("gerissen, maßgebend sind die Nachweise im Zustand II"));
-            w.VerdictParagraph(T("\\cf6 \\b Spannungsnachweis im Zustand I nicht erfüllt: der Querschnitt ist gerissen, "
-                                 "maßgebend sind die Nachweise im Zustand II (Spannungen nach Z II, Rissnachweis)"));
-        } else if (kind != kArtRiss) {
-            w.VerdictParagraph(T(grenzen.ok ? "\\b Spannungsnachweis erfüllt" : "\\cf6 \\b Spannungsnachweis nicht erfüllt"));
-        }
-    }
-    if (outputClass == kKlasseSicherheit && !zustandI) {
-        w.Paragraph(0, FormatTextV(T("Einwirkung:\t\t\tN{\\sub Ed}    = %.2f kN\tM{\\sub y,Ed} = %.2f kNm\tM{\\sub z,Ed} = "
-                                     "%.2f kNm"),
-                                   rec.m_Lf[0][0], rec.m_Lf[0][4], rec.m_Lf[0][5]));
-        w.Paragraph(0, FormatTextV(T("Bruchschnittgrößen:\t\tN{\\sub U}     = %.2f kN\tM{\\sub y,U} = %.2f "
-                                     "kNm\tM{\\sub z,U} = %.2f kNm"),
-                                   v[0], v[1], v[2]));
-        const bool ok = v[12] >= 1.0 || CompareChar(v[12], 1.0) == '=';
-        w.Verdict(FormatTextV(T("ν = %.3f %s 1"), v[12], ok ? "≥" : "<"), ok);
-        w.VerdictParagraph(FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
+}
+
+// Reads the record's design forces and its results v (v[0] to v[2] the
+// ultimate forces, v[12] the safety); writes both and the safety's verdict.
+void reportSafety(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec, const double* v) {
+    w.Paragraph(0, FormatTextV(T("Einwirkung:\t\t\tN{\\sub Ed}    = %.2f kN\tM{\\sub y,Ed} = %.2f kNm\tM{\\sub z,Ed} = "
+                                 "%.2f kNm"),
+                               rec.m_Lf[0][0], rec.m_Lf[0][4], rec.m_Lf[0][5]));
+    w.Paragraph(0, FormatTextV(T("Bruchschnittgrößen:\t\tN{\\sub U}     = %.2f kN\tM{\\sub y,U} = %.2f "
+                                 "kNm\tM{\\sub z,U} = %.2f kNm"),
+                               v[0], v[1], v[2]));
+    const bool ok = v[12] >= 1.0 || CompareChar(v[12], 1.0) == '=';
+    w.Verdict(FormatTextV(T("ν = %.3f %s 1"), v[12], ok ? "≥" : "<"), ok);
+    w.VerdictParagraph(FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
                                    CompareChar(v[12], 1.0)) +
-                           Urteil(ok));
-    }
-    if (outputClass == kKlasseBemessung) {
-        const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
-        const bool same = std::fabs(v[6] - v[10]) < 0.01;
-        const double maxFuer[3] = {0.0, maxUnten, maxOben};
-        auto a = [&](double gWert) {
-            const int g = RoundToInt(gWert) + 1;
-            return g == 1 || g == 2 ? maxFuer[g] : 0.0;
-        };
-        const bool jeStab = RovaRoundSection(d.m_Querschnitt);
-        const bool bemessbar = rec.m_BemZustand.Haelt();
-        group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab, bemessbar);
-        group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab, bemessbar);
-        // What governs a design whose minimum ratio already carries the
-        // forces: the ratio is scaled down by the safety reached there, which
-        // leaves more than the least area that reaches nu = 1.
-        if (const CSTB3D::AusMindestgrad& m = rec.m_Kern.m_ausMindestgrad; m.gesetzt && m.verhaeltnis > 0.0)
-            w.Paragraph(0, FormatTextV(T("maßgebend: der Mindestbewehrungsgrad der Vorbemessung μ{\\sub min} = %.2f %% "
-                                         "trägt mit ν = %.3f; bemessen ist μ{\\sub min}/ν = %.3f %%, mehr als die "
-                                         "kleinste Bewehrung mit ν = 1"),
-                                       m.mueMin, m.verhaeltnis, m.mueMin / m.verhaeltnis));
-        designState(w, rec);
-    }
+                       Urteil(ok));
+}
+
+// Reads design record j, its results v (v[5] to v[11] the two groups), the
+// data and the largest areas below and above; writes the reinforcement
+// groups, what governs a design from the minimum ratio, and the design state.
+void reportDesign(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, double maxUnten,
+                  double maxOben, bool maxPassRan) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
+    const bool same = std::fabs(v[6] - v[10]) < 0.01;
+    const double maxFuer[3] = {0.0, maxUnten, maxOben};
+    auto a = [&](double gWert) {
+        const int g = RoundToInt(gWert) + 1;
+        return g == 1 || g == 2 ? maxFuer[g] : 0.0;
+    };
+    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
+    const bool bemessbar = rec.m_BemZustand.Haelt();
+    group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab, bemessbar);
+    group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab, bemessbar);
+    // What governs a design whose minimum ratio already carries the
+    // forces: the ratio is scaled down by the safety reached there, which
+    // leaves more than the least area that reaches nu = 1.
+    if (const CSTB3D::AusMindestgrad& m = rec.m_Kern.m_ausMindestgrad; m.gesetzt && m.verhaeltnis > 0.0)
+        w.Paragraph(0, FormatTextV(T("maßgebend: der Mindestbewehrungsgrad der Vorbemessung μ{\\sub min} = %.2f %% "
+                                     "trägt mit ν = %.3f; bemessen ist μ{\\sub min}/ν = %.3f %%, mehr als die "
+                                     "kleinste Bewehrung mit ν = 1"),
+                                   m.mueMin, m.verhaeltnis, m.mueMin / m.verhaeltnis));
+    designState(w, rec);
+}
+
+// Reads the record's result status and tension edge; writes why a crack
+// check was not made, when it was not.
+void reportCrackNotChecked(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec) {
     if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {
         w.Verdict(T("Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"), false);
         w.VerdictParagraph(T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
@@ -620,6 +617,35 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
         w.Verdict(text, false);
         w.VerdictParagraph("\\cf6 \\b " + text);
     }
+}
+
+}  // namespace
+
+void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j, int outputClass, double maxUnten,
+                              double maxOben, bool maxPassRan, int kind) {
+    const RovaReportWriter::BlockEnd end(w);
+    double v[30];
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    rec.HoleErgebnisse(0, v);
+    w.Paragraph(4, T("numerische Ergebnisse"));
+    if (failedCheck(w, j)) return;
+    reportStrains(w, rec.m_Kern, v);
+    // A shear check takes the lever arm of its shear design (m).
+    const double z = kind == kArtSchub && outputClass == kKlasseSpannungen ? 100.0 * block(j, kBlockHebelarm) : v[25];
+    w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +
+                       FormatTextV(T("\tb{\\sub 0}     = %.2f cm"), v[26]));
+    const bool zustandI = kind == kArtZustandI;
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) serviceLaw(w, j);
+    if (outputClass == kKlasseSpannungen || zustandI) {
+        w.Paragraph(0, FormatTextV(T("max. Betonspannung:\t\tσ{\\sub c}      = %.2f MN/m²"), v[21]) +
+                           FormatTextV(T("\tmin. Betonspannung:\tσ{\\sub c}    = %.2f MN/m²"), v[22]));
+        w.Paragraph(0, FormatTextV(T("max. Stahlspannung:\t\tσ{\\sub s}      = %.1f MN/m² "), v[23]) +
+                           FormatTextV(T("\tmin. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), v[24]));
+    }
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) reportServiceChecks(w, d, j, v, zustandI, kind);
+    if (outputClass == kKlasseSicherheit && !zustandI) reportSafety(w, rec, v);
+    if (outputClass == kKlasseBemessung) reportDesign(w, d, j, v, maxUnten, maxOben, maxPassRan);
+    reportCrackNotChecked(w, rec);
 }
 
 void RovaReportShearDin(RovaReportWriter& w, int j) {

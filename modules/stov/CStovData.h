@@ -439,6 +439,15 @@ public:
 
 private:
     void resetOwn();
+    // Reads a flight's check (bits 16 up of a sketch code) and its results;
+    // writes its sketch into the result control. False: the check has none.
+    bool DrawLaufResultSketch(int index, int check);
+    // Reads the check of a landing carried on two sides and its results;
+    // writes its sketch into the result control. False: the check has none.
+    bool DrawPode2ResultSketch(int index, int check);
+    // Reads the check of a landing slab carried on three sides and its
+    // results; writes its sketch into the result control. False: none.
+    bool DrawPode3ResultSketch(int index, int check);
     void migrateFlightLoads();
     // The input whose list the person last answered by calculating; none
     // after a refusal or a cancel.

@@ -131,6 +131,117 @@ void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alo
     g->DrawTextOriented(p, q, r, d, label);
 }
 
+// The stubs' profiles after the point (-s, 0) where their steps begin: the
+// lower one steps down from the landing, the upper one up; their soffits lie
+// H square to the slope, alpha the slope's angle.
+struct StubProfiles {
+    double alpha;
+    XYVector lower, upper;
+    XY lowerSoffitStart, lowerSoffitEnd, upperSoffitStart, upperSoffitEnd;
+};
+
+// Reads the support width s and the landing's depth H; writes nothing.
+// Returns the stubs' profiles.
+StubProfiles stubProfiles(double s, double H) {
+    StubProfiles p;
+    p.alpha = AtanRatio(kTread, kRiser);
+    const double alpha = p.alpha;
+    const double S = HypotenuseFromOpposite(alpha, H) - MulCot(alpha, H);
+    for (int i = 1; i <= kSteps; ++i) {
+        p.lower.push_back(XY{-s - i * kTread, -(i - 1) * kRiser});
+        p.lower.push_back(XY{-s - i * kTread, -i * kRiser});
+        p.upper.push_back(XY{-s - i * kTread, (i - 1) * kRiser});
+        p.upper.push_back(XY{-s - i * kTread, i * kRiser});
+    }
+    p.lower.push_back(XY{-s - kReach, -kSteps * kRiser});
+    p.upper.push_back(XY{-s - kReach, kSteps * kRiser});
+    p.lowerSoffitStart = XY{-s + S, -H};
+    p.lowerSoffitEnd = XY{-s - kReach, -H - MulTan(alpha, S + kReach)};
+    p.upperSoffitStart = XY{-s - S, -H};
+    p.upperSoffitEnd = XY{-s - kReach, -H + MulTan(alpha, kReach - S)};
+    return p;
+}
+
+// Reads the record's sizes and colours; writes the slab and its supports
+// into the control.
+void drawSlabAndSupports(CDrawStyle& style, CQuorvis3D* g, const Skizze& k, bool dreiseitig) {
+    const double L = k.pl, B = k.pb, H = k.ph, s = k.std;
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodest3D]), false);
+    style.DrawOutline3D(g, box(0, -H, -L, B, 0, 0, {true, true, true, true, true, true}));
+
+    // End supports s/2 beyond each end; the side against the slab stays open.
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodestAuflager3D]), false);
+    style.DrawOutline3D(g, box(0, -H, 0, B, 0, s / 2, {true, false, true, true, true, true}));
+    style.DrawOutline3D(g, box(0, -H, -L - s / 2, B, 0, -L, {false, true, true, true, true, true}));
+    if (dreiseitig)
+        style.DrawOutline3D(g, box(B, -H, -L, B + s / 2, 0, 0, {true, true, false, true, true, true}));
+}
+
+// Reads the record's sizes and colours and the stubs' profiles; writes the
+// two flight stubs and their pitch planes into the control.
+void drawFlightStubs(CDrawStyle& style, CQuorvis3D* g, const Skizze& k, const StubProfiles& p) {
+    const double L = k.pl, T = k.pbt, A = k.par, H = k.ph, s = k.std;
+    const double m = kBoundaryMargin * H;
+    const double drop = MulTan(p.alpha, kReach);
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLaufstutzen3D]), false);
+    style.DrawOutline3D(g, stub(s, H, p.lowerSoffitStart, p.lower, p.lowerSoffitStart, p.lowerSoffitEnd, -A, -A - T));
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kSteigung3D]), false);
+    style.DrawPolygon3D(g,
+                        {MakeXYZ(-s, 0, -A + m), MakeXYZ(-s, 0, -A - T - m), MakeXYZ(-s - kReach, -drop, -A - T - m),
+                         MakeXYZ(-s - kReach, -drop, -A + m)},
+                        FALSE);
+
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLaufstutzen3D]), false);
+    style.DrawOutline3D(
+        g, stub(s, H, p.upperSoffitStart, p.upper, p.upperSoffitStart, p.upperSoffitEnd, -L + A, -L + A + T));
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kSteigung3D]), false);
+    style.DrawPolygon3D(g,
+                        {MakeXYZ(-s, 0, -L + A + T + m), MakeXYZ(-s, 0, -L + A - m),
+                         MakeXYZ(-s - kReach, drop, -L + A - m), MakeXYZ(-s - kReach, drop, -L + A + T + m)},
+                        FALSE);
+}
+
+// Reads the record's sizes and labels and the text height; writes the
+// landing's dimensions on its top surface into the control, measuring the
+// texts in `measure`.
+void dimensionLanding(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, const Skizze& k, double textHeight,
+                      bool dreiseitig) {
+    const double L = k.pl, B = k.pb, T = k.pbt, A = k.par, H = k.ph, s = k.std;
+    style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
+    // On the top surface, clear of the supports: the lengths along the
+    // landing (end distances, flight widths) inside the flights' edge,
+    // the length inside the outer edge, the width inside the end at
+    // z = 0; the thickness beside the outer edge, beyond the side
+    // support of a landing borne on three sides. A support's underside
+    // shows beside its top by the view's tilt, as far as the landing is
+    // thick: the texts keep that much more away from a supported edge.
+    const double h = textHeight, gap = kTextGap * h, clear = gap + H;
+    // Along z, as distances from z = 0; the letters lean towards the
+    // far end on the screen by up to their height.
+    const double lo = clear, hi = L - clear - h;
+    const auto along = [&](double a, double b, double edge, double side, Skizze::Label label, double low,
+                           double high) {
+        dimension3D(style, g, measure, false, a, b, edge, side, low, high, h, k.labels[label]);
+    };
+    // The chain along the flights' edge in two rows: an end distance is
+    // shorter than its text, which would run into the flight's width
+    // beside it; the widths stand a row further in (a distance across
+    // the landing shows at about three quarters of its size).
+    const double row2 = gap + 1.5 * h + gap;
+    // They keep clear of the width, which stands inside the end at z = 0.
+    const double lo2 = clear + 1.5 * h + gap;
+    along(0, A, 0, gap, Skizze::kPar, lo, hi);
+    along(A, A + T, 0, row2, Skizze::kPbt, lo2, hi);
+    along(L - A - T, L - A, 0, row2, Skizze::kPbt, lo2, hi);
+    along(L - A, L, 0, gap, Skizze::kPar, lo, hi);
+    // The width clear of the chain's first row, which its letters lean towards.
+    const double outer = B + (dreiseitig ? s / 2 : 0);
+    dimension3D(style, g, measure, true, 0, B, 0, -clear - h, row2 + 2 * h, dreiseitig ? B - clear : B, h,
+                k.labels[Skizze::kPb]);
+    along(0, L, B, B - gap, Skizze::kPl, lo, hi);
+    along(L / 2 - H / 2, L / 2 + H / 2, outer, outer + clear, Skizze::kPh, lo, hi);
+}
+
 }  // namespace
 
 void CStovData::DrawPode3D(bool forDocument) {
@@ -143,100 +254,22 @@ void CStovData::DrawPode3D(bool forDocument) {
     const StovPode& pode = m_pode[static_cast<std::size_t>(m_nActivePode)];
     BuildSketchRecord(m_skizze);
     const Skizze& k = m_skizze;
-    const double L = k.pl, B = k.pb, T = k.pbt, A = k.par, H = k.ph, s = k.std;
+    const double L = k.pl, B = k.pb, H = k.ph, s = k.std;
     const bool dreiseitig = pode.lagerungsart == kDreiseitig;
     // The bodies' largest extent: the stubs and the supports included.
     const double extent = std::max(B + s + kReach + (dreiseitig ? s / 2 : 0), L + s);
     const double textHeight = kTextShare3D * extent * (forDocument ? kDocumentTextFactor : 1.0);
     DrawSketchHeader(m_p3DHeaderGraph, 0.9, pode.bezeichnung);
-
-    // The stubs' profiles after the point (-s, 0) where their steps begin:
-    // the lower one steps down from the landing, the upper one up; their
-    // soffits lie H square to the slope.
-    const double alpha = AtanRatio(kTread, kRiser);
-    const double S = HypotenuseFromOpposite(alpha, H) - MulCot(alpha, H);
-    XYVector lower, upper;
-    for (int i = 1; i <= kSteps; ++i) {
-        lower.push_back(XY{-s - i * kTread, -(i - 1) * kRiser});
-        lower.push_back(XY{-s - i * kTread, -i * kRiser});
-        upper.push_back(XY{-s - i * kTread, (i - 1) * kRiser});
-        upper.push_back(XY{-s - i * kTread, i * kRiser});
-    }
-    lower.push_back(XY{-s - kReach, -kSteps * kRiser});
-    upper.push_back(XY{-s - kReach, kSteps * kRiser});
-    const XY lowerSoffitStart{-s + S, -H}, lowerSoffitEnd{-s - kReach, -H - MulTan(alpha, S + kReach)};
-    const XY upperSoffitStart{-s - S, -H}, upperSoffitEnd{-s - kReach, -H + MulTan(alpha, kReach - S)};
+    const StubProfiles profiles = stubProfiles(s, H);
 
     CDrawStyle style;
     ClearGraph3D(g, FALSE, TRUE, TRUE);
     stov_sketch::standUpright(g);
     SetGraph3DBackground(g, Graph3DBackgroundColour());
     AttachSketchMenu3D(g);
-
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodest3D]), false);
-    style.DrawOutline3D(g, box(0, -H, -L, B, 0, 0, {true, true, true, true, true, true}));
-
-    // End supports s/2 beyond each end; the side against the slab stays open.
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodestAuflager3D]), false);
-    style.DrawOutline3D(g, box(0, -H, 0, B, 0, s / 2, {true, false, true, true, true, true}));
-    style.DrawOutline3D(g, box(0, -H, -L - s / 2, B, 0, -L, {false, true, true, true, true, true}));
-    if (dreiseitig)
-        style.DrawOutline3D(g, box(B, -H, -L, B + s / 2, 0, 0, {true, true, false, true, true, true}));
-
-    const double m = kBoundaryMargin * H;
-    const double drop = MulTan(alpha, kReach);
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLaufstutzen3D]), false);
-    style.DrawOutline3D(g, stub(s, H, lowerSoffitStart, lower, lowerSoffitStart, lowerSoffitEnd, -A, -A - T));
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kSteigung3D]), false);
-    style.DrawPolygon3D(g,
-                        {MakeXYZ(-s, 0, -A + m), MakeXYZ(-s, 0, -A - T - m), MakeXYZ(-s - kReach, -drop, -A - T - m),
-                         MakeXYZ(-s - kReach, -drop, -A + m)},
-                        FALSE);
-
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLaufstutzen3D]), false);
-    style.DrawOutline3D(g, stub(s, H, upperSoffitStart, upper, upperSoffitStart, upperSoffitEnd, -L + A, -L + A + T));
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kSteigung3D]), false);
-    style.DrawPolygon3D(g,
-                        {MakeXYZ(-s, 0, -L + A + T + m), MakeXYZ(-s, 0, -L + A - m),
-                         MakeXYZ(-s - kReach, drop, -L + A - m), MakeXYZ(-s - kReach, drop, -L + A + T + m)},
-                        FALSE);
-
-    if (m_steu.bemassung3d != 0) {
-        style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
-        // On the top surface, clear of the supports: the lengths along the
-        // landing (end distances, flight widths) inside the flights' edge,
-        // the length inside the outer edge, the width inside the end at
-        // z = 0; the thickness beside the outer edge, beyond the side
-        // support of a landing borne on three sides. A support's underside
-        // shows beside its top by the view's tilt, as far as the landing is
-        // thick: the texts keep that much more away from a supported edge.
-        CQuorvis2D* measure = m_p3DHeaderGraph;
-        const double h = textHeight, gap = kTextGap * h, clear = gap + H;
-        // Along z, as distances from z = 0; the letters lean towards the
-        // far end on the screen by up to their height.
-        const double lo = clear, hi = L - clear - h;
-        const auto along = [&](double a, double b, double edge, double side, Skizze::Label label, double low,
-                               double high) {
-            dimension3D(style, g, measure, false, a, b, edge, side, low, high, h, k.labels[label]);
-        };
-        // The chain along the flights' edge in two rows: an end distance is
-        // shorter than its text, which would run into the flight's width
-        // beside it; the widths stand a row further in (a distance across
-        // the landing shows at about three quarters of its size).
-        const double row2 = gap + 1.5 * h + gap;
-        // They keep clear of the width, which stands inside the end at z = 0.
-        const double lo2 = clear + 1.5 * h + gap;
-        along(0, A, 0, gap, Skizze::kPar, lo, hi);
-        along(A, A + T, 0, row2, Skizze::kPbt, lo2, hi);
-        along(L - A - T, L - A, 0, row2, Skizze::kPbt, lo2, hi);
-        along(L - A, L, 0, gap, Skizze::kPar, lo, hi);
-        // The width clear of the chain's first row, which its letters lean towards.
-        const double outer = B + (dreiseitig ? s / 2 : 0);
-        dimension3D(style, g, measure, true, 0, B, 0, -clear - h, row2 + 2 * h, dreiseitig ? B - clear : B, h,
-                    k.labels[Skizze::kPb]);
-        along(0, L, B, B - gap, Skizze::kPl, lo, hi);
-        along(L / 2 - H / 2, L / 2 + H / 2, outer, outer + clear, Skizze::kPh, lo, hi);
-    }
+    drawSlabAndSupports(style, g, k, dreiseitig);
+    drawFlightStubs(style, g, k, profiles);
+    if (m_steu.bemassung3d != 0) dimensionLanding(style, g, m_p3DHeaderGraph, k, textHeight, dreiseitig);
 
     ShowAxes3D(g, TRUE, "-Y", "-Z", "X");
     RefreshGraph3D(g);

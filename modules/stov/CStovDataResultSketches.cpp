@@ -236,133 +236,115 @@ void CStovData::DrawResultSketch(int code) {
     const auto bits = static_cast<unsigned>(code);
     const int index = static_cast<int>(bits & 0xFFFF);
     const int check = static_cast<int>(bits >> 16);
-    const auto& laufResults = m_resultTree.m_laufResults;
     const auto& podeResults = m_resultTree.m_podeResults;
     // A check without a sketch of its own (a fire point, a group) clears the
     // view with a note: the sketch of the check chosen before never stands
     // beside another one.
     bool drawn = false;
-
-    if (index < static_cast<int>(laufResults.size())) {
-        switch (check) {
-            case 0x1000:
-            case 0x1100:
-            case 0x1101:
-                drawn = true;
-                DrawResuLaufBiegung(index, kFeld, false);
-                break;
-            case 0x1102:
-                drawn = true;
-                DrawResuLaufBiegung(index, kEinspannungUnten, false);
-                break;
-            case 0x1103:
-                drawn = true;
-                DrawResuLaufBiegung(index, kEinspannungOben, false);
-                break;
-            case 0x1200:
-                drawn = true;
-                DrawResuLaufAuflager(index);
-                break;
-            case 0x1300:
-                drawn = true;
-                DrawResuLaufSchub(index);
-                break;
-            case 0x1400:
-            case 0x1401:
-                drawn = true;
-                DrawResuLaufBiegung(index, kFeld, true);
-                break;
-            case 0x1402:
-                drawn = true;
-                DrawResuLaufBiegung(index, kEinspannungUnten, true);
-                break;
-            case 0x1403:
-                drawn = true;
-                DrawResuLaufBiegung(index, kEinspannungOben, true);
-                break;
-            default:
-                break;
-        }
-    }
+    if (index < static_cast<int>(m_resultTree.m_laufResults.size())) drawn = DrawLaufResultSketch(index, check);
     const StovPodeResult* landing =
         index < static_cast<int>(podeResults.size()) ? &podeResults[static_cast<std::size_t>(index)] : nullptr;
-    static const StovPodeResult kNoLanding;
-    const StovPodeResult& r = landing ? *landing : kNoLanding;
-    if (landing && r.bMitOhneLauf) {
-        switch (check) {
-            case 0x2000:
-            case 0x2100:
-            case 0x2104:
-                drawn = true;
-                DrawResuPodeBiegung(index, kMitLauf, false);
-                break;
-            case 0x2105:
-                drawn = true;
-                DrawResuPodeBiegung(index, kOhneLauf, false);
-                break;
-            case 0x2200:
-            case 0x2204:
-            case 0x2205:
-                drawn = true;
-                DrawResuPode2Auflager(index);
-                break;
-            case 0x2300:
-                drawn = true;
-                DrawResuPode2Schub(index);
-                break;
-            case 0x2400:
-            case 0x2404:
-                drawn = true;
-                DrawResuPodeBiegung(index, kMitLauf, true);
-                break;
-            case 0x2405:
-                drawn = true;
-                DrawResuPodeBiegung(index, kOhneLauf, true);
-                break;
-            default:
-                break;
-        }
-    }
-    if (landing && r.bPlatte) {
-        switch (check) {
-            case 0x2000:
-            case 0x2100:
-                drawn = true;
-                DrawResuPodeBiegung(index, kMxRand, false);
-                break;
-            case 0x2106:
-            case 0x2107:
-            case 0x2108:
-            case 0x2109:
-            case 0x210A:
-                drawn = true;
-                DrawResuPodeBiegung(index, (check - 0x2100) << 16, false);
-                break;
-            case 0x2200:
-                drawn = true;
-                DrawResuPode3Auflager(index);
-                break;
-            case 0x2300:
-                drawn = true;
-                DrawResuPode3Schub(index);
-                break;
-            case 0x2400:
-                drawn = true;
-                DrawResuPodeBiegung(index, kMxRand, true);
-                break;
-            case 0x2406:
-            case 0x2407:
-            case 0x2408:
-            case 0x2409:
-            case 0x240A:
-                drawn = true;
-                DrawResuPodeBiegung(index, (check - 0x2400) << 16, true);
-                break;
-            default:
-                break;
-        }
-    }
+    if (landing && landing->bMitOhneLauf && DrawPode2ResultSketch(index, check)) drawn = true;
+    if (landing && landing->bPlatte && DrawPode3ResultSketch(index, check)) drawn = true;
     if (!drawn) ShowNoSketchMessage(m_pResultGraph);
+}
+
+bool CStovData::DrawLaufResultSketch(int index, int check) {
+    switch (check) {
+        case 0x1000:
+        case 0x1100:
+        case 0x1101:
+            DrawResuLaufBiegung(index, kFeld, false);
+            return true;
+        case 0x1102:
+            DrawResuLaufBiegung(index, kEinspannungUnten, false);
+            return true;
+        case 0x1103:
+            DrawResuLaufBiegung(index, kEinspannungOben, false);
+            return true;
+        case 0x1200:
+            DrawResuLaufAuflager(index);
+            return true;
+        case 0x1300:
+            DrawResuLaufSchub(index);
+            return true;
+        case 0x1400:
+        case 0x1401:
+            DrawResuLaufBiegung(index, kFeld, true);
+            return true;
+        case 0x1402:
+            DrawResuLaufBiegung(index, kEinspannungUnten, true);
+            return true;
+        case 0x1403:
+            DrawResuLaufBiegung(index, kEinspannungOben, true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CStovData::DrawPode2ResultSketch(int index, int check) {
+    switch (check) {
+        case 0x2000:
+        case 0x2100:
+        case 0x2104:
+            DrawResuPodeBiegung(index, kMitLauf, false);
+            return true;
+        case 0x2105:
+            DrawResuPodeBiegung(index, kOhneLauf, false);
+            return true;
+        case 0x2200:
+        case 0x2204:
+        case 0x2205:
+            DrawResuPode2Auflager(index);
+            return true;
+        case 0x2300:
+            DrawResuPode2Schub(index);
+            return true;
+        case 0x2400:
+        case 0x2404:
+            DrawResuPodeBiegung(index, kMitLauf, true);
+            return true;
+        case 0x2405:
+            DrawResuPodeBiegung(index, kOhneLauf, true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CStovData::DrawPode3ResultSketch(int index, int check) {
+    switch (check) {
+        case 0x2000:
+        case 0x2100:
+            DrawResuPodeBiegung(index, kMxRand, false);
+            return true;
+        case 0x2106:
+        case 0x2107:
+        case 0x2108:
+        case 0x2109:
+        case 0x210A:
+            DrawResuPodeBiegung(index, (check - 0x2100) << 16, false);
+            return true;
+        case 0x2200:
+            DrawResuPode3Auflager(index);
+            return true;
+        case 0x2300:
+            DrawResuPode3Schub(index);
+            return true;
+        case 0x2400:
+            DrawResuPodeBiegung(index, kMxRand, true);
+            return true;
+        case 0x2406:
+        case 0x2407:
+        case 0x2408:
+        case 0x2409:
+        case 0x240A:
+            DrawResuPodeBiegung(index, (check - 0x2400) << 16, true);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CStovData::DrawResuLaufBiegung(int index, int position, bool crack) {
