@@ -161,5 +161,59 @@ TYPED_TEST_P(ModuleInterfaceCases, TheStored3DView) {
     }
 }
 
+// The host's commands aimed at a window that is not the module's main
+// dialog leave everything alone: no preview is made for it, "SetData",
+// "GetData", "Annotation" and "PosAnnotation" answer 1 and touch neither
+// the dialog's data, the document nor the text, "CreateEmptyDoc" answers 0;
+// and "GetData" for the main dialog writes into no document but its own.
+TYPED_TEST_P(ModuleInterfaceCases, CommandsForAnotherWindowOrDocumentLeaveThemAlone) {
+    using Module = TypeParam;
+    this->Open();
+    ASSERT_FALSE(this->HasFatalFailure());
+    const std::int64_t host = this->Value(&this->host);
+    const int windows = win::WindowCount();
+    EXPECT_EQ(this->Call("CreatePreviewDlg", {{"CWnd*", host}, {"CWnd*", host}, {"BOOL", 1}}), 0);
+    EXPECT_EQ(win::WindowCount(), windows);
+
+    const QVDOMHANDLE doc = this->OpenExample(Module::kExample, "pos.qvx");
+    EXPECT_EQ(this->Call("SetData", {{"CWnd*", host}, {"int", doc}}), 1);
+    EXPECT_EQ(this->dlg->m_data.m_hDoc, 0);
+    std::string text = "unberührt";
+    for (const char* command : {"Annotation", "PosAnnotation"})
+        for (int set : {1, 0}) {
+            EXPECT_EQ(this->Call(command, {{"CWnd*", host}, {"CString*", this->Value(&text)}, {"BOOL", set}}), 1);
+            EXPECT_EQ(text, "unberührt") << command << set;
+        }
+    EXPECT_NE(this->dlg->m_data.m_posDesc, "unberührt");
+    EXPECT_EQ(this->Call("CreateEmptyDoc", {{"CWnd*", host}}), 0);
+
+    // The main dialog with the position and a description of its own.
+    EXPECT_EQ(this->Call("SetData", {{"CWnd*", this->wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(this->dlg->m_data.m_hDoc, doc);
+    std::string description = "Position der Schnittstelle";
+    EXPECT_EQ(this->Call("PosAnnotation", {{"CWnd*", this->wnd()}, {"CString*", this->Value(&description)}, {"BOOL", 1}}),
+              1);
+    ASSERT_TRUE(QVDOM_SaveDocAs(doc, this->dir.file("pos.qvx")));
+    const std::string before = kostra::testing::ReadWholeFile(this->dir.file("pos.qvx"));
+    EXPECT_EQ(this->Call("GetData", {{"CWnd*", host}, {"int", doc}}), 1);
+    const QVDOMHANDLE other = this->OpenExample(Module::kExample, "other.qvx");
+    ASSERT_TRUE(QVDOM_SaveDocAs(other, this->dir.file("other.qvx")));
+    const std::string otherBefore = kostra::testing::ReadWholeFile(this->dir.file("other.qvx"));
+    EXPECT_EQ(this->Call("GetData", {{"CWnd*", this->wnd()}, {"int", other}}), 1);
+    ASSERT_TRUE(QVDOM_SaveDocAs(other, this->dir.file("other.qvx")));
+    EXPECT_EQ(kostra::testing::ReadWholeFile(this->dir.file("other.qvx")), otherBefore);
+    QVDOM_CloseDoc(other);
+    ASSERT_TRUE(QVDOM_SaveDocAs(doc, this->dir.file("pos.qvx")));
+    EXPECT_EQ(kostra::testing::ReadWholeFile(this->dir.file("pos.qvx")), before);
+    // Its own document takes what the dialog holds.
+    EXPECT_EQ(this->Call("GetData", {{"CWnd*", this->wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "posDesc"), description);
+    std::vector<std::string> said;
+    for (const ShownMessageBox& box : win::test::MessageBoxLog()) said.push_back(box.text);
+    EXPECT_EQ(said, std::vector<std::string>{});
+    QVDOM_CloseDoc(doc);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModuleInterfaceCases, ACalculationThatLeavesNoResult, ACalculationThatStops,
-                            OutputButtonsOnTheOutputTabOnly, TheStored3DView);
+                            OutputButtonsOnTheOutputTabOnly, TheStored3DView,
+                            CommandsForAnotherWindowOrDocumentLeaveThemAlone);
