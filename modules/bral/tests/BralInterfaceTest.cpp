@@ -293,8 +293,9 @@ TEST_P(BralHostScenario, TheReportShownBeforeTheResultsHoldsThePictures) {
 }
 
 // A routine that leaves no "result" returns to "Geometrie", one that stops
-// shows "Keine Rechenergebnisse"; the output buttons and the 3D view saved
-// and restored: the cases the stairs module shares.
+// shows "Keine Rechenergebnisse"; the output buttons, the 3D view saved and
+// restored, the commands for another window or document: the cases every
+// module shares.
 INSTANTIATE_TYPED_TEST_SUITE_P(Bral, ModuleInterfaceCases, BralModule);
 
 // A stopped calculation shows "Keine Rechenergebnisse" also when the tab is

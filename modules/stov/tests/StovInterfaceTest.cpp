@@ -325,8 +325,9 @@ TEST_F(StovInterfaceTest, LandingsOnlyPositionShowsLandingViews) {
     QVDOM_CloseDoc(doc);
 }
 
-// A calculation that leaves no "result", the output buttons and the 3D view
-// saved and restored: the cases the corbel module shares.
+// A calculation that leaves no "result" or stops, the output buttons, the 3D
+// view saved and restored, the commands for another window or document: the
+// cases every module shares.
 INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleInterfaceCases, StovModule);
 
 // The preview's tab logic; a 3D page without its control; a dimension
