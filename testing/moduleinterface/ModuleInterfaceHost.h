@@ -30,6 +30,7 @@
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
 #include "system/ScratchFolder.h"
+#include "win/CTreeCtrl.h"
 #include "win/CWnd.h"
 #include "win/module.h"
 #include "win/msgbox.h"
@@ -41,6 +42,13 @@ std::string ReadWholeFile(const std::string& path);
 
 // How often the text holds what, overlapping ones counted.
 std::size_t CountOf(const std::string& text, const std::string& what);
+
+// Every item of the tree, depth first, one line each; empty without items.
+std::string TreeItems(const CTreeCtrl& tree);
+
+// The record of the program file in data/pi/ of the source tree for the
+// program and module; an empty record where there is none.
+CProgInfo ProgramFileRecord(const std::string& program, const std::string& module);
 
 // What the calculation routine of the program records does: calculate
 // through the module's calculation, write no "result", or stop with "abbruch".
@@ -140,12 +148,17 @@ private:
         }
     }
     static void recordTip(const char* file) { tips.push_back(file ? file : ""); }
-    // The module's program records name this process's routine.
+    // The module's program records, as the program files give them (the
+    // version a position is read against among them), name this process's
+    // routine.
     static void calculateInThisProcess() {
         win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
         for (const char* module : Module::kModules) {
             CProgInfo info;
-            if (const CProgInfo* known = g_ProgDB.GetProgram(Module::kProgram, module)) info = *known;
+            if (const CProgInfo* known = g_ProgDB.GetProgram(Module::kProgram, module))
+                info = *known;
+            else
+                info = ProgramFileRecord(Module::kProgram, module);
             info.shortProgName = Module::kProgram;
             info.shortModuleName = module;
             info.calcDLLName = "Kostra2005.exe";

@@ -51,6 +51,13 @@ struct BralModule {
     static constexpr const char* kExample = "konsole.qvx";
     static constexpr int kResultsTab = CBralData::kTabResu;
     static constexpr int kInputTab = CBralData::kTabGeom;  // "Geometrie"
+    static constexpr int kTabWithoutResult = kInputTab;
+    static std::string ResultsShown(CBralDlg& dlg) { return kostra::testing::TreeItems(dlg.m_resuPage.m_tree); }
+    static constexpr const char* kNoResultShows = "";
+    static constexpr bool kCalculatesItself = false;
+    static constexpr const char* kStoppedShows = "Keine Rechenergebnisse";
+    static constexpr bool kOutputButtons = true;
+    static constexpr bool kStoresView = true;
     static std::vector<float>& StoredView(CBralDlg& dlg) { return dlg.m_data.steu.perspektive3d; }
     static std::int64_t Interface(QVDOMHANDLE doc) { return BralInterface(doc); }
     static std::int64_t Calculate(std::int64_t doc, int withOutput) { return bralcalc::Calculate(doc, withOutput); }
@@ -286,8 +293,9 @@ TEST_P(BralHostScenario, TheReportShownBeforeTheResultsHoldsThePictures) {
 }
 
 // A routine that leaves no "result" returns to "Geometrie", one that stops
-// shows "Keine Rechenergebnisse"; the output buttons and the 3D view saved
-// and restored: the cases the stairs module shares.
+// shows "Keine Rechenergebnisse"; the output buttons, the 3D view saved and
+// restored, the commands for another window or document: the cases every
+// module shares.
 INSTANTIATE_TYPED_TEST_SUITE_P(Bral, ModuleInterfaceCases, BralModule);
 
 // A stopped calculation shows "Keine Rechenergebnisse" also when the tab is

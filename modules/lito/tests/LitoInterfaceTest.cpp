@@ -184,14 +184,8 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd}, {"CString*", Value(&description)}, {"BOOL", 1}}), 1);
     EXPECT_EQ(data.m_posDesc, "Bodenplatte");
 
-    // GetData writes nothing into another document, the data into its own.
-    const QVDOMHANDLE other = OpenExample("bodenplatte.qvx", "other.qvx");
-    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    const std::string otherBefore = ReadFileBytes(dir.file("other.qvx"));
-    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
-    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    EXPECT_EQ(ReadFileBytes(dir.file("other.qvx")), otherBefore);
-    QVDOM_CloseDoc(other);
+    // GetData writes the data into its own document (nothing into another:
+    // the shared interface cases).
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
     EXPECT_EQ(QVDOM_GetString(input, "Anmerkung_4"), "Sohle Achse A-C");
@@ -211,7 +205,6 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     ASSERT_NE(riss, 0);
     for (const char* key : {"PlattenDicke", "PlattenLaenge", "LagerungID", "DurchmesserID", "wk", "BildBreite"})
         EXPECT_TRUE(QVDOM_HasAttr(riss, key)) << key;
-    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
     EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
 
     // The data object goes first here: the preview draws nothing more.

@@ -99,10 +99,8 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_EQ(text, "vorher");
     for (const std::string& a : data.m_anmerkungen) EXPECT_EQ(a, "");
 
-    // A window of another class reads nothing; the main dialog reads the
-    // position once and opens at the system tab.
-    EXPECT_EQ(Call("SetData", {{"CWnd*", Value(&host)}, {"int", doc}}), 1);
-    EXPECT_EQ(data.m_hDoc, 0);
+    // The main dialog reads the position once and opens at the system tab
+    // (a window of another class reads nothing: the shared interface cases).
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_EQ(data.m_hDoc, doc);
     EXPECT_EQ(r.Norm, kPexaEc2De);
@@ -185,14 +183,8 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd}, {"CString*", Value(&description)}, {"BOOL", 0}}), 1);
     EXPECT_EQ(description, "Randstütze B3");
 
-    // GetData writes into no other document; into the current one it writes
-    // what the pages hold, and the tab to open at next time.
-    const QVDOMHANDLE other = OpenExample("innenstuetze.qvx", "other.qvx");
-    const std::string otherBefore = ReadFileBytes(dir.file("other.qvx"));
-    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
-    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    EXPECT_EQ(ReadFileBytes(dir.file("other.qvx")), otherBefore);
-    QVDOM_CloseDoc(other);
+    // GetData writes what the pages hold into the current document, and the
+    // tab to open at next time (into no other document: the shared cases).
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
     EXPECT_TRUE(MatchesGolden(ReadFileBytes(dir.file("saved.qvx")),
@@ -233,7 +225,6 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     ASSERT_NE(system, 0);
     EXPECT_EQ(QVDOM_GetInt(system, "Norm"), KernelCodeOf(kPexaDin1045_1));
     EXPECT_EQ(QVDOM_GetInt(system, "Typ"), 0);
-    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
     EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
 
     // The host destroys the preview first here (the other order is the preview's test).

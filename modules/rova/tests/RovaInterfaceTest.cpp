@@ -55,7 +55,6 @@ TEST_F(RovaInterfaceTest, MainDialogShell) {
     for (int i = 0; i < 6; ++i) a.m_Anmerkungen[static_cast<std::size_t>(i)] = "Reiter " + std::to_string(i);
     a.m_posDesc = "Unterzug";
     const QVDOMHANDLE doc = rova_test::MakeDocument(a);
-    const QVDOMHANDLE other = rova_test::MakeDocument(a);
 
     auto* dlg = reinterpret_cast<CRovaDlg*>(
         static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&m_host)}})));
@@ -78,10 +77,7 @@ TEST_F(RovaInterfaceTest, MainDialogShell) {
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
     EXPECT_EQ(dlg->m_data.m_Anmerkungen[0], "vorher");
 
-    // A window of another class reads nothing.
-    EXPECT_EQ(Call("SetData", {{"CWnd*", Value(&m_host)}, {"int", doc}}), 1);
-    EXPECT_EQ(dlg->m_data.m_hDoc, 0);
-
+    // (A window of another class reads nothing: the shared interface cases.)
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_EQ(dlg->m_data.m_hDoc, doc);
     EXPECT_EQ(dlg->m_data.m_Querschnitt, CRovaData::kPlattenbalken);
@@ -107,10 +103,8 @@ TEST_F(RovaInterfaceTest, MainDialogShell) {
     Call("PosAnnotation", {{"CWnd*", wnd}, {"CString*", Value(&pos)}, {"BOOL", 1}});
     EXPECT_EQ(dlg->m_data.m_posDesc, "Unterzug Achse B");
 
-    // "GetData" writes only into the data object's own document.
-    const QVDOMHANDLE otherInput = QVDOM_FindFirstChild(QVDOM_GetRootElement(other), "input");
-    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
-    EXPECT_EQ(QVDOM_GetString(otherInput, "Anmerkung_3"), "Reiter 3");
+    // "GetData" writes the data object's own document (no other one: the
+    // shared interface cases).
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
     EXPECT_EQ(QVDOM_GetString(input, "Anmerkung_3"), "Lager B");
@@ -124,11 +118,9 @@ TEST_F(RovaInterfaceTest, MainDialogShell) {
     EXPECT_NE(empty, 0);
     EXPECT_NE(QVDOM_GetRootElement(empty), 0);
     QVDOM_CloseDoc(empty);
-    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&m_host)}}), 0);
     EXPECT_TRUE(Messages().empty());
 
     dlg->DestroyWindow();
     delete dlg;
     QVDOM_CloseDoc(doc);
-    QVDOM_CloseDoc(other);
 }

@@ -51,6 +51,13 @@ struct StovModule {
     static constexpr const char* kExample = "treppenhaus.qvx";
     static constexpr int kResultsTab = CStovData::kTabResu;
     static constexpr int kInputTab = CStovData::kTabLauf;  // the flights
+    static constexpr int kTabWithoutResult = kInputTab;
+    static std::string ResultsShown(CStovDlg& dlg) { return kostra::testing::TreeItems(dlg.m_resuPage.m_tree); }
+    static constexpr const char* kNoResultShows = "";
+    static constexpr bool kCalculatesItself = false;
+    static constexpr const char* kStoppedShows = "Keine Rechenergebnisse";
+    static constexpr bool kOutputButtons = true;
+    static constexpr bool kStoresView = true;
     static std::vector<float>& StoredView(CStovDlg& dlg) { return dlg.m_data.m_steu.perspektive3d; }
     static std::int64_t Interface(QVDOMHANDLE doc) { return StovInterface(doc); }
     static std::int64_t Calculate(std::int64_t doc, int withOutput) { return stovcalc::CalcPosition(doc, withOutput); }
@@ -318,8 +325,9 @@ TEST_F(StovInterfaceTest, LandingsOnlyPositionShowsLandingViews) {
     QVDOM_CloseDoc(doc);
 }
 
-// A calculation that leaves no "result", the output buttons and the 3D view
-// saved and restored: the cases the corbel module shares.
+// A calculation that leaves no "result" or stops, the output buttons, the 3D
+// view saved and restored, the commands for another window or document: the
+// cases every module shares.
 INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleInterfaceCases, StovModule);
 
 // The preview's tab logic; a 3D page without its control; a dimension
