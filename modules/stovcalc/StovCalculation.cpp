@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "stovcalc/Beam.h"
 #include "stovcalc/FireTables.h"
@@ -243,17 +244,12 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
 
 // ---- flights ----
 
-FlightResult flight(const Position& pos, std::size_t i, const Material& mat, const LoadFactors& f,
-                    std::vector<Reactions>& reactions, StovResult& r) {
-    const Flight& in = pos.flights[i];
-    const std::string member = TrF("Lauf %s", quoted(in.name));
-    r.memberNode = "lauf/" + std::to_string(i);
-    FlightResult out;
-    out.name = in.name;
+// Refuses a flight whose geometry cannot be calculated (reads the flight
+// and its place i among the flights; writes nothing).
+void checkFlight(const Flight& in, std::size_t i, const std::string& member) {
     if (in.laenge <= 0.0) throw Stop(TrF("%s: Die Gesamtlänge ist nicht größer als 0.", member));
     checkSection(member, in.h, in.d);
-    const double l = in.laenge;
-    const double a = in.lpu, b = l - in.lpo;  // the inclined part
+    const double a = in.lpu, b = in.laenge - in.lpo;  // the inclined part
     if (in.lpu < 0.0 || in.lpo < 0.0 || b < a)
         throw Stop(TrF("%s: Die Podestlängen sind zusammen länger als der Lauf.", member));
     if (b > a && (in.steigung <= 0.0 || in.auftritt <= 0.0))
@@ -262,17 +258,18 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
         if (e->kind == EndLoadKind::FromFlight && (e->flight < 0 || static_cast<std::size_t>(e->flight) >= i))
             throw Stop(TrF("%s: Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. %d).",
                            member, static_cast<long long>(e->flight) + 1));  // no overflow for the largest int
+}
 
-    out.span = l;
-    out.etaU = std::clamp(in.einspU / 100.0, 0.0, 1.0);
-    out.etaO = std::clamp(in.einspO / 100.0, 0.0, 1.0);
-    const double alpha = b > a ? std::atan(in.steigung / in.auftritt) : 0.0;
-    out.alphaDeg = alpha * 180.0 / kPi;
-    const double h = in.h / 100.0;
-    out.gSwLanding = kWichte * h;
-    // The incline: the slab's vertical depth h / cos α and half a riser.
-    out.gSwIncline = kWichte * (h / std::cos(alpha) + in.steigung / 200.0);
-
+// The flight's permanent and imposed loads on its beam (reads the flight,
+// the self-weights in out and the reactions of earlier flights; writes the
+// load list of out).
+struct FlightBeams {
+    Beam g, q;
+};
+FlightBeams flightLoads(const Position& pos, const Flight& in, const std::vector<Reactions>& reactions,
+                        FlightResult& out) {
+    const double l = in.laenge;
+    const double a = in.lpu, b = l - in.lpo;  // the inclined part
     Beam g(l, out.etaU, out.etaO), q(l, out.etaU, out.etaO);
     auto add = [&](const std::string& what, double x0, double x1, double gv, double qv) {
         x0 = std::clamp(x0, 0.0, l);
@@ -307,8 +304,14 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     };
     flightLoad(in.lower, in.alu, in.lastlaengeU, "Lauflast unten (%s)");
     flightLoad(in.upper, l - in.alo - std::max(0.0, in.lastlaengeO), in.lastlaengeO, "Lauflast oben (%s)");
+    return {std::move(g), std::move(q)};
+}
 
-    // The span moment of the design combination that gives the largest one.
+// The three design places with their moments: the span where a design
+// combination gives the largest moment, and both ends (reads the beams and
+// the factors; writes the places of out).
+void flightPlaces(const FlightBeams& beams, const LoadFactors& f, double l, FlightResult& out) {
+    const Beam &g = beams.g, &q = beams.q;
     double bestM = -1e300, at = 0.0;
     for (const Combination& c : f.ultimate) {
         double x = 0.0;
@@ -333,6 +336,13 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     place(out.feld, "feld", "feld", "Feld", at, g.Moment(at), q.Moment(at));
     place(out.unten, "einspannung_unten", "unten_links", "Einspannung unten", 0.0, g.MomentStart(), q.MomentStart());
     place(out.oben, "einspannung_oben", "oben_rechts", "Einspannung oben", l, g.MomentEnd(), q.MomentEnd());
+}
+
+// Bending: the steel each place needs, its least value and what the flight
+// provides (reads the flight, its cracking input and the places; writes the
+// places and the checks of r).
+void flightBending(const Position& pos, const Flight& in, const Material& mat, const std::string& member,
+                   FlightResult& out, StovResult& r) {
     out.asMin = MinimumReinforcement(mat, in.h, in.d);
     design(out.feld, mat, in.h, in.d, member);
     design(out.unten, mat, in.h, in.d, member);
@@ -346,13 +356,15 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     // An end without fixity has no moment: nothing to provide there.
     provide(out.unten, in.unten, out.etaU > 0.0 ? out.asMin : 0.0, in.h, r, member);
     provide(out.oben, in.oben, out.etaO > 0.0 ? out.asMin : 0.0, in.h, r, member);
+}
 
-    out.au = {"unten", Tr("unten"), g.ReactionStart(), q.ReactionStart()};
-    out.ao = {"oben", Tr("oben"), g.ReactionEnd(), q.ReactionEnd()};
-    reactions.push_back({out.au.g, out.au.q, out.ao.g, out.ao.q});
-
-    // Shear at the supports: half the span reinforcement reaches them (EC2
-    // 9.3.1.2 (1), DIN 1045-1 13.3.2 (1)); a fixed end has its top bars.
+// Shear at both supports, then crack widths and fire where the flight asks
+// for them (reads the flight, the factors and the designed places; writes
+// the shear points, the places' checks and r).
+void flightChecks(const Position& pos, const Flight& in, const Material& mat, const LoadFactors& f,
+                  const std::string& member, FlightResult& out, StovResult& r) {
+    // Half the span reinforcement reaches the supports (EC2 9.3.1.2 (1),
+    // DIN 1045-1 13.3.2 (1)); a fixed end has its top bars.
     auto shear = [&](ShearPoint& s, const char* key, const char* label, double vG, double vQ, const Place& end) {
         s.key = key;
         s.label = Tr(label);
@@ -365,6 +377,7 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     shear(out.su, "unten", "unten", out.au.g, out.au.q, out.unten);
     shear(out.so, "oben", "oben", out.ao.g, out.ao.q, out.oben);
 
+    const Cracks& c = pos.risseLauf;
     if (out.cracks) {
         cracks(out.feld, mat, in.h, in.d, c, f, r, member);
         if (out.etaU > 0.0) cracks(out.unten, mat, in.h, in.d, c, f, r, member);
@@ -376,6 +389,36 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
         if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.d, in.brand, f, false, r, member);
         if (out.etaO > 0.0) fire(out.oben, mat, in.h, in.d, in.brand, f, false, r, member);
     }
+}
+
+FlightResult flight(const Position& pos, std::size_t i, const Material& mat, const LoadFactors& f,
+                    std::vector<Reactions>& reactions, StovResult& r) {
+    const Flight& in = pos.flights[i];
+    const std::string member = TrF("Lauf %s", quoted(in.name));
+    r.memberNode = "lauf/" + std::to_string(i);
+    FlightResult out;
+    out.name = in.name;
+    checkFlight(in, i, member);
+
+    const double l = in.laenge;
+    const double a = in.lpu, b = l - in.lpo;  // the inclined part
+    out.span = l;
+    out.etaU = std::clamp(in.einspU / 100.0, 0.0, 1.0);
+    out.etaO = std::clamp(in.einspO / 100.0, 0.0, 1.0);
+    const double alpha = b > a ? std::atan(in.steigung / in.auftritt) : 0.0;
+    out.alphaDeg = alpha * 180.0 / kPi;
+    const double h = in.h / 100.0;
+    out.gSwLanding = kWichte * h;
+    // The incline: the slab's vertical depth h / cos α and half a riser.
+    out.gSwIncline = kWichte * (h / std::cos(alpha) + in.steigung / 200.0);
+
+    const FlightBeams beams = flightLoads(pos, in, reactions, out);
+    flightPlaces(beams, f, l, out);
+    flightBending(pos, in, mat, member, out, r);
+    out.au = {"unten", Tr("unten"), beams.g.ReactionStart(), beams.q.ReactionStart()};
+    out.ao = {"oben", Tr("oben"), beams.g.ReactionEnd(), beams.q.ReactionEnd()};
+    reactions.push_back({out.au.g, out.au.q, out.ao.g, out.ao.q});
+    flightChecks(pos, in, mat, f, member, out, r);
     return out;
 }
 
