@@ -41,14 +41,18 @@ TieDesign tie(std::string key, std::string label, const char* diameterKey, doubl
     return t;
 }
 
-void noteDiameters(BralDesign* d) {
-    auto note = [d](const TieDesign& t) {
+// What the result leaves out for want of a chosen bar: the count and the
+// provided reinforcement of each such tie and of the links the rule asks for.
+std::vector<std::string> missingDiameters(const BralDesign& d) {
+    std::vector<std::string> missing;
+    auto note = [&missing](const TieDesign& t) {
         if (t.diameter <= 0)
-            d->notComputed.push_back(t.label + ": Stabzahl und vorhandene Bewehrung, kein Stabdurchmesser gewählt");
+            missing.push_back(t.label + ": Stabzahl und vorhandene Bewehrung, kein Stabdurchmesser gewählt");
     };
-    for (const TieDesign& t : d->ties) note(t);
-    if (d->links.richtung == 1) note(d->links.vertical);
-    else note(d->links.horizontal);
+    for (const TieDesign& t : d.ties) note(t);
+    if (d.links.richtung == 1) note(d.links.vertical);
+    else note(d.links.horizontal);
+    return missing;
 }
 
 // The link rule of a corbel: horizontal links from As,main when the load
@@ -95,163 +99,271 @@ const char* tieCheck(const BralDesign& d, const TieDesign& t) {
     return d.variant == Variant::BeamEnd && t.key == "aufhaengung" ? "aufhaengung" : "zugband";
 }
 
-void finishChecks(BralDesign* d) {
-    if (d->strut.utilisation > 1.0) d->failedChecks.emplace_back("Druckstrebe", checkNode(*d, "druckstrebe"));
-    if (d->hasBearing && d->bearing.utilisation > 1.0)
-        d->failedChecks.emplace_back("Auflagerpressung", checkNode(*d, "auflager"));
+// The checks of the designed model that do not hold or were not made.
+std::vector<UnsatisfiedCheck> failedChecks(const BralDesign& d) {
+    std::vector<UnsatisfiedCheck> failed;
+    if (d.strut.utilisation > 1.0) failed.emplace_back("Druckstrebe", checkNode(d, "druckstrebe"));
+    if (d.hasBearing && d.bearing.utilisation > 1.0) failed.emplace_back("Auflagerpressung", checkNode(d, "auflager"));
     // A reinforcement the model needs but no bar was chosen for is not
     // checked against what is built: that check is not made, never met.
-    for (const TieDesign& t : d->ties)
-        if (NotChecked(t)) d->failedChecks.emplace_back(NotCheckedText(t), checkNode(*d, tieCheck(*d, t)), true);
-    if (const TieDesign& l = d->links.richtung == 1 ? d->links.vertical : d->links.horizontal; NotChecked(l))
-        d->failedChecks.emplace_back(NotCheckedText(l), checkNode(*d, "buegel"), true);
+    for (const TieDesign& t : d.ties)
+        if (NotChecked(t)) failed.emplace_back(NotCheckedText(t), checkNode(d, tieCheck(d, t)), true);
+    if (const TieDesign& l = d.links.richtung == 1 ? d.links.vertical : d.links.horizontal; NotChecked(l))
+        failed.emplace_back(NotCheckedText(l), checkNode(d, "buegel"), true);
+    return failed;
+}
+
+// The last steps of either variant, once its model, ties, strut and links
+// stand: what the result leaves out for want of bars, then the checks.
+void finishDesign(BralDesign* d, const char* lastNote) {
+    for (std::string& note : missingDiameters(*d)) d->notComputed.push_back(std::move(note));
+    if (lastNote) d->notComputed.push_back(lastNote);
+    d->failedChecks = failedChecks(*d);
     d->notComputed.push_back("Knoten- und Elementanzahl: kein Elementmodell, die Rechnung ist ein Stabwerk");
 }
 
-std::string designCorbel(const BralInput& in, BralDesign* d) {
-    const double bxs = in.breite_s * kCm, hc = in.hoehea_k * kCm, hv = in.hoehev_k * kCm;
-    const double bk = in.dicke_k * kCm, lk = in.ausk_k * kCm, ac = in.a_k * kCm;
-    const double bxl = in.breite_l * kCm, byl = in.dicke_l * kCm, hl = in.hoehe_l * kCm;
-    const double d1 = in.hs_s * kCm, d2 = in.hso_k * kCm, d3 = in.hss_k * kCm, hno = in.hno_s * kCm;
-    const double theta = in.dsn_k * kPi / 180.0, t = std::tan(theta);
-    const double alpha = in.aufh / 100.0;
-    const double fEd = d->FEd, hEd = d->HEd;
+// ---- the corbel on a column ----
 
+// The corbel's dimensions (m) and strut inclination, and where the loads
+// put its nodes.
+struct CorbelGeometry {
+    double bxs, hc, hv, bk, lk, ac, bxl, byl, hl, d1, d2, d3, hno;
+    double theta, t, alpha;
     // HEd acts on the bearing plate's top, aH above the tie; the bearing
     // force's line of action crosses the tie level at x1 (EC2 J.3, Bild J.5:
     // Ftd = FEd ac/z0 + HEd (aH + z0)/z0 about the lower node).
-    const double aH = d2 + hl;
-    const double x1 = ac + aH * hEd / fEd;
-    const double z0 = (x1 + d3) * t;
-    const auto depthAt = [&](double x) { return hc + (hv - hc) * x / lk; };
+    double aH, x1, z0;
+    double DepthAt(double x) const { return hc + (hv - hc) * x / lk; }
+};
 
-    if (ac - 0.5 * bxl < -kTolerance || ac + 0.5 * bxl > lk + kTolerance)
+CorbelGeometry corbelGeometry(const BralInput& in, double fEd, double hEd) {
+    CorbelGeometry g{};
+    g.bxs = in.breite_s * kCm;
+    g.hc = in.hoehea_k * kCm;
+    g.hv = in.hoehev_k * kCm;
+    g.bk = in.dicke_k * kCm;
+    g.lk = in.ausk_k * kCm;
+    g.ac = in.a_k * kCm;
+    g.bxl = in.breite_l * kCm;
+    g.byl = in.dicke_l * kCm;
+    g.hl = in.hoehe_l * kCm;
+    g.d1 = in.hs_s * kCm;
+    g.d2 = in.hso_k * kCm;
+    g.d3 = in.hss_k * kCm;
+    g.hno = in.hno_s * kCm;
+    g.theta = in.dsn_k * kPi / 180.0;
+    g.t = std::tan(g.theta);
+    g.alpha = in.aufh / 100.0;
+    g.aH = g.d2 + g.hl;
+    g.x1 = g.ac + g.aH * hEd / fEd;
+    g.z0 = (g.x1 + g.d3) * g.t;
+    return g;
+}
+
+// Why the corbel's nodes do not fit into it; empty when they do.
+std::string corbelNodeFault(const BralInput& in, const CorbelGeometry& g) {
+    if (g.ac - 0.5 * g.bxl < -kTolerance || g.ac + 0.5 * g.bxl > g.lk + kTolerance)
         return "Knotengeometrie: die Lagerplatte (ac = " + format("%.2f", in.a_k) + " cm, bxL = " +
                format("%.2f", in.breite_l) + " cm) liegt nicht ganz auf der Konsole (lk = " +
                format("%.2f", in.ausk_k) + " cm).";
-    if (x1 >= lk || d2 >= depthAt(x1))
+    if (g.x1 >= g.lk || g.d2 >= g.DepthAt(g.x1))
         return "Knotengeometrie: der Knoten unter der Lagerplatte liegt außerhalb der Konsole.";
-    if (d2 + z0 > hc + kTolerance)
+    if (g.d2 + g.z0 > g.hc + kTolerance)
         return "Knotengeometrie: mit " + format("%.2f", in.dsn_k) +
                "° liegt der Druckknoten am Stützenanschnitt unterhalb der Konsole (d2 + z0 = " +
-               format("%.2f", (d2 + z0) / kCm) + " cm > hc = " + format("%.2f", in.hoehea_k) + " cm).";
-    if (bxs - d1 <= d3)
+               format("%.2f", (g.d2 + g.z0) / kCm) + " cm > hc = " + format("%.2f", in.hoehea_k) + " cm).";
+    if (g.bxs - g.d1 <= g.d3)
         return "Knotengeometrie: die Verankerung des Zugbands (bxS - d1) liegt nicht hinter dem Druckknoten (d3).";
-    if (alpha > 0 && z0 - d2 > hno + kTolerance)
-        return "Knotengeometrie: die Schrägaufhängung reicht " + format("%.2f", (z0 - d2) / kCm) +
+    if (g.alpha > 0 && g.z0 - g.d2 > g.hno + kTolerance)
+        return "Knotengeometrie: die Schrägaufhängung reicht " + format("%.2f", (g.z0 - g.d2) / kCm) +
                " cm in die Stütze oberhalb der Konsole, vorhanden sind hoS = " + format("%.2f", in.hno_s) + " cm.";
+    return {};
+}
 
-    d->leverHorizontal = aH;
-    d->loadNodeX = x1;
-    d->leverArm = z0;
-    d->suspensionShare = alpha;
-    d->typ = ac <= 0.5 * hc ? "kurze Konsole" : "lange Konsole";
+// The member forces of the corbel (kN): node K1 takes the bearing force; the
+// suspension carries the share α of FEd upwards into the column, mirrored to
+// the strut (same inclination).
+struct CorbelForces {
+    double strut, suspension, top;
+};
 
-    // Node K1 takes the bearing force; the suspension carries the share α of
-    // FEd upwards into the column, mirrored to the strut (same inclination).
-    const double sinT = std::sin(theta);
-    const double strut = (1.0 - alpha) * fEd / sinT;
-    const double suspension = alpha * fEd / sinT;
-    const double top = hEd + (1.0 - 2.0 * alpha) * fEd / t;
+CorbelForces corbelForces(const CorbelGeometry& g, double fEd, double hEd) {
+    const double sinT = std::sin(g.theta);
+    return {(1.0 - g.alpha) * fEd / sinT, g.alpha * fEd / sinT, hEd + (1.0 - 2.0 * g.alpha) * fEd / g.t};
+}
 
-    StrutTieModel& m = d->model;
-    const int k1 = m.AddNode("K1", "Knoten unter der Lagerplatte (Zugband, Druckstrebe, Last)", x1, -d2, false);
-    const int k2 = m.AddNode("K2", "Druckknoten am Stützenanschnitt, d3 hinter der Stützenfläche", -d3, -d2 - z0, true);
-    const int k3 = m.AddNode("K3", "Verankerung des Zugbands hinter der Stützenbewehrung (d1)", -(bxs - d1), -d2, true);
+StrutTieModel corbelModel(const CorbelGeometry& g, const CorbelForces& f, double fEd, double hEd) {
+    StrutTieModel m;
+    const int k1 = m.AddNode("K1", "Knoten unter der Lagerplatte (Zugband, Druckstrebe, Last)", g.x1, -g.d2, false);
+    const int k2 =
+        m.AddNode("K2", "Druckknoten am Stützenanschnitt, d3 hinter der Stützenfläche", -g.d3, -g.d2 - g.z0, true);
+    const int k3 =
+        m.AddNode("K3", "Verankerung des Zugbands hinter der Stützenbewehrung (d1)", -(g.bxs - g.d1), -g.d2, true);
     m.loads.push_back({k1, {hEd, -fEd}});
-    m.AddMember("oben", "Zugband oben", k1, k3, MemberKind::Tie, top);
-    m.AddMember("druckstrebe", "Druckstrebe", k1, k2, MemberKind::Strut, -strut);
-    if (alpha > 0) {
-        const int k4 = m.AddNode("K4", "Verankerung der Schrägaufhängung in der Stütze oberhalb", -d3, -d2 + z0, true);
-        m.AddMember("aufhaengung", "Schrägaufhängung", k1, k4, MemberKind::Tie, suspension);
+    m.AddMember("oben", "Zugband oben", k1, k3, MemberKind::Tie, f.top);
+    m.AddMember("druckstrebe", "Druckstrebe", k1, k2, MemberKind::Strut, -f.strut);
+    if (g.alpha > 0) {
+        const int k4 =
+            m.AddNode("K4", "Verankerung der Schrägaufhängung in der Stütze oberhalb", -g.d3, -g.d2 + g.z0, true);
+        m.AddMember("aufhaengung", "Schrägaufhängung", k1, k4, MemberKind::Tie, f.suspension);
     }
+    return m;
+}
 
-    d->ties.push_back(tie("oben", "Zugband oben", "doz", in.doz, top, d->fyd));
-    if (alpha > 0) d->ties.push_back(tie("aufhaengung", "Schrägaufhängung", "ds", in.ds, suspension, d->fyd));
+// The strut from the bearing plate, a1 = bxL, checked against the smaller
+// of strut and node strength.
+StrutCheck corbelStrut(const BralInput& in, const CorbelGeometry& g, const ConcreteDesign& concrete, double force) {
+    StrutCheck s;
+    s.theta = in.dsn_k;
+    s.force = force;
+    s.bearingLength = g.bxl;
+    s.tieZone = 2.0 * g.d2;
+    s.width = g.bxl * std::sin(g.theta) + 2.0 * g.d2 * std::cos(g.theta);
+    s.thickness = g.bk;
+    s.sigma = std::min(concrete.strut, concrete.nodeCCT);
+    s.capacity = s.sigma * s.width * s.thickness * 1000.0 / in.sdsn;
+    s.utilisation = s.capacity > 0 ? s.force / s.capacity : 0;
+    return s;
+}
+
+BearingCheck corbelBearing(const BralInput& in, const CorbelGeometry& g, const ConcreteDesign& concrete,
+                           double fEd) {
+    BearingCheck b;
+    b.area = g.bxl * g.byl;
+    b.vorh = fEd / 1000.0 / b.area;
+    b.zul = concrete.nodeCCT / in.sap;
+    b.utilisation = b.vorh / b.zul;
+    return b;
+}
+
+std::string designCorbel(const BralInput& in, BralDesign* d) {
+    const CorbelGeometry g = corbelGeometry(in, d->FEd, d->HEd);
+    if (std::string fault = corbelNodeFault(in, g); !fault.empty()) return fault;
+    d->leverHorizontal = g.aH;
+    d->loadNodeX = g.x1;
+    d->leverArm = g.z0;
+    d->suspensionShare = g.alpha;
+    d->typ = g.ac <= 0.5 * g.hc ? "kurze Konsole" : "lange Konsole";
+
+    const CorbelForces f = corbelForces(g, d->FEd, d->HEd);
+    d->model = corbelModel(g, f, d->FEd, d->HEd);
+    d->ties.push_back(tie("oben", "Zugband oben", "doz", in.doz, f.top, d->fyd));
+    if (g.alpha > 0) d->ties.push_back(tie("aufhaengung", "Schrägaufhängung", "ds", in.ds, f.suspension, d->fyd));
     else
         d->notComputed.push_back("Schrägaufhängung (Zugkraft, Bewehrung, Stabzahl): ihr Anteil ist 0 %, das Modell hat "
                                  "keine Schrägaufhängung");
     d->notComputed.push_back("Zugband unten (Zugkraft, Bewehrung, Stabzahl): das Stabwerk der Konsole hat kein unteres "
                              "Zugband (der Druckknoten K2 liegt im Stützenanschnitt)");
 
-    StrutCheck& s = d->strut;
-    s.theta = in.dsn_k;
-    s.force = strut;
-    s.bearingLength = bxl;
-    s.tieZone = 2.0 * d2;
-    s.width = bxl * sinT + 2.0 * d2 * std::cos(theta);
-    s.thickness = bk;
-    s.sigma = std::min(d->concrete.strut, d->concrete.nodeCCT);
-    s.capacity = s.sigma * s.width * s.thickness * 1000.0 / in.sdsn;
-    s.utilisation = s.capacity > 0 ? s.force / s.capacity : 0;
-
+    d->strut = corbelStrut(in, g, d->concrete, f.strut);
     d->hasBearing = true;
-    d->bearing.area = bxl * byl;
-    d->bearing.vorh = fEd / 1000.0 / d->bearing.area;
-    d->bearing.zul = d->concrete.nodeCCT / in.sap;
-    d->bearing.utilisation = d->bearing.vorh / d->bearing.zul;
-
-    d->links = designLinks(in, *d, ac, hc, bk, hc - d2, d->ties.front().area, "(Konsole)");
-    noteDiameters(d);
-    d->notComputed.push_back("Stützenlasten: sie belasten die Stütze, "
-                             "nicht das Stabwerk der Konsole, und werden nur berichtet");
-    finishChecks(d);
+    d->bearing = corbelBearing(in, g, d->concrete, d->FEd);
+    d->links = designLinks(in, *d, g.ac, g.hc, g.bk, g.hc - g.d2, d->ties.front().area, "(Konsole)");
+    finishDesign(d, "Stützenlasten: sie belasten die Stütze, nicht das Stabwerk der Konsole, und werden nur berichtet");
     return {};
 }
 
-std::string designBeamEnd(const BralInput& in, BralDesign* d) {
-    const double hb = in.hoehe_t * kCm, bb = in.breite_b * kCm, ha = in.hoehe_b * kCm;
-    const double la = in.ausk_b * kCm, lv = in.voute_b * kCm, aa = in.a_b * kCm, c = in.hs_b * kCm;
-    const double theta = in.dsn_b * kPi / 180.0, t = std::tan(theta);
-    const double r = d->FEd, hEd = d->HEd;
+// ---- the notched beam end ----
 
-    if (aa >= la)
+// The beam end's dimensions (m) and strut inclination, and where the support
+// force and the strut put its nodes.
+struct BeamEndGeometry {
+    double hb, bb, ha, la, lv, aa, c;
+    double theta, t;
+    // The support's force acts at the nib's soffit, c below the tie; its line
+    // of action crosses the tie level at xA. The strut from there reaches the
+    // top chord at xH, where the hanger stands; hD is the beam's depth there
+    // (in the haunch, if any), xE where the strut behind the hanger ends.
+    double xA, xH, hD, xE;
+};
+
+BeamEndGeometry beamEndGeometry(const BralInput& in, double r, double hEd) {
+    BeamEndGeometry g{};
+    g.hb = in.hoehe_t * kCm;
+    g.bb = in.breite_b * kCm;
+    g.ha = in.hoehe_b * kCm;
+    g.la = in.ausk_b * kCm;
+    g.lv = in.voute_b * kCm;
+    g.aa = in.a_b * kCm;
+    g.c = in.hs_b * kCm;
+    g.theta = in.dsn_b * kPi / 180.0;
+    g.t = std::tan(g.theta);
+    g.xA = g.la - g.aa - g.c * hEd / r;
+    g.xH = g.xA + (g.ha - 2.0 * g.c) / g.t;
+    g.hD = g.lv > 0 ? g.ha + (g.hb - g.ha) * std::min(1.0, (g.xH - g.la) / g.lv) : g.hb;
+    g.xE = g.xH + (g.hD - 2.0 * g.c) / g.t;
+    return g;
+}
+
+// Why the beam end's nodes do not fit into it; empty when they do.
+std::string beamEndNodeFault(const BralInput& in, const BeamEndGeometry& g) {
+    if (g.aa >= g.la)
         return "Knotengeometrie: das Auflager (aA = " + format("%.2f", in.a_b) +
                " cm) liegt nicht unter der Ausklinkung (lA = " + format("%.2f", in.ausk_b) + " cm).";
-    if (ha <= 2.0 * c)
+    if (g.ha <= 2.0 * g.c)
         return "Knotengeometrie: die Ausklinkung (hA = " + format("%.2f", in.hoehe_b) +
                " cm) lässt zwischen Zugband und Obergurt (je d1 = " + format("%.2f", in.hs_b) +
                " cm) keine Druckstrebe.";
-    // The support's force acts at the nib's soffit, c below the tie; its line
-    // of action crosses the tie level at xA.
-    const double xR = la - aa;
-    const double xA = xR - c * hEd / r;
-    if (xA <= 0) return "Knotengeometrie: die Horizontalkraft verschiebt den Auflagerknoten vor die Stirnfläche.";
-    const double xH = xA + (ha - 2.0 * c) / t;
-    if (xH < la + c - kTolerance)
+    if (g.xA <= 0) return "Knotengeometrie: die Horizontalkraft verschiebt den Auflagerknoten vor die Stirnfläche.";
+    if (g.xH < g.la + g.c - kTolerance)
         return "Knotengeometrie: die Druckstrebe mit " + format("%.2f", in.dsn_b) +
                "° erreicht den Obergurt vor der einspringenden Ecke; für die Aufhängung bleibt kein Platz "
                "(Neigung höchstens " +
-               format("%.2f", std::atan((ha - 2.0 * c) / (la + c - xA)) * 180.0 / kPi) + "°).";
-    const double hD = lv > 0 ? ha + (hb - ha) * std::min(1.0, (xH - la) / lv) : hb;
-    const double xE = xH + (hD - 2.0 * c) / t;
+               format("%.2f", std::atan((g.ha - 2.0 * g.c) / (g.la + g.c - g.xA)) * 180.0 / kPi) + "°).";
+    return {};
+}
 
-    d->leverHorizontal = c;
-    d->loadNodeX = xA;
-    d->leverArm = ha - 2.0 * c;
-    d->typ = "Ausklinkung mit lotrechter Aufhängung";
-
-    const double sinT = std::sin(theta);
-    const double strut = r / sinT;
-    const double lower = hEd + r / t;
-
-    StrutTieModel& m = d->model;
-    const int a = m.AddNode("A", "Auflagerknoten (Druckstrebe, Zugband unten, Auflagerkraft)", xA, -ha + c, false);
-    const int b = m.AddNode("B", "Knoten oben an der Aufhängung", xH, -c, false);
-    const int dn = m.AddNode("D", "Knoten unten an der Aufhängung", xH, -hD + c, false);
-    const int e = m.AddNode("E", "Obergurtknoten im Balken", xE, -c, true);
-    const int cn = m.AddNode("C", "Verankerung des Zugbands der Ausklinkung im Balken", xE, -ha + c, true);
-    const int f = m.AddNode("F", "Verankerung des Zugbands im Balken", xE, -hD + c, true);
+StrutTieModel beamEndModel(const BeamEndGeometry& g, double r, double hEd, double strut, double lower) {
+    StrutTieModel m;
+    const double c = g.c;
+    const int a = m.AddNode("A", "Auflagerknoten (Druckstrebe, Zugband unten, Auflagerkraft)", g.xA, -g.ha + c, false);
+    const int b = m.AddNode("B", "Knoten oben an der Aufhängung", g.xH, -c, false);
+    const int dn = m.AddNode("D", "Knoten unten an der Aufhängung", g.xH, -g.hD + c, false);
+    const int e = m.AddNode("E", "Obergurtknoten im Balken", g.xE, -c, true);
+    const int cn = m.AddNode("C", "Verankerung des Zugbands der Ausklinkung im Balken", g.xE, -g.ha + c, true);
+    const int f = m.AddNode("F", "Verankerung des Zugbands im Balken", g.xE, -g.hD + c, true);
     m.loads.push_back({a, {-hEd, r}});
     m.AddMember("druckstrebe", "Druckstrebe in der Ausklinkung", a, b, MemberKind::Strut, -strut);
     m.AddMember("unten", "Zugband unten in der Ausklinkung", a, cn, MemberKind::Tie, lower);
     m.AddMember("aufhaengung", "Aufhängebewehrung", b, dn, MemberKind::Tie, r);
-    m.AddMember("druckgurt", "Druckgurt über der Aufhängung", b, e, MemberKind::Chord, -r / t);
+    m.AddMember("druckgurt", "Druckgurt über der Aufhängung", b, e, MemberKind::Chord, -r / g.t);
     m.AddMember("im_balken", "Druckstrebe im Balken", dn, e, MemberKind::Strut, -strut);
-    m.AddMember("unten_balken", "Zugband unten im Balken", dn, f, MemberKind::Tie, r / t);
+    m.AddMember("unten_balken", "Zugband unten im Balken", dn, f, MemberKind::Tie, r / g.t);
+    return m;
+}
 
+// The nib's strut. No bearing plate is entered for the beam end: it starts
+// from the longest bearing centred under the support force between end face
+// and re-entrant corner.
+StrutCheck beamEndStrut(const BralInput& in, const BeamEndGeometry& g, const ConcreteDesign& concrete, double force) {
+    StrutCheck s;
+    s.theta = in.dsn_b;
+    s.force = force;
+    s.bearingLength = 2.0 * std::min(g.aa, g.la - g.aa);
+    s.tieZone = 2.0 * g.c;
+    s.width = s.bearingLength * std::sin(g.theta) + 2.0 * g.c * std::cos(g.theta);
+    s.thickness = g.bb;
+    s.sigma = std::min(concrete.strut, concrete.nodeCCT);
+    s.capacity = s.sigma * s.width * s.thickness * 1000.0 / in.sdsn;
+    s.utilisation = s.capacity > 0 ? s.force / s.capacity : 0;
+    s.inBeam = force;
+    return s;
+}
+
+std::string designBeamEnd(const BralInput& in, BralDesign* d) {
+    const double r = d->FEd, hEd = d->HEd;
+    const BeamEndGeometry g = beamEndGeometry(in, r, hEd);
+    if (std::string fault = beamEndNodeFault(in, g); !fault.empty()) return fault;
+    d->leverHorizontal = g.c;
+    d->loadNodeX = g.xA;
+    d->leverArm = g.ha - 2.0 * g.c;
+    d->typ = "Ausklinkung mit lotrechter Aufhängung";
+
+    const double strut = r / std::sin(g.theta);
+    const double lower = hEd + r / g.t;
+    d->model = beamEndModel(g, r, hEd, strut, lower);
     d->ties.push_back(tie("unten", "Zugband unten in der Ausklinkung", "doz", in.doz, lower, d->fyd));
-    d->ties.push_back(tie("unten_balken", "Zugband unten im Balken", "duz", in.duz, r / t, d->fyd));
+    d->ties.push_back(tie("unten_balken", "Zugband unten im Balken", "duz", in.duz, r / g.t, d->fyd));
     d->ties.push_back(tie("aufhaengung", "Aufhängebewehrung", "ds", in.ds, r, d->fyd));
     d->notComputed.push_back("Zugband oben in der Ausklinkung (Zugkraft, Bewehrung, Stabzahl): über der Aufhängung "
                              "liegt der Druckgurt, das Modell hat kein oberes Zugband in der Ausklinkung");
@@ -260,23 +372,9 @@ std::string designBeamEnd(const BralInput& in, BralDesign* d) {
         d->notComputed.push_back("Anteil der Schrägaufhängung: er gilt für die Schrägaufhängung der Konsole; die Aufhängung des "
                                  "Trägerendes trägt die ganze Auflagerkraft");
 
-    StrutCheck& s = d->strut;
-    s.theta = in.dsn_b;
-    s.force = strut;
-    // No bearing plate is entered for the beam end: the longest bearing
-    // centred under the support force between end face and re-entrant corner.
-    s.bearingLength = 2.0 * std::min(aa, la - aa);
-    s.tieZone = 2.0 * c;
-    s.width = s.bearingLength * sinT + 2.0 * c * std::cos(theta);
-    s.thickness = bb;
-    s.sigma = std::min(d->concrete.strut, d->concrete.nodeCCT);
-    s.capacity = s.sigma * s.width * s.thickness * 1000.0 / in.sdsn;
-    s.utilisation = s.capacity > 0 ? s.force / s.capacity : 0;
-    s.inBeam = strut;
-
-    d->links = designLinks(in, *d, aa, ha, bb, ha - c, d->ties.front().area, "(Ausklinkung)");
-    noteDiameters(d);
-    finishChecks(d);
+    d->strut = beamEndStrut(in, g, d->concrete, strut);
+    d->links = designLinks(in, *d, g.aa, g.ha, g.bb, g.ha - g.c, d->ties.front().area, "(Ausklinkung)");
+    finishDesign(d, nullptr);
     return {};
 }
 
