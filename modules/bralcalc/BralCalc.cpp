@@ -3,7 +3,7 @@
 #include "bralcalc/BralInput.h"
 #include "bralcalc/BralModels.h"
 #include "bralcalc/BralReport.h"
-#include "bralcalc/BralResult.h"
+#include "bralcalc/BralResultWriter.h"
 #include "frame/CRtfOutput.h"
 #include "frame/CalcRoutine.h"
 

@@ -1,52 +1,15 @@
 #pragma once
-// The corbel position as the calculation reads it: design code, variant ("B1"
-// corbel on a column, "B2" notched beam end), the numbers of "geom", "last"
-// and "bewe", the variant's concrete and steel from the copies embedded in
-// their material references, the column loads, and the sketch pictures of "steu".
-#include <string>
+// Reading the corbel position into the calculation's input (BralRecord.h)
+// and the checks of that input before anything is designed: the geometry
+// fields with what the models need of them, the first fault the input alone
+// shows, and the first number outside its declared range.
 #include <vector>
 
-#include "bralcalc/BralCodes.h"
-#include "bralcalc/BralFields.h"
+#include "bralcalc/BralRecord.h"
+#include "helpers/FieldRange.h"
 #include "qvdom/qvdom.h"
 
 namespace bralcalc {
-
-enum class Variant { Unknown, Corbel, BeamEnd };
-
-struct BralMaterial {
-    std::string reference;  // "beton_konsole" ...
-    std::string name;       // "C30/37", "B500B" ...
-    std::string normName;   // the design code the database entry belongs to
-    double strength = 0;    // fck or fyk, MN/m²; 0 when the reference holds no usable material
-    bool present = false;   // the reference and its embedded material exist
-    std::string property;      // "fck" or "fyk"
-    bool hasStrength = false;  // the embedded material holds that property
-    std::string strengthText;  // its "Wert01" as the position holds it
-};
-
-// The numbers of "geom", "last" and "bewe" are the position's records read
-// through their rows (BralFields.h), as plain values.
-struct BralInput : GeomRecord<double>, LastRecord<double>, BeweRecord<double> {
-    // Root and "info"
-    std::string moduleName;
-    double version = 0;
-    DocumentCode norm = DocumentCode::Unknown("");  // "norm" of "info", as stored
-    DesignCode code = DesignCode::Unknown;          // the code the corbel is designed by
-    bool codeKnown = false;
-    Variant variant = Variant::Unknown;
-
-    // The materials of the variant.
-    BralMaterial concrete, steel;
-
-    // "steu": the sketch pictures for the report.
-    int skizze2d = 1, skizze3d = 1;
-    std::string skizze2d_datei, skizze3d_datei;
-
-    // Design loads: FEd = γg Fv,g + γq Fv,q, HEd likewise (kN).
-    double FEd() const { return gamg * fvg + gamq * fvq; }
-    double HEd() const { return gamg * fhg + gamq * fhq; }
-};
 
 // Reads the position; missing elements and keys read as 0 or empty.
 BralInput ReadInput(QVDOMHANDLE doc);

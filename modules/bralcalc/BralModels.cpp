@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bralcalc/BralInput.h"
 #include "system/FormatText.h"
 
 namespace bralcalc {

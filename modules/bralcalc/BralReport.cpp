@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bralcalc/BralInput.h"
+#include "bralcalc/BralModels.h"
 #include "frame/OutputDocument.h"
 #include "frame/ReportDraft.h"
 #include "system/FormatText.h"

@@ -5,8 +5,7 @@
 // the sketch pictures the module saved beside the position.
 #include <string>
 
-#include "bralcalc/BralInput.h"
-#include "bralcalc/BralModels.h"
+#include "bralcalc/BralRecord.h"
 #include "qvdom/qvdom.h"
 
 class CRtfOutput;

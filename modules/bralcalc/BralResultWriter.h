@@ -5,7 +5,7 @@
 // the reason and nothing else.
 #include <string>
 
-#include "bralcalc/BralModels.h"
+#include "bralcalc/BralRecord.h"
 #include "qvdom/qvdom.h"
 
 namespace bralcalc {

@@ -1,4 +1,4 @@
-#include "bralcalc/BralResult.h"
+#include "bralcalc/BralResultWriter.h"
 
 namespace bralcalc {
 
