@@ -37,6 +37,26 @@ struct Reactions {
     double gU = 0, qU = 0, gO = 0, qO = 0;
 };
 
+// Where the steps of one member put the checks they find not satisfied or
+// not made: the position's list of them, each under the member's result node
+// ("lauf/0", "podest/1") and the part and place below it. The member's name
+// as the texts give it ("Lauf "L1"") comes with it.
+class MemberChecks {
+public:
+    MemberChecks(std::vector<UnsatisfiedCheck>& list, std::string name, std::string node)
+        : m_list(list), m_name(std::move(name)), m_node(std::move(node)) {}
+
+    const std::string& Name() const { return m_name; }
+    // A check of the member; node below it, empty for the member as a whole.
+    void Unsatisfied(std::string text, const std::string& node, bool notMade = false) {
+        m_list.emplace_back(std::move(text), node.empty() ? m_node : m_node + "/" + node, notMade);
+    }
+
+private:
+    std::vector<UnsatisfiedCheck>& m_list;
+    std::string m_name, m_node;
+};
+
 void checkSection(const std::string& what, double h, double d) {
     if (h <= 0.0) throw Stop(TrF("%s: Die Gesamthöhe h ist nicht größer als 0.", what));
     if (d <= 0.0) throw Stop(TrF("%s: Die statische Höhe d ist nicht größer als 0.", what));
@@ -80,37 +100,36 @@ double restraintNeed(const Place& place) {
 // restraint reinforcement. Then the checks of what is provided: the
 // compression zone, A_s,max, and a chosen reinforcement against the
 // restraint reinforcement.
-void provide(Place& place, const Chosen& chosen, double asMin, double h, StovResult& r, const std::string& member) {
+void provide(Place& place, const Chosen& chosen, double asMin, double h, MemberChecks& checks) {
     place.chosen = chosen.as1 > 0.0;
     place.asProv = place.chosen ? chosen.as1 : std::max({place.bending.as1, asMin, restraintNeed(place)});
     if (place.chosen && place.bending.as1 > place.asProv + 0.005)
-        r.Unsatisfied(TrF("%s, %s: Biegung: erf. As1 = %.2f cm²/m > vorh. As = %.2f cm²/m.", member, place.label,
-                          place.bending.as1, place.asProv),
-                      "biegung/" + place.key);
+        checks.Unsatisfied(TrF("%s, %s: Biegung: erf. As1 = %.2f cm²/m > vorh. As = %.2f cm²/m.", checks.Name(),
+                               place.label, place.bending.as1, place.asProv),
+                           "biegung/" + place.key);
     const CompressionZone& z = place.bending.zone;
     if (!z.ok)
-        r.Unsatisfied(z.xi >= 0.0
-                                 ? TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
-                                       "(x/d = %.2f > %.2f).",
-                                       member, place.label, z.mu, z.muLim, z.xi, z.xiLim)
-                                 : TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
-                                       "(x/d > 1, Grenze %.2f).",
-                                       member, place.label, z.mu, z.muLim, z.xiLim),
-                      "biegung/" + place.key);
+        checks.Unsatisfied(z.xi >= 0.0 ? TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
+                                             "(x/d = %.2f > %.2f).",
+                                             checks.Name(), place.label, z.mu, z.muLim, z.xi, z.xiLim)
+                                       : TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
+                                             "(x/d > 1, Grenze %.2f).",
+                                             checks.Name(), place.label, z.mu, z.muLim, z.xiLim),
+                           "biegung/" + place.key);
     place.asMax = MaximumReinforcement(h);
     if (place.AsTotal() > place.asMax + 0.005)
-        r.Unsatisfied(TrF("%s, %s: Biegung: A_s1 + A_s2 = %.2f > A_s,max = 0,04 A_c = %.2f cm²/m.", member,
-                          place.label, place.AsTotal(), place.asMax),
-                      "biegung/" + place.key);
+        checks.Unsatisfied(TrF("%s, %s: Biegung: A_s1 + A_s2 = %.2f > A_s,max = 0,04 A_c = %.2f cm²/m.", checks.Name(),
+                               place.label, place.AsTotal(), place.asMax),
+                           "biegung/" + place.key);
     if (place.crackZwang && place.zwang.ok && !place.zwang.inTable)
-        r.Unsatisfied(TrF("%s, %s: Zwang: die Zwangbewehrung ist nicht bestimmbar (ds* jenseits der "
-                          "Tabelle oder kein Stabdurchmesser geschätzt); nicht nachgewiesen.",
-                          member, place.label),
-                      "risse/" + place.key, true);
+        checks.Unsatisfied(TrF("%s, %s: Zwang: die Zwangbewehrung ist nicht bestimmbar (ds* jenseits der "
+                               "Tabelle oder kein Stabdurchmesser geschätzt); nicht nachgewiesen.",
+                               checks.Name(), place.label),
+                           "risse/" + place.key, true);
     if (place.chosen && restraintNeed(place) > place.asProv + 0.005)
-        r.Unsatisfied(TrF("%s, %s: Zwang: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m.", member, place.label,
-                          restraintNeed(place), place.asProv),
-                      "risse/" + place.key);
+        checks.Unsatisfied(TrF("%s, %s: Zwang: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m.", checks.Name(),
+                               place.label, restraintNeed(place), place.asProv),
+                           "risse/" + place.key);
 }
 
 void design(Place& place, const Material& mat, double h, double d, const std::string& member) {
@@ -128,7 +147,7 @@ void restraint(Place& place, const Material& mat, double h, double d, const Crac
         place.zwang = CheckCrackRestraint(mat, h, d, c.ds_mm, c.kc, c.fcteff, c.hydratation, c.rissweite);
 }
 
-void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member, StovResult& r) {
+void checkShear(ShearPoint& s, const Material& mat, double h, double d, MemberChecks& checks) {
     // The German annex 6.2.3 (1) and DIN 1045-1 10.3.4 (2) bound the lever
     // arm of the strut by the cover c of the compression bars, here the axis
     // distance h - d: z <= max(d - c - 30 mm, d - 2 c). A cover that leaves no
@@ -139,36 +158,36 @@ void checkShear(ShearPoint& s, const Material& mat, double h, double d, const st
         if (zMax <= 0.0)
             throw Stop(TrF("%s: Querkraft (%s): der Achsabstand h − d = %.1f cm lässt dem Fachwerk keinen Hebelarm "
                            "(max(d − c − 30 mm; d − 2 c) = %.1f cm mit d = %.1f cm).",
-                           member, s.label, c, zMax, d));
+                           checks.Name(), s.label, c, zMax, d));
     }
     s.shear = CheckShear(mat, h, d, s.vEd, s.mEd, s.asUnten, s.asOben);
-    if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", member, s.label));
+    if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", checks.Name(), s.label));
     // The strut that cannot carry the shear force fails as the report says.
     if (s.shear.vrd2 > 0.0 && s.shear.ved > s.shear.vrd2)
-        r.Unsatisfied(TrF("%s, %s: Querkraft: V_Ed = %.2f > V_Rd,max = %.2f kN/m.", member, s.label, s.shear.ved,
-                          s.shear.vrd2),
-                      "schub/" + s.key);
+        checks.Unsatisfied(TrF("%s, %s: Querkraft: V_Ed = %.2f > V_Rd,max = %.2f kN/m.", checks.Name(), s.label,
+                               s.shear.ved, s.shear.vrd2),
+                           "schub/" + s.key);
 }
 
 // Cracks under load and restraint at a place, as the crack input asks.
 void cracks(Place& place, const Material& mat, double h, double d, const Cracks& c, const LoadFactors& f,
-            StovResult& r, const std::string& member) {
+            MemberChecks& checks) {
     place.crackLast = c.last && !f.quasiPermanent.empty();
     if (place.crackLast) {
         place.last = CheckCrackLoad(mat, h, d, place.mPerm, place.asProv, c.rissweite, c.fcteff);
         if (!place.last.ok)
-            throw Stop(TrF("%s: Die Stahlspannung für den Rissnachweis (%s) ist nicht bestimmbar.", member,
+            throw Stop(TrF("%s: Die Stahlspannung für den Rissnachweis (%s) ist nicht bestimmbar.", checks.Name(),
                            place.label));
         // A designed reinforcement is raised to what the crack width needs;
         // a chosen one short of it fails.
         if (place.chosen && place.last.as > place.asProv + 0.005)
-            r.Unsatisfied(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
-                              member, place.label, place.last.as, place.asProv),
-                          "risse/" + place.key);
+            checks.Unsatisfied(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
+                                   checks.Name(), place.label, place.last.as, place.asProv),
+                               "risse/" + place.key);
         if (!place.last.inTable && !IsSia262(mat.norm))
-            r.Unsatisfied(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).", member,
-                              place.label, place.last.sigmaS),
-                          "risse/" + place.key, true);
+            checks.Unsatisfied(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).",
+                                   checks.Name(), place.label, place.last.sigmaS),
+                               "risse/" + place.key, true);
     }
 }
 
@@ -176,7 +195,7 @@ void cracks(Place& place, const Material& mat, double h, double d, const Cracks&
 // code's tables the axis distance and the depth; under EN 1992-1-2 also the
 // utilisation and the critical temperature (5.2 (5)).
 void fire(Place& place, const Material& mat, double h, double d, const Fire& in, const LoadFactors& f, bool bottomBars,
-          StovResult& r, const std::string& member) {
+          MemberChecks& checks) {
     place.fire = true;
     FirePoint& p = place.firePoint;
     auto notComputed = [&p](const std::string& why) { p.whyNot += (p.whyNot.empty() ? "" : "; ") + why; };
@@ -189,17 +208,17 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     if (!row.ok) {
         p.beyondTable = true;
         notComputed(Tr("Feuerwiderstandsklasse außerhalb der Tabelle"));
-        r.Unsatisfied(TrF("%s, %s: Brandschutz nicht nachgewiesen (%s).", member, place.label, p.whyNot),
-                      "brand/" + place.fireKey, true);
+        checks.Unsatisfied(TrF("%s, %s: Brandschutz nicht nachgewiesen (%s).", checks.Name(), place.label, p.whyNot),
+                           "brand/" + place.fireKey, true);
         return;
     }
     p.hMin_mm = row.hMin_mm;
     p.aTable_mm = row.a_mm;
     p.depthOk = h * 10.0 >= row.hMin_mm - 1e-9;
     if (!p.depthOk)
-        r.Unsatisfied(TrF("%s: Mindestdicke %.0f mm für %s nicht eingehalten (h = %.0f mm).", member, row.hMin_mm,
-                          p.fwk, h * 10.0),
-                      "brand/" + place.fireKey);
+        checks.Unsatisfied(TrF("%s: Mindestdicke %.0f mm für %s nicht eingehalten (h = %.0f mm).", checks.Name(),
+                               row.hMin_mm, p.fwk, h * 10.0),
+                           "brand/" + place.fireKey);
     if (en) {
         // EN 1992-1-2 5.2 (5) (5.2): σs,fi / fyk = (E_d,fi / E_d) / γs · As,req / As,prov.
         if (std::fabs(place.mEd) > 0.0 && place.asProv > 0.0) {
@@ -220,8 +239,9 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     if (!bottomBars) notComputed(Tr("Achsabstand der oberen Bewehrung, für die die Tabelle keinen angibt"));
     // What the check needs and could not get leaves it not proven.
     if (!p.whyNot.empty())
-        r.Unsatisfied(TrF("%s, %s: Brandschutz %s nicht nachgewiesen (%s).", member, place.label, p.fwk, p.whyNot),
-                      "brand/" + place.fireKey, true);
+        checks.Unsatisfied(
+            TrF("%s, %s: Brandschutz %s nicht nachgewiesen (%s).", checks.Name(), place.label, p.fwk, p.whyNot),
+            "brand/" + place.fireKey, true);
     if (!bottomBars) return;
     if (en) {
         if (!p.hasUtilisation) return;
@@ -237,9 +257,9 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     p.aVorh_mm = (h - d) * 10.0;
     p.axisOk = p.aVorh_mm >= p.umin_cm * 10.0 - 1e-9;
     if (!p.axisOk)
-        r.Unsatisfied(TrF("%s, %s: Achsabstand a = %.0f mm kleiner als der für %s erforderliche %.0f mm.", member,
-                          place.label, p.aVorh_mm, p.fwk, p.umin_cm * 10.0),
-                      "brand/" + place.fireKey);
+        checks.Unsatisfied(TrF("%s, %s: Achsabstand a = %.0f mm kleiner als der für %s erforderliche %.0f mm.",
+                               checks.Name(), place.label, p.aVorh_mm, p.fwk, p.umin_cm * 10.0),
+                           "brand/" + place.fireKey);
 }
 
 // ---- flights ----
@@ -340,29 +360,29 @@ void flightPlaces(const FlightBeams& beams, const LoadFactors& f, double l, Flig
 
 // Bending: the steel each place needs, its least value and what the flight
 // provides (reads the flight, its cracking input and the places; writes the
-// places and the checks of r).
-void flightBending(const Position& pos, const Flight& in, const Material& mat, const std::string& member,
-                   FlightResult& out, StovResult& r) {
+// places and their checks).
+void flightBending(const Position& pos, const Flight& in, const Material& mat, FlightResult& out,
+                   MemberChecks& checks) {
     out.asMin = MinimumReinforcement(mat, in.h, in.d);
-    design(out.feld, mat, in.h, in.d, member);
-    design(out.unten, mat, in.h, in.d, member);
-    design(out.oben, mat, in.h, in.d, member);
+    design(out.feld, mat, in.h, in.d, checks.Name());
+    design(out.unten, mat, in.h, in.d, checks.Name());
+    design(out.oben, mat, in.h, in.d, checks.Name());
     const Cracks& c = pos.risseLauf;
     out.cracks = in.risse && (c.last || c.zwang);
     restraint(out.feld, mat, in.h, in.d, c, out.cracks);
     restraint(out.unten, mat, in.h, in.d, c, out.cracks && out.etaU > 0.0);
     restraint(out.oben, mat, in.h, in.d, c, out.cracks && out.etaO > 0.0);
-    provide(out.feld, in.mitte, out.asMin, in.h, r, member);
+    provide(out.feld, in.mitte, out.asMin, in.h, checks);
     // An end without fixity has no moment: nothing to provide there.
-    provide(out.unten, in.unten, out.etaU > 0.0 ? out.asMin : 0.0, in.h, r, member);
-    provide(out.oben, in.oben, out.etaO > 0.0 ? out.asMin : 0.0, in.h, r, member);
+    provide(out.unten, in.unten, out.etaU > 0.0 ? out.asMin : 0.0, in.h, checks);
+    provide(out.oben, in.oben, out.etaO > 0.0 ? out.asMin : 0.0, in.h, checks);
 }
 
 // Shear at both supports, then crack widths and fire where the flight asks
 // for them (reads the flight, the factors and the designed places; writes
-// the shear points, the places' checks and r).
+// the shear points, the places' checks and the checks not satisfied).
 void flightChecks(const Position& pos, const Flight& in, const Material& mat, const LoadFactors& f,
-                  const std::string& member, FlightResult& out, StovResult& r) {
+                  FlightResult& out, MemberChecks& checks) {
     // Half the span reinforcement reaches the supports (EC2 9.3.1.2 (1),
     // DIN 1045-1 13.3.2 (1)); a fixed end has its top bars.
     auto shear = [&](ShearPoint& s, const char* key, const char* label, double vG, double vQ, const Place& end) {
@@ -372,33 +392,34 @@ void flightChecks(const Position& pos, const Flight& in, const Material& mat, co
         s.mEd = end.mEd;
         s.asUnten = 0.5 * out.feld.asProv;
         s.asOben = end.mEd < 0.0 ? end.asProv : 0.0;
-        checkShear(s, mat, in.h, in.d, member, r);
+        checkShear(s, mat, in.h, in.d, checks);
     };
     shear(out.su, "unten", "unten", out.au.g, out.au.q, out.unten);
     shear(out.so, "oben", "oben", out.ao.g, out.ao.q, out.oben);
 
     const Cracks& c = pos.risseLauf;
     if (out.cracks) {
-        cracks(out.feld, mat, in.h, in.d, c, f, r, member);
-        if (out.etaU > 0.0) cracks(out.unten, mat, in.h, in.d, c, f, r, member);
-        if (out.etaO > 0.0) cracks(out.oben, mat, in.h, in.d, c, f, r, member);
+        cracks(out.feld, mat, in.h, in.d, c, f, checks);
+        if (out.etaU > 0.0) cracks(out.unten, mat, in.h, in.d, c, f, checks);
+        if (out.etaO > 0.0) cracks(out.oben, mat, in.h, in.d, c, f, checks);
     }
     out.fire = in.brand.on && !IsSia262(pos.Code());
     if (out.fire) {
-        fire(out.feld, mat, in.h, in.d, in.brand, f, true, r, member);
-        if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.d, in.brand, f, false, r, member);
-        if (out.etaO > 0.0) fire(out.oben, mat, in.h, in.d, in.brand, f, false, r, member);
+        fire(out.feld, mat, in.h, in.d, in.brand, f, true, checks);
+        if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.d, in.brand, f, false, checks);
+        if (out.etaO > 0.0) fire(out.oben, mat, in.h, in.d, in.brand, f, false, checks);
     }
 }
 
+// The flight i of the position with the reactions of the flights before it;
+// its checks not satisfied go to the list.
 FlightResult flight(const Position& pos, std::size_t i, const Material& mat, const LoadFactors& f,
-                    std::vector<Reactions>& reactions, StovResult& r) {
+                    const std::vector<Reactions>& reactions, std::vector<UnsatisfiedCheck>& unsatisfied) {
     const Flight& in = pos.flights[i];
-    const std::string member = TrF("Lauf %s", quoted(in.name));
-    r.memberNode = "lauf/" + std::to_string(i);
+    MemberChecks checks(unsatisfied, TrF("Lauf %s", quoted(in.name)), "lauf/" + std::to_string(i));
     FlightResult out;
     out.name = in.name;
-    checkFlight(in, i, member);
+    checkFlight(in, i, checks.Name());
 
     const double l = in.laenge;
     const double a = in.lpu, b = l - in.lpo;  // the inclined part
@@ -414,11 +435,10 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
 
     const FlightBeams beams = flightLoads(pos, in, reactions, out);
     flightPlaces(beams, f, l, out);
-    flightBending(pos, in, mat, member, out, r);
+    flightBending(pos, in, mat, out, checks);
     out.au = {"unten", Tr("unten"), beams.g.ReactionStart(), beams.q.ReactionStart()};
     out.ao = {"oben", Tr("oben"), beams.g.ReactionEnd(), beams.q.ReactionEnd()};
-    reactions.push_back({out.au.g, out.au.q, out.ao.g, out.ao.q});
-    flightChecks(pos, in, mat, f, member, out, r);
+    flightChecks(pos, in, mat, f, out, checks);
     return out;
 }
 
@@ -469,7 +489,7 @@ Place makePlace(const char* key, const char* fireKey, const char* label, const L
 }
 
 void landingTwoSides(const Position& pos, const Landing& in, const Material& mat, const LoadFactors& f,
-                     const EdgeLoads& e, LandingResult& out, StovResult& r, const std::string& member) {
+                     const EdgeLoads& e, LandingResult& out, MemberChecks& checks) {
     const double l = in.laenge;
     // The flights' reactions act along the free edge; the edge strip of the
     // landing, 1 m wide or the whole landing when it is narrower, carries them.
@@ -507,12 +527,12 @@ void landingTwoSides(const Position& pos, const Landing& in, const Material& mat
     out.asMin = MinimumReinforcement(mat, in.h, in.d);
     // The chosen reinforcement of a landing with and without the flights
     // stands in its first two rows: "mit Lauf", then "ohne Lauf".
-    design(out.places[0], mat, in.h, in.d, member);
+    design(out.places[0], mat, in.h, in.d, checks.Name());
     restraint(out.places[0], mat, in.h, in.d, pos.rissePode, out.cracks);
-    provide(out.places[0], in.mxm, out.asMin, in.h, r, member);
-    design(out.places[1], mat, in.h, in.d, member);
+    provide(out.places[0], in.mxm, out.asMin, in.h, checks);
+    design(out.places[1], mat, in.h, in.d, checks.Name());
     restraint(out.places[1], mat, in.h, in.d, pos.rissePode, out.cracks);
-    provide(out.places[1], in.mxr, out.asMin, in.h, r, member);
+    provide(out.places[1], in.mxr, out.asMin, in.h, checks);
     out.supports.push_back({"ohne_lauf", Tr("ohne Lauf"), g0.ReactionStart(), q0.ReactionStart()});
     out.supports.push_back({"mit_lauf_links", Tr("mit Lauf, links"), gm.ReactionStart(), qm.ReactionStart()});
     out.supports.push_back({"mit_lauf_rechts", Tr("mit Lauf, rechts"), gm.ReactionEnd(), qm.ReactionEnd()});
@@ -522,7 +542,7 @@ void landingTwoSides(const Position& pos, const Landing& in, const Material& mat
         s.label = Tr(label);
         s.vEd = LoadFactors::Extreme(f.ultimate, vG, vQ);
         s.asUnten = 0.5 * p.asProv;
-        checkShear(s, mat, in.h, in.d, member, r);
+        checkShear(s, mat, in.h, in.d, checks);
         out.shears.push_back(s);
     };
     shear("ohne_lauf", "ohne Lauf", g0.ReactionStart(), q0.ReactionStart(), out.places[0]);
@@ -536,84 +556,119 @@ struct PlatePoint {
     Plate::Values g, q;
 };
 
-void landingPlate(const Position& pos, const Landing& in, const Material& mat, const LoadFactors& f,
-                  const EdgeLoads& e, LandingResult& out, StovResult& r, const std::string& member) {
+// The three-sided landing as two plates, one under the permanent and one
+// under the imposed loads.
+struct LandingPlates {
+    Plate g, q;
+    PlatePoint At(double x, double y) const { return PlatePoint{x, y, g.At(x, y), q.At(x, y)}; }
+};
+
+// The plates under the landing's own loads and the flights' loads along its
+// free edge (reads the landing and its self-weight in out; writes the load
+// list of out).
+LandingPlates plateLoads(const Landing& in, const EdgeLoads& e, LandingResult& out) {
     const double a = in.laenge, b = in.breite;
-    Plate g(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
-    Plate q(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
-    g.AddUniform(out.gSw + in.putz);
-    q.AddUniform(in.nutz);
+    LandingPlates p{Plate(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische),
+                    Plate(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische)};
+    p.g.AddUniform(out.gSw + in.putz);
+    p.q.AddUniform(in.nutz);
     auto edge = [&](const std::string& text, double x0, double x1, double gv, double qv) {
-        g.AddEdgeLoad(x0, x1, gv);
-        q.AddEdgeLoad(x0, x1, qv);
+        p.g.AddEdgeLoad(x0, x1, gv);
+        p.q.AddEdgeLoad(x0, x1, qv);
         out.loads.push_back({text, x0, x1, gv, qv, true});
     };
     if (e.left) edge(e.leftText, e.xL0, e.xL1, e.gL, e.qL);
     if (e.right) edge(e.rightText, e.xR0, e.xR1, e.gR, e.qR);
-    auto at = [&](double x, double y) { return PlatePoint{x, y, g.At(x, y), q.At(x, y)}; };
+    return p;
+}
+
+// The points the plate is examined at: along the free edge, its middle line
+// and the back edge, along both sides (x = 0 and x = a in turn), and a grid
+// over the whole plate.
+struct PlateSamples {
     std::vector<PlatePoint> freeEdge, middle, field, back, sides;
+};
+
+PlateSamples plateSamples(const LandingPlates& plates, double a, double b) {
+    PlateSamples s;
     for (int i = 0; i < kRandpunkte; ++i) {
         const double x = a * i / (kRandpunkte - 1);
-        freeEdge.push_back(at(x, b));
-        middle.push_back(at(x, b / 2.0));
-        back.push_back(at(x, 0.0));
+        s.freeEdge.push_back(plates.At(x, b));
+        s.middle.push_back(plates.At(x, b / 2.0));
+        s.back.push_back(plates.At(x, 0.0));
     }
     for (int j = 0; j < kRandpunkte; ++j) {
         const double y = b * j / (kRandpunkte - 1);
-        sides.push_back(at(0.0, y));
-        sides.push_back(at(a, y));
+        s.sides.push_back(plates.At(0.0, y));
+        s.sides.push_back(plates.At(a, y));
     }
     for (int i = 0; i <= kRasterX; ++i)
-        for (int j = 0; j <= kRasterY; ++j) field.push_back(at(a * i / kRasterX, b * j / kRasterY));
+        for (int j = 0; j <= kRasterY; ++j) s.field.push_back(plates.At(a * i / kRasterX, b * j / kRasterY));
+    return s;
+}
 
-    // The point of the largest design moment of a kind among the points.
-    auto governing = [&](const std::vector<PlatePoint>& pts, double Plate::Values::*m) {
-        const PlatePoint* best = &pts.front();
-        double bestV = -1.0;
-        for (const PlatePoint& p : pts) {
-            const double v = std::fabs(LoadFactors::Extreme(f.ultimate, p.g.*m, p.q.*m));
-            if (v > bestV) {
-                bestV = v;
-                best = &p;
-            }
+// The point of the largest design moment of a kind among the points.
+PlatePoint governing(const std::vector<PlatePoint>& pts, double Plate::Values::*m, const LoadFactors& f) {
+    const PlatePoint* best = &pts.front();
+    double bestV = -1.0;
+    for (const PlatePoint& p : pts) {
+        const double v = std::fabs(LoadFactors::Extreme(f.ultimate, p.g.*m, p.q.*m));
+        if (v > bestV) {
+            bestV = v;
+            best = &p;
         }
-        return *best;
-    };
-    const PlatePoint pr = governing(freeEdge, &Plate::Values::mx);
-    const PlatePoint pm = governing(middle, &Plate::Values::mx);
-    const PlatePoint py = governing(field, &Plate::Values::my);
-    out.places.push_back(makePlace("mx_rand", "mxr", "M.x Rand", f, pr.g.mx, pr.q.mx, pr.x, pr.y));
-    out.places.push_back(makePlace("mx_mitte", "mxm", "M.x Mitte", f, pm.g.mx, pm.q.mx, pm.x, pm.y));
-    out.places.push_back(makePlace("my_mitte", "mym", "M.y Mitte", f, py.g.my, py.q.my, py.x, py.y));
-    // Twisting moments at the two corners of the back edge.
-    const PlatePoint c1 = at(0.0, 0.0), c2 = at(a, 0.0);
-    out.places.push_back(
-        makePlace("m1_drill", "mdrill1", "M.1 Drill", f, std::fabs(c1.g.mxy), std::fabs(c1.q.mxy), 0.0, 0.0));
-    out.places.push_back(
-        makePlace("m2_drill", "mdrill2", "M.2 Drill", f, std::fabs(c2.g.mxy), std::fabs(c2.q.mxy), a, 0.0));
+    }
+    return *best;
+}
+
+// The plate's five design places: the largest M.x along the free edge and
+// along the middle, the largest M.y over the plate, and the twisting moments
+// at the two corners of the back edge.
+std::vector<Place> platePlaces(const LandingPlates& plates, const PlateSamples& s, const LoadFactors& f, double a) {
+    const PlatePoint pr = governing(s.freeEdge, &Plate::Values::mx, f);
+    const PlatePoint pm = governing(s.middle, &Plate::Values::mx, f);
+    const PlatePoint py = governing(s.field, &Plate::Values::my, f);
+    const PlatePoint c1 = plates.At(0.0, 0.0), c2 = plates.At(a, 0.0);
+    return {makePlace("mx_rand", "mxr", "M.x Rand", f, pr.g.mx, pr.q.mx, pr.x, pr.y),
+            makePlace("mx_mitte", "mxm", "M.x Mitte", f, pm.g.mx, pm.q.mx, pm.x, pm.y),
+            makePlace("my_mitte", "mym", "M.y Mitte", f, py.g.my, py.q.my, py.x, py.y),
+            makePlace("m1_drill", "mdrill1", "M.1 Drill", f, std::fabs(c1.g.mxy), std::fabs(c1.q.mxy), 0.0, 0.0),
+            makePlace("m2_drill", "mdrill2", "M.2 Drill", f, std::fabs(c2.g.mxy), std::fabs(c2.q.mxy), a, 0.0)};
+}
+
+// Bending at the plate's places with the chosen reinforcement of each
+// (reads the landing and its cracking input; writes the places of out and
+// their checks).
+void plateBending(const Position& pos, const Landing& in, const Material& mat, LandingResult& out,
+                  MemberChecks& checks) {
     out.asMin = MinimumReinforcement(mat, in.h, in.d);
     const Chosen* chosen[] = {&in.mxr, &in.mxm, &in.mym, &in.md1, &in.md2};
     for (std::size_t k = 0; k < out.places.size(); ++k) {
         Place& p = out.places[k];
-        design(p, mat, in.h, in.d, member);
+        design(p, mat, in.h, in.d, checks.Name());
         if (k >= 3) {
             // Twisting: the same reinforcement at the bottom and at the top.
             p.bothFaces = true;
             p.bending.as2 = p.bending.as1;
         }
         restraint(p, mat, in.h, in.d, pos.rissePode, out.cracks);
-        provide(p, *chosen[k], out.asMin, in.h, r, member);
+        provide(p, *chosen[k], out.asMin, in.h, checks);
     }
+}
 
-    // Reactions: the Kirchhoff edge forces, the largest along each edge.
+// Reactions and shear at the side and at the back: the Kirchhoff edge
+// forces, the largest along each edge (reads the samples and the designed
+// places; writes the supports and shear points of out and their checks).
+void plateSupports(const PlateSamples& s, const Landing& in, const Material& mat, const LoadFactors& f,
+                   LandingResult& out, MemberChecks& checks) {
     double sideG = 0, sideQ = 0, sideEd = 0, backG = 0, backQ = 0, backEd = 0;
-    for (std::size_t k = 0; k < sides.size(); ++k) {
-        const double s = (k % 2 == 0) ? 1.0 : -1.0;  // x = a: the force on the support is -V_x
-        sideG = std::max(sideG, s * sides[k].g.vx);
-        sideQ = std::max(sideQ, s * sides[k].q.vx);
-        sideEd = std::max(sideEd, LoadFactors::Extreme(f.ultimate, s * sides[k].g.vx, s * sides[k].q.vx));
+    for (std::size_t k = 0; k < s.sides.size(); ++k) {
+        const double sign = (k % 2 == 0) ? 1.0 : -1.0;  // x = a: the force on the support is -V_x
+        sideG = std::max(sideG, sign * s.sides[k].g.vx);
+        sideQ = std::max(sideQ, sign * s.sides[k].q.vx);
+        sideEd = std::max(sideEd, LoadFactors::Extreme(f.ultimate, sign * s.sides[k].g.vx, sign * s.sides[k].q.vx));
     }
-    for (const PlatePoint& p : back) {
+    for (const PlatePoint& p : s.back) {
         backG = std::max(backG, p.g.vy);
         backQ = std::max(backQ, p.q.vy);
         backEd = std::max(backEd, LoadFactors::Extreme(f.ultimate, p.g.vy, p.q.vy));
@@ -621,23 +676,34 @@ void landingPlate(const Position& pos, const Landing& in, const Material& mat, c
     out.supports.push_back({"seitlich", Tr("seitlich"), sideG, sideQ});
     out.supports.push_back({"hinten", Tr("hinten"), backG, backQ});
     auto shear = [&](const char* key, const char* label, double vEd, const Place& p) {
-        ShearPoint s;
-        s.key = key;
-        s.label = Tr(label);
-        s.vEd = vEd;
-        s.asUnten = 0.5 * p.asProv;
-        checkShear(s, mat, in.h, in.d, member, r);
-        out.shears.push_back(s);
+        ShearPoint sp;
+        sp.key = key;
+        sp.label = Tr(label);
+        sp.vEd = vEd;
+        sp.asUnten = 0.5 * p.asProv;
+        checkShear(sp, mat, in.h, in.d, checks);
+        out.shears.push_back(sp);
     };
     shear("seitlich", "seitlich", sideEd, out.places[1]);
     shear("hinten", "hinten", backEd, out.places[2]);
 }
 
+void landingPlate(const Position& pos, const Landing& in, const Material& mat, const LoadFactors& f,
+                  const EdgeLoads& e, LandingResult& out, MemberChecks& checks) {
+    const LandingPlates plates = plateLoads(in, e, out);
+    const PlateSamples samples = plateSamples(plates, in.laenge, in.breite);
+    out.places = platePlaces(plates, samples, f, in.laenge);
+    plateBending(pos, in, mat, out, checks);
+    plateSupports(samples, in, mat, f, out, checks);
+}
+
+// The landing j of the position under the reactions of the flights; its
+// checks not satisfied go to the list.
 LandingResult landing(const Position& pos, std::size_t j, const Material& mat, const LoadFactors& f,
-                      const std::vector<Reactions>& reactions, StovResult& r) {
+                      const std::vector<Reactions>& reactions, std::vector<UnsatisfiedCheck>& unsatisfied) {
     const Landing& in = pos.landings[j];
-    const std::string member = TrF("Podest %s", quoted(in.name));
-    r.memberNode = "podest/" + std::to_string(j);
+    MemberChecks checks(unsatisfied, TrF("Podest %s", quoted(in.name)), "podest/" + std::to_string(j));
+    const std::string& member = checks.Name();
     LandingResult out;
     out.name = in.name;
     out.plate = in.lagerungsart == 1;
@@ -653,31 +719,34 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
     const Cracks& c = pos.rissePode;
     out.cracks = in.risse && (c.last || c.zwang);
     if (out.plate)
-        landingPlate(pos, in, mat, f, e, out, r, member);
+        landingPlate(pos, in, mat, f, e, out, checks);
     else
-        landingTwoSides(pos, in, mat, f, e, out, r, member);
+        landingTwoSides(pos, in, mat, f, e, out, checks);
 
     out.fire = in.brand.on && !IsSia262(pos.Code());
     for (Place& p : out.places) {
-        if (out.cracks) cracks(p, mat, in.h, in.d, c, f, r, member);
-        if (out.fire) fire(p, mat, in.h, in.d, in.brand, f, true, r, member);
+        if (out.cracks) cracks(p, mat, in.h, in.d, c, f, checks);
+        if (out.fire) fire(p, mat, in.h, in.d, in.brand, f, true, checks);
     }
     return out;
 }
 
 // Every place and support of the results, for the survey of what was not computed.
 template <class F>
-void forEachPlace(StovResult& r, F f) {
-    for (FlightResult& fl : r.flights)
-        for (Place* p : {&fl.feld, &fl.unten, &fl.oben}) f(*p);
-    for (LandingResult& l : r.landings)
-        for (Place& p : l.places) f(p);
+void forEachPlace(const StovResult& r, F f) {
+    for (const FlightResult& fl : r.flights)
+        for (const Place* p : {&fl.feld, &fl.unten, &fl.oben}) f(*p);
+    for (const LandingResult& l : r.landings)
+        for (const Place& p : l.places) f(p);
 }
 
-void notComputed(StovResult& r) {
+// What the calculation of the position leaves out, and why (reads the
+// position and its results).
+std::vector<std::string> notComputed(const StovResult& r) {
     const Position& p = r.position;
-    r.notComputed.push_back(Tr("Expositionsklasse: die Eingabe enthält keine Expositionsklasse."));
-    r.notComputed.push_back(Tr("Knoten- und Elementanzahl: die Berechnung verwendet kein Elementmodell."));
+    std::vector<std::string> out;
+    out.push_back(Tr("Expositionsklasse: die Eingabe enthält keine Expositionsklasse."));
+    out.push_back(Tr("Knoten- und Elementanzahl: die Berechnung verwendet kein Elementmodell."));
     bool fire = false, crackLast = false, durch = false;
     for (const Flight& f : p.flights) {
         fire = fire || f.brand.on;
@@ -689,11 +758,11 @@ void notComputed(StovResult& r) {
         crackLast = crackLast || (l.risse && p.rissePode.last);
     }
     if (fire && IsSia262(p.Code()))
-        r.notComputed.push_back(Tr("Brandschutz nach SIA 262: die Berechnung kennt dafür keine Tabellenwerte; "
-                                   "es wird kein Brandschutznachweis geschrieben."));
+        out.push_back(Tr("Brandschutz nach SIA 262: die Berechnung kennt dafür keine Tabellenwerte; "
+                         "es wird kein Brandschutznachweis geschrieben."));
     if (fire && IsDin1045_1(p.Code()))
-        r.notComputed.push_back(Tr("Ausnutzungsgrad und kritische Temperatur: DIN 4102-4 bemisst nach Tabellen ohne diese "
-                                   "Werte."));
+        out.push_back(Tr("Ausnutzungsgrad und kritische Temperatur: DIN 4102-4 bemisst nach Tabellen ohne diese "
+                         "Werte."));
     bool topFire = false, beyond = false;
     forEachPlace(r, [&](const Place& place) {
         if (place.fire) {
@@ -704,29 +773,29 @@ void notComputed(StovResult& r) {
         if (place.crackZwang && !place.zwang.inTable) beyond = true;
     });
     if (topFire)
-        r.notComputed.push_back(Tr("Achsabstand der oberen Bewehrung an Einspannungen: die Brandschutztabellen gelten für "
-                                   "die untere Bewehrung."));
+        out.push_back(Tr("Achsabstand der oberen Bewehrung an Einspannungen: die Brandschutztabellen gelten für "
+                         "die untere Bewehrung."));
     bool withoutStirrups = false;
     for (const FlightResult& f : r.flights)
         withoutStirrups = withoutStirrups || f.su.shear.asw <= 0.0 || f.so.shear.asw <= 0.0;
     for (const LandingResult& l : r.landings)
         for (const ShearPoint& s : l.shears) withoutStirrups = withoutStirrups || s.shear.asw <= 0.0;
     if (withoutStirrups)
-        r.notComputed.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung V_Rd,s: nur angegeben, wo "
-                                   "Querkraftbewehrung erforderlich ist."));
+        out.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung V_Rd,s: nur angegeben, wo "
+                         "Querkraftbewehrung erforderlich ist."));
     if (beyond)
-        r.notComputed.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, Zwangbewehrung, kritische "
-                                   "Temperatur, Achsabstand) werden nicht geschrieben; der Bericht nennt sie je "
-                                   "Stelle."));
+        out.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, Zwangbewehrung, kritische "
+                         "Temperatur, Achsabstand) werden nicht geschrieben; der Bericht nennt sie je "
+                         "Stelle."));
     if (IsSia262(p.Code()) && (p.risseLauf.zwang || p.rissePode.zwang || crackLast))
-        r.notComputed.push_back(Tr("Rissnachweise nach SIA 262: Grenzdurchmesser und Zwangbewehrung hängen vom "
-                                   "Stababstand ab, den die Eingabe nicht enthält; nur die Stahlspannung unter "
-                                   "Last wird ausgegeben."));
+        out.push_back(Tr("Rissnachweise nach SIA 262: Grenzdurchmesser und Zwangbewehrung hängen vom "
+                         "Stababstand ab, den die Eingabe nicht enthält; nur die Stahlspannung unter "
+                         "Last wird ausgegeben."));
     if (crackLast && r.factors.ok && r.factors.quasiPermanent.empty())
-        r.notComputed.push_back(Tr("Rissnachweis unter Last: die Lastkombinationsnorm bildet keine quasi-ständige "
-                                   "Kombination."));
-    if (durch)
-        r.notComputed.push_back(Tr("Durchbiegungsnachweis: nicht Teil dieser Berechnung."));
+        out.push_back(Tr("Rissnachweis unter Last: die Lastkombinationsnorm bildet keine quasi-ständige "
+                         "Kombination."));
+    if (durch) out.push_back(Tr("Durchbiegungsnachweis: nicht Teil dieser Berechnung."));
+    return out;
 }
 
 }  // namespace
@@ -749,11 +818,14 @@ StovResult Calculate(const Position& position) {
         r.factors = FindLoadFactors(p.lknorm);
         if (!r.factors.ok) throw Stop(r.factors.message);
         std::vector<Reactions> reactions;
-        for (std::size_t i = 0; i < p.flights.size(); ++i)
-            r.flights.push_back(flight(p, i, r.matLauf, r.factors, reactions, r));
+        for (std::size_t i = 0; i < p.flights.size(); ++i) {
+            r.flights.push_back(flight(p, i, r.matLauf, r.factors, reactions, r.warnings));
+            const FlightResult& fl = r.flights.back();
+            reactions.push_back({fl.au.g, fl.au.q, fl.ao.g, fl.ao.q});
+        }
         for (std::size_t j = 0; j < p.landings.size(); ++j)
-            r.landings.push_back(landing(p, j, r.matPode, r.factors, reactions, r));
-        notComputed(r);
+            r.landings.push_back(landing(p, j, r.matPode, r.factors, reactions, r.warnings));
+        r.notComputed = notComputed(r);
     } catch (const Stop& stop) {
         r.abbruch = true;
         r.message = stop.what();

@@ -122,12 +122,6 @@ struct StovResult {
     // groups), then the part and the place as the result names them
     // ("podest/0/brand/mxr").
     std::vector<UnsatisfiedCheck> warnings;
-    // The member whose checks are being made.
-    std::string memberNode;
-    // A check of the current member; node below it, empty for the member as a whole.
-    void Unsatisfied(std::string text, const std::string& node, bool notMade = false) {
-        warnings.emplace_back(std::move(text), node.empty() ? memberNode : memberNode + "/" + node, notMade);
-    }
 };
 
 // Calculates the position; on input it cannot calculate, abbruch with one message.
