@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "bralcalc/BralInput.h"
-#include "system/FormatText.h"
 
 namespace bralcalc {
 
@@ -15,8 +16,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kCm = 0.01;  // m per cm
 // Geometry comparisons allow for the rounding of lengths entered in cm.
 constexpr double kTolerance = 1e-9;
-
-std::string format(const char* pattern, double value) { return FormatTextV(pattern, value); }
 
 // Reinforcement of the area area_cm2 in bars of the chosen diameter.
 TieDesign reinforcement(std::string key, std::string label, const char* diameterKey, double diameter,
@@ -68,8 +67,8 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
     if (l.richtung == 2) {
         l.required = true;
         asHorizontal = code.linkHorizontal * asMain;
-        l.rule = std::string("ac ≤ 0,5 hc ") + part + ": geschlossene horizontale Bügel, Σ As,lnk ≥ " +
-                 format("%.2f", code.linkHorizontal) + " As,main (" + code.linkHorizontalClause + ")";
+        l.rule = fmt::format("ac ≤ 0,5 hc {}: geschlossene horizontale Bügel, Σ As,lnk ≥ {:.2f} As,main ({})", part,
+                             code.linkHorizontal, code.linkHorizontalClause);
     } else {
         l.required = true;
         if (code.verticalOnlyAboveVRdc) {
@@ -79,9 +78,9 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
             l.required = d.FEd > l.resistance;
         }
         if (l.required) asVertical = code.linkVertical * d.FEd * 10.0 / d.fyd;
-        l.rule = std::string("ac > 0,5 hc ") + part + ": geschlossene lotrechte Bügel, Σ As,lnk ≥ " +
-                 format("%.2f", code.linkVertical) + " FEd / fyd" +
-                 (code.verticalOnlyAboveVRdc ? " bei FEd > VRd,c" : "") + " (" + code.linkVerticalClause + ")";
+        l.rule = fmt::format("ac > 0,5 hc {}: geschlossene lotrechte Bügel, Σ As,lnk ≥ {:.2f} FEd / fyd{} ({})", part,
+                             code.linkVertical, code.verticalOnlyAboveVRdc ? " bei FEd > VRd,c" : "",
+                             code.linkVerticalClause);
     }
     l.vertical = reinforcement("vertikal", "Bügel lotrecht", "dv", in.dv, asVertical);
     l.horizontal = reinforcement("horizontal", "Bügel horizontal", "dh", in.dh, asHorizontal);
@@ -164,20 +163,21 @@ CorbelGeometry corbelGeometry(const BralInput& in, double fEd, double hEd) {
 // Why the corbel's nodes do not fit into it; empty when they do.
 std::string corbelNodeFault(const BralInput& in, const CorbelGeometry& g) {
     if (g.ac - 0.5 * g.bxl < -kTolerance || g.ac + 0.5 * g.bxl > g.lk + kTolerance)
-        return "Knotengeometrie: die Lagerplatte (ac = " + format("%.2f", in.a_k) + " cm, bxL = " +
-               format("%.2f", in.breite_l) + " cm) liegt nicht ganz auf der Konsole (lk = " +
-               format("%.2f", in.ausk_k) + " cm).";
+        return fmt::format("Knotengeometrie: die Lagerplatte (ac = {:.2f} cm, bxL = {:.2f} cm) liegt nicht ganz auf "
+                           "der Konsole (lk = {:.2f} cm).",
+                           in.a_k, in.breite_l, in.ausk_k);
     if (g.x1 >= g.lk || g.d2 >= g.DepthAt(g.x1))
         return "Knotengeometrie: der Knoten unter der Lagerplatte liegt außerhalb der Konsole.";
     if (g.d2 + g.z0 > g.hc + kTolerance)
-        return "Knotengeometrie: mit " + format("%.2f", in.dsn_k) +
-               "° liegt der Druckknoten am Stützenanschnitt unterhalb der Konsole (d2 + z0 = " +
-               format("%.2f", (g.d2 + g.z0) / kCm) + " cm > hc = " + format("%.2f", in.hoehea_k) + " cm).";
+        return fmt::format("Knotengeometrie: mit {:.2f}° liegt der Druckknoten am Stützenanschnitt unterhalb der "
+                           "Konsole (d2 + z0 = {:.2f} cm > hc = {:.2f} cm).",
+                           in.dsn_k, (g.d2 + g.z0) / kCm, in.hoehea_k);
     if (g.bxs - g.d1 <= g.d3)
         return "Knotengeometrie: die Verankerung des Zugbands (bxS - d1) liegt nicht hinter dem Druckknoten (d3).";
     if (g.alpha > 0 && g.z0 - g.d2 > g.hno + kTolerance)
-        return "Knotengeometrie: die Schrägaufhängung reicht " + format("%.2f", (g.z0 - g.d2) / kCm) +
-               " cm in die Stütze oberhalb der Konsole, vorhanden sind hoS = " + format("%.2f", in.hno_s) + " cm.";
+        return fmt::format("Knotengeometrie: die Schrägaufhängung reicht {:.2f} cm in die Stütze oberhalb der "
+                           "Konsole, vorhanden sind hoS = {:.2f} cm.",
+                           (g.z0 - g.d2) / kCm, in.hno_s);
     return {};
 }
 
@@ -299,18 +299,18 @@ BeamEndGeometry beamEndGeometry(const BralInput& in, double r, double hEd) {
 // Why the beam end's nodes do not fit into it; empty when they do.
 std::string beamEndNodeFault(const BralInput& in, const BeamEndGeometry& g) {
     if (g.aa >= g.la)
-        return "Knotengeometrie: das Auflager (aA = " + format("%.2f", in.a_b) +
-               " cm) liegt nicht unter der Ausklinkung (lA = " + format("%.2f", in.ausk_b) + " cm).";
+        return fmt::format("Knotengeometrie: das Auflager (aA = {:.2f} cm) liegt nicht unter der Ausklinkung "
+                           "(lA = {:.2f} cm).",
+                           in.a_b, in.ausk_b);
     if (g.ha <= 2.0 * g.c)
-        return "Knotengeometrie: die Ausklinkung (hA = " + format("%.2f", in.hoehe_b) +
-               " cm) lässt zwischen Zugband und Obergurt (je d1 = " + format("%.2f", in.hs_b) +
-               " cm) keine Druckstrebe.";
+        return fmt::format("Knotengeometrie: die Ausklinkung (hA = {:.2f} cm) lässt zwischen Zugband und Obergurt "
+                           "(je d1 = {:.2f} cm) keine Druckstrebe.",
+                           in.hoehe_b, in.hs_b);
     if (g.xA <= 0) return "Knotengeometrie: die Horizontalkraft verschiebt den Auflagerknoten vor die Stirnfläche.";
     if (g.xH < g.la + g.c - kTolerance)
-        return "Knotengeometrie: die Druckstrebe mit " + format("%.2f", in.dsn_b) +
-               "° erreicht den Obergurt vor der einspringenden Ecke; für die Aufhängung bleibt kein Platz "
-               "(Neigung höchstens " +
-               format("%.2f", std::atan((g.ha - 2.0 * g.c) / (g.la + g.c - g.xA)) * 180.0 / kPi) + "°).";
+        return fmt::format("Knotengeometrie: die Druckstrebe mit {:.2f}° erreicht den Obergurt vor der "
+                           "einspringenden Ecke; für die Aufhängung bleibt kein Platz (Neigung höchstens {:.2f}°).",
+                           in.dsn_b, std::atan((g.ha - 2.0 * g.c) / (g.la + g.c - g.xA)) * 180.0 / kPi);
     return {};
 }
 
