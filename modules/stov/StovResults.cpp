@@ -126,80 +126,91 @@ void StovPodeResult::Read(QVDOMHANDLE element) {
 
     // The model flags only grow: a model found under "biegung" makes the
     // support and shear parts read that model's values too.
-    if (const QVDOMHANDLE biegung = child(element, "biegung")) {
-        bMitOhneLauf = bMitOhneLauf || child(biegung, "mit_lauf");
-        if (bMitOhneLauf) {
-            bBiegung = true;
-            readAs(biegung, "ohne_lauf", ohne_lauf_as1, ohne_lauf_as2);
-            readAs(biegung, "mit_lauf", mit_lauf_as1, mit_lauf_as2);
-            as_min = QVDOM_GetDoubleUnderNode(biegung, "duktilitaet", "as_min");
-            bOhneLauf = notZero(ohne_lauf_as1, ohne_lauf_as2);
-            bMitLauf = notZero(mit_lauf_as1, mit_lauf_as2);
-        }
-        bPlatte = bPlatte || child(biegung, "mx_rand");
-        if (bPlatte) {
-            bBiegung = true;
-            readAs(biegung, "mx_rand", mx_rand_as1, mx_rand_as2);
-            readAs(biegung, "mx_mitte", mx_mitte_as1, mx_mitte_as2);
-            readAs(biegung, "my_mitte", my_mitte_as1, my_mitte_as2);
-            readAs(biegung, "m1_drill", m1_drill_as1, m1_drill_as2);
-            readAs(biegung, "m2_drill", m2_drill_as1, m2_drill_as2);
-            as_min = QVDOM_GetDoubleUnderNode(biegung, "duktilitaet", "as_min");
-            bMxRand = notZero(mx_rand_as1, mx_rand_as2);
-            bMxMitte = notZero(mx_mitte_as1, mx_mitte_as2);
-            bMyMitte = notZero(my_mitte_as1, my_mitte_as2);
-            bM1Drill = notZero(m1_drill_as1, m1_drill_as2);
-            bM2Drill = notZero(m2_drill_as1, m2_drill_as2);
-        }
-    }
-    if (const QVDOMHANDLE auflager = child(element, "auflager")) {
-        bMitOhneLauf = bMitOhneLauf || child(auflager, "mit_lauf");
-        if (bMitOhneLauf) {
-            g_ohne = QVDOM_GetDoubleUnderNode(auflager, "ohne_lauf", "g_ohne");
-            q_ohne = QVDOM_GetDoubleUnderNode(auflager, "ohne_lauf", "q_ohne");
-            g_links_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "g_links_mit");
-            q_links_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "q_links_mit");
-            g_rechts_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "g_rechts_mit");
-            q_rechts_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "q_rechts_mit");
-            bAuflagerOhneLauf = notZero(g_ohne, q_ohne);
-            bAuflagerMitLauf = notZero(g_links_mit, q_links_mit) || notZero(g_rechts_mit, q_rechts_mit);
-        }
-        seitlich_g = QVDOM_GetDoubleUnderNode(auflager, "seitlich", "g");
-        seitlich_q = QVDOM_GetDoubleUnderNode(auflager, "seitlich", "q");
-        hinten_g = QVDOM_GetDoubleUnderNode(auflager, "hinten", "g");
-        hinten_q = QVDOM_GetDoubleUnderNode(auflager, "hinten", "q");
-        bAuflagerPlatte = bAuflagerPlatte || notZero(seitlich_g, seitlich_q) || notZero(hinten_g, hinten_q);
-        // Reactions that are all 0 are no support results.
-        bAuflager = bAuflagerOhneLauf || bAuflagerMitLauf || bAuflagerPlatte;
-    }
-    if (const QVDOMHANDLE schub = child(element, "schub")) {
-        bMitOhneLauf = bMitOhneLauf || child(schub, "mit_lauf");
-        bMitOhneLauf = bMitOhneLauf || child(schub, "ohne_lauf");
-        if (bMitOhneLauf) {
-            if (const QVDOMHANDLE ohne = child(schub, "ohne_lauf")) {
-                schub_ohne_lauf.Read(ohne, kSchubFehltPode);
-                bSchubOhneLauf = true;
-            }
-            if (const QVDOMHANDLE links = child(schub, "links")) {
-                schub_links.Read(links, kSchubFehltPode);
-                bSchubLinksRechts = true;
-            }
-            if (const QVDOMHANDLE rechts = child(schub, "rechts")) {
-                schub_rechts.Read(rechts, kSchubFehltPode);
-                bSchubLinksRechts = true;
-            }
-        }
-        bPlatte = bPlatte || child(schub, "seitlich");
-        if (bPlatte) {
-            bSchubPlatte = true;
-            if (const QVDOMHANDLE seitlich = child(schub, "seitlich")) schub_seitlich.Read(seitlich, kSchubFehltPode);
-            if (const QVDOMHANDLE hinten = child(schub, "hinten")) schub_hinten.Read(hinten, kSchubFehltPode);
-        }
-        bSchub = true;
-    }
+    if (const QVDOMHANDLE biegung = child(element, "biegung")) readBending(biegung);
+    if (const QVDOMHANDLE auflager = child(element, "auflager")) readSupports(auflager);
+    if (const QVDOMHANDLE schub = child(element, "schub")) readShear(schub);
     if (const QVDOMHANDLE r = child(element, "risse")) {
         bRisse = true;
         for (int i = 0; i < kRissPunkte; ++i) risse[i].Read(child(r, kRissNames[i]));
     }
     if (const QVDOMHANDLE b = child(element, "brand")) brand.Read(b);
+}
+
+// "biegung": the reinforcement of the two-sided model's places, of the
+// plate's places, or of both.
+void StovPodeResult::readBending(QVDOMHANDLE biegung) {
+    bMitOhneLauf = bMitOhneLauf || child(biegung, "mit_lauf");
+    if (bMitOhneLauf) {
+        bBiegung = true;
+        readAs(biegung, "ohne_lauf", ohne_lauf_as1, ohne_lauf_as2);
+        readAs(biegung, "mit_lauf", mit_lauf_as1, mit_lauf_as2);
+        as_min = QVDOM_GetDoubleUnderNode(biegung, "duktilitaet", "as_min");
+        bOhneLauf = notZero(ohne_lauf_as1, ohne_lauf_as2);
+        bMitLauf = notZero(mit_lauf_as1, mit_lauf_as2);
+    }
+    bPlatte = bPlatte || child(biegung, "mx_rand");
+    if (bPlatte) {
+        bBiegung = true;
+        readAs(biegung, "mx_rand", mx_rand_as1, mx_rand_as2);
+        readAs(biegung, "mx_mitte", mx_mitte_as1, mx_mitte_as2);
+        readAs(biegung, "my_mitte", my_mitte_as1, my_mitte_as2);
+        readAs(biegung, "m1_drill", m1_drill_as1, m1_drill_as2);
+        readAs(biegung, "m2_drill", m2_drill_as1, m2_drill_as2);
+        as_min = QVDOM_GetDoubleUnderNode(biegung, "duktilitaet", "as_min");
+        bMxRand = notZero(mx_rand_as1, mx_rand_as2);
+        bMxMitte = notZero(mx_mitte_as1, mx_mitte_as2);
+        bMyMitte = notZero(my_mitte_as1, my_mitte_as2);
+        bM1Drill = notZero(m1_drill_as1, m1_drill_as2);
+        bM2Drill = notZero(m2_drill_as1, m2_drill_as2);
+    }
+}
+
+// "auflager": the reactions with and without the flights, and the plate's at
+// the side and at the back.
+void StovPodeResult::readSupports(QVDOMHANDLE auflager) {
+    bMitOhneLauf = bMitOhneLauf || child(auflager, "mit_lauf");
+    if (bMitOhneLauf) {
+        g_ohne = QVDOM_GetDoubleUnderNode(auflager, "ohne_lauf", "g_ohne");
+        q_ohne = QVDOM_GetDoubleUnderNode(auflager, "ohne_lauf", "q_ohne");
+        g_links_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "g_links_mit");
+        q_links_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "q_links_mit");
+        g_rechts_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "g_rechts_mit");
+        q_rechts_mit = QVDOM_GetDoubleUnderNode(auflager, "mit_lauf", "q_rechts_mit");
+        bAuflagerOhneLauf = notZero(g_ohne, q_ohne);
+        bAuflagerMitLauf = notZero(g_links_mit, q_links_mit) || notZero(g_rechts_mit, q_rechts_mit);
+    }
+    seitlich_g = QVDOM_GetDoubleUnderNode(auflager, "seitlich", "g");
+    seitlich_q = QVDOM_GetDoubleUnderNode(auflager, "seitlich", "q");
+    hinten_g = QVDOM_GetDoubleUnderNode(auflager, "hinten", "g");
+    hinten_q = QVDOM_GetDoubleUnderNode(auflager, "hinten", "q");
+    bAuflagerPlatte = bAuflagerPlatte || notZero(seitlich_g, seitlich_q) || notZero(hinten_g, hinten_q);
+    // Reactions that are all 0 are no support results.
+    bAuflager = bAuflagerOhneLauf || bAuflagerMitLauf || bAuflagerPlatte;
+}
+
+// "schub": the shear points of the model or models found so far.
+void StovPodeResult::readShear(QVDOMHANDLE schub) {
+    bMitOhneLauf = bMitOhneLauf || child(schub, "mit_lauf");
+    bMitOhneLauf = bMitOhneLauf || child(schub, "ohne_lauf");
+    if (bMitOhneLauf) {
+        if (const QVDOMHANDLE ohne = child(schub, "ohne_lauf")) {
+            schub_ohne_lauf.Read(ohne, kSchubFehltPode);
+            bSchubOhneLauf = true;
+        }
+        if (const QVDOMHANDLE links = child(schub, "links")) {
+            schub_links.Read(links, kSchubFehltPode);
+            bSchubLinksRechts = true;
+        }
+        if (const QVDOMHANDLE rechts = child(schub, "rechts")) {
+            schub_rechts.Read(rechts, kSchubFehltPode);
+            bSchubLinksRechts = true;
+        }
+    }
+    bPlatte = bPlatte || child(schub, "seitlich");
+    if (bPlatte) {
+        bSchubPlatte = true;
+        if (const QVDOMHANDLE seitlich = child(schub, "seitlich")) schub_seitlich.Read(seitlich, kSchubFehltPode);
+        if (const QVDOMHANDLE hinten = child(schub, "hinten")) schub_hinten.Read(hinten, kSchubFehltPode);
+    }
+    bSchub = true;
 }

@@ -178,4 +178,10 @@ struct StovPodeResult {
     bool bRisse = false;
     StovRissResult risse[kRissPunkte];
     StovBrandResult brand;
+
+private:
+    // The parts of Read, each for one element under the landing's group.
+    void readBending(QVDOMHANDLE biegung);
+    void readSupports(QVDOMHANDLE auflager);
+    void readShear(QVDOMHANDLE schub);
 };

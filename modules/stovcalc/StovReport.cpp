@@ -381,94 +381,102 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
         last = last || p->crackLast;
         zwang = zwang || p->crackZwang;
     }
-    if (last) {
-        text(Tr("Rissbreite unter Last (quasi-ständige Kombination):"));
-        table({3.4, 2.2, 2.2, 2.2, 2.2, 2.2}, {Tr("Stelle"), "M_perm", "As", "σs", "ds*", "ds"});
-        for (const Place* p : places) {
-            if (!p->crackLast) continue;
-            cell(p->label);
-            number(p->last.mPerm);
-            number(p->last.as);
-            number(p->last.sigmaS, 1);
-            if (p->last.inTable) {
-                number(p->last.dsStern, 1);
-                number(p->last.ds, 1);
-            } else {
-                cell("-");
-                cell("-");
-            }
-        }
-        endTable();
-        for (const Place* p : places) {
-            if (!p->crackLast) continue;
-            if (!p->last.formula.empty()) {
-                text(p->last.formula);
-                break;
-            }
-        }
-        for (const Place* p : places)
-            if (p->crackLast && !p->last.inTable && !IsSia262(m_r->position.Code()))
-                text(TrF("%s: σs = %.1f N/mm² liegt jenseits der Tabelle; ds* und ds werden nicht angegeben.",
-                         p->label, p->last.sigmaS));
-        for (const Place* p : places)
-            if (p->crackLast && p->last.raised)
-                text(TrF("%s: Die Bewehrung wurde für die Rissbreitenbegrenzung auf As = %.2f cm²/m erhöht.",
-                         p->label, p->last.as));
-        // The reinforcement the crack width needs beside what the place has:
-        // a chosen reinforcement must hold it, a designed one is raised to it.
-        for (const Place* p : places) {
-            if (!p->crackLast || !p->last.ok) continue;
-            if (!p->last.inTable && !IsSia262(m_r->position.Code())) {
-                notProven(TrF("%s: Rissbreite", p->label));
-                continue;
-            }
-            const double vorh = p->chosen ? p->asProv : std::max(p->asProv, p->last.as);
-            const bool ok = p->last.as <= vorh + 0.005;
-            verdict(ok, TrF("%s: Rissbreite: erf. As = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->last.as,
-                            ok ? "≤" : ">", vorh));
+    if (last) crackLoadTable(places);
+    if (zwang) restraintTable(places);
+}
+
+// The crack width under the quasi-permanent load: the steel stress and the
+// limiting diameter of each place that asks for it, then the verdicts.
+void StovReport::crackLoadTable(const std::vector<const Place*>& places) {
+    text(Tr("Rissbreite unter Last (quasi-ständige Kombination):"));
+    table({3.4, 2.2, 2.2, 2.2, 2.2, 2.2}, {Tr("Stelle"), "M_perm", "As", "σs", "ds*", "ds"});
+    for (const Place* p : places) {
+        if (!p->crackLast) continue;
+        cell(p->label);
+        number(p->last.mPerm);
+        number(p->last.as);
+        number(p->last.sigmaS, 1);
+        if (p->last.inTable) {
+            number(p->last.dsStern, 1);
+            number(p->last.ds, 1);
+        } else {
+            cell("-");
+            cell("-");
         }
     }
-    if (zwang) {
-        text(Tr("Mindestbewehrung für Zwang je Seite:"));
-        table({3.4, 2.6, 1.3, 1.3, 1.6, 1.6, 1.6, 1.6, 1.6},
-              {Tr("Stelle"), Tr("Typ"), "kc", "k", "f_ct,eff", "ds", "ds*", "σs", "As"});
-        for (const Place* p : places) {
-            if (!p->crackZwang) continue;
-            const CrackRestraint& z = p->zwang;
-            cell(p->label);
-            cell(z.typ);
-            number(z.kc);
-            number(z.k);
-            number(z.fcteff);
-            number(z.ds, 1);
-            if (z.inTable) {
-                number(z.dsStern, 1);
-                number(z.sigmaS, 1);
-                number(z.asz);
-            } else {
-                cell("-");
-                cell("-");
-                cell("-");
-            }
+    endTable();
+    for (const Place* p : places) {
+        if (!p->crackLast) continue;
+        if (!p->last.formula.empty()) {
+            text(p->last.formula);
+            break;
         }
-        endTable();
-        for (const Place* p : places)
-            if (p->crackZwang && !p->zwang.inTable)
-                text(TrF("%s: Für ds = %.1f mm liegt ds* jenseits der Tabelle (oder es ist kein Durchmesser "
-                         "geschätzt); die Zwangbewehrung wird nicht angegeben.",
-                         p->label, p->zwang.ds));
-        // The restraint reinforcement beside what the place has: it raises a
-        // designed reinforcement, a chosen one must hold it.
-        for (const Place* p : places) {
-            if (!p->crackZwang) continue;
-            if (!p->zwang.inTable) {
-                notProven(TrF("%s: Zwang", p->label));
-                continue;
-            }
-            const bool ok = p->zwang.asz <= p->asProv + 0.005;
-            verdict(ok, TrF("%s: Zwang: erf. As = %.2f cm²/m je Seite %s vorh. As = %.2f cm²/m", p->label,
-                            p->zwang.asz, ok ? "≤" : ">", p->asProv));
+    }
+    for (const Place* p : places)
+        if (p->crackLast && !p->last.inTable && !IsSia262(m_r->position.Code()))
+            text(TrF("%s: σs = %.1f N/mm² liegt jenseits der Tabelle; ds* und ds werden nicht angegeben.",
+                     p->label, p->last.sigmaS));
+    for (const Place* p : places)
+        if (p->crackLast && p->last.raised)
+            text(TrF("%s: Die Bewehrung wurde für die Rissbreitenbegrenzung auf As = %.2f cm²/m erhöht.",
+                     p->label, p->last.as));
+    // The reinforcement the crack width needs beside what the place has:
+    // a chosen reinforcement must hold it, a designed one is raised to it.
+    for (const Place* p : places) {
+        if (!p->crackLast || !p->last.ok) continue;
+        if (!p->last.inTable && !IsSia262(m_r->position.Code())) {
+            notProven(TrF("%s: Rissbreite", p->label));
+            continue;
         }
+        const double vorh = p->chosen ? p->asProv : std::max(p->asProv, p->last.as);
+        const bool ok = p->last.as <= vorh + 0.005;
+        verdict(ok, TrF("%s: Rissbreite: erf. As = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->last.as,
+                        ok ? "≤" : ">", vorh));
+    }
+}
+
+// The minimum reinforcement for restraint, per face, of each place that
+// asks for it, then the verdicts.
+void StovReport::restraintTable(const std::vector<const Place*>& places) {
+    text(Tr("Mindestbewehrung für Zwang je Seite:"));
+    table({3.4, 2.6, 1.3, 1.3, 1.6, 1.6, 1.6, 1.6, 1.6},
+          {Tr("Stelle"), Tr("Typ"), "kc", "k", "f_ct,eff", "ds", "ds*", "σs", "As"});
+    for (const Place* p : places) {
+        if (!p->crackZwang) continue;
+        const CrackRestraint& z = p->zwang;
+        cell(p->label);
+        cell(z.typ);
+        number(z.kc);
+        number(z.k);
+        number(z.fcteff);
+        number(z.ds, 1);
+        if (z.inTable) {
+            number(z.dsStern, 1);
+            number(z.sigmaS, 1);
+            number(z.asz);
+        } else {
+            cell("-");
+            cell("-");
+            cell("-");
+        }
+    }
+    endTable();
+    for (const Place* p : places)
+        if (p->crackZwang && !p->zwang.inTable)
+            text(TrF("%s: Für ds = %.1f mm liegt ds* jenseits der Tabelle (oder es ist kein Durchmesser "
+                     "geschätzt); die Zwangbewehrung wird nicht angegeben.",
+                     p->label, p->zwang.ds));
+    // The restraint reinforcement beside what the place has: it raises a
+    // designed reinforcement, a chosen one must hold it.
+    for (const Place* p : places) {
+        if (!p->crackZwang) continue;
+        if (!p->zwang.inTable) {
+            notProven(TrF("%s: Zwang", p->label));
+            continue;
+        }
+        const bool ok = p->zwang.asz <= p->asProv + 0.005;
+        verdict(ok, TrF("%s: Zwang: erf. As = %.2f cm²/m je Seite %s vorh. As = %.2f cm²/m", p->label,
+                        p->zwang.asz, ok ? "≤" : ">", p->asProv));
     }
 }
 

@@ -47,6 +47,8 @@ private:
     void placesTable(const std::vector<const Place*>& places, double asMin);
     void shearTable(const std::vector<const ShearPoint*>& shears);
     void cracksTable(const std::vector<const Place*>& places);
+    void crackLoadTable(const std::vector<const Place*>& places);
+    void restraintTable(const std::vector<const Place*>& places);
     void fireTable(const std::vector<const Place*>& places);
     void pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& part, int s2d,
                   int s3d);
