@@ -14,7 +14,7 @@
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
 #include "stov/StovText.h"
-#include "stovcalc/StovFieldRows.h"
+#include "stovcalc/StovFields.h"
 #include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
 
@@ -56,7 +56,7 @@ STRVector otherNames(const std::vector<Rec>& records, std::size_t self) {
     return names;
 }
 
-// The ranges are the records' rows (stovcalc/StovFieldRows.h). Where a value leads
+// The ranges are the records' rows (stovcalc/StovFields.h). Where a value leads
 // on the pages: grid, row and column of its cell.
 struct Place {
     InputGrid grid;

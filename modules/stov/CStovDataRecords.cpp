@@ -10,12 +10,12 @@
 #include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
-#include "stovcalc/StovFieldRows.h"
+#include "stovcalc/StovFields.h"
 
 namespace {
 
 // The stored fields of the records in document order, one row each
-// (stovcalc/StovFieldRows.h, which the calculation reads through as well):
+// (stovcalc/StovFields.h, which the calculation reads through as well):
 // integers and formula numbers; a missing key reads as 0.
 using L = CStovData::StovLauf;
 using P = CStovData::StovPode;

@@ -1,6 +1,6 @@
 #pragma once
 // The declarations of every number and choice of a stairs position, as the
-// rows of its records declare them (stovcalc/StovFieldRows.h): the flights
+// rows of its records declare them (stovcalc/StovFields.h): the flights
 // ("laufgruppe") with their fire block, the landings ("podegruppe") with
 // theirs and the crack input ("rissenachweis"). The input check, the cells
 // of the pages and the tests take the bounds from them.

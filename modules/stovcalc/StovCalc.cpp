@@ -1,6 +1,7 @@
 #include "stovcalc/StovCalc.h"
 
 #include "frame/CalcRoutine.h"
+#include "stovcalc/StovInput.h"
 #include "stovcalc/StovReport.h"
 #include "stovcalc/StovResultWriter.h"
 #include "stovcalc/StovText.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "qvdom/qvdom.h"
+#include "stovcalc/StovRecord.h"
 
 class CRtfOutput;
 
@@ -17,6 +18,9 @@ namespace stovcalc {
 // "result" with "abbruch" 1, one message and no results, and no report; so
 // does a document without "input". A document without root is not touched.
 int CalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output = nullptr);
+
+// Calculates the position; on input it cannot calculate, abbruch with one message.
+StovResult Calculate(const Position& position);
 
 // The routine the library exports as "calcFunc".
 std::int64_t CalcFunc(std::int64_t doc, int withOutput);

@@ -10,7 +10,7 @@
 #include "stovcalc/Beam.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/Plate.h"
-#include "stovcalc/StovResults.h"
+#include "stovcalc/StovCalc.h"
 #include "stovcalc/StovText.h"
 
 namespace stovcalc {

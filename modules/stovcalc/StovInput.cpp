@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "stovcalc/StovFieldRows.h"
+#include "stovcalc/StovFields.h"
 
 namespace stovcalc {
 namespace {
 
 int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
-// The stored records as the rows name their members (stovcalc/StovFieldRows.h),
+// The stored records as the rows name their members (stovcalc/StovFields.h),
 // read through the rows the stairs module stores them by.
 struct StoredLauf {
     int risse = 0, durch = 0;

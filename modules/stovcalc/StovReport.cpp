@@ -8,6 +8,7 @@
 #include "frame/ReportDraft.h"
 #include "frame/SketchFileName.h"
 #include "stovcalc/FireTables.h"
+#include "stovcalc/StovInput.h"
 #include "stovcalc/StovText.h"
 #include "win/paths.h"
 

@@ -9,7 +9,7 @@
 #include "qvdom/qvdom.h"
 
 class ReportDraft;
-#include "stovcalc/StovResults.h"
+#include "stovcalc/StovRecord.h"
 #include "frame/CRtfOutput.h"
 
 namespace stovcalc {

@@ -6,7 +6,7 @@
 // "podestgruppe". An aborted calculation leaves "abbruch" 1 and its message
 // and no results.
 #include "qvdom/qvdom.h"
-#include "stovcalc/StovResults.h"
+#include "stovcalc/StovRecord.h"
 
 namespace stovcalc {
 

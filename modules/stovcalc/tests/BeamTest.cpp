@@ -9,7 +9,7 @@
 
 #include "BeamSolver.h"
 #include "CalcPositions.h"
-#include "stovcalc/StovResults.h"
+#include "stovcalc/StovCalc.h"
 
 using stovcalc::Beam;
 

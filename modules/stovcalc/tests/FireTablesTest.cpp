@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "CalcPositions.h"
-#include "stovcalc/StovResults.h"
+#include "stovcalc/StovCalc.h"
 
 using namespace stovcalc;
 

@@ -15,7 +15,6 @@
 #include "CalcPositions.h"
 #include "TempDir.h"
 #include "stovcalc/LoadFactors.h"
-#include "stovcalc/StovResults.h"
 
 using namespace stovcalc;
 using kostra::testing::TempDir;

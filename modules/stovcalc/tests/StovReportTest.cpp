@@ -17,7 +17,6 @@
 #include "frame/ReportDraft.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovCalc.h"
-#include "stovcalc/StovResults.h"
 #include "win/msgbox.h"
 #include "frame/tests/ToldToCaller.h"
 
