@@ -114,7 +114,8 @@ std::vector<UnsatisfiedCheck> failedChecks(const BralDesign& d) {
 }
 
 // The last steps of either variant, once its model, ties, strut and links
-// stand: what the result leaves out for want of bars, then the checks.
+// stand: what the result leaves out for want of bars, the variant's own
+// last note (none when null), then the checks.
 void finishDesign(BralDesign* d, const char* lastNote) {
     for (std::string& note : missingDiameters(*d)) d->notComputed.push_back(std::move(note));
     if (lastNote) d->notComputed.push_back(lastNote);

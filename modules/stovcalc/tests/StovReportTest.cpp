@@ -732,8 +732,10 @@ TEST(StovChecks, TheLargestReinforcementCitesTheCodeDesignedBy) {
         EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
                                 [&](const std::string& l) { return l.find(c.cited) != std::string::npos; }))
             << c.cited;
-        for (const std::string& l : calls)
-            if (l.find("A_s,max = 0,04 A_c (") != std::string::npos)
+        for (const std::string& l : calls) {
+            if (l.find("A_s,max = 0,04 A_c (") != std::string::npos) {
                 EXPECT_EQ(l.find(c.notCited), std::string::npos) << l;
+            }
+        }
     }
 }
