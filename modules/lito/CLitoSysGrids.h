@@ -11,7 +11,7 @@
 #include "grid/CQVIGridCtrl.h"
 #include "grid/CSimpleGrid.h"
 #include "lito/LitoRangeCells.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 
 class CLitoData;
 class CLitoSysDlg;

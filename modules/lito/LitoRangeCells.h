@@ -7,7 +7,7 @@
 #include <span>
 
 #include "dialogkit/ModuleGridCells.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 
 class CQVIGridCtrl;
 

@@ -20,7 +20,7 @@
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 #include "materials/CMateHandler.h"
 #include "qvdom/qvdom.h"
 #include "ui/CRovaExpoDlg.h"

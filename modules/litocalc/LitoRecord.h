@@ -21,7 +21,7 @@
 // What a position gives for the calculation: the keys of "Rissdaten" the
 // calculation takes (and the copies of "system" it keeps), read from the
 // document, written back to it and changed on the pages. A key with a row
-// and a value of a new record (CRissBemDom.cpp) takes that value on Reset;
+// and a value of a new record (LitoFields.cpp) takes that value on Reset;
 // the initialisers below hold for the rest.
 struct RissEingabe {
     DesignCode Norm = DesignCode::Din1045_1;  // DIN 1045-1, EC2 or SIA 262:2003, stored as the kernel's number

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "litocalc/RissTables.h"
 
 namespace {
