@@ -75,9 +75,10 @@ void CLitoLastDlgGrid::InitGrid() {
     }
     for (int r : {kLastTyp, kZugArt, kSlabZeit, kWallZeit}) SetCellType(r, kValue, kDropList);
     SetCellType(kEigengewicht, kValue, kCheck);
-    for (std::span<const Cell> cells : {std::span<const Cell>(kSlabLoads), std::span<const Cell>(kSlabPressure),
-                                        std::span<const Cell>(kTimeFactors), std::span<const Cell>(kWallTemperatures)})
-        LitoSetNumberFormats(*this, cells);
+    LitoSetNumberFormats(*this, kSlabLoads);
+    LitoSetNumberFormats(*this, kSlabPressure);
+    LitoSetNumberFormats(*this, kTimeFactors);
+    LitoSetNumberFormats(*this, kWallTemperatures);
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 50);
     AdjustLayout();

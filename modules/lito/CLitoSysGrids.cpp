@@ -193,10 +193,12 @@ using G = CLitoSysGrid;
 // The page's row titles, shorter than the labels of the rows that the
 // refusals of a cell name ("Plattenlänge" for "Plattenlänge L").
 const char* const kSysTitles[G::kRows] = {
-    "Plattendicke",       "Plattenlänge",       "Festpunkt",          "Auflagerung",        "Reibungsbeiwert",
-    "gew. Stabdurchmesser", "Betondeckung c,nom", "Bewehrungslage d1", "Zul. Rissbreite wk", "Gew. Rissbreite wk",
-    "Wanddicke",          "Wandlänge",          "Wandhöhe",           "gew. Stabdurchmesser", "Betondeckung c,nom",
-    "Bewehrungslage d1",  "Zul. Rissbreite wk", "Gew. Rissbreite wk"};
+    // the slab's rows
+    "Plattendicke", "Plattenlänge", "Festpunkt", "Auflagerung", "Reibungsbeiwert", "gew. Stabdurchmesser",
+    "Betondeckung c,nom", "Bewehrungslage d1", "Zul. Rissbreite wk", "Gew. Rissbreite wk",
+    // the wall's
+    "Wanddicke", "Wandlänge", "Wandhöhe", "gew. Stabdurchmesser", "Betondeckung c,nom", "Bewehrungslage d1",
+    "Zul. Rissbreite wk", "Gew. Rissbreite wk"};
 
 // The numbers of each member saved from the page. The nominal cover is
 // derived from the bar and the exposure classes and only shown; so is the
@@ -208,9 +210,12 @@ const Cell kSlabSaved[] = {{G::kPlattenDicke, kValue, &R::PlattenDicke},
                            {G::kSlabZulwk, kValue, &R::zulwk},
                            {G::kSlabWk, kValue, &R::wk}};
 const Cell kSlabShown[] = {{G::kReibung, kValue, &R::Reibung}, {G::kSlabCnom, kValue, &R::cnom}};
-const Cell kWallSaved[] = {{G::kWandDicke, kValue, &R::WandDicke},   {G::kWandLaenge, kValue, &R::WandLaenge},
-                           {G::kWandHoehe, kValue, &R::WandHoehe},   {G::kWallDeckung, kValue, &R::deckung},
-                           {G::kWallZulwk, kValue, &R::zulwk},       {G::kWallWk, kValue, &R::wk}};
+const Cell kWallSaved[] = {{G::kWandDicke, kValue, &R::WandDicke},
+                           {G::kWandLaenge, kValue, &R::WandLaenge},
+                           {G::kWandHoehe, kValue, &R::WandHoehe},
+                           {G::kWallDeckung, kValue, &R::deckung},
+                           {G::kWallZulwk, kValue, &R::zulwk},
+                           {G::kWallWk, kValue, &R::wk}};
 const Cell kWallShown[] = {{G::kWallCnom, kValue, &R::cnom}};
 
 }  // namespace
