@@ -13,7 +13,7 @@
 #include "litocalc/LitoText.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 
 namespace {
 

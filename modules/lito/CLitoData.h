@@ -13,8 +13,8 @@
 #include "basedata/CBaseData.h"
 #include "frame/InputFaults.h"
 #include "helpers/DesignCodes.h"
-#include "litocalc/CRissBem.h"
-#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "litocalc/LitoRecord.h"
+#include "litocalc/LitoReport.h"
 #include "materials/CExpositionsKlassen.h"
 
 class ModuleMainDialog;

@@ -26,6 +26,17 @@ std::vector<std::string> Options(std::initializer_list<const char*> texts) {
     return out;
 }
 
+using Cell = LitoNumberCell;
+using R = CRissBem;
+using G = CLitoLastDlgGrid;
+
+// The slab's surcharges and, in their place, its contact pressure; the
+// time factor of each member's rows; the wall's temperatures.
+const Cell kSlabLoads[] = {{G::kLastG, kValue, &R::LastG}, {G::kLastP, kValue, &R::LastP}};
+const Cell kSlabPressure[] = {{G::kPress, kValue, &R::Press}};
+const Cell kTimeFactors[] = {{G::kSlabKzt, kValue, &R::kzt}, {G::kWallKzt, kValue, &R::kzt}};
+const Cell kWallTemperatures[] = {{G::kTempPlatte, kValue, &R::TempPlatte}, {G::kTempBeton, kValue, &R::TempBeton}};
+
 std::vector<std::string> TimeOptions() {
     return Options({"Früher Zwang", "Hydratationszwang", "Später Zwang", "Eigene Angabe"});
 }
@@ -64,17 +75,10 @@ void CLitoLastDlgGrid::InitGrid() {
     }
     for (int r : {kLastTyp, kZugArt, kSlabZeit, kWallZeit}) SetCellType(r, kValue, kDropList);
     SetCellType(kEigengewicht, kValue, kCheck);
-    using R = CRissBem;
-    const struct {
-        int row;
-        CDouble R::*member;
-    } numbers[] = {{kLastG, &R::LastG},           {kLastP, &R::LastP},         {kPress, &R::Press},
-                   {kSlabKzt, &R::kzt},           {kTempPlatte, &R::TempPlatte}, {kTempBeton, &R::TempBeton},
-                   {kWallKzt, &R::kzt}};
-    for (const auto& n : numbers) {
-        SetCellType(n.row, kValue, kCDouble);
-        SetCellFormat(n.row, kValue, "%lf", LitoCellFormat(n.member), 1.0);
-    }
+    LitoSetNumberFormats(*this, kSlabLoads);
+    LitoSetNumberFormats(*this, kSlabPressure);
+    LitoSetNumberFormats(*this, kTimeFactors);
+    LitoSetNumberFormats(*this, kWallTemperatures);
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 50);
     AdjustLayout();
@@ -84,11 +88,8 @@ void CLitoLastDlgGrid::ShowKzt(int row) {
     CRissBem& r = m_pData->m_rissBem;
     const double kzt = KztOf(r.kztid);
     if (kzt > 0) r.kzt = CDouble(kzt, &m_pData->GetFormulaParser());
-    SetCellType(row, kValue, kCDouble);
-    SetCellFormat(row, kValue, "%lf", LitoCellFormat(&CRissBem::kzt), 1.0);
-    WriteCellCDouble(row, kValue, r.kzt);
+    LitoShowNumberAt(*this, kTimeFactors, row, r);
     SetCellReadOnly(row, kValue, r.kztid == 3 ? FALSE : TRUE);
-    SetLitoCellRange(*this, row, kValue, &CRissBem::kzt);
 }
 
 void CLitoLastDlgGrid::Menu() {
@@ -111,17 +112,11 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         const char* labels[] = {"Beanspruchung",    "Eigengewicht", "Ständig",        "Veränderlich",
                                 "Bodenpressung",    "Zugbeanspruchung", "Zeitpunkt", "Zeitbeiwert kzt"};
         for (int row = kLastTyp; row <= kSlabKzt; ++row) SetTextAt(row, 0, T(labels[row]).c_str());
-        SetCellFormat(kLastG, kValue, "%lf", LitoCellFormat(&CRissBem::LastG), 1.0);
-        SetCellFormat(kLastP, kValue, "%lf", LitoCellFormat(&CRissBem::LastP), 1.0);
-        SetCellFormat(kPress, kValue, "%lf", LitoCellFormat(&CRissBem::Press), 1.0);
         SetComboItems(kLastTyp, kValue, Options({"Belastung (design)", "Bodenpressung (design)"}));
         SetComboIndex(kLastTyp, kValue, r.LastTyp == 0 ? 0 : 1);
         if (r.LastTyp == 0) {
             SetCheck(kEigengewicht, kValue, r.Eigengewicht);
-            WriteCellCDouble(kLastG, kValue, r.LastG);
-            WriteCellCDouble(kLastP, kValue, r.LastP);
-            SetLitoCellRange(*this, kLastG, kValue, &CRissBem::LastG);
-            SetLitoCellRange(*this, kLastP, kValue, &CRissBem::LastP);
+            ModuleShowNumbers<CRissBem>(*this, kSlabLoads, r);
             SetCellEnabled(kEigengewicht, kValue, TRUE);
             SetCellReadOnly(kLastG, kValue, FALSE);
             SetCellReadOnly(kLastP, kValue, FALSE);
@@ -134,8 +129,7 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
             SetCellEnabled(kEigengewicht, kValue, FALSE);
             SetCellReadOnly(kLastG, kValue, TRUE);
             SetCellReadOnly(kLastP, kValue, TRUE);
-            WriteCellCDouble(kPress, kValue, r.Press);
-            SetLitoCellRange(*this, kPress, kValue, &CRissBem::Press);
+            ModuleShowNumbers<CRissBem>(*this, kSlabPressure, r);
             SetCellReadOnly(kPress, kValue, FALSE);
         }
         SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegezug unten", "Biegezug oben"}));
@@ -152,12 +146,7 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         SetTextAt(kTempBeton, 0, T("Frischbetontemperatur").c_str());
         SetTextAt(kWallZeit, 0, T("Zeitpunkt").c_str());
         SetTextAt(kWallKzt, 0, T("Zeitbeiwert kzt").c_str());
-        SetCellFormat(kTempPlatte, kValue, "%lf", LitoCellFormat(&CRissBem::TempPlatte), 1.0);
-        SetCellFormat(kTempBeton, kValue, "%lf", LitoCellFormat(&CRissBem::TempBeton), 1.0);
-        WriteCellCDouble(kTempPlatte, kValue, r.TempPlatte);
-        WriteCellCDouble(kTempBeton, kValue, r.TempBeton);
-        SetLitoCellRange(*this, kTempPlatte, kValue, &CRissBem::TempPlatte);
-        SetLitoCellRange(*this, kTempBeton, kValue, &CRissBem::TempBeton);
+        ModuleShowNumbers<CRissBem>(*this, kWallTemperatures, r);
         SetComboItems(kWallZeit, kValue, TimeOptions());
         SetComboIndex(kWallZeit, kValue, r.kztid);
         ShowKzt(kWallKzt);
@@ -219,10 +208,9 @@ void CLitoLastDlgGrid::OnCellChanged(int row, int col, int type) {
             r.Eigengewicht = 0;
             r.LastG = CDouble(0.0, parser);
             r.LastP = CDouble(0.0, parser);
-            ReadCellCDouble(kPress, kValue, r.Press, FALSE);
+            ModuleSaveNumbers<CRissBem>(*this, kSlabPressure, r, false);
         } else {
-            ReadCellCDouble(kLastG, kValue, r.LastG, FALSE);
-            ReadCellCDouble(kLastP, kValue, r.LastP, FALSE);
+            ModuleSaveNumbers<CRissBem>(*this, kSlabLoads, r, false);
             r.Press = CDouble(0.0, parser);
         }
         m_pData->UpdateVariables();
@@ -237,10 +225,8 @@ void CLitoLastDlgGrid::OnCellChanged(int row, int col, int type) {
         }
         r.kzt = kzt;
         ExchangeData(FALSE);
-    } else if (row == kTempPlatte) {
-        ReadCellCDouble(row, col, r.TempPlatte, FALSE);
-    } else if (row == kTempBeton) {
-        ReadCellCDouble(row, col, r.TempBeton, FALSE);
+    } else {
+        LitoSaveNumberAt(*this, kWallTemperatures, row, r);
     }
 }
 

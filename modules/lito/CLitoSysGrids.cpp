@@ -90,6 +90,16 @@ double LitoSoilStiffness(int id) {
 
 // --- requirement ------------------------------------------------------------------------------------------
 
+namespace {
+
+using Cell = LitoNumberCell;
+using R = CRissBem;
+
+// The water level, asked of a wall and of the two upper classes.
+const Cell kWaterCell[] = {{CLitoSysAnfGrid::kRowWasser, kValue, &R::HoeheWasser}};
+
+}  // namespace
+
 void CLitoSysAnfGrid::InitGrid() {
     EnableHeaderStrip(TRUE);
     Init(2, 2, 0, 0);
@@ -100,8 +110,7 @@ void CLitoSysAnfGrid::InitGrid() {
         SetCellReadOnly(r, 0, TRUE);
     }
     SetCellType(kRowKlasse, kValue, kDropList);
-    SetCellType(kRowWasser, kValue, kCDouble);
-    SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat(&CRissBem::HoeheWasser), 1.0);
+    LitoSetNumberFormats(*this, kWaterCell);
     SetColumnWidthPercent(0, 27);
     SetColumnWidthPercent(1, 73);
     AdjustLayout();
@@ -115,7 +124,7 @@ void CLitoSysAnfGrid::ExchangeData(BOOL save) {
         const int k = GetComboIndex(kRowKlasse, kValue);
         if (k >= 0) r.AnfKlasse = k;
         if (r.Bauteil != 0 || r.AnfKlasse >= 3)
-            ReadCellCDouble(kRowWasser, kValue, r.HoeheWasser, FALSE);
+            ModuleSaveNumbers<CRissBem>(*this, kWaterCell, r, false);
         else
             r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
     } else {
@@ -127,8 +136,7 @@ void CLitoSysAnfGrid::ExchangeData(BOOL save) {
         const bool water = r.Bauteil != 0 || r.AnfKlasse > 2;
         if (water) {
             SetTextAt(kRowWasser, 0, T("CLitoSysAnfGrid", "Höhe Wassersäule").c_str());
-            SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat(&CRissBem::HoeheWasser), 1.0);
-            WriteCellCDouble(kRowWasser, kValue, r.HoeheWasser);
+            ModuleShowNumbers<CRissBem>(*this, kWaterCell, r);
         }
         SetRowVisible(kRowWasser, water ? TRUE : FALSE);
     }
@@ -178,6 +186,40 @@ void CLitoSysAnfGrid::OnCellChanged(int row, int col, int type) {
 
 // --- system parameters ---------------------------------------------------------------------------------------
 
+namespace {
+
+using G = CLitoSysGrid;
+
+// The page's row titles, shorter than the labels of the rows that the
+// refusals of a cell name ("Plattenlänge" for "Plattenlänge L").
+const char* const kSysTitles[G::kRows] = {
+    // the slab's rows
+    "Plattendicke", "Plattenlänge", "Festpunkt", "Auflagerung", "Reibungsbeiwert", "gew. Stabdurchmesser",
+    "Betondeckung c,nom", "Bewehrungslage d1", "Zul. Rissbreite wk", "Gew. Rissbreite wk",
+    // the wall's
+    "Wanddicke", "Wandlänge", "Wandhöhe", "gew. Stabdurchmesser", "Betondeckung c,nom", "Bewehrungslage d1",
+    "Zul. Rissbreite wk", "Gew. Rissbreite wk"};
+
+// The numbers of each member saved from the page. The nominal cover is
+// derived from the bar and the exposure classes and only shown; so is the
+// friction, which a bedding of the table sets and an own one stores only
+// once accepted (SaveSlab).
+const Cell kSlabSaved[] = {{G::kPlattenDicke, kValue, &R::PlattenDicke},
+                           {G::kPlattenLaenge, kValue, &R::PlattenLaenge},
+                           {G::kSlabDeckung, kValue, &R::deckung},
+                           {G::kSlabZulwk, kValue, &R::zulwk},
+                           {G::kSlabWk, kValue, &R::wk}};
+const Cell kSlabShown[] = {{G::kReibung, kValue, &R::Reibung}, {G::kSlabCnom, kValue, &R::cnom}};
+const Cell kWallSaved[] = {{G::kWandDicke, kValue, &R::WandDicke},
+                           {G::kWandLaenge, kValue, &R::WandLaenge},
+                           {G::kWandHoehe, kValue, &R::WandHoehe},
+                           {G::kWallDeckung, kValue, &R::deckung},
+                           {G::kWallZulwk, kValue, &R::zulwk},
+                           {G::kWallWk, kValue, &R::wk}};
+const Cell kWallShown[] = {{G::kWallCnom, kValue, &R::cnom}};
+
+}  // namespace
+
 void CLitoSysGrid::InitGrid() {
     EnableHeaderStrip(TRUE);
     Init(kRows, 2, 0, 0);
@@ -192,19 +234,23 @@ void CLitoSysGrid::InitGrid() {
     AdjustLayout();
 }
 
-void CLitoSysGrid::Number(int row, const char* label, CDouble CRissBem::*member, BOOL readOnly) {
-    SetTextAt(row, 0, T("CLitoSysGrid", label).c_str());
-    SetCellReadOnly(row, 0, TRUE);
-    SetCellType(row, kValue, kCDouble);
-    SetCellFormat(row, kValue, "%lf", LitoCellFormat(member), 1.0);
-    WriteCellCDouble(row, kValue, m_pData->m_rissBem.*member);
-    SetCellReadOnly(row, kValue, readOnly);
-    SetLitoCellRange(*this, row, kValue, member);
+void CLitoSysGrid::ShowRows(int first, int last, std::span<const LitoNumberCell> saved,
+                            std::span<const LitoNumberCell> shown) {
+    for (int row = first; row <= last; ++row) {
+        SetTextAt(row, 0, T("CLitoSysGrid", kSysTitles[row]).c_str());
+        SetCellReadOnly(row, 0, TRUE);
+    }
+    const CRissBem& r = m_pData->m_rissBem;
+    LitoSetNumberFormats(*this, saved);
+    LitoSetNumberFormats(*this, shown);
+    ModuleShowNumbers<CRissBem>(*this, saved, r);
+    ModuleShowNumbers<CRissBem>(*this, shown, r);
+    for (const LitoNumberCell& c : saved) SetCellReadOnly(c.row, c.column, FALSE);
+    for (const LitoNumberCell& c : shown) SetCellReadOnly(c.row, c.column, TRUE);
+    for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= first && row <= last ? TRUE : FALSE);
 }
 
-void CLitoSysGrid::List(int row, const char* label, const std::vector<std::string>& options, int index) {
-    SetTextAt(row, 0, T("CLitoSysGrid", label).c_str());
-    SetCellReadOnly(row, 0, TRUE);
+void CLitoSysGrid::List(int row, const std::vector<std::string>& options, int index) {
     SetCellType(row, kValue, kDropList);
     SetComboItems(row, kValue, options);
     SetComboIndex(row, kValue, In(index, options.size()) ? index : 0);
@@ -219,75 +265,51 @@ void LitoDeriveAfterChange(CLitoData& d, bool cover) {
 }
 
 void CLitoSysGrid::LoadSlab() {
-    CLitoData& d = *m_pData;
-    CRissBem& r = d.m_rissBem;
-    Number(kPlattenDicke, "Plattendicke", &CRissBem::PlattenDicke, FALSE);
-    Number(kPlattenLaenge, "Plattenlänge", &CRissBem::PlattenLaenge, FALSE);
-    List(kFestPunkt, "Festpunkt", {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.FestPunktID);
+    const CRissBem& r = m_pData->m_rissBem;
+    ShowRows(kPlattenDicke, kSlabWk, kSlabSaved, kSlabShown);
+    List(kFestPunkt, {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.FestPunktID);
     std::vector<std::string> beddings;
     for (const char* b : kBeddings) beddings.push_back(T("CLitoSysGrid", b));
-    List(kLagerung, "Auflagerung", beddings, r.LagerungID);
+    List(kLagerung, beddings, r.LagerungID);
     // The friction as stored: a bedding of the table shows it read-only.
-    Number(kReibung, "Reibungsbeiwert", &CRissBem::Reibung, r.LagerungID == CRissBem::kOwnBedding ? FALSE : TRUE);
-    const std::vector<std::string> bars = LitoBarNames();
-    List(kSlabDurchmesser, "gew. Stabdurchmesser", bars, LitoShownBar(r.DurchmesserID));
-    Number(kSlabCnom, "Betondeckung c,nom", &CRissBem::cnom, TRUE);
-    Number(kSlabDeckung, "Bewehrungslage d1", &CRissBem::deckung, FALSE);
-    Number(kSlabZulwk, "Zul. Rissbreite wk", &CRissBem::zulwk, TRUE);
-    Number(kSlabWk, "Gew. Rissbreite wk", &CRissBem::wk, FALSE);
-    for (int row = 0; row < kRows; ++row) SetRowVisible(row, row < kWandDicke ? TRUE : FALSE);
+    SetCellReadOnly(kReibung, kValue, r.LagerungID == CRissBem::kOwnBedding ? FALSE : TRUE);
+    List(kSlabDurchmesser, LitoBarNames(), LitoShownBar(r.DurchmesserID));
+    // The permissible crack width follows the class and the member; it is
+    // saved as the cell holds it.
+    SetCellReadOnly(kSlabZulwk, kValue, TRUE);
 }
 
 void CLitoSysGrid::LoadWall() {
-    CLitoData& d = *m_pData;
-    CRissBem& r = d.m_rissBem;
-    Number(kWandDicke, "Wanddicke", &CRissBem::WandDicke, FALSE);
-    Number(kWandLaenge, "Wandlänge", &CRissBem::WandLaenge, FALSE);
-    Number(kWandHoehe, "Wandhöhe", &CRissBem::WandHoehe, FALSE);
-    const std::vector<std::string> bars = LitoBarNames();
-    List(kWallDurchmesser, "gew. Stabdurchmesser", bars, LitoShownBar(r.DurchmesserID));
-    Number(kWallCnom, "Betondeckung c,nom", &CRissBem::cnom, TRUE);
-    Number(kWallDeckung, "Bewehrungslage d1", &CRissBem::deckung, FALSE);
-    Number(kWallZulwk, "Zul. Rissbreite wk", &CRissBem::zulwk, TRUE);
-    Number(kWallWk, "Gew. Rissbreite wk", &CRissBem::wk, FALSE);
-    for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= kWandDicke ? TRUE : FALSE);
+    const CRissBem& r = m_pData->m_rissBem;
+    ShowRows(kWandDicke, kWallWk, kWallSaved, kWallShown);
+    List(kWallDurchmesser, LitoBarNames(), LitoShownBar(r.DurchmesserID));
+    SetCellReadOnly(kWallZulwk, kValue, TRUE);
 }
 
 void CLitoSysGrid::SaveSlab() {
-    CLitoData& d = *m_pData;
-    CRissBem& r = d.m_rissBem;
-    ReadCellCDouble(kPlattenDicke, kValue, r.PlattenDicke, FALSE);
-    ReadCellCDouble(kPlattenLaenge, kValue, r.PlattenLaenge, FALSE);
+    CRissBem& r = m_pData->m_rissBem;
+    ModuleSaveNumbers<CRissBem>(*this, kSlabSaved, r, false);
     if (const int n = GetComboIndex(kFestPunkt, kValue); n >= 0) r.FestPunktID = n;
     if (const int n = GetComboIndex(kLagerung, kValue); n >= 0) r.LagerungID = n;
     if (r.LagerungID == CRissBem::kOwnBedding) {
         SetCellReadOnly(kReibung, kValue, FALSE);
         // Only an accepted friction is stored; a refused one gives way to the stored.
-        const CDouble entered = GetCellCDouble(kReibung, kValue);
-        if (entered.GetValue() >= -0.001)
-            ReadCellCDouble(kReibung, kValue, r.Reibung, FALSE);
+        if (GetCellCDouble(kReibung, kValue).GetValue() >= -0.001)
+            LitoSaveNumberAt(*this, kSlabShown, kReibung, r);
         else
-            WriteCellCDouble(kReibung, kValue, r.Reibung);
+            LitoShowNumberAt(*this, kSlabShown, kReibung, r);
     } else {
         // A bedding of the table: the friction stays as stored (the choice of
         // a bedding sets it, OnComboSelChanged).
         SetCellReadOnly(kReibung, kValue, TRUE);
     }
     if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.DurchmesserID)) r.DurchmesserID = n;
-    ReadCellCDouble(kSlabDeckung, kValue, r.deckung, FALSE);
-    ReadCellCDouble(kSlabZulwk, kValue, r.zulwk, FALSE);
-    ReadCellCDouble(kSlabWk, kValue, r.wk, FALSE);
 }
 
 void CLitoSysGrid::SaveWall() {
     CRissBem& r = m_pData->m_rissBem;
-    ReadCellCDouble(kWandDicke, kValue, r.WandDicke, FALSE);
-    ReadCellCDouble(kWandLaenge, kValue, r.WandLaenge, FALSE);
-    ReadCellCDouble(kWandHoehe, kValue, r.WandHoehe, FALSE);
+    ModuleSaveNumbers<CRissBem>(*this, kWallSaved, r, false);
     if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.DurchmesserID)) r.DurchmesserID = n;
-    ReadCellCDouble(kWallDeckung, kValue, r.deckung, FALSE);
-    ReadCellCDouble(kWallZulwk, kValue, r.zulwk, FALSE);
-    ReadCellCDouble(kWallWk, kValue, r.wk, FALSE);
 }
 
 void CLitoSysGrid::ExchangeData(BOOL save) {
@@ -324,18 +346,17 @@ void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
         // Another bar: the nominal cover follows it.
         r.DurchmesserID = option;
         LitoDeriveCover(*m_pData, m_pData->GetFormulaParser());
-        WriteCellCDouble(slab ? kSlabCnom : kWallCnom, kValue, r.cnom);
+        if (slab)
+            LitoShowNumberAt(*this, kSlabShown, kSlabCnom, r);
+        else
+            LitoShowNumberAt(*this, kWallShown, kWallCnom, r);
     }
     if (slab && row == kLagerung) {
         r.LagerungID = option;
-        if (option == CRissBem::kOwnBedding) {
-            SetCellReadOnly(kReibung, kValue, FALSE);
-            WriteCellCDouble(kReibung, kValue, r.Reibung);
-        } else {
-            LitoDeriveFriction(*m_pData, m_pData->GetFormulaParser());
-            WriteCellCDouble(kReibung, kValue, r.Reibung);
-            SetCellReadOnly(kReibung, kValue, TRUE);
-        }
+        // An own bedding keeps the friction stored, a bedding of the table gives its own.
+        if (option != CRissBem::kOwnBedding) LitoDeriveFriction(*m_pData, m_pData->GetFormulaParser());
+        LitoShowNumberAt(*this, kSlabShown, kReibung, r);
+        SetCellReadOnly(kReibung, kValue, option == CRissBem::kOwnBedding ? FALSE : TRUE);
     }
     if (GetSafeHwnd()) Invalidate();
     if (slab && row == kLagerung && m_pPage) m_pPage->m_nachGrid.ExchangeData(FALSE);
@@ -352,7 +373,7 @@ void CLitoSysGrid::OnCellChanged(int row, int col, int type) {
             AfxMessageBox(T("CLitoSysGrid", "Reibungsbeiwert muß >= 0.0 sein. Bitte ändern."),
                           MB_OK | MB_ICONWARNING);
             // The refused value leaves the cell: it shows the stored friction again.
-            WriteCellCDouble(kReibung, kValue, r.Reibung);
+            LitoShowNumberAt(*this, kSlabShown, kReibung, r);
             if (GetSafeHwnd()) Invalidate();
             return;
         }
@@ -509,14 +530,13 @@ void CLitoSysMateGrid::OnButtonClicked(int row, int column) {
 
 namespace {
 
-// The subsoil grid's rows of numbers and the numbers they show.
-std::vector<std::pair<int, CDouble CRissBem::*>> SubsoilNumbers() {
-    using G = CLitoSysNachGrid;
-    return {{G::kBreite, &CRissBem::PlattenBreite},
-            {G::kDeltaT, &CRissBem::UnterDeltaT},
-            {G::kEs, &CRissBem::UnterBodenEs},
-            {G::kUnterBetonHoehe, &CRissBem::UnterBetonHoehe}};
-}
+using N = CLitoSysNachGrid;
+
+// The subsoil grid's numbers, each written from the page as it is changed.
+const Cell kSubsoilCells[] = {{N::kBreite, kValue, &R::PlattenBreite},
+                              {N::kDeltaT, kValue, &R::UnterDeltaT},
+                              {N::kEs, kValue, &R::UnterBodenEs},
+                              {N::kUnterBetonHoehe, kValue, &R::UnterBetonHoehe}};
 
 }  // namespace
 
@@ -532,10 +552,7 @@ void CLitoSysNachGrid::InitGrid() {
         SetTextAt(r, 0, T("LitoSysNachGrid", labels[r]).c_str());
         SetCellReadOnly(r, 0, TRUE);
     }
-    for (const auto& [row, member] : SubsoilNumbers()) {
-        SetCellType(row, kValue, kCDouble);
-        SetCellFormat(row, kValue, "%lf", LitoCellFormat(member), 1.0);
-    }
+    LitoSetNumberFormats(*this, kSubsoilCells);
     SetCellType(kBoden, kValue, kDropList);
     SetCellType(kUnterBeton, kValue, kDropList);
     SetColumnWidthPercent(0, 45);
@@ -552,26 +569,23 @@ void CLitoSysNachGrid::ExchangeData(BOOL save) {
     mateHandler.OpenStandardDb(TRUE);
     mateHandler.GetObjectNames("Beton", "Normalbeton", IsSia262(m_pData->m_nNorm) ? "SIA 262:2003" : "DIN 1045-I",
                                blinding);
-    WriteCellCDouble(kBreite, kValue, r.PlattenBreite);
-    WriteCellCDouble(kDeltaT, kValue, r.UnterDeltaT);
-    for (const auto& [row, member] : SubsoilNumbers()) SetLitoCellRange(*this, row, kValue, member);
     std::vector<std::string> soils;
     for (const Soil& s : kSoils) soils.push_back(T("LitoSysNachGrid", s.name) + "  " + s.range);
     SetComboItems(kBoden, kValue, soils);
     if (!In(r.UnterBodenID, soils.size())) r.UnterBodenID = 0;
     SetComboIndex(kBoden, kValue, r.UnterBodenID);
-    WriteCellCDouble(kEs, kValue, r.UnterBodenEs);
     if (r.LagerungID >= 4 && r.LagerungID <= 6) {
         SetComboItems(kUnterBeton, kValue, blinding);
         if (!In(r.UnterBetonID, blinding.size())) r.UnterBetonID = 0;
         SetComboIndex(kUnterBeton, kValue, r.UnterBetonID);
-        WriteCellCDouble(kUnterBetonHoehe, kValue, r.UnterBetonHoehe);
     } else {
+        // A bedding without blinding concrete has none: its rows hidden, held at 0.
         SetRowVisible(kUnterBeton, FALSE);
         SetRowVisible(kUnterBetonHoehe, FALSE);
         r.UnterBetonID = 3;
         r.UnterBetonHoehe = CDouble(0.0, &m_pData->GetFormulaParser());
     }
+    ModuleShowNumbers<CRissBem>(*this, kSubsoilCells, r);
     if (GetSafeHwnd()) Invalidate();
 }
 
@@ -591,12 +605,5 @@ void CLitoSysNachGrid::OnComboSelChanged(int row, int column, int option) {
 void CLitoSysNachGrid::OnCellChanged(int row, int col, int type) {
     CQVIGridCtrl::OnCellChanged(row, col, type);
     if (!m_pData || col != kValue) return;
-    CRissBem& r = m_pData->m_rissBem;
-    switch (row) {
-        case kBreite: ReadCellCDouble(row, col, r.PlattenBreite, FALSE); break;
-        case kDeltaT: ReadCellCDouble(row, col, r.UnterDeltaT, FALSE); break;
-        case kEs: ReadCellCDouble(row, col, r.UnterBodenEs, FALSE); break;
-        case kUnterBetonHoehe: ReadCellCDouble(row, col, r.UnterBetonHoehe, FALSE); break;
-        default: break;
-    }
+    LitoSaveNumberAt(*this, kSubsoilCells, row, m_pData->m_rissBem);
 }

@@ -4,12 +4,14 @@
 // wall rows 10 to 17) with the derived nominal cover, permissible crack
 // width and default crack width, the materials with cement, and the data
 // of a yielding subsoil. Each writes into the data object's record.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "grid/CQVIGridCtrl.h"
 #include "grid/CSimpleGrid.h"
-#include "litocalc/CRissBem.h"
+#include "lito/LitoRangeCells.h"
+#include "litocalc/LitoRecord.h"
 
 class CLitoData;
 class CLitoSysDlg;
@@ -60,9 +62,11 @@ private:
     void LoadWall();
     void SaveSlab();
     void SaveWall();
-    // A number row: the page's label, the record's number with its row's format and bounds.
-    void Number(int row, const char* label, CDouble CRissBem::*member, BOOL readOnly);
-    void List(int row, const char* label, const std::vector<std::string>& options, int index);
+    // The member's rows first to last shown, the others hidden: the page's
+    // titles, and the numbers from the record with their rows' formats and
+    // bounds, those saved from the page open, those only shown read-only.
+    void ShowRows(int first, int last, std::span<const LitoNumberCell> saved, std::span<const LitoNumberCell> shown);
+    void List(int row, const std::vector<std::string>& options, int index);
 };
 
 class CLitoSysMateGrid : public CSimpleGrid {

@@ -2,7 +2,7 @@
 // the calculation routine calcFunc that the module's program record names.
 #include <cstdint>
 
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 #include "lito/LitoInterface.h"
 #include "win/CDialog.h"
 

@@ -5,10 +5,32 @@
 #include "grid/CQVIGridCtrl.h"
 #include "litocalc/LitoText.h"
 
-void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CDouble CRissBem::*member) {
-    const FieldRange* f = CRissBem::DeclarationOf(member);
-    assert(f && "a number of the record that no row declares");
-    if (f) grid.SetCellRange(row, col, *f, LitoTranslate("CRissBem", f->label));
+void LitoSetNumberFormats(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells) {
+    for (const LitoNumberCell& c : cells) {
+        ModuleSetNumberFormats<CRissBem>(grid, std::span(&c, 1), c.row);
+        const FieldRange* f = CRissBem::DeclarationOf(c.field);
+        assert(f && "a number of the record that no row declares");
+        if (f) grid.SetCellField(c.row, c.column, LitoTranslate("CRissBem", f->label));
+        grid.SetCellAlignment(c.row, c.column, 0);
+    }
+}
+
+bool LitoShowNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, const CRissBem& record) {
+    for (const LitoNumberCell& c : cells)
+        if (c.row == row) {
+            ModuleShowNumbers<CRissBem>(grid, std::span(&c, 1), record);
+            return true;
+        }
+    return false;
+}
+
+bool LitoSaveNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, CRissBem& record) {
+    for (const LitoNumberCell& c : cells)
+        if (c.row == row) {
+            ModuleSaveNumbers<CRissBem>(grid, std::span(&c, 1), record, false);
+            return true;
+        }
+    return false;
 }
 
 const char* LitoCellFormat(CDouble CRissBem::*member) {

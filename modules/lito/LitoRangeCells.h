@@ -1,14 +1,31 @@
 #pragma once
-// The cells of a page that show a formula number of the crack-width record
-// take its print format, bounds, unit and name from the row of the record
-// that declares it (CRissBem::DeclarationOf), found by the number's member.
-#include "litocalc/CRissBem.h"
+// The formula-number cells of the watertight-concrete pages, bound to the
+// numbers of the crack-width record as the kit's cell tables
+// (dialogkit/ModuleGridCells.h): each cell takes print format, bounds, unit
+// and name from the row of the record that declares its number
+// (CRissBem::DeclarationOf), found by the number's member.
+#include <span>
+
+#include "dialogkit/ModuleGridCells.h"
+#include "litocalc/LitoRecord.h"
 
 class CQVIGridCtrl;
 
-// The cell's bounds and unit are the row's, and a value typed outside them
-// is refused naming the row's label.
-void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CDouble CRissBem::*member);
+using LitoNumberCell = ModuleNumberCell<CRissBem>;
+
+// Every cell of the table a formula-number cell with its row's format and
+// bounds (ModuleSetNumberFormats); a value typed outside them is refused
+// naming the row's label, translated. The numbers stand at the left of
+// their cells, as the pages have always shown them.
+void LitoSetNumberFormats(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells);
+
+// The cell of the table in that row shown from the record
+// (ModuleShowNumbers); false when the table has no cell there.
+bool LitoShowNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, const CRissBem& record);
+
+// The cell of the table in that row into the record (ModuleSaveNumbers);
+// false when the table has no cell there.
+bool LitoSaveNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, CRissBem& record);
 
 // The print format the row declares for the cells of the number ("%.2lf [m]").
 const char* LitoCellFormat(CDouble CRissBem::*member);

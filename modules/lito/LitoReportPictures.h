@@ -3,12 +3,12 @@
 // the system view (with the slab's loads) and the reinforcement, each drawn
 // by the data object's drawings into an off-screen 2D control (640 x 480,
 // hidden), into the cleared control with a margin around the drawing, and
-// saved as a metafile. The report (litocalc/CRtf_Lito_Ausgabe.h) inserts
+// saved as a metafile. The report (litocalc/LitoReport.h) inserts
 // the file.
 #include <string>
 
 #include "graphics/CQuorvis2D.h"
-#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "litocalc/LitoReport.h"
 
 class CLitoData;
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "materials/CMateHandler.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "helpers/CQVIParser.h"
-#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "litocalc/LitoReport.h"
 #include "qvdom/qvdom.h"
 
 // Friction coefficient of a bedding ("LagerungID" 0 to 6); -1 for "Eigene

@@ -2,7 +2,7 @@
 // tests that link the module's own library.
 #include "../../litocalc/tests/LitoTestPositions.h"
 #include "ModuleHere.h"
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 
 namespace lito_test {
 

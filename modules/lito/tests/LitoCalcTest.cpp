@@ -15,7 +15,7 @@
 #include "../../litocalc/tests/LitoRecordingRtfOutput.h"
 #include "TempDir.h"
 #include "lito/CLitoData.h"
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 #include "win/msgbox.h"
 #include "frame/tests/ToldToCaller.h"
 

@@ -10,7 +10,7 @@
 #include "ModuleInterfaceCases.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 #include "lito/LitoInterface.h"
 
 namespace {

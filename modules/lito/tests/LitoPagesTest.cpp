@@ -20,7 +20,7 @@
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 #include "materials/CMateHandler.h"
 #include "qvdom/qvdom.h"
 #include "ui/CRovaExpoDlg.h"
@@ -831,4 +831,79 @@ TEST_F(FieldRow, TheVariableSurchargeFromItsRowToTheReportLine) {
     const std::string report = kostra::testing::ReadFileBytes(dir.file("pos.rtf"));
     EXPECT_NE(report.find("[kN/m\\'b2]\\cell"), std::string::npos);
     EXPECT_NE(report.find("12.50"), std::string::npos);
+}
+
+// Every number cell of the system and loads pages is its record row's: the
+// row's print format, unit and bounds, and the row's label names it in a
+// refusal, for a slab on a yielding sub-base with blinding concrete (bedding
+// 4) under surcharges, and for a wall. The water level of the requirement
+// grid is bounded by its row too: 150 m is refused by the row's label.
+TEST_F(FieldRow, EveryNumberCellOfThePagesIsItsRows) {
+    using R = CRissBem;
+    struct Case {
+        const char* what;
+        CQVIGridCtrl* grid;
+        int row;
+        CDouble CRissBem::*member;
+    };
+    const auto check = [](const Case& c) {
+        SCOPED_TRACE(c.what);
+        const FieldRange* declared = CRissBem::DeclarationOf(c.member);
+        ASSERT_NE(declared, nullptr);
+        const CQVIGridCtrl::cellInfo* cell = c.grid->GetCellInfoOf(c.row, 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->type, CQVIGridCtrl::kCDouble);
+        EXPECT_EQ(cell->printFormat, declared->format);
+        EXPECT_EQ(cell->unit, declared->unit);
+        EXPECT_TRUE(cell->limited);
+        EXPECT_EQ(cell->min, declared->min);
+        EXPECT_EQ(cell->max, declared->max);
+        EXPECT_EQ(cell->field, declared->label);
+    };
+
+    Load(Slab({{"bUnterBoden", 1}, {"LagerungID", 4}, {"LastTyp", 0}, {"AnfKlasse", 3}, {"HoeheWasser", 2.0}}));
+    CLitoSysGrid& s = sys().m_sysGrid;
+    CLitoSysNachGrid& n = sys().m_nachGrid;
+    CLitoLastDlgGrid& l = loads();
+    using G = CLitoSysGrid;
+    using N = CLitoSysNachGrid;
+    using L = CLitoLastDlgGrid;
+    const Case slab[] = {
+        {"water", &sys().m_anfGrid, CLitoSysAnfGrid::kRowWasser, &R::HoeheWasser},
+        {"h", &s, G::kPlattenDicke, &R::PlattenDicke},
+        {"L", &s, G::kPlattenLaenge, &R::PlattenLaenge},
+        {"mu", &s, G::kReibung, &R::Reibung},
+        {"cnom", &s, G::kSlabCnom, &R::cnom},
+        {"d1", &s, G::kSlabDeckung, &R::deckung},
+        {"zul wk", &s, G::kSlabZulwk, &R::zulwk},
+        {"wk", &s, G::kSlabWk, &R::wk},
+        {"B", &n, N::kBreite, &R::PlattenBreite},
+        {"dT", &n, N::kDeltaT, &R::UnterDeltaT},
+        {"Es", &n, N::kEs, &R::UnterBodenEs},
+        {"hu", &n, N::kUnterBetonHoehe, &R::UnterBetonHoehe},
+        {"g", &l, L::kLastG, &R::LastG},
+        {"p", &l, L::kLastP, &R::LastP},
+        {"pressure", &l, L::kPress, &R::Press},
+        {"kzt slab", &l, L::kSlabKzt, &R::kzt},
+    };
+    for (const Case& c : slab) check(c);
+    EXPECT_NE(sys().m_anfGrid.CheckTypedValue(CLitoSysAnfGrid::kRowWasser, 1, "150")
+                  .find("Bemessungswasserstand: \"150\""),
+              std::string::npos);
+    EXPECT_EQ(sys().m_anfGrid.CheckTypedValue(CLitoSysAnfGrid::kRowWasser, 1, "-5"), "");
+
+    Load(Wall({}));
+    const Case wall[] = {
+        {"d", &s, G::kWandDicke, &R::WandDicke},
+        {"L wall", &s, G::kWandLaenge, &R::WandLaenge},
+        {"H", &s, G::kWandHoehe, &R::WandHoehe},
+        {"cnom wall", &s, G::kWallCnom, &R::cnom},
+        {"d1 wall", &s, G::kWallDeckung, &R::deckung},
+        {"zul wk wall", &s, G::kWallZulwk, &R::zulwk},
+        {"wk wall", &s, G::kWallWk, &R::wk},
+        {"slab temperature", &l, L::kTempPlatte, &R::TempPlatte},
+        {"concrete temperature", &l, L::kTempBeton, &R::TempBeton},
+        {"kzt wall", &l, L::kWallKzt, &R::kzt},
+    };
+    for (const Case& c : wall) check(c);
 }

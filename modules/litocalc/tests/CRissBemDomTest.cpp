@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "qvdom/qvdom.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "LitoEvaluator.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "litocalc/RissTables.h"
 #include "win/msgbox.h"
 

@@ -12,7 +12,7 @@
 #include "LitoTestPositions.h"
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::BoundCases;

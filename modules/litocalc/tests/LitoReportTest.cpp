@@ -14,7 +14,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "frame/ReportDraft.h"
-#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "litocalc/LitoReport.h"
 #include "system/CLogFile.h"
 #include "win/msgbox.h"
 

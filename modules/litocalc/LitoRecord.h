@@ -21,7 +21,7 @@
 // What a position gives for the calculation: the keys of "Rissdaten" the
 // calculation takes (and the copies of "system" it keeps), read from the
 // document, written back to it and changed on the pages. A key with a row
-// and a value of a new record (CRissBemDom.cpp) takes that value on Reset;
+// and a value of a new record (LitoFields.cpp) takes that value on Reset;
 // the initialisers below hold for the rest.
 struct RissEingabe {
     DesignCode Norm = DesignCode::Din1045_1;  // DIN 1045-1, EC2 or SIA 262:2003, stored as the kernel's number
@@ -393,15 +393,18 @@ private:
     static double EnDesignArea(const EnDesign& in, double AsBar_cm2);
     bool FinalSteps(const FinalInput& in);
 
-    // The steps of CalcBaseSlab, in kN and m; each says what it reads and
-    // writes where it is defined.
+    // The steps of CalcBaseSlab and CalcWall, in kN and m: each reads the
+    // input it is given, never the record, and returns its results, which
+    // the calculation writes to the record; each says what it reads where
+    // it is defined.
     struct SlabLoad {
         double q;   // ground pressure, kN/m²
         double kt;  // duration of loading
     };
     struct SlabRestraint {
-        double F;   // restraint force before the minimum, kN/m
-        double kt;  // duration of loading
+        double F;         // restraint force before the minimum, kN/m
+        double kt;        // duration of loading
+        double Funter = 0;  // restraint force of the yielding sub-base, kN/m
     };
     struct SlabBarForces {
         double force = 0;     // of the bars of one face, kN/m
@@ -411,12 +414,28 @@ private:
         double fcteff = 0;    // kN/m²
         double k = 0;         // thickness factor
         double kc = 0;        // stress distribution factor
+        double minimum = 0;   // minimum restraint force, kN/m
+        double mzw = 0;       // restraint moment of the yielding sub-base, kNm/m
+        std::string sentence;  // which force carries the design
     };
-    SlabLoad SlabGroundLoad(double h_m, double gamma_kNm3) const;
-    SlabRestraint SlabSubBaseRestraint(SlabRestraint friction, double h_m, double EcEff_kNm2, double EcU_kNm2);
-    SlabBarForces SlabBarForce(SlabRestraint restraint, double h, double d1, bool friction, double fcteff);
-    double SlabRequiredArea(const SlabBarForces& s, const Materials& mat, double h, double d1, bool friction,
-                            CrackSpacingRule rule, double c, double EcAtAge) const;
+    static SlabLoad SlabGroundLoad(const RissEingabe& in, double h_m, double gamma_kNm3);
+    static SlabRestraint SlabSubBaseRestraint(const RissEingabe& in, SlabRestraint friction, double h_m,
+                                              double EcEff_kNm2, double EcU_kNm2);
+    static SlabBarForces SlabBarForce(const RissEingabe& in, SlabRestraint restraint, double h, double d1,
+                                      bool friction, double fcteff);
+    static double SlabRequiredArea(const RissEingabe& in, const SlabBarForces& s, const Materials& mat, double h,
+                                   double d1, bool friction, CrackSpacingRule rule, double c, double EcAtAge);
+    // The wall's hydration and restraint; its results are those of the record's names.
+    struct WallRestraint {
+        double Qh = 0, DelatTbh = 0, Tbm = 0, DeltaTbwf = 0;  // kJ/kg, K, °C, K
+        double EcAtPeak = 0;                                  // modulus at the temperature peak, kN/m²
+        double SigmaCt = 0, kctd = 0, SigmaCtd = 0;           // restraint stress, 10 kN/m²
+        double F = 0;                                         // restraint force per metre of height, kN/m
+    };
+    static WallRestraint WallHydrationRestraint(const RissEingabe& in, double Ec_kNm2);
+    static double CrackFreeWallLength(const RissEingabe& in, const WallRestraint& w, double fcteff);
+    static double WallRequiredArea(const RissEingabe& in, const Materials& mat, const WallRestraint& wall, double Act,
+                                   double fcteff, CrackSpacingRule rule, double c);
     bool CheckResultsFinite();
     // Keeps the translated message with its arguments to be told, clears the results
     // and returns false.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "helpers/DesignCodes.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "litocalc/LitoRtfOutput.h"
 #include "materials/CExpositionsKlassen.h"
 #include "qvdom/qvdom.h"

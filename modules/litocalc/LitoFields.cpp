@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/RecordBinder.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 #include "litocalc/LitoText.h"
 
 namespace {

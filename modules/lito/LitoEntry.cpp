@@ -1,11 +1,11 @@
-#include "lito/LitoCalc.h"
+#include "lito/LitoEntry.h"
 
 #include <map>
 
 #include "frame/CalcRoutine.h"
 #include "lito/CLitoData.h"
 #include "lito/LitoReportPictures.h"
-#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "litocalc/LitoReport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "litocalc/LitoReport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRecord.h"
 
 #include <algorithm>
 #include <cmath>
