@@ -161,13 +161,10 @@ IMPLEMENT_DYNAMIC(CRovaDlgErgebnisse, CDlgBase)
 
 CRovaDlgErgebnisse::CRovaDlgErgebnisse(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
 
-CRovaDlgErgebnisse::~CRovaDlgErgebnisse() {
-    if (m_pData && m_pData->m_pErgebnisDlg == this) m_pData->m_pErgebnisDlg = nullptr;
-}
+CRovaDlgErgebnisse::~CRovaDlgErgebnisse() = default;
 
 void CRovaDlgErgebnisse::AttachData(CBaseData* data) {
     m_pData = dynamic_cast<CRovaData*>(data);
-    if (m_pData) m_pData->m_pErgebnisDlg = this;
 }
 
 void CRovaDlgErgebnisse::DoDataExchange(CDataExchange* dx) {

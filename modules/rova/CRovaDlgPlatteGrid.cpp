@@ -102,7 +102,7 @@ BOOL CRovaDlgPlatteGrid::ExchangeData(BOOL bSave) {
         m_pData->Draw2D(0);
         m_pData->Draw3D(0);
         // The page says which layer of each face lies outside.
-        if (m_pData->m_pSystemDlg) m_pData->m_pSystemDlg->ShowStartReinforcement();
+        if (m_pPage) m_pPage->ShowStartReinforcement();
     }
     Invalidate();
     return TRUE;
