@@ -1,10 +1,10 @@
 #pragma once
 // The data object of one cross-section position in the module: the position
-// as the calculation reads it (rovacalc/CRovaCalcData.h) with the links to
+// as the calculation reads it (rovacalc/RovaRecord.h) with the links to
 // the windows that show it, and the drawing of its section into the
 // preview's 2D and 3D views (RovaSketch2D.cpp, RovaSketch3D.cpp).
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 class CQuorvis2D;
 class CQuorvis3D;

@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaDlgEinwirkung.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "system/FormatText.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"

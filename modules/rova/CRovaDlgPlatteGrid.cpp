@@ -5,7 +5,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 
 namespace {
 

@@ -123,7 +123,7 @@ struct RovaInput {
     std::vector<GridLasten> m_GridLastdaten;
     std::vector<RovaLasten> m_RovaLastdaten;
     // The output switches, the plate's mesh and the design situations: a
-    // reset gives them their rows' values of a new record (RovaRanges.h).
+    // reset gives them their rows' values of a new record (RovaFields.h).
     int m_TabEingabe = 0, m_GrafQuer = 0, m_Berechnung = 0, m_TabNachweis = 0, m_GrafDehn = 0, m_GrafSpann = 0,
         m_Zusammenfassung = 0;
     int m_durch_unten_u = 0, m_durch_oben_u = 0, m_durch_unten_v = 0, m_durch_oben_v = 0;

@@ -1,4 +1,4 @@
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "rovacalc/RovaEdgeBars.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "rovacalc/RovaStartReinforcement.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
