@@ -213,6 +213,12 @@ void CRovaCalcData::bindFormulaNumbers() {
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
 }
 
+const FieldRange* CRovaCalcData::DeclarationOf(CDouble CRovaCalcData::*field) {
+    // The plate's table holds the record's formula numbers; the lists'
+    // values have their own rows (RovaListField).
+    return RovaPlateFields().DeclarationOf(field);
+}
+
 void CRovaCalcData::UpdateVariables() {
     CBaseData::UpdateVariables();
     bindFormulaNumbers();

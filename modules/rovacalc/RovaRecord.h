@@ -23,6 +23,7 @@
 #include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/DesignCodes.h"
+#include "helpers/FieldRange.h"
 #include "materials/CExpositionsKlassen.h"
 
 // Whether the code is one the module designs by: every code of the kernel
@@ -337,6 +338,10 @@ public:
     // and the German annex, EC for EC2 and its other annexes, SIA 260 for
     // SIA 262; nothing for another code.
     void SetLoadCombinationOfCode();
+    // The declaration of a formula number of the record (format, unit,
+    // range and the value of a new position), from the row of its table;
+    // null without one.
+    static const FieldRange* DeclarationOf(CDouble CRovaCalcData::*field);
     // The kernel's code of the position's design code.
     int KernelCode() const { return KernelCodeOf(m_Norm); }
     // The position's design code.
