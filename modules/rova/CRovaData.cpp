@@ -1,6 +1,5 @@
 #include "rova/CRovaData.h"
 
-#include "rova/CRovaDlgSystem.h"
 #include "rova/RovaDialogLinks.h"
 #include "win/msgbox.h"
 
@@ -19,7 +18,7 @@ CRovaData::~CRovaData() {
 void CRovaData::ReadData(QVDOMHANDLE doc) {
     CRovaCalcData::ReadData(doc);
     // The system page's section grid takes the upper half for plates ("B4").
-    if (m_pSystemDlg) m_pSystemDlg->LayoutControls();
+    if (m_pMainDlg) m_pMainDlg->LayoutSystemPage();
 }
 
 void CRovaData::WriteData(QVDOMHANDLE doc) {

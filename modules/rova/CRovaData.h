@@ -1,23 +1,15 @@
 #pragma once
 // The data object of one cross-section position in the module: the position
-// as the calculation reads it (rovacalc/CRovaCalcData.h) with the links to
+// as the calculation reads it (rovacalc/RovaRecord.h) with the links to
 // the windows that show it, and the drawing of its section into the
 // preview's 2D and 3D views (RovaSketch2D.cpp, RovaSketch3D.cpp).
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 class CQuorvis2D;
 class CQuorvis3D;
 class RovaMainDialogLink;
 class RovaPreviewDialogLink;
-class CRovaDlgSystem;
-class CRovaDlgSystemGrid;
-class CRovaDlgAuflager;
-class CRovaDlgLasten;
-class CRovaDlgLastenGrid;
-class CRovaDlgAuflagerGrid;
-class CQVIGridCtrl;
-class CRovaDlgErgebnisse;
 
 class CRovaData : public CRovaCalcData {
 public:
@@ -25,7 +17,8 @@ public:
     // A preview that outlives its data object (the host deletes the main
     // dialog first) must not draw from it any more.
     ~CRovaData() override;
-    // Reads the position, then lets the system page lay out its section grid.
+    // Reads the position, then lets the main dialog's system page lay out
+    // its section grid (RovaMainDialogLink::LayoutSystemPage).
     void ReadData(QVDOMHANDLE doc) override;
     // The calculation's routines, each followed by what it has to tell the
     // user (TakeMessages), shown in message boxes in order: an element found
@@ -76,12 +69,4 @@ public:
     CQuorvis2D* m_pGraph2DAux = nullptr;  // the 2D page's second view
     CQuorvis3D* m_pGraph3D = nullptr;     // the 3D page's view
     CQuorvis2D* m_pGraph3DAux = nullptr;  // the 3D page's 2D view
-    CRovaDlgSystem* m_pSystemDlg = nullptr;
-    CRovaDlgSystemGrid* m_pSystemGrid = nullptr;
-    CRovaDlgAuflager* m_pNachweisDlg = nullptr;
-    CRovaDlgAuflagerGrid* m_pNachweisGrid = nullptr;
-    CRovaDlgLasten* m_pLastenDlg = nullptr;
-    CRovaDlgLastenGrid* m_pLastenGrid = nullptr;
-    CQVIGridCtrl* m_pLastfallGrid = nullptr;  // the loads page's load-case grid
-    CRovaDlgErgebnisse* m_pErgebnisDlg = nullptr;
 };

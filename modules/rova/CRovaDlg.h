@@ -40,6 +40,8 @@ public:
     // The selected tab, also while there is no tab control (the kit's main
     // dialog gives the window, the variable page and every page exchanged).
     int GetCurrentTab() const override { return GetCurSel(); }
+    // The system page's layout for the position read.
+    void LayoutSystemPage() override { m_system.LayoutControls(); }
 
     // "SetData": the document into the data object, every page loaded, the
     // sketches drawn, the document's start tab selected.

@@ -79,24 +79,24 @@ void CRovaDlgAuflagerGrid::InitRow(int row) {
 }
 
 void CRovaDlgAuflagerGrid::ShowCrackGroupByChecks() {
-    if (!m_pData || !m_pData->m_pNachweisDlg) return;
+    if (!m_pData || !m_pPage) return;
     const bool any = std::any_of(m_pData->m_RovaLastdaten.begin(), m_pData->m_RovaLastdaten.end(),
                                  [](const CRovaData::RovaLasten& k) { return k.Nach_RISS != 0; });
-    m_pData->m_pNachweisDlg->ShowCrackWidthGroup(any ? TRUE : FALSE);
+    m_pPage->ShowCrackWidthGroup(any ? TRUE : FALSE);
 }
 
 BOOL CRovaDlgAuflagerGrid::ExchangeData(BOOL bSave) {
     if (!m_pData || !GetSafeHwnd()) return FALSE;
     CRovaData& d = *m_pData;
     if (bSave) {
-        if (d.m_pNachweisDlg) d.m_pNachweisDlg->ShowCrackWidthGroup(FALSE);
+        if (m_pPage) m_pPage->ShowCrackWidthGroup(FALSE);
         InvalidateAll(TRUE);
         return TRUE;
     }
     ChangeRowCount(1);
     const int n = static_cast<int>(d.m_RovaLastdaten.size());
     if (n == 0) {
-        if (d.m_pNachweisDlg) d.m_pNachweisDlg->ShowCrackWidthGroup(FALSE);
+        if (m_pPage) m_pPage->ShowCrackWidthGroup(FALSE);
         InvalidateAll(TRUE);
         return TRUE;
     }
@@ -149,12 +149,7 @@ IMPLEMENT_DYNAMIC(CRovaDlgAuflager, CDlgBase)
 
 CRovaDlgAuflager::CRovaDlgAuflager(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
 
-CRovaDlgAuflager::~CRovaDlgAuflager() {
-    if (m_pData && m_pData->m_pNachweisDlg == this) {
-        m_pData->m_pNachweisDlg = nullptr;
-        m_pData->m_pNachweisGrid = nullptr;
-    }
-}
+CRovaDlgAuflager::~CRovaDlgAuflager() = default;
 
 void CRovaDlgAuflager::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaData*>(data); }
 
@@ -169,9 +164,8 @@ BOOL CRovaDlgAuflager::OnInitDialog() {
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgAuflager", m_hWnd);
     m_grid.m_pData = m_pData;
     m_grid.InitGrid();
-    if (m_pData) m_pData->m_pNachweisGrid = &m_grid;
     m_grid.ExchangeData(FALSE);
-    if (m_pData) m_pData->m_pNachweisDlg = this;
+    if (m_pData) m_grid.m_pPage = this;
     m_grid.ExchangeData(TRUE);
     UpdateData(TRUE);
     if (m_pData) m_nWidth = m_pData->m_wkid;

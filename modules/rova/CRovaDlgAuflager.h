@@ -35,6 +35,9 @@ public:
     void SetColumnTitles();
 
     CRovaData* m_pData = nullptr;
+    // The page whose crack-width group follows the crack checks; the page
+    // sets it after the grid's first load (not owned).
+    CRovaDlgAuflager* m_pPage = nullptr;
 
 private:
     void ShowCrackGroupByChecks();

@@ -161,13 +161,10 @@ IMPLEMENT_DYNAMIC(CRovaDlgErgebnisse, CDlgBase)
 
 CRovaDlgErgebnisse::CRovaDlgErgebnisse(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
 
-CRovaDlgErgebnisse::~CRovaDlgErgebnisse() {
-    if (m_pData && m_pData->m_pErgebnisDlg == this) m_pData->m_pErgebnisDlg = nullptr;
-}
+CRovaDlgErgebnisse::~CRovaDlgErgebnisse() = default;
 
 void CRovaDlgErgebnisse::AttachData(CBaseData* data) {
     m_pData = dynamic_cast<CRovaData*>(data);
-    if (m_pData) m_pData->m_pErgebnisDlg = this;
 }
 
 void CRovaDlgErgebnisse::DoDataExchange(CDataExchange* dx) {
@@ -296,6 +293,59 @@ void CRovaDlgErgebnisse::ShowResult(int number) {
     if (edit) edit->SetWindowText(shown);
 }
 
+namespace {
+
+// The shear check's text: a plate's by its code, a beam's by its code and
+// shear type, the links only where the lever arm is known.
+std::string ShearResult(const E& e, DesignCode norm, bool plate, bool beamType) {
+    if (plate) {
+        const std::vector<double> v =
+            Values(e, {&E::m_Schub_qr, &E::m_Schub_Alfa, &E::m_Schub_Vrct, &E::m_Schub_Vrdc, &E::m_Schub_Vrdmax,
+                       &E::m_Schub_asxq, &E::m_Schub_asxl, &E::m_Schub_asyq, &E::m_Schub_asyl});
+        return Fill(IsSia262(norm) ? kT3 : kT2, v);
+    }
+    if (IsEc2OrDin(norm)) {
+        const std::vector<double> shear =
+            Values(e, {&E::m_Schub_Vrct, &E::m_Schub_Vrdmax, &E::m_Schub_Alfa, &E::m_Schub_Fyd});
+        const std::vector<double> torsion = Values(e, {&E::m_Schub_Trdmax, &E::m_Schub_Aswb, &E::m_Schub_Aswl});
+        const std::vector<double> base = StressValues(e) + shear;
+        if (e.m_HebelZ >= 0)
+            return beamType ? Fill(kT4, base + Values(e, {&E::m_Schub_Asw}) + torsion)
+                            : Fill(kT5, base + Values(e, {&E::m_Schub_Asw}));
+        return beamType ? Fill(kT6, base + torsion) : Fill(kT7, base);
+    }
+    if (IsSia262(norm))
+        return Fill(kT8, StressValues(e) + Values(e, {&E::m_Schub_Vrct, &E::m_Schub_Vrdc, &E::m_Schub_Alfa,
+                                                      &E::m_Schub_Fyd, &E::m_Schub_Asw, &E::m_Schub_Vrct,
+                                                      &E::m_Schub_Trdmax, &E::m_Schub_Aswb}));
+    return {};
+}
+
+// The bending design's text: a plate's principal forces and layers, a
+// beam's strains and reinforcement groups. Factor above 1: the present bars
+// fall short of the required. Where the check holds (its leaf ticked), the
+// design raised them; a shortfall is said only beside a check that does not.
+std::string BendingResult(const E& e, bool plate, bool ticked) {
+    if (plate)
+        return Fill(kT14, Values(e, {&E::m_Flae_MI, &E::m_Flae_MII, &E::m_Flae_Malfa, &E::m_Flae_NI, &E::m_Flae_NII,
+                                     &E::m_Flae_Nalfa, &E::m_Flae_N_u, &E::m_Flae_M_u, &E::m_Flae_N_v, &E::m_Flae_M_v,
+                                     &E::m_Flae_asunten_u, &E::m_Flae_asoben_u, &E::m_Flae_asunten_v,
+                                     &E::m_Flae_asoben_v}));
+    std::string text = Fill(kT9, Values(e, {&E::m_Eps1b, &E::m_Eps2b, &E::m_Eps2s, &E::m_HebelZ, &E::m_HebelB0}));
+    auto group = [&](double f, double as, const std::string& below, const std::string& designed,
+                     const std::string& above) {
+        if (f > 1.0)
+            text += Fill(ticked ? designed : below, {f, as});
+        else if (1e-5 < f)
+            text += Fill(above, {f, as});
+    };
+    group(e.m_G1bwfk, e.m_G1erfAs, kT10, kT10Bemessen, kT11);
+    group(e.m_G2bwfk, e.m_G2erfAs, kT12, kT12Bemessen, kT13);
+    return text;
+}
+
+}  // namespace
+
 void CRovaDlgErgebnisse::FormatResult(int number) {
     m_strErgebnis.clear();
     if (!m_pData) return;
@@ -310,55 +360,10 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
     const std::vector<double> ultimate =
         Values(e, {&E::m_Eps1b, &E::m_Eps2b, &E::m_Eps2s, &E::m_HebelZ, &E::m_HebelB0, &E::m_Nu, &E::m_Myu, &E::m_Mzu,
                    &E::m_BruchSicherheit});
-    const std::vector<double> shear = Values(e, {&E::m_Schub_Vrct, &E::m_Schub_Vrdmax, &E::m_Schub_Alfa, &E::m_Schub_Fyd});
-    const std::vector<double> torsion = Values(e, {&E::m_Schub_Trdmax, &E::m_Schub_Aswb, &E::m_Schub_Aswl});
     switch (number % 10) {
         case 1: m_strErgebnis = Fill(kT1, ultimate); break;
-        case 2:
-            if (plate) {
-                const std::vector<double> v =
-                    Values(e, {&E::m_Schub_qr, &E::m_Schub_Alfa, &E::m_Schub_Vrct, &E::m_Schub_Vrdc, &E::m_Schub_Vrdmax,
-                               &E::m_Schub_asxq, &E::m_Schub_asxl, &E::m_Schub_asyq, &E::m_Schub_asyl});
-                m_strErgebnis = Fill(IsSia262(norm) ? kT3 : kT2, v);
-            } else if (IsEc2OrDin(norm)) {
-                const std::vector<double> base = StressValues(e) + shear;
-                if (e.m_HebelZ >= 0)
-                    m_strErgebnis = beamType ? Fill(kT4, base + Values(e, {&E::m_Schub_Asw}) + torsion)
-                                             : Fill(kT5, base + Values(e, {&E::m_Schub_Asw}));
-                else
-                    m_strErgebnis = beamType ? Fill(kT6, base + torsion) : Fill(kT7, base);
-            } else if (IsSia262(norm)) {
-                m_strErgebnis = Fill(kT8, StressValues(e) + Values(e, {&E::m_Schub_Vrct, &E::m_Schub_Vrdc,
-                                                                       &E::m_Schub_Alfa, &E::m_Schub_Fyd,
-                                                                       &E::m_Schub_Asw, &E::m_Schub_Vrct,
-                                                                       &E::m_Schub_Trdmax, &E::m_Schub_Aswb}));
-            }
-            break;
-        case 3:
-            if (plate) {
-                m_strErgebnis = Fill(kT14, Values(e, {&E::m_Flae_MI, &E::m_Flae_MII, &E::m_Flae_Malfa, &E::m_Flae_NI,
-                                                      &E::m_Flae_NII, &E::m_Flae_Nalfa, &E::m_Flae_N_u, &E::m_Flae_M_u,
-                                                      &E::m_Flae_N_v, &E::m_Flae_M_v, &E::m_Flae_asunten_u,
-                                                      &E::m_Flae_asoben_u, &E::m_Flae_asunten_v,
-                                                      &E::m_Flae_asoben_v}));
-            } else {
-                m_strErgebnis = Fill(kT9, Values(e, {&E::m_Eps1b, &E::m_Eps2b, &E::m_Eps2s, &E::m_HebelZ,
-                                                     &E::m_HebelB0}));
-                // Factor above 1: the present bars fall short of the required.
-                // Where the check holds (its leaf ticked), the design raised
-                // them; a shortfall is said only beside a check that does not.
-                const bool ticked = LeafIcon(*m_pData, number) == kIconCheck;
-                auto group = [&](double f, double as, const std::string& below, const std::string& designed,
-                                 const std::string& above) {
-                    if (f > 1.0)
-                        m_strErgebnis += Fill(ticked ? designed : below, {f, as});
-                    else if (1e-5 < f)
-                        m_strErgebnis += Fill(above, {f, as});
-                };
-                group(e.m_G1bwfk, e.m_G1erfAs, kT10, kT10Bemessen, kT11);
-                group(e.m_G2bwfk, e.m_G2erfAs, kT12, kT12Bemessen, kT13);
-            }
-            break;
+        case 2: m_strErgebnis = ShearResult(e, norm, plate, beamType); break;
+        case 3: m_strErgebnis = BendingResult(e, plate, LeafIcon(*m_pData, number) == kIconCheck); break;
         case 4: m_strErgebnis = Fill(kT15, ultimate); break;
         case 5: m_strErgebnis = Fill(kT16, StressValues(e)); break;
         case 6:

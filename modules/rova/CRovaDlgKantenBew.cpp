@@ -221,6 +221,32 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
     if (m_pData && value >= 0 && value < static_cast<int>(m_pData->m_Liniendaten.size()))
         m_dKantenLaenge = m_pData->m_Liniendaten[static_cast<std::size_t>(value)].GetValue();
 
+    TakeRecord(record, round);
+    m_strLastAbstand = m_strAbstand;
+    m_strLastRandabstand = m_strRandabstand;
+    m_strLastLaenge = m_strLaenge;
+
+    if (round) {
+        m_strAnzahl = "1";
+        ShowSpacingRow(false, false);
+    } else if (m_nVerteilung == kEckpunkte) {
+        m_strAnzahl = "2";
+        ShowSpacingRow(false, false);
+    } else if (m_nVerteilung == kVerteilt) {
+        ShowSpacingRow(true, false);
+    } else {
+        m_strAnzahl = "1";
+        ShowSpacingRow(false, false);
+    }
+
+    FillDiameterList(round);
+    UpdateData(FALSE);
+    if (!record) Recalculate();
+    if (CComboBox* p = Combo(kEigenschaft)) p->SetCurSel(m_nEigenschaft);
+    SetWindowText(caption.empty() ? "" : T(caption).c_str());
+}
+
+void CRovaDlgKantenBew::TakeRecord(const CRovaData::QData::S_Rand* record, bool round) {
     if (record) {
         m_nAsModus = record->modus;
         m_nVerteilung = record->verteilung;
@@ -247,23 +273,9 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
             m_strAbstand = Shown("abstand", kNeuAbstand_cm);
         }
     }
-    m_strLastAbstand = m_strAbstand;
-    m_strLastRandabstand = m_strRandabstand;
-    m_strLastLaenge = m_strLaenge;
+}
 
-    if (round) {
-        m_strAnzahl = "1";
-        ShowSpacingRow(false, false);
-    } else if (m_nVerteilung == kEckpunkte) {
-        m_strAnzahl = "2";
-        ShowSpacingRow(false, false);
-    } else if (m_nVerteilung == kVerteilt) {
-        ShowSpacingRow(true, false);
-    } else {
-        m_strAnzahl = "1";
-        ShowSpacingRow(false, false);
-    }
-
+void CRovaDlgKantenBew::FillDiameterList(bool round) {
     m_diameters.clear();
     mateHandler.GetObjectNames(kBars[0], kBars[1], kBars[2], m_diameters);
     if (CComboBox* list = Combo(kDurchmesser)) {
@@ -278,10 +290,6 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
             list->SetCurSel(m_nDurchmesserIndex);
         }
     }
-    UpdateData(FALSE);
-    if (!record) Recalculate();
-    if (CComboBox* p = Combo(kEigenschaft)) p->SetCurSel(m_nEigenschaft);
-    SetWindowText(caption.empty() ? "" : T(caption).c_str());
 }
 
 std::string CRovaDlgKantenBew::SelectedDiameter() {

@@ -106,6 +106,12 @@ public:
 private:
     enum class Kind { kRectangle, kTBeam, kCircle, kRing };
     void InitEdge(Kind kind);
+    // The controls' values from the edge's record, or a new record's
+    // defaults without one (a circle's or ring's one bar in the middle).
+    void TakeRecord(const CRovaData::QData::S_Rand* record, bool round);
+    // The bar diameters of the steel into their list, "variabel" for an area
+    // set by hand.
+    void FillDiameterList(bool round);
     bool IsRound() const;
     CComboBox* Combo(int id);
     void Show(int id, bool visible);

@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaDlgEinwirkung.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "system/FormatText.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
@@ -391,13 +391,7 @@ IMPLEMENT_DYNAMIC(CRovaDlgLasten, CDlgBase)
 
 CRovaDlgLasten::CRovaDlgLasten(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
 
-CRovaDlgLasten::~CRovaDlgLasten() {
-    if (m_pData && m_pData->m_pLastenDlg == this) {
-        m_pData->m_pLastenDlg = nullptr;
-        m_pData->m_pLastenGrid = nullptr;
-        m_pData->m_pLastfallGrid = nullptr;
-    }
-}
+CRovaDlgLasten::~CRovaDlgLasten() = default;
 
 void CRovaDlgLasten::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaData*>(data); }
 
@@ -425,15 +419,12 @@ BOOL CRovaDlgLasten::OnInitDialog() {
     m_grid.m_pPage = this;
     m_grid.m_pData = m_pData;
     m_lfGrid.m_pPage = this;
-    if (m_pData) m_pData->m_pLastenDlg = this;
     FillCollectiveList();
     m_grid.InitGrid();
     if (m_pData) {
-        m_pData->m_pLastenGrid = &m_grid;
         m_lfGrid.pLKData = &m_pData->m_lkData;
         m_lfGrid.InitGrid();
         m_lfGrid.ExchangeData(FALSE);
-        m_pData->m_pLastfallGrid = &m_lfGrid;
         m_lfGrid.SetNumOfLastfaelle(m_pData->m_nLastfaelle);
     }
     UpdatePage(FALSE);

@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "dialogkit/ModuleGridCells.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 
 namespace {
 
@@ -16,19 +17,23 @@ std::string T(std::string_view german) {
 const char* const kTitles[] = {"Lage 1 Rtg. u", "Lage 2 Rtg. u", "Lage 1 Rtg. v", "Lage 2 Rtg. v"};
 const std::vector<std::string> kDiameters = {"6", "8", "10", "12", "14", "16"};
 
-struct Layer {
-    int* diameter;
-    CDouble* spacing;
-    CDouble* cover;
-    CDouble* angle;  // null: the layer lies on the axis
-};
-
-std::array<Layer, 4> Layers(CRovaData& d) {
-    return {Layer{&d.m_durch_unten_u, &d.m_abst_unten_u, &d.m_deck_unten_u, nullptr},
-            Layer{&d.m_durch_oben_u, &d.m_abst_oben_u, &d.m_deck_oben_u, &d.m_alfa_u},
-            Layer{&d.m_durch_unten_v, &d.m_abst_unten_v, &d.m_deck_unten_v, nullptr},
-            Layer{&d.m_durch_oben_v, &d.m_abst_oben_v, &d.m_deck_oben_v, &d.m_alfa_v}};
+// The diameter of each layer, in the order of the rows: unten u, oben u,
+// unten v, oben v.
+std::array<int*, 4> Diameters(CRovaData& d) {
+    return {&d.m_durch_unten_u, &d.m_durch_oben_u, &d.m_durch_unten_v, &d.m_durch_oben_v};
 }
+
+// Spacing, cover and, on the second layer of a direction, the direction's
+// angle: each cell bound to its field, whose row in the plate's table gives
+// format, unit, range and the value of a new plate.
+using Cell = ModuleNumberCell<CRovaCalcData>;
+const Cell kCells[] = {
+    {0, 2, &CRovaCalcData::m_abst_unten_u}, {0, 3, &CRovaCalcData::m_deck_unten_u},
+    {1, 2, &CRovaCalcData::m_abst_oben_u},  {1, 3, &CRovaCalcData::m_deck_oben_u},
+    {1, 4, &CRovaCalcData::m_alfa_u},       {2, 2, &CRovaCalcData::m_abst_unten_v},
+    {2, 3, &CRovaCalcData::m_deck_unten_v}, {3, 2, &CRovaCalcData::m_abst_oben_v},
+    {3, 3, &CRovaCalcData::m_deck_oben_v},  {3, 4, &CRovaCalcData::m_alfa_v},
+};
 
 }  // namespace
 
@@ -61,48 +66,39 @@ void CRovaDlgPlatteGrid::InitRow(int row) {
     static const char* const kLayers[] = {"unten_u", "oben_u", "unten_v", "oben_v"};
     const std::string layer = kLayers[row % 4];
     SetComboIndex(row, 1, static_cast<int>(RovaPlateFields().DeclarationOf("durch_" + layer)->def));
+    // The direction stands once for both layers of a direction.
+    if (row % 2 == 0) {
+        SetCellType(row, 4, kText);
+        SetTextAt(row, 4, T(row == 0 ? "x-u" : "x-v").c_str());
+        SetCellReadOnly(row, 4, TRUE);
+    }
     // Format, unit, bounds and the value of a new plate as the plate's rows
     // declare them.
-    const std::string keys[] = {"abst_" + layer, "deck_" + layer, row < 2 ? "alfa_u" : "alfa_v"};
-    for (int c = 2; c <= 4; ++c) {
-        const FieldRange& declared = *RovaPlateFields().DeclarationOf(keys[c - 2]);
-        SetCellType(row, c, kCDouble);
-        SetCellFormat(row, c, "%lf", declared.format ? declared.format : "", 1.0);
-        if (c == 4 && row % 2 == 0) {
-            // The direction stands once for both layers of a direction.
-            SetCellType(row, 4, kText);
-            SetTextAt(row, 4, T(row == 0 ? "x-u" : "x-v").c_str());
-            SetCellReadOnly(row, 4, TRUE);
-            continue;
-        }
-        SetCellCDouble(row, c, CDouble(declared.def, parser));
-        SetCellRange(row, c, declared, std::string());
-    }
+    ModuleSetNumberFormats<CRovaCalcData>(*this, kCells, row);
+    for (const Cell& c : kCells)
+        if (c.row == row) SetCellCDouble(row, c.column, CDouble(CRovaCalcData::DeclarationOf(c.field)->def, parser));
 }
 
 BOOL CRovaDlgPlatteGrid::ExchangeData(BOOL bSave) {
     if (!m_pData || GetRowCount() < kRows) return FALSE;
-    const auto layers = Layers(*m_pData);
+    const auto diameters = Diameters(*m_pData);
     for (int r = 0; r < kRows; ++r) {
-        const Layer& l = layers[static_cast<std::size_t>(r)];
-        if (bSave) {
-            const int chosen = GetComboIndex(r, 1);
-            if (chosen >= 0) *l.diameter = chosen;
-            ReadCellCDouble(r, 2, *l.spacing, FALSE);
-            ReadCellCDouble(r, 3, *l.cover, FALSE);
-            if (l.angle) ReadCellCDouble(r, 4, *l.angle, FALSE);
-        } else {
-            SetComboIndex(r, 1, *l.diameter);
-            WriteCellCDouble(r, 2, *l.spacing);
-            WriteCellCDouble(r, 3, *l.cover);
-            if (l.angle) WriteCellCDouble(r, 4, *l.angle);
+        int& diameter = *diameters[static_cast<std::size_t>(r)];
+        if (!bSave) {
+            SetComboIndex(r, 1, diameter);
+        } else if (const int chosen = GetComboIndex(r, 1); chosen >= 0) {
+            diameter = chosen;
         }
     }
+    if (bSave)
+        ModuleSaveNumbers<CRovaCalcData>(*this, kCells, *m_pData, false);
+    else
+        ModuleShowNumbers<CRovaCalcData>(*this, kCells, *m_pData);
     if (bSave) {
         m_pData->Draw2D(0);
         m_pData->Draw3D(0);
         // The page says which layer of each face lies outside.
-        if (m_pData->m_pSystemDlg) m_pData->m_pSystemDlg->ShowStartReinforcement();
+        if (m_pPage) m_pPage->ShowStartReinforcement();
     }
     Invalidate();
     return TRUE;

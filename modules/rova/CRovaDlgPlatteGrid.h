@@ -6,6 +6,7 @@
 #include "grid/CQVIGridCtrl.h"
 
 class CRovaData;
+class CRovaDlgSystem;
 
 class CRovaDlgPlatteGrid : public CQVIGridCtrl {
     DECLARE_DYNCREATE(CRovaDlgPlatteGrid)
@@ -25,4 +26,7 @@ public:
     virtual BOOL ExchangeData(BOOL bSave);
 
     CRovaData* m_pData = nullptr;
+    // The system page the grid lies on, which says the outer layers after a
+    // store; the page sets it (not owned).
+    CRovaDlgSystem* m_pPage = nullptr;
 };

@@ -97,12 +97,7 @@ IMPLEMENT_DYNAMIC(CRovaDlgSystem, CDlgBase)
 
 CRovaDlgSystem::CRovaDlgSystem(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
 
-CRovaDlgSystem::~CRovaDlgSystem() {
-    if (m_pData && m_pData->m_pSystemDlg == this) {
-        m_pData->m_pSystemDlg = nullptr;
-        m_pData->m_pSystemGrid = nullptr;
-    }
-}
+CRovaDlgSystem::~CRovaDlgSystem() = default;
 
 void CRovaDlgSystem::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaData*>(data); }
 
@@ -132,8 +127,8 @@ BOOL CRovaDlgSystem::OnInitDialog() {
     m_sectionGrid.InitGrid();
     m_mateGrid.m_pData = m_pData;
     m_mateGrid.InitGrid();
-    m_pData->m_pSystemGrid = &m_sectionGrid;
-    m_pData->m_pSystemDlg = this;
+    m_sectionGrid.m_pPage = this;
+    m_plateGrid.m_pPage = this;
     m_sectionGrid.ExchangeData(FALSE);
     m_mateGrid.ExchangeData(FALSE);
     m_nKind = m_pData->m_Querschnitt;

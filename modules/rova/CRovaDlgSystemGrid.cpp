@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -339,15 +339,15 @@ BOOL CRovaDlgSystemGrid::ExchangeData(BOOL bSave) {
     d.Draw2D(0);
     d.Draw3D(0);
     InvalidateAll(TRUE);
-    if (d.m_pSystemDlg) {
-        d.m_pSystemDlg->UpdateKindControls(TRUE);
+    if (m_pPage) {
+        m_pPage->UpdateKindControls(TRUE);
         ExchangePlateGrid(bSave);
     }
     return TRUE;
 }
 
 void CRovaDlgSystemGrid::ExchangePlateGrid(BOOL bSave) {
-    if (m_pData && m_pData->m_Flaebem && m_pData->m_pSystemDlg) m_pData->m_pSystemDlg->m_plateGrid.ExchangeData(bSave);
+    if (m_pData && m_pData->m_Flaebem && m_pPage) m_pPage->m_plateGrid.ExchangeData(bSave);
 }
 
 // --- editing --------------------------------------------------------------------------------------------

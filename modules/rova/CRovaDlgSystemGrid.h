@@ -8,6 +8,7 @@
 #include "helpers/CDouble.h"
 
 class CRovaData;
+class CRovaDlgSystem;
 
 class CRovaDlgSystemGrid : public CQVIGridCtrl {
     DECLARE_DYNCREATE(CRovaDlgSystemGrid)
@@ -50,6 +51,10 @@ public:
     void StoreRingValue(int row);
 
     CRovaData* m_pData = nullptr;
+    // The system page the grid lies on, whose kind controls and plate grid
+    // follow its exchange; the page sets it before the grid's first load
+    // (not owned).
+    CRovaDlgSystem* m_pPage = nullptr;
     // The value of the focus cell when it was selected; -1 in column 0.
     CDouble m_remembered;
 

@@ -2,7 +2,7 @@
 // the calculation routine rovaCalc that the module's program records name.
 #include <cstdint>
 
-#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaEntry.h"
 #include "rova/RovaInterface.h"
 #include "win/CDialog.h"
 

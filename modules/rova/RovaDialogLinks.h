@@ -1,9 +1,10 @@
 #pragma once
 // What the cross-section data and its pages ask of the main dialog and the
 // preview beyond the kit's interfaces: a tab selected without the tab
-// change's exchange (the preview's edge pick returns to the system page),
-// the 2D sketch's edit state, the plan shown for picking an edge and the
-// return from the output tab. The main dialog and the preview implement these.
+// change's exchange (the preview's edge pick returns to the system page), the
+// system page laid out for a position read, the 2D sketch's edit state, the
+// plan shown for picking an edge and the return from the output tab. The
+// main dialog and the preview implement these; the data object names no page.
 #include "dialogkit/DialogLinks.h"
 
 class RovaMainDialogLink : public ModuleMainDialog {
@@ -11,6 +12,10 @@ public:
     // Selects a tab (-1 for none) without the tab change's exchange; the
     // previous selection, or -1 and no change for another value.
     virtual int SetCurSel(int tab) = 0;
+    // The system page's controls laid out for the position's kind (a plate,
+    // "B4", gives the section grid the upper half); nothing before the page
+    // has a window.
+    virtual void LayoutSystemPage() {}
 };
 
 class RovaPreviewDialogLink : public ModulePreviewDialog {

@@ -5,7 +5,7 @@
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 // A circle or a ring: its edge records are one bar each (one to a segment),
 // and its design groups are compared bar by bar.

@@ -12,7 +12,7 @@
 
 #include "frame/RecordBinder.h"
 #include "helpers/FieldRange.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 using RovaEdgeRecord = CRovaCalcData::QData::S_Rand;
 

@@ -8,9 +8,9 @@
 #include "frame/InputRange.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaEdgeBars.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "rovacalc/RovaShearBox.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
@@ -110,7 +110,7 @@ std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
                        lf, einw, *other);
 }
 
-// The ranges are the module's table (RovaRanges.cpp).
+// The ranges are the module's table (RovaFields.cpp).
 std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
     std::vector<std::string> m;
     auto add = [&m](std::string message) {
@@ -255,10 +255,12 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     return RovaHollowBoxMessage(d);
 }
 
-bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
+namespace {
+
+// The kernel input's head: code, section form, materials, the dimensions or
+// the diameter, and the ring's hole.
+void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
     const int kind = d.m_Querschnitt;
-    const bool platte = d.m_Flaebem != 0;
-    const KernelForm form = formOf(kind);
     auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
     auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
 
@@ -280,7 +282,11 @@ bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     } else {
         std::fprintf(f, " %d\n", 0);
     }
+}
 
+// The hollow box for shear and torsion: a plate's points are all zero.
+void writeShearBox(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
+    const bool platte = d.m_Flaebem != 0;
     const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
     // The box as designed: under SIA 262 with the wall the code allows.
     const RovaShearBox box = RovaDesignShearBox(d);
@@ -292,13 +298,19 @@ bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
         else
             std::fprintf(f, " %lf %lf\n", box.py.at(static_cast<std::size_t>(i)), box.pz.at(static_cast<std::size_t>(i)));
     }
+}
 
+// The edge records in the kernel's order of edges, one line each (zeros for
+// an edge without a record); the pass with the maximum required
+// reinforcement raises the design groups, and each pass counts the areas it
+// writes into the state.
+void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     const std::vector<int> edges = RovaKernelEdges(d);
     std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
     // What a design group holds: its records' areas summed; a circle's or
     // ring's group is one bar to a record, compared bar by bar, its largest
     // record's; -1 when it has none.
-    const bool jeStab = RovaRoundSection(kind);
+    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
     auto halten = [jeStab](double& vorh, double as) {
         vorh = vorh < 0.0 ? as : jeStab ? std::max(vorh, as) : vorh + as;
     };
@@ -347,6 +359,15 @@ bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
         std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.m_BiegeStahlID, berechnen, r->eigenschaft,
                      r->durchmesserIndex, r->verteilung, 0, r->abstand, as, achsabstand, 0.0, 100.0);
     }
+}
+
+}  // namespace
+
+bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
+    const KernelForm form = formOf(d.m_Querschnitt);
+    writeSectionHead(d, f, form);
+    writeShearBox(d, f, form);
+    writeEdgeRecords(d, f, s);
     std::fprintf(f, " %d\n", 0);
     std::fprintf(f, " %d %d\n", 0, 0);
     return std::ferror(f) == 0 && std::fflush(f) == 0;

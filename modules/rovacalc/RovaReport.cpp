@@ -7,10 +7,10 @@
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/FlaeBemKnoten.h"
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaEdgeBars.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "rovacalc/RovaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
@@ -381,6 +381,48 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
         w.Paragraph(0, T("Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die mehr braucht."));
 }
 
+namespace {
+
+// What each layer of the plate needs beside what it holds, each with its
+// verdict, then the verdict of the check; a minimum mesh is raised where a
+// layer needs more.
+void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRovaCalcData::RovaErg& e) {
+    const auto T = RovaReportWriter::T;
+    const struct {
+        const char* name;
+        double erf;
+        int index;
+        double abstand;
+    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
+                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
+                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
+                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
+    bool alle = true;
+    for (const auto& l : lagen) {
+        const double vorh = PlattenBewehrung(l.index, l.abstand);
+        const bool ok = l.erf <= vorh + 0.005;
+        if (!ok && d.m_PlatteBemessen == 1) {
+            // The mesh is the minimum: the layer is raised to what it needs.
+            const std::string text =
+                FormatTextV(T("%s: Bewehrung bemessen ⇒ erf. = %.2f cm²/m (Mindestbewehrung Ø %d / %.2f cm = %.2f "
+                              "cm²/m wird erhöht)"),
+                            T(l.name), l.erf, 2 * l.index + 6, l.abstand, vorh);
+            w.Verdict(text, true);
+            w.VerdictParagraph(text + T(": erfüllt"));
+            continue;
+        }
+        alle = alle && ok;
+        w.Verdict(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m"), T(l.name), l.erf, ok ? "≤" : ">", vorh),
+                  ok);
+        w.VerdictParagraph(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
+                                   ok ? "≤" : ">", vorh) +
+                           T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
+    }
+    w.VerdictParagraph(T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+}
+
+}  // namespace
+
 void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
@@ -433,38 +475,7 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
                                      "%.2f / %.2f = %.2f kN/m"),
                                    mxy, h_m, 3.0 * mxy / h_m));
     }
-    // What each layer needs beside what the plate holds, and the verdict.
-    const struct {
-        const char* name;
-        double erf;
-        int index;
-        double abstand;
-    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
-                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
-                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
-                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
-    bool alle = true;
-    for (const auto& l : lagen) {
-        const double vorh = PlattenBewehrung(l.index, l.abstand);
-        const bool ok = l.erf <= vorh + 0.005;
-        if (!ok && d.m_PlatteBemessen == 1) {
-            // The mesh is the minimum: the layer is raised to what it needs.
-            const std::string text =
-                FormatTextV(T("%s: Bewehrung bemessen ⇒ erf. = %.2f cm²/m (Mindestbewehrung Ø %d / %.2f cm = %.2f "
-                              "cm²/m wird erhöht)"),
-                            T(l.name), l.erf, 2 * l.index + 6, l.abstand, vorh);
-            w.Verdict(text, true);
-            w.VerdictParagraph(text + T(": erfüllt"));
-            continue;
-        }
-        alle = alle && ok;
-        w.Verdict(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m"), T(l.name), l.erf, ok ? "≤" : ">", vorh),
-                  ok);
-        w.VerdictParagraph(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
-                                   ok ? "≤" : ">", vorh) +
-                           T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
-    }
-    w.VerdictParagraph(T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+    plateLayerVerdicts(w, d, e);
 }
 
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {

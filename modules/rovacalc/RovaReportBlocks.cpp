@@ -8,7 +8,7 @@
 #include "kernel/KernelHelpers.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaReport.h"
@@ -53,6 +53,60 @@ double block(int j, int i) { return RovaSchubBlock(record(j), i); }
 const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
 const char* const kBemessen = "\\b Bewehrung bemessen";
 
+// What group g (1 bottom, 2 top) needs: a circle's or ring's group is its
+// bars, one to a segment, so its areas are one bar's.
+std::string groupRequired(int g, bool jeStab, double value) {
+    return FormatTextV(T(jeStab ? (g == 1 ? " ⇒ erf. As je Stab in Gruppe %d (unten)= %.2f cm²"
+                                          : " ⇒ erf. As je Stab in Gruppe %d (oben)= %.2f cm²")
+                                : (g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
+                                          : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²")),
+                       g, value);
+}
+
+// What the group needs beside what it holds (a, none when 0).
+std::string groupArea(int g, bool jeStab, double a, double value) {
+    std::string text = groupRequired(g, jeStab, value);
+    if (a > 0.0)
+        text += FormatTextV(T(jeStab ? " %s vorh. As je Stab = %.2f cm²" : " %s vorh. As = %.2f cm²"),
+                            value <= a + 0.005 ? "≤" : ">", a);
+    return text;
+}
+
+// The group's status line and its verdict: what it needs beside what it
+// holds, or, where it needs more, the designed area beside the bars it
+// starts from; at a state the section cannot take (not bemessbar) no
+// reinforcement to lay.
+void groupStatus(RovaReportWriter& w, int g, bool jeStab, bool bemessbar, double a, bool ok, double value) {
+    std::string comparison = FormatTextV(
+        T(jeStab ? (g == 1 ? "erf. A{\\sub s} je Stab unten = %.2f cm²" : "erf. A{\\sub s} je Stab oben = %.2f cm²")
+                 : (g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²")),
+        value);
+    if (!bemessbar) {
+        // The design's area at a state the section cannot take (the
+        // design state below says why): no reinforcement to lay.
+        w.VerdictParagraph(T("\\cf6 \\b Bemessung nicht erfüllt") + groupArea(g, jeStab, a, value));
+        comparison += T(" (Bemessungszustand nicht zulässig)");
+        w.Verdict(comparison, false);
+        return;
+    }
+    if (ok) {
+        w.VerdictParagraph(T(kAusreichend) + groupArea(g, jeStab, a, value));
+        if (a > 0.0)
+            comparison += FormatTextV(T(jeStab ? " %s vorh. A{\\sub s} je Stab = %.2f cm²" : " %s vorh. A{\\sub s} = %.2f cm²"),
+                                      value <= a + 0.005 ? "≤" : ">", a);
+    } else {
+        std::string text = T(kBemessen) + groupRequired(g, jeStab, value);
+        if (a > 0.0)
+            text += FormatTextV(T(jeStab ? " (vorh. As je Stab = %.2f cm² wird erhöht)" : " (vorh. As = %.2f cm² wird erhöht)"), a);
+        w.VerdictParagraph(text);
+        comparison += T(" bemessen");
+        if (a > 0.0)
+            comparison += FormatTextV(
+                T(jeStab ? " (vorh. A{\\sub s} je Stab = %.2f cm² wird erhöht)" : " (vorh. A{\\sub s} = %.2f cm² wird erhöht)"), a);
+    }
+    w.Verdict(comparison, true);
+}
+
 // One reinforcement group of a design check: values g (group index), f
 // (factor), r (required area, the group's) from the kernel, a what the
 // group holds, its records' areas summed (shown beside what it needs). The
@@ -67,56 +121,8 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
     const int g = RoundToInt(gWert) + 1;
     if (g != 1 && g != 2) return;
     if (f <= 1e-5) return;
-    // A circle's or ring's group is its bars, one to a segment: the areas
-    // are one bar's (the largest of the group beside what it needs).
-    auto required = [&](double value) {
-        return FormatTextV(T(jeStab ? (g == 1 ? " ⇒ erf. As je Stab in Gruppe %d (unten)= %.2f cm²"
-                                              : " ⇒ erf. As je Stab in Gruppe %d (oben)= %.2f cm²")
-                                    : (g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
-                                              : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²")),
-                           g, value);
-    };
-    auto area = [&](double value) {
-        std::string text = required(value);
-        if (a > 0.0)
-            text += FormatTextV(T(jeStab ? " %s vorh. As je Stab = %.2f cm²" : " %s vorh. As = %.2f cm²"),
-                                value <= a + 0.005 ? "≤" : ">", a);
-        return text;
-    };
     auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
-    // The group's status line and its verdict: what it needs beside what it
-    // holds, or, where it needs more, the designed area beside the bars it
-    // starts from.
-    auto status = [&](bool ok, double value) {
-        std::string comparison = FormatTextV(
-            T(jeStab ? (g == 1 ? "erf. A{\\sub s} je Stab unten = %.2f cm²" : "erf. A{\\sub s} je Stab oben = %.2f cm²")
-                     : (g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²")),
-            value);
-        if (!bemessbar) {
-            // The design's area at a state the section cannot take (the
-            // design state below says why): no reinforcement to lay.
-            w.VerdictParagraph(T("\\cf6 \\b Bemessung nicht erfüllt") + area(value));
-            comparison += T(" (Bemessungszustand nicht zulässig)");
-            w.Verdict(comparison, false);
-            return;
-        }
-        if (ok) {
-            w.VerdictParagraph(T(kAusreichend) + area(value));
-            if (a > 0.0)
-                comparison += FormatTextV(T(jeStab ? " %s vorh. A{\\sub s} je Stab = %.2f cm²" : " %s vorh. A{\\sub s} = %.2f cm²"),
-                                          value <= a + 0.005 ? "≤" : ">", a);
-        } else {
-            std::string text = T(kBemessen) + required(value);
-            if (a > 0.0)
-                text += FormatTextV(T(jeStab ? " (vorh. As je Stab = %.2f cm² wird erhöht)" : " (vorh. As = %.2f cm² wird erhöht)"), a);
-            w.VerdictParagraph(text);
-            comparison += T(" bemessen");
-            if (a > 0.0)
-                comparison += FormatTextV(
-                    T(jeStab ? " (vorh. A{\\sub s} je Stab = %.2f cm² wird erhöht)" : " (vorh. A{\\sub s} = %.2f cm² wird erhöht)"), a);
-        }
-        w.Verdict(comparison, true);
-    };
+    auto status = [&](bool ok, double value) { groupStatus(w, g, jeStab, bemessbar, a, ok, value); };
     const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
     if (f > 1.0) {
         if (abweichend && same) {
@@ -663,6 +669,70 @@ void RovaReportShearEc2Na(RovaReportWriter& w, int j) {
     shearDinEc2(w, j, false);
 }
 
+namespace {
+
+// The torsion part of the SIA 262 shear block: the hollow box, the links
+// and longitudinal steel for the torque and the shared compression field;
+// whether the compression field holds.
+bool shearSiaTorsion(RovaReportWriter& w, int j, const CSPANNBETONBEMESSUNG& rec, double vd, const CRovaCalcData* data) {
+    w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
+    // The wall of the box A_k and u_k belong to, with its divisor; SIA
+    // 262 4.3.5 allows at most d_m / 8 (RovaDesignShearBox).
+    if (data) {
+        const RovaShearBox box = RovaDesignShearBox(*data);
+        const double teff = rec.m_KernT;
+        const std::string teiler = box.divisor > 0 && std::fabs(box.dm / box.divisor - teff) < 0.005
+                                       ? FormatTextV("%d", box.divisor)
+                                       : FormatTextV("%.2f", teff > 0.0 ? box.dm / teff : 0.0);
+        w.Paragraph(0, FormatTextV(T("Ersatzhohlkasten:\t\tt{\\sub eff}   = d{\\sub m}/%s = %.2f cm, d{\\sub m} = %.2f cm"),
+                                   teiler, teff, box.dm));
+        if (box.corrected)
+            w.Paragraph(0, FormatTextV(T("Wanddicke nach SIA 262 4.3.5 höchstens d{\\sub m}/8: eingegeben "
+                                         "t{\\sub eff} = %.2f cm (d{\\sub m}/%d), gerechnet mit d{\\sub m}/8 = %.2f cm"),
+                                       box.storedTeff, box.storedDivisor, box.teff));
+    }
+    w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
+                       FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
+    // V_Rdt is the web's shear resistance without links (the V_Rd of
+    // the shear block); the torque takes no share of the concrete (SIA
+    // 262 4.3.5): the links and the longitudinal steel of the hollow
+    // section carry all of it.
+    w.Paragraph(0, FormatTextV(T("Querkraftwiderstand des Stegs\tV{\\sub Rdt}   = %.1f kN (ohne Bügel, wie V{\\sub Rd})"),
+                               block(j, 4)) +
+                       FormatTextV(T("\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
+    w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\ta{\\sub sw,T} = T{\\sub d}/(2 A{\\sub k} f{\\sub sd} "
+                                 "cot α) = %.2f cm²/m je Wand (SIA 262 4.3.5)"),
+                               block(j, 10)));
+    w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionslängsbewehrung\tA{\\sub sl,T} = T{\\sub d} u{\\sub k} cot α/(2 "
+                                 "A{\\sub k} f{\\sub sd}) = %.2f cm² (SIA 262 4.3.5)"),
+                               block(j, 17)));
+    // SIA 262 4.3.5: the torsion struts in the walls of thickness t_k,
+    // sharing the compression field with the shear (4.3.3.4.6, k_c =
+    // 0.6); the kernel's values, the verdict on their sum.
+    const double trdc = block(j, 15), vrdc = block(j, 16), tk = block(j, 18);
+    const double td = std::fabs(rec.m_Lf[0][3]);
+    w.Paragraph(0, FormatTextV(T("Druckfeld der Torsion:\t\tT{\\sub Rd,c} = 2 A{\\sub k} t{\\sub k} k{\\sub c} "
+                                 "f{\\sub cd} sin α cos α = %.1f kNm (SIA 262 4.3.5, t{\\sub k} = %.2f cm, "
+                                 "k{\\sub c} = 0.6)"),
+                               trdc, 100.0 * tk));
+    w.Paragraph(0, FormatTextV(T("Druckfeld der Querkraft:\tV{\\sub Rd,c} = b{\\sub w} z k{\\sub c} f{\\sub cd} "
+                                 "sin α cos α = %.1f kN (SIA 262 4.3.3.4.6)"),
+                               vrdc));
+    const double anteilV = vrdc > 0.0 ? vd / vrdc : 0.0, anteilT = trdc > 0.0 ? td / trdc : 0.0;
+    const double summe = anteilV + anteilT;
+    const bool okT = trdc > 0.0 && vrdc > 0.0 && summe <= 1.0 + 1e-9;
+    w.Verdict(FormatTextV(T("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = %.2f %s 1"), summe,
+                          Vergleich(okT)),
+              okT);
+    w.VerdictParagraph(FormatTextV(T("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = %.1f/%.1f + %.1f/%.1f = "
+                                     "%.2f %s 1: Druckfeld aus Querkraft und Torsion "),
+                                   vd, vrdc, td, trdc, summe, Vergleich(okT)) +
+                       Urteil(okT));
+    return okT;
+}
+
+}  // namespace
+
 void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
     const RovaReportWriter::BlockEnd end(w);
     const CSPANNBETONBEMESSUNG& rec = record(j);
@@ -690,62 +760,7 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
     w.VerdictParagraph(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld "), 100.0 * erf,
                                Vergleich(ok), 100.0 * bw) +
                        Urteil(ok));
-    if (torsion) {
-        w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
-        // The wall of the box A_k and u_k belong to, with its divisor; SIA
-        // 262 4.3.5 allows at most d_m / 8 (RovaDesignShearBox).
-        if (data) {
-            const RovaShearBox box = RovaDesignShearBox(*data);
-            const double teff = rec.m_KernT;
-            const std::string teiler = box.divisor > 0 && std::fabs(box.dm / box.divisor - teff) < 0.005
-                                           ? FormatTextV("%d", box.divisor)
-                                           : FormatTextV("%.2f", teff > 0.0 ? box.dm / teff : 0.0);
-            w.Paragraph(0, FormatTextV(T("Ersatzhohlkasten:\t\tt{\\sub eff}   = d{\\sub m}/%s = %.2f cm, d{\\sub m} = %.2f cm"),
-                                       teiler, teff, box.dm));
-            if (box.corrected)
-                w.Paragraph(0, FormatTextV(T("Wanddicke nach SIA 262 4.3.5 höchstens d{\\sub m}/8: eingegeben "
-                                             "t{\\sub eff} = %.2f cm (d{\\sub m}/%d), gerechnet mit d{\\sub m}/8 = %.2f cm"),
-                                           box.storedTeff, box.storedDivisor, box.teff));
-        }
-        w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
-                           FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
-        // V_Rdt is the web's shear resistance without links (the V_Rd of
-        // the shear block); the torque takes no share of the concrete (SIA
-        // 262 4.3.5): the links and the longitudinal steel of the hollow
-        // section carry all of it.
-        w.Paragraph(0, FormatTextV(T("Querkraftwiderstand des Stegs\tV{\\sub Rdt}   = %.1f kN (ohne Bügel, wie V{\\sub Rd})"),
-                                   block(j, 4)) +
-                           FormatTextV(T("\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
-        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\ta{\\sub sw,T} = T{\\sub d}/(2 A{\\sub k} f{\\sub sd} "
-                                     "cot α) = %.2f cm²/m je Wand (SIA 262 4.3.5)"),
-                                   block(j, 10)));
-        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionslängsbewehrung\tA{\\sub sl,T} = T{\\sub d} u{\\sub k} cot α/(2 "
-                                     "A{\\sub k} f{\\sub sd}) = %.2f cm² (SIA 262 4.3.5)"),
-                                   block(j, 17)));
-        // SIA 262 4.3.5: the torsion struts in the walls of thickness t_k,
-        // sharing the compression field with the shear (4.3.3.4.6, k_c =
-        // 0.6); the kernel's values, the verdict on their sum.
-        const double trdc = block(j, 15), vrdc = block(j, 16), tk = block(j, 18);
-        const double td = std::fabs(rec.m_Lf[0][3]);
-        w.Paragraph(0, FormatTextV(T("Druckfeld der Torsion:\t\tT{\\sub Rd,c} = 2 A{\\sub k} t{\\sub k} k{\\sub c} "
-                                     "f{\\sub cd} sin α cos α = %.1f kNm (SIA 262 4.3.5, t{\\sub k} = %.2f cm, "
-                                     "k{\\sub c} = 0.6)"),
-                                   trdc, 100.0 * tk));
-        w.Paragraph(0, FormatTextV(T("Druckfeld der Querkraft:\tV{\\sub Rd,c} = b{\\sub w} z k{\\sub c} f{\\sub cd} "
-                                     "sin α cos α = %.1f kN (SIA 262 4.3.3.4.6)"),
-                                   vrdc));
-        const double anteilV = vrdc > 0.0 ? vd / vrdc : 0.0, anteilT = trdc > 0.0 ? td / trdc : 0.0;
-        const double summe = anteilV + anteilT;
-        const bool okT = trdc > 0.0 && vrdc > 0.0 && summe <= 1.0 + 1e-9;
-        w.Verdict(FormatTextV(T("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = %.2f %s 1"), summe,
-                              Vergleich(okT)),
-                  okT);
-        w.VerdictParagraph(FormatTextV(T("V{\\sub d}/V{\\sub Rd,c} + T{\\sub d}/T{\\sub Rd,c} = %.1f/%.1f + %.1f/%.1f = "
-                                         "%.2f %s 1: Druckfeld aus Querkraft und Torsion "),
-                                       vd, vrdc, td, trdc, summe, Vergleich(okT)) +
-                           Urteil(okT));
-        ok = ok && okT;
-    }
+    if (torsion) ok = shearSiaTorsion(w, j, rec, vd, data) && ok;
     w.VerdictParagraph(T(ok ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
     w.EmptyParagraph();
 }

@@ -8,7 +8,7 @@
 
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/KernelDraw.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaReport.h"
 #include "win/CMetaFileDC.h"

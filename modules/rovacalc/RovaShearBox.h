@@ -8,7 +8,7 @@
 // dialogs would have made.
 #include <vector>
 
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 // The box's reference size d_m (cm), the smaller of the section's two
 // sizes: a rectangle's height and width (edge values 0 and 1), a T-beam's

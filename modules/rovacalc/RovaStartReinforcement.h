@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 // A dimension whose name still stands as open but whose value the file
 // gives (a new position filled in by editing its file, where the open

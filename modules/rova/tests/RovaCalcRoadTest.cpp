@@ -21,7 +21,7 @@
 #include "helpers/DesignCodes.h"
 #include "kernel/MaterialWerte.h"
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 
 using kostra::testing::ReadFileBytes;

@@ -11,7 +11,7 @@
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaInterface.h"
-#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaEntry.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "frame/InterfaceCallDoc.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaPreviewDlg.h"
-#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaEntry.h"
 #include "rova/RovaInterface.h"
 #include "rova/RovaSectionOutline.h"
 #include "win/CWnd.h"

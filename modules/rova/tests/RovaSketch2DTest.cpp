@@ -16,7 +16,7 @@
 #include "PictureFolder.h"
 #include "RovaSketchFixture.h"
 #include "rova/CRovaData.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "draw/Pictures.h"
 #include "win/Screen.h"

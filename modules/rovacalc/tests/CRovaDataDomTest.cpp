@@ -13,7 +13,7 @@
 #include "Expectations.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "frame/CRegSettings.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The cross-section data object: its defaults, the load collectives built
 // from generated combination formulas or from load rows, and the binding of
 // its formula values to the position's variables.
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The calculation entry: work files in a private folder, input refused
 // before the kernel file is written, the two passes, and a design through
 // the whole road against the dimensionless design table.
-#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "RecordingRtfOutput.h"
 #include "frame/CalcOutcome.h"
 #include "kernel/MaterialWerte.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"

@@ -13,7 +13,7 @@
 #include "Expectations.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "kernel/KernelGlobals.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "win/msgbox.h"
 

@@ -15,7 +15,7 @@
 #include "RovaTestPositions.h"
 #include "frame/InputRange.h"
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaEdgeFields.h"
 #include "rovacalc/RovaKernelInput.h"

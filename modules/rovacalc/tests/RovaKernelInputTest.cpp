@@ -16,7 +16,7 @@
 #include "Golden.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "kernel/CMquer.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaEdgeBars.h"
 
 using kostra::testing::MatchesGolden;

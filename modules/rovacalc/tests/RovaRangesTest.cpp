@@ -12,9 +12,9 @@
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaKernelInput.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 
 using kostra::testing::BoundCases;
 using kostra::testing::BoundText;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "qvdom/qvdom.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 namespace rova_test {
 

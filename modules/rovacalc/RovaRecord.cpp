@@ -1,4 +1,4 @@
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "rovacalc/RovaEdgeBars.h"
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 #include "rovacalc/RovaStartReinforcement.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
@@ -211,6 +211,12 @@ void CRovaCalcData::bindFormulaNumbers() {
         for (CDouble* v : row.Werte()) v->m_parser = &m_parser;
     for (RovaLasten& k : m_RovaLastdaten)
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
+}
+
+const FieldRange* CRovaCalcData::DeclarationOf(CDouble CRovaCalcData::*field) {
+    // The plate's table holds the record's formula numbers; the lists'
+    // values have their own rows (RovaListField).
+    return RovaPlateFields().DeclarationOf(field);
 }
 
 void CRovaCalcData::UpdateVariables() {

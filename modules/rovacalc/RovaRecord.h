@@ -23,6 +23,7 @@
 #include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/DesignCodes.h"
+#include "helpers/FieldRange.h"
 #include "materials/CExpositionsKlassen.h"
 
 // Whether the code is one the module designs by: every code of the kernel
@@ -123,7 +124,7 @@ struct RovaInput {
     std::vector<GridLasten> m_GridLastdaten;
     std::vector<RovaLasten> m_RovaLastdaten;
     // The output switches, the plate's mesh and the design situations: a
-    // reset gives them their rows' values of a new record (RovaRanges.h).
+    // reset gives them their rows' values of a new record (RovaFields.h).
     int m_TabEingabe = 0, m_GrafQuer = 0, m_Berechnung = 0, m_TabNachweis = 0, m_GrafDehn = 0, m_GrafSpann = 0,
         m_Zusammenfassung = 0;
     int m_durch_unten_u = 0, m_durch_oben_u = 0, m_durch_unten_v = 0, m_durch_oben_v = 0;
@@ -337,6 +338,10 @@ public:
     // and the German annex, EC for EC2 and its other annexes, SIA 260 for
     // SIA 262; nothing for another code.
     void SetLoadCombinationOfCode();
+    // The declaration of a formula number of the record (format, unit,
+    // range and the value of a new position), from the row of its table;
+    // null without one.
+    static const FieldRange* DeclarationOf(CDouble CRovaCalcData::*field);
     // The kernel's code of the position's design code.
     int KernelCode() const { return KernelCodeOf(m_Norm); }
     // The position's design code.

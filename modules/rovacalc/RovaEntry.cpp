@@ -1,4 +1,4 @@
-#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaEntry.h"
 
 #include <cstdio>
 #include <memory>
@@ -6,7 +6,7 @@
 #include "frame/CalcRoutine.h"
 #include "kernel/DrawColors.h"
 #include "kernel/KernelGlobals.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaReport.h"

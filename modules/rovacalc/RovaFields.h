@@ -17,7 +17,7 @@
 
 #include "frame/RecordBinder.h"
 #include "helpers/FieldRange.h"
-#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRecord.h"
 
 // "system": the integers, in the order they are written.
 const RecordBinder<CRovaCalcData>& RovaSystemFields();

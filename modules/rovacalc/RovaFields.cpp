@@ -1,4 +1,4 @@
-#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaFields.h"
 
 #include <vector>
 
