@@ -23,6 +23,8 @@
 //       // The report as its golden file holds it (pictures' bytes replaced
 //       // where the module compares them apart).
 //       static std::string AsGolden(const std::string& rtf);
+//       // What the module checks of the report beyond its golden and pictures.
+//       static void ExpectReport(const kostra::testing::BundledExample& e, const std::string& rtf);
 //       // What the module checks of the report's pages beyond their texts.
 //       static void ExpectPages(const kostra::testing::BundledExample& e,
 //                               const kostra::testing::OfficeReading& reading);
@@ -193,6 +195,7 @@ TYPED_TEST_P(ModuleExamplesCases, EachExampleCalculatesThroughTheHost) {
             EXPECT_TRUE(kt::MatchesGolden(Module::AsGolden(rtf), std::string(KOSTRA_TEST_DATA) + "/" + e.golden));
         }
         if (e.pictures) kt::ExpectPictures(rtf, *e.pictures);
+        Module::ExpectReport(e, rtf);
         if constexpr (Module::kPicturesInTheReportOnly) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
                 EXPECT_TRUE(entry.path().extension() != ".emf" && entry.path().extension() != ".bmp") << entry.path();

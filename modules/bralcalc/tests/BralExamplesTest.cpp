@@ -163,6 +163,7 @@ struct BralExamplesThroughTheHost {
         expectResultOf(result, std::string(e.name) == "konsole" ? kCorbel : kBeam);
     }
     static std::string AsGolden(const std::string& rtf) { return rtf; }
+    static void ExpectReport(const BundledExample&, const std::string&) {}
     static void ExpectPages(const BundledExample&, const OfficeReading&) {}
     // The stops the library names (see LeaveTheRestOfTheFileUnchanged
     // below), as the host says them.

@@ -87,6 +87,7 @@ struct LitoExamples {
                 << row.key;
     }
     static std::string AsGolden(const std::string& rtf) { return rtf; }
+    static void ExpectReport(const BundledExample&, const std::string&) {}
     static void ExpectPages(const BundledExample&, const kostra::testing::OfficeReading&) {}
     // The module's input check refuses what the calculation would stop on
     // (the host then leaves the file unchanged): no stop through the host.
