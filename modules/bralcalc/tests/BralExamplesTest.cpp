@@ -1,9 +1,11 @@
-// The two examples of examples/bral/ through the library as the frame binds
-// it (by the program record's names, "BralCalc.dll" and "calcFunc"): a "B1"
-// corbel under EC2 NA (DE) and a "B2" beam end under DIN 1045-1. Every group
+// The two examples of examples/bral/: a "B1" corbel under EC2 NA (DE) and a
+// "B2" beam end under DIN 1045-1. Through the host ("kostra calc", once the
+// corbel module is built) by the cases every module's examples tests share
+// (ModuleExamplesCases.h); through the library as the frame binds it (by the
+// program record's names, "BralCalc.dll" and "calcFunc") here: every group
 // and key the corbel module reads is there with the values worked by hand,
-// the report converts in LibreOffice, the stops leave the rest of the file as
-// it was, and, once the corbel module is built, "kostra calc" does the same.
+// the report converts in LibreOffice, and the stops leave the rest of the
+// file as it was.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ModuleExamplesCases.h"
 #include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
@@ -21,6 +24,8 @@
 #include "frame/CProgDB.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::BundledExample;
+using kostra::testing::EditedExample;
 using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
@@ -109,10 +114,8 @@ QVDOMHANDLE below(QVDOMHANDLE e, const std::string& path) {
     return e;
 }
 
-void expectResult(const std::string& position, const std::vector<Key>& keys) {
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
-    ASSERT_NE(doc, 0);
-    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+// The stored "result" of a calculation whose checks are met.
+void expectResultOf(QVDOMHANDLE result, const std::vector<Key>& keys) {
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
     EXPECT_EQ(QVDOM_GetString(result, "message"), "Berechnung fehlerfrei");
     for (const Key& k : keys) {
@@ -123,6 +126,12 @@ void expectResult(const std::string& position, const std::vector<Key>& keys) {
             EXPECT_NEAR(QVDOM_GetDouble(e, k.key), k.value, 0.01) << k.path << " " << k.key;
         }
     }
+}
+
+void expectResult(const std::string& position, const std::vector<Key>& keys) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    ASSERT_NE(doc, 0);
+    expectResultOf(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), keys);
     QVDOM_CloseDoc(doc);
 }
 
@@ -133,32 +142,46 @@ struct Example {
 void PrintTo(const Example& e, std::ostream* os) { *os << e.file; }
 class BralExamples : public ::testing::TestWithParam<Example> {};
 
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
-// A report calculated without a screen holds the strut-and-tie sketch (the
-// 2D sketch, a metafile) and the 3D sketch (a bitmap), as one calculated on
-// the screen does: counted in the RTF, and seen in the PDF LibreOffice makes
-// (the bitmap as an image of its page, the metafile by the view titles it
-// draws, which the report's own text never writes).
-void expectSketchesWithoutScreen(const std::string& report) {
-    const std::string rtf = ReadFileBytes(report);
-    EXPECT_EQ(count(rtf, "{\\pict"), 2u);
-    EXPECT_EQ(count(rtf, "\\emfblip"), 1u);
-    EXPECT_EQ(count(rtf, "\\pngblip"), 1u);
-    EXPECT_EQ(rtf.find("nicht gefunden"), std::string::npos);
-    TempDir pdf;
-    const OfficeReading reading = ReadWithOffice(report, pdf, fs::path(report).stem().string());
-    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
-    int status = -1;
-    const std::string list = RunCommand("pdfimages -list '" + reading.pdf + "'", &status);
-    ASSERT_EQ(status, 0) << list;
-    EXPECT_EQ(count(list, " image "), 1u) << list;
-    EXPECT_NE(reading.text.find("Seitenansicht (XZ-Ebene)"), std::string::npos) << reading.text;
-}
+// The corbel module as its examples tests through the host see it: both
+// examples calculate with their checks met; each report holds the
+// strut-and-tie sketch (the 2D sketch, a metafile, seen by the view title
+// it draws, which the report's own text never writes) and the 3D sketch (a
+// bitmap), as one calculated on the screen does; the results hold the keys
+// worked by hand above.
+struct BralExamplesThroughTheHost {
+    static constexpr const char* kFolder = "bral";
+    static constexpr const char* kModule = "DlgBral.so";
+    static constexpr const char* kCalculated = ": gerechnet - Berechnung fehlerfrei\n";
+    // The sketches are also written beside the position (konsole2D.emf, konsole3D.bmp).
+    static constexpr bool kPicturesInTheReportOnly = false;
+    static std::vector<BundledExample> Examples() {
+        return {{"konsole", {}, nullptr, kostra::testing::PictureCount{1, 1}, {"Seitenansicht (XZ-Ebene)"}},
+                {"ausklinkung", {}, nullptr, kostra::testing::PictureCount{1, 1}, {"Seitenansicht (XZ-Ebene)"}}};
+    }
+    static void ExpectResults(const BundledExample& e, QVDOMHANDLE result) {
+        expectResultOf(result, std::string(e.name) == "konsole" ? kCorbel : kBeam);
+    }
+    static std::string AsGolden(const std::string& rtf) { return rtf; }
+    static void ExpectReport(const BundledExample&, const std::string&) {}
+    static void ExpectPages(const BundledExample&, const OfficeReading&) {}
+    // The stops the library names (see LeaveTheRestOfTheFileUnchanged
+    // below), as the host says them.
+    static std::vector<EditedExample> Refused() {
+        return {{"strut inclination", "konsole", {{"dsn_k=\"60\"", "dsn_k=\"30\""}},
+                 {"Druckstrebenneigung 30.00° liegt außerhalb der Grenzen 45.00° bis 68.20° (EC2 J.3 (2))."}},
+                {"load distance of the notch", "ausklinkung", {{" a_b=\"12\"", " a_b=\"-3\""}},
+                 {"Lastabstand der Ausklinkung aA = -3.00 cm <= 0."}}};
+    }
+    // A corbel whose strut and bearing cannot carry five times the example's
+    // vertical loads (F_Ed = 1.35 · 1400 + 1.5 · 600 = 2790 kN): the failing
+    // checks named, the report with its sketches as one that passes.
+    static std::vector<EditedExample> Failing() {
+        return {{"five times the vertical loads", "konsole",
+                 {{"fvg=\"280\" fhg=\"28\" fvq=\"120\"", "fvg=\"1400\" fhg=\"28\" fvq=\"600\""}},
+                 {"Druckstrebe", "Auflagerpressung"}, {}, {"Seitenansicht (XZ-Ebene)"}, true}};
+    }
+};
 
 }  // namespace
 
@@ -183,44 +206,6 @@ TEST_P(BralExamples, CalculatedThroughTheRecordsLibrary) {
          std::vector<std::string>{"γ_c", "θ", "σ", "Position: " + name, "Druckstrebe: F = ", ": erfüllt"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     for (const char* t : {"gamma", "theta", "sigma"}) EXPECT_EQ(text.find(t), std::string::npos) << t;
-}
-
-// The host on the example: "kostra calc" through the corbel module's
-// "SilentCalc"; needs the module DlgBral next to the host.
-TEST_P(BralExamples, HostCalculatesTheExample) {
-    const Example& e = GetParam();
-    if (!fs::exists(std::string(KOSTRA_BIN_DIR) + "/DlgBral.so")) GTEST_SKIP() << "the corbel module is not built";
-    TempDir dir;
-    const std::string position = dir.file(e.file);
-    fs::copy_file(example(e.file), position);
-    int status = -1;
-    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
-    ASSERT_EQ(status, 0) << out;
-    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
-    expectResult(position, *e.keys);
-    const std::string report = position.substr(0, position.size() - 4) + ".rtf";
-    EXPECT_TRUE(fs::exists(report));
-    expectSketchesWithoutScreen(report);
-}
-
-// A corbel whose strut and bearing cannot carry five times the example's
-// vertical loads (F_Ed = 1.35 · 1400 + 1.5 · 600 = 2790 kN): "kostra calc"
-// names the checks that fail, and the report has its sketches as one that passes.
-TEST(BralExampleFails, SaysWhyAndKeepsItsSketches) {
-    if (!fs::exists(std::string(KOSTRA_BIN_DIR) + "/DlgBral.so")) GTEST_SKIP() << "the corbel module is not built";
-    TempDir dir;
-    std::string text = ReadFileBytes(example("konsole.qvx"));
-    const std::string from = "fvg=\"280\" fhg=\"28\" fvq=\"120\"";
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), "fvg=\"1400\" fhg=\"28\" fvq=\"600\"");
-    const std::string position = dir.write("versagt.qvx", text);
-    int status = -1;
-    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
-    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
-    EXPECT_NE(out.find(position + ": gerechnet - nicht erfüllt:\n  Druckstrebe\n  Auflagerpressung\n"), std::string::npos)
-        << out;
-    expectSketchesWithoutScreen(dir.file("versagt.rtf"));
 }
 
 // A tie or link the model needs without a chosen bar diameter: its bars are
@@ -292,6 +277,8 @@ TEST(BralExampleUnchecked, AReinforcementWithoutBarsIsNotProven) {
         EXPECT_EQ(reading.text.find("Nicht erfüllte Nachweise") != std::string::npos, *c.check != 0) << reading.text;
     }
 }
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Bral, ModuleExamplesCases, BralExamplesThroughTheHost);
 
 INSTANTIATE_TEST_SUITE_P(Examples, BralExamples,
                          ::testing::Values(Example{"konsole.qvx", &kCorbel}, Example{"ausklinkung.qvx", &kBeam}),

@@ -1,8 +1,9 @@
-// The host on the module's two examples: "kostra calc" calculates each, its
-// results agree with the independent evaluator, the report is the one whose
-// calls the golden logs pin (the same bytes as the golden report), and
-// LibreOffice reads it, its symbols, verdict and pictures shown, its pages
-// kept as pictures.
+// The module's two examples through the host by the cases every module's
+// examples tests share (ModuleExamplesCases.h): "kostra calc" calculates
+// each, its results agree with the independent evaluator, the report is the
+// golden one, and LibreOffice reads it, its symbols, verdict and pictures
+// shown, its pages kept as pictures. Here besides: positions worked by hand
+// through the host, and the verdicts on the page of their table.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,12 +19,14 @@
 #include "Golden.h"
 #include "../../litocalc/tests/LitoEvaluator.h"
 #include "../../litocalc/tests/LitoTestPositions.h"
+#include "ModuleExamplesCases.h"
 #include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
-using kostra::testing::MatchesGolden;
+using kostra::testing::BundledExample;
+using kostra::testing::EditedExample;
 using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
@@ -50,72 +53,51 @@ lito_eval::Result expected(const std::string& name) {
     return lito_eval::EvaluateWall(w, m);
 }
 
-struct Example {
-    const char* name;
-    std::size_t pictures;  // in the report
-    // Texts the pages show once LibreOffice has read the report.
-    std::vector<std::string> texts;
+// The watertight-concrete module as its examples tests through the host see
+// it: both examples calculate with their checks met; each report is the one
+// whose calls the golden logs pin (the same bytes as the golden report), its
+// pictures system, loads (a slab only) and reinforcement, each an enhanced
+// metafile, and its pages show the symbols, the position and the verdict.
+struct LitoExamples {
+    static constexpr const char* kFolder = "lito";
+    static constexpr const char* kModule = "DlgLito.so";
+    static constexpr const char* kCalculated = ": gerechnet\n";
+    static constexpr bool kPicturesInTheReportOnly = true;
+    static std::vector<BundledExample> Examples() {
+        return {{"bodenplatte", {}, "bodenplatte.golden.rtf", kostra::testing::PictureCount{3, 0},
+                 {"μ", "ε", "σ", "γ", "Position: bodenplatte – Bodenplatte Tiefgarage", "DIN 1045-1:2008",
+                  "Nachweis erfüllt"}},
+                {"wand", {}, "wand.golden.rtf", kostra::testing::PictureCount{2, 0},
+                 {"Δ", "σ", "ε", "Position: wand – Aussenwand Achse 1", "DIN 1045-1:2008", "Nachweis erfüllt"}}};
+    }
+    // The results agree with the evaluator; the document holds the numbers
+    // as text: 1e-9 relative.
+    static void ExpectResults(const BundledExample& example, QVDOMHANDLE result) {
+        const lito_eval::Result e = expected(example.name);
+        const struct {
+            const char* key;
+            double want;
+        } rows[] = {{"erfAs", e.erfAs},       {"vorhAs", e.vorhAs},         {"AsAbst", e.AsAbst},
+                    {"vorhSigmaS", e.vorhSigmaS}, {"dsStern", e.dsStern},   {"vorhDeltaEps", e.vorhDeltaEps},
+                    {"vorhRissAbst", e.vorhRissAbst}, {"vorhRiss", e.vorhRiss}, {"Fs", e.Fs},
+                    {"Fcr", e.Fcr},           {"Funter", e.Funter},         {"Acteff", e.Acteff},
+                    {"SigmaCtd", e.SigmaCtd}, {"MinWandLaenge", e.MinWandLaenge}};
+        for (const auto& row : rows)
+            EXPECT_NEAR(QVDOM_GetDouble(result, row.key), row.want, 1e-9 * std::max(1.0, std::fabs(row.want)))
+                << row.key;
+    }
+    static std::string AsGolden(const std::string& rtf) { return rtf; }
+    static void ExpectReport(const BundledExample&, const std::string&) {}
+    static void ExpectPages(const BundledExample&, const kostra::testing::OfficeReading&) {}
+    // The module's input check refuses what the calculation would stop on
+    // (the host then leaves the file unchanged): no stop through the host.
+    static std::vector<EditedExample> Refused() { return {}; }
+    static std::vector<EditedExample> Failing() { return {}; }
 };
-
-class LitoExamples : public ::testing::TestWithParam<Example> {};
 
 }  // namespace
 
-TEST_P(LitoExamples, HostCalculatesTheExample) {
-    const std::string name = GetParam().name;
-    TempDir dir;
-    const std::string pos = dir.file(name + ".qvx");
-    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + name + ".qvx", pos);
-    int status = -1;
-    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-    ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
-
-    const std::string report = dir.file(name + ".rtf");
-    EXPECT_TRUE(MatchesGolden(ReadFileBytes(report), std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
-    // Its pictures: system, loads (a slab only) and reinforcement, each an
-    // enhanced metafile; no picture file is left behind.
-    const std::string rtf = ReadFileBytes(report);
-    std::size_t pictures = 0;
-    for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
-    EXPECT_EQ(pictures, GetParam().pictures);
-    EXPECT_NE(rtf.find("\\emfblip"), std::string::npos);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
-        EXPECT_NE(entry.path().extension(), ".emf") << entry.path();
-
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
-    ASSERT_NE(doc, 0);
-    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
-    const lito_eval::Result e = expected(name);
-    const struct {
-        const char* key;
-        double want;
-    } rows[] = {{"erfAs", e.erfAs},       {"vorhAs", e.vorhAs},         {"AsAbst", e.AsAbst},
-                {"vorhSigmaS", e.vorhSigmaS}, {"dsStern", e.dsStern},   {"vorhDeltaEps", e.vorhDeltaEps},
-                {"vorhRissAbst", e.vorhRissAbst}, {"vorhRiss", e.vorhRiss}, {"Fs", e.Fs},
-                {"Fcr", e.Fcr},           {"Funter", e.Funter},         {"Acteff", e.Acteff},
-                {"SigmaCtd", e.SigmaCtd}, {"MinWandLaenge", e.MinWandLaenge}};
-    // The document holds the numbers as text: 1e-9 relative.
-    for (const auto& row : rows)
-        EXPECT_NEAR(QVDOM_GetDouble(result, row.key), row.want, 1e-9 * std::max(1.0, std::fabs(row.want))) << row.key;
-    QVDOM_CloseDoc(doc);
-
-    TempDir pdf;
-    const OfficeReading reading = ReadWithOffice(report, pdf, name);
-    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
-    const std::string& text = reading.text;
-    for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples,
-                         ::testing::Values(Example{"bodenplatte", 3,
-                                                   {"μ", "ε", "σ", "γ", "Position: bodenplatte – Bodenplatte Tiefgarage",
-                                                    "DIN 1045-1:2008", "Nachweis erfüllt"}},
-                                           Example{"wand", 2,
-                                                   {"Δ", "σ", "ε", "Position: wand – Aussenwand Achse 1",
-                                                    "DIN 1045-1:2008", "Nachweis erfüllt"}}),
-                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+INSTANTIATE_TYPED_TEST_SUITE_P(Lito, ModuleExamplesCases, LitoExamples);
 
 // A wall whose chosen bars do not fit at the spacing the design needs (the
 // hand-worked wall of CRissBemTest: Ø8 at s = 0.5 cm, a = 5 - 8 = -3 mm < 37

@@ -1,9 +1,11 @@
-// The host on the module's two examples: "kostra calc" calculates each, the
-// report is the golden one with the sketch in its input table at 6 x 6 cm
-// (the metafile's bytes compared as the drawing they play back to), and
-// LibreOffice reads it, its symbols, verdict and sketch shown, its pages kept
-// as pictures; a position the module refuses makes the host fail with the
-// module's message; positions worked by hand report what the codes give.
+// The module's two examples through the host by the cases every module's
+// examples tests share (ModuleExamplesCases.h): "kostra calc" calculates
+// each, the report is the golden one with the sketch in its input table at
+// 6 x 6 cm (the metafile's bytes compared as the drawing they play back to),
+// and LibreOffice reads it, its symbols, verdict and sketch shown, its pages
+// kept as pictures; a position the module refuses makes the host fail with
+// the module's message. Here besides: positions worked by hand report what
+// the codes give.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -15,11 +17,14 @@
 
 #include "EmfPlayer.h"
 #include "Golden.h"
+#include "ModuleExamplesCases.h"
 #include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "draw/Pictures.h"
 
+using kostra::testing::BundledExample;
+using kostra::testing::EditedExample;
 using kostra::testing::MatchesGolden;
 using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
@@ -29,15 +34,6 @@ using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
-
-struct Example {
-    const char* name;
-    // Texts the pages show once LibreOffice has read the report: symbols
-    // that once came out blank, the position and the verdict.
-    std::vector<std::string> texts;
-};
-
-class PexaExamples : public ::testing::TestWithParam<Example> {};
 
 // The report with the hexadecimal bytes of its one picture replaced by their
 // count; the bytes go to picture.
@@ -55,67 +51,57 @@ std::string withoutPictureBytes(const std::string& rtf, std::vector<unsigned cha
     return rtf.substr(0, data) + "\n[" + std::to_string(picture.size()) + " bytes]" + rtf.substr(end);
 }
 
+// The punching-shear module as its examples tests through the host see it:
+// both examples calculate with their checks met; each report, its sketch's
+// bytes aside, is the golden one, the sketch a metafile in the input
+// table's second cell, centred, 6 x 6 cm, drawing what its golden dump
+// holds; the pages show symbols that once came out blank, the position and
+// the verdict.
+struct PexaExamples {
+    static constexpr const char* kFolder = "pexa";
+    static constexpr const char* kModule = "DlgPexa.so";
+    static constexpr const char* kCalculated = ": gerechnet\n";
+    static constexpr bool kPicturesInTheReportOnly = true;
+    static std::vector<BundledExample> Examples() {
+        return {{"innenstuetze", {}, "innenstuetze.golden.rtf", kostra::testing::PictureCount{1, 0},
+                 {"β = ", "ρ", "⇒", "‰", "Position: innenstuetze – Innenstütze B3", "EC2 NA (DE)",
+                  "Durchstanznachweis erfüllt"}},
+                {"randstuetze", {}, "randstuetze.golden.rtf", kostra::testing::PictureCount{1, 0},
+                 {"β = ", "/η", "⇒", "Position: randstuetze – Randstütze A2", "1045-1:2008",
+                  "Durchstanznachweis erfüllt"}}};
+    }
+    static void ExpectResults(const BundledExample&, QVDOMHANDLE) {}
+    static std::string AsGolden(const std::string& rtf) {
+        std::vector<unsigned char> picture;
+        return withoutPictureBytes(rtf, picture);
+    }
+    static void ExpectReport(const BundledExample& e, const std::string& report) {
+        const std::string name = e.name;
+        std::vector<unsigned char> emf;
+        const std::string rtf = withoutPictureBytes(report, emf);
+        EXPECT_NE(rtf.find("\\qc {\\pict\\emfblip\\picw"), std::string::npos);
+        EXPECT_NE(rtf.find("\\picwgoal3402\\pichgoal3402"), std::string::npos);
+        const kostra::testing::EmfPlayback sketch = kostra::testing::PlayEmf(emf);
+        ASSERT_TRUE(sketch.ok) << sketch.error;
+        EXPECT_TRUE(MatchesGolden(sketch.picture.Dump(), std::string(KOSTRA_TEST_DATA) + "/" + name + ".skizze.txt"));
+        draw::Recording shown = sketch.picture;
+        shown.SetSize(241, 241);
+        EXPECT_TRUE(draw::WritePng(shown, PicturePath(name + "_skizze.png")));
+    }
+    static void ExpectPages(const BundledExample&, const OfficeReading&) {}
+    // A position the calculation cannot take stops: the host says so with
+    // the module's reason, saves the stop in place of results and leaves no
+    // report.
+    static std::vector<EditedExample> Refused() {
+        return {{"no slab thickness", "randstuetze", {{"Plattendicke=\"25\"", "Plattendicke=\"0\""}},
+                 {"Die Plattendicke 0.00 cm muss größer als 0 sein."}}};
+    }
+    static std::vector<EditedExample> Failing() { return {}; }
+};
+
 }  // namespace
 
-TEST_P(PexaExamples, HostCalculatesTheExample) {
-    const std::string name = GetParam().name;
-    TempDir dir;
-    const std::string pos = dir.file(name + ".qvx");
-    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + name + ".qvx", pos);
-    int status = -1;
-    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-    ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
-    const std::string report = dir.file(name + ".rtf");
-    std::vector<unsigned char> emf;
-    const std::string rtf = withoutPictureBytes(ReadFileBytes(report), emf);
-    EXPECT_TRUE(MatchesGolden(rtf, std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
-    // The input table's second cell: the sketch, centred, 6 x 6 cm.
-    EXPECT_NE(rtf.find("\\qc {\\pict\\emfblip\\picw"), std::string::npos);
-    EXPECT_NE(rtf.find("\\picwgoal3402\\pichgoal3402"), std::string::npos);
-    const kostra::testing::EmfPlayback sketch = kostra::testing::PlayEmf(emf);
-    ASSERT_TRUE(sketch.ok) << sketch.error;
-    EXPECT_TRUE(MatchesGolden(sketch.picture.Dump(), std::string(KOSTRA_TEST_DATA) + "/" + name + ".skizze.txt"));
-    draw::Recording shown = sketch.picture;
-    shown.SetSize(241, 241);
-    EXPECT_TRUE(draw::WritePng(shown, PicturePath(name + "_skizze.png")));
-
-    TempDir pdf;
-    const OfficeReading reading = ReadWithOffice(report, pdf, name);
-    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
-    const std::string& text = reading.text;
-    for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, PexaExamples,
-                         ::testing::Values(Example{"innenstuetze",
-                                                   {"β = ", "ρ", "⇒", "‰", "Position: innenstuetze – Innenstütze B3",
-                                                    "EC2 NA (DE)", "Durchstanznachweis erfüllt"}},
-                                           Example{"randstuetze",
-                                                   {"β = ", "/η", "⇒", "Position: randstuetze – Randstütze A2",
-                                                    "1045-1:2008", "Durchstanznachweis erfüllt"}}),
-                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
-
-// A position the calculation cannot take stops: the host says so with the
-// module's reason, saves the stop in place of results and leaves no report.
-TEST(PexaHost, APositionItCannotTakeStopsWithTheModulesMessage) {
-    TempDir dir;
-    std::string xml = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/randstuetze.qvx");
-    const std::string key = "Plattendicke=\"25\"";
-    xml.replace(xml.find(key), key.size(), "Plattendicke=\"0\"");
-    const std::string pos = dir.write("kaputt.qvx", xml);
-    int status = -1;
-    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-    EXPECT_EQ(status, 1) << out;
-    EXPECT_NE(out.find("Die Plattendicke 0.00 cm muss größer als 0 sein."), std::string::npos) << out;
-    EXPECT_NE(out.find("kaputt.qvx: abgebrochen - Die Plattendicke 0.00 cm muss größer als 0 sein."),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(out.find("gerechnet\n"), std::string::npos) << out;
-    EXPECT_NE(ReadFileBytes(pos).find("<result abbruch=\"1\" message=\"Die Plattendicke"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("kaputt.rtf")));
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Pexa, ModuleExamplesCases, PexaExamples);
 
 namespace {
 

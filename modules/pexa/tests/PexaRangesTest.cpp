@@ -1,15 +1,18 @@
-// Every range of the punching-shear module at both its bounds: the bound
-// itself is taken, the value just beyond it refused with a message naming the
-// field and its range; a field where 0 stands for "not given" takes 0 and
-// refuses 1e-320. The bounds expected here are stated independently of
-// the module's table, so a wrong bound there fails; every field of the table
-// must be listed here.
+// Every range of the punching-shear module at both its bounds, by the cases
+// every module's range tests share (ModuleRangesCases.h): the bound itself is
+// taken, the value just beyond it refused with a message naming the field
+// and its range; a field where 0 stands for "not given" takes 0 and refuses
+// 1e-320. The bounds expected here are stated independently of the module's
+// table, so a wrong bound there fails; every field of the table must be
+// listed here.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ModuleRangesCases.h"
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "pexa/CPexaData.h"
@@ -17,19 +20,10 @@
 #include "pexacalc/PexaRanges.h"
 #include "qvdom/qvdom.h"
 
-using kostra::testing::BoundCases;
-using kostra::testing::BoundText;
+using kostra::testing::ExpectedRange;
 using kostra::testing::NumberText;
 
 namespace {
-
-struct Expected {
-    const char* element;
-    const char* key;
-    double min, max;
-    bool index;
-    bool zero = false;  // 0 stands for "not given" and is taken besides the range
-};
 
 // Plausibility bounds of the module (its documented ranges: a slab up to 5 m,
 // columns and heads up to 20 m, bar axes up to 1 m, edge distances and
@@ -45,94 +39,60 @@ struct Expected {
 // reinforcement, three bend-up angles (30°, 45°, 60°), six stud diameters
 // (10 to 25 mm), floor or base slab, four sides or corners, head switches,
 // a rectangular or circular opening, redesign on or off.
-const Expected kExpected[] = {
+const ExpectedRange kExpected[] = {
     {"system", "AnzLf", 0, 20, true},          {"system", "AnzAus", 0, 5, true},
     {"system", "Fall", 0, 8, true},            {"system", "IbTyp", 0, 3, true},
     {"system", "Sauf", 0, 2, true},            {"system", "Bdur", 0, 5, true},
     {"system", "Typ", 0, 1, true},             {"system", "Lage", 0, 3, true},
     {"system", "Verstaerkung", 0, 1, true},    {"system", "voute", 0, 1, true},
-    {"system", "Plattendicke", 0.1, 500, false, true}, {"system", "cx", 0.1, 100, false, true},
-    {"system", "cy", 0.1, 100, false, true},           {"system", "Breite", 0.1, 2000, false, true},
-    {"system", "Dicke", 0.1, 2000, false, true},       {"system", "KopfHoehe", 0.1, 2000, false, true},
-    {"system", "KopfBreite", 0.1, 2000, false, true},  {"system", "KopfDicke", 0.1, 2000, false, true},
-    {"system", "Asx", 0.01, 1000, false, true},         {"system", "Asy", 0.01, 1000, false, true},
+    {"system", "Plattendicke", 0.1, 500, false, false, true}, {"system", "cx", 0.1, 100, false, false, true},
+    {"system", "cy", 0.1, 100, false, false, true},           {"system", "Breite", 0.1, 2000, false, false, true},
+    {"system", "Dicke", 0.1, 2000, false, false, true},       {"system", "KopfHoehe", 0.1, 2000, false, false, true},
+    {"system", "KopfBreite", 0.1, 2000, false, false, true},  {"system", "KopfDicke", 0.1, 2000, false, false, true},
+    {"system", "Asx", 0.01, 1000, false, false, true},         {"system", "Asy", 0.01, 1000, false, false, true},
     {"system", "Rd", -1e4, 1e4, false},        {"system", "Rb", -1e4, 1e4, false},
-    {"system", "Lx", 0.01, 100, false, true},           {"system", "Ly", 0.01, 100, false, true},
+    {"system", "Lx", 0.01, 100, false, false, true},           {"system", "Ly", 0.01, 100, false, false, true},
     {"Belastung", "mx", -1e5, 1e5, false},     {"Belastung", "my", -1e5, 1e5, false},
     {"Belastung", "mxy", -1e5, 1e5, false},    {"Belastung", "Ved", 0, 1e6, false},
     {"Belastung", "fakt", -1e3, 1e3, false},   {"Belastung", "faktdyn", -1e3, 1e3, false},
     {"Belastung", "Pressung", -1e5, 1e5, false}, {"Belastung", "Neubem", 0, 1, true},
-    {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0.1, 1e4, false, true},
-    {"Aussparung", "Daus", 0.1, 1e4, false, true},     {"Aussparung", "Xaus", -1e4, 1e4, false},
+    {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0.1, 1e4, false, false, true},
+    {"Aussparung", "Daus", 0.1, 1e4, false, false, true},     {"Aussparung", "Xaus", -1e4, 1e4, false},
     {"Aussparung", "Yaus", -1e4, 1e4, false},
 };
 
-const Expected* expectedOf(std::string_view element, std::string_view key) {
-    for (const Expected& e : kExpected)
-        if (element == e.element && key == e.key) return &e;
-    return nullptr;
-}
-
-// The range messages of the inner-column example with one value set; an
-// opening of the example is added for the opening's values.
-std::vector<std::string> messagesWith(const FieldRange& f, double value) {
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx");
-    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
-    QVDOMHANDLE target = system;
-    if (std::string_view(f.element) == "Belastung") target = QVDOM_FindFirstChild(system, "Belastung");
-    if (std::string_view(f.element) == "Aussparung") {
-        QVDOM_SetInt(system, "AnzAus", 1);
-        target = QVDOM_AddChildElement(system, "Aussparung");
-        for (const char* k : {"Typaus", "Baus", "Daus"}) QVDOM_SetInt(target, k, k[0] == 'T' ? 0 : 20);
-        QVDOM_SetInt(target, "Xaus", 100);
-        QVDOM_SetInt(target, "Yaus", 100);
+// The punching-shear module as its range tests see it: the range messages
+// of the inner-column example with one value set; an opening of the example
+// is added for the opening's values.
+struct PexaRanges {
+    static std::span<const FieldRange> Fields() { return PexaFieldRanges(); }
+    static std::span<const ExpectedRange> Expected() { return kExpected; }
+    static std::vector<std::string> MessagesWith(const FieldRange& f, double value) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx");
+        const QVDOMHANDLE system =
+            QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+        QVDOMHANDLE target = system;
+        if (std::string_view(f.element) == "Belastung") target = QVDOM_FindFirstChild(system, "Belastung");
+        if (std::string_view(f.element) == "Aussparung") {
+            QVDOM_SetInt(system, "AnzAus", 1);
+            target = QVDOM_AddChildElement(system, "Aussparung");
+            for (const char* k : {"Typaus", "Baus", "Daus"}) QVDOM_SetInt(target, k, k[0] == 'T' ? 0 : 20);
+            QVDOM_SetInt(target, "Xaus", 100);
+            QVDOM_SetInt(target, "Yaus", 100);
+        }
+        QVDOM_SetString(target, f.key, NumberText(value));
+        CPexaData d;
+        d.ReadData(doc);
+        QVDOM_CloseDoc(doc);
+        return PexaBereichsMeldungen(d.m_record);
     }
-    QVDOM_SetString(target, f.key, NumberText(value));
-    CPexaData d;
-    d.ReadData(doc);
-    QVDOM_CloseDoc(doc);
-    return PexaBereichsMeldungen(d.m_record);
-}
+    static bool Names(const FieldRange& f, const std::string& message) {
+        return message.rfind(std::string(f.label) + " ", 0) == 0;
+    }
+    static constexpr bool kRangeMessagesOnly = true;
+    static std::vector<kostra::testing::CodeSource> CodeSources() { return {}; }
+};
 
 }  // namespace
 
-TEST(PexaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
-    for (const FieldRange& f : PexaFieldRanges()) {
-        SCOPED_TRACE(std::string(f.element) + " " + f.key);
-        const Expected* e = expectedOf(f.element, f.key);
-        ASSERT_NE(e, nullptr) << "a range this test does not know";
-        EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
-        EXPECT_EQ(f.zeroMeansNone, e->zero);
-        std::vector<kostra::testing::BoundCase> cases = BoundCases(e->min, e->max, e->index);
-        if (e->zero) {
-            const auto zero = kostra::testing::ZeroCases();
-            cases.insert(cases.end(), zero.begin(), zero.end());
-        }
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
-            std::string found;
-            for (const std::string& m : messagesWith(f, c.value))
-                if (m.rfind(std::string(f.label) + " ", 0) == 0) found = m;
-            if (c.taken) {
-                EXPECT_EQ(found, "");
-            } else {
-                EXPECT_NE(found.find(kostra::testing::RangeWords(e->zero) + BoundText(e->min) + " und " +
-                                     BoundText(e->max)),
-                          std::string::npos)
-                    << found;
-            }
-        }
-    }
-    for (const Expected& e : kExpected) EXPECT_NE(PexaField(e.element, e.key), nullptr) << e.key;
-}
-
-// Every range says where it comes from: a code clause or product table, the
-// entries of a choice's list, or a plausibility bound of the program; the
-// bounds a code gives name their clause.
-TEST(PexaRanges, EveryRangeNamesWhereItComesFrom) {
-    for (const FieldRange& f : PexaFieldRanges()) {
-        SCOPED_TRACE(std::string(f.element) + " " + f.key);
-        ASSERT_NE(f.source, nullptr);
-        EXPECT_NE(std::string(f.source), "");
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Pexa, ModuleRangesCases, PexaRanges);

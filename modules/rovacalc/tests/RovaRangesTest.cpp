@@ -1,14 +1,17 @@
-// Every range of the cross-section module at both its bounds: the bound
-// itself is taken, the value just beyond it refused with one message naming
-// the field and its range. The bounds expected here are stated independently
-// of the module's table, so a wrong bound there fails; every field of the
-// table must be listed here.
+// Every range of the cross-section module at both its bounds, by the cases
+// every module's range tests share (ModuleRangesCases.h): the bound itself is
+// taken, the value just beyond it refused with one message naming the field
+// and its range. The bounds expected here are stated independently of the
+// module's table, so a wrong bound there fails; every field of the table
+// must be listed here.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ModuleRangesCases.h"
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "qvdom/qvdom.h"
@@ -16,18 +19,10 @@
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaFields.h"
 
-using kostra::testing::BoundCases;
-using kostra::testing::BoundText;
+using kostra::testing::ExpectedRange;
 using kostra::testing::NumberText;
 
 namespace {
-
-struct Expected {
-    const char* element;
-    const char* key;
-    double min, max;
-    bool index;
-};
 
 // Plausibility bounds of the module (its documented ranges: dimensions and
 // edge values ±100 m, section forces ±10^6 kN and kNm, the plate's bar
@@ -35,7 +30,7 @@ struct Expected {
 // way); choices by their lists: the three crack widths, the six action
 // groups, the plate's six bar diameters (6 to 16 mm), switches on or off
 // (the plate's mesh designed or checked among them).
-const Expected kExpected[] = {
+const ExpectedRange kExpected[] = {
     {"system", "wkid", 0, 2, true},
     {"MassLiniendaten", "Wert", -1e4, 1e4, false},
     {"Liniendaten", "Wert", -1e4, 1e4, false},
@@ -68,75 +63,48 @@ const Expected kExpected[] = {
     {"PlatData", "Bemessen", 0, 1, true},
 };
 
-const Expected* expectedOf(std::string_view element, std::string_view key) {
-    for (const Expected& e : kExpected)
-        if (element == e.element && key == e.key) return &e;
-    return nullptr;
-}
-
-// The range messages of the plate example with one value set (in the first
-// element of its name; the hollow box's points, stored as bytes, in the data).
-std::vector<std::string> rangeMessagesWith(const FieldRange& f, double value) {
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/platte.qvx");
-    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
-    const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
-    const std::string_view element = f.element, key = f.key;
-    const bool point = key == "SchubPX" || key == "SchubPY";
-    if (!point) {
-        QVDOMHANDLE target = 0;
-        if (element == "system") target = system;
-        if (element == "MassLiniendaten" || element == "Liniendaten") target = QVDOM_FindFirstChild(system, f.element);
-        if (element == "RovaLastdaten" || element == "GridLastdaten")
-            target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "Belastung"), f.element);
-        if (element == "Einwirkungen" || element == "PlatData") target = QVDOM_FindFirstChild(input, f.element);
-        EXPECT_NE(target, 0);
-        QVDOM_SetString(target, f.key, NumberText(value));
+// The cross-section module as its range tests see it: the range messages
+// of the plate example with one value set (in the first element of its
+// name; the hollow box's points, stored as bytes, in the data).
+struct RovaRanges {
+    static std::span<const FieldRange> Fields() { return RovaFieldRanges(); }
+    static std::span<const ExpectedRange> Expected() { return kExpected; }
+    static std::vector<std::string> MessagesWith(const FieldRange& f, double value) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/platte.qvx");
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
+        const std::string_view element = f.element, key = f.key;
+        const bool point = key == "SchubPX" || key == "SchubPY";
+        if (!point) {
+            QVDOMHANDLE target = 0;
+            if (element == "system") target = system;
+            if (element == "MassLiniendaten" || element == "Liniendaten")
+                target = QVDOM_FindFirstChild(system, f.element);
+            if (element == "RovaLastdaten" || element == "GridLastdaten")
+                target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "Belastung"), f.element);
+            if (element == "Einwirkungen" || element == "PlatData")
+                target = QVDOM_FindFirstChild(input, f.element);
+            EXPECT_NE(target, 0);
+            QVDOM_SetString(target, f.key, NumberText(value));
+        }
+        CRovaCalcData d;
+        d.ReadData(doc);
+        QVDOM_CloseDoc(doc);
+        if (point) {
+            if (d.m_SchubPX.empty()) d.m_SchubPX.assign(4, 0.0), d.m_SchubPY.assign(4, 0.0);
+            (key == "SchubPX" ? d.m_SchubPX : d.m_SchubPY)[0] = value;
+        }
+        return RovaRangeMessages(d);
     }
-    CRovaCalcData d;
-    d.ReadData(doc);
-    QVDOM_CloseDoc(doc);
-    if (point) {
-        if (d.m_SchubPX.empty()) d.m_SchubPX.assign(4, 0.0), d.m_SchubPY.assign(4, 0.0);
-        (key == "SchubPX" ? d.m_SchubPX : d.m_SchubPY)[0] = value;
+    // The message starts with the field's name up to its first placeholder.
+    static bool Names(const FieldRange& f, const std::string& message) {
+        const std::string label(f.label);
+        return message.rfind(label.substr(0, label.find('%')), 0) == 0;
     }
-    return RovaRangeMessages(d);
-}
+    static constexpr bool kRangeMessagesOnly = true;
+    static std::vector<kostra::testing::CodeSource> CodeSources() { return {{"system", "wkid", "Table 7.2N"}}; }
+};
 
 }  // namespace
 
-TEST(RovaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
-    for (const FieldRange& f : RovaFieldRanges()) {
-        SCOPED_TRACE(std::string(f.element) + " " + f.key);
-        const Expected* e = expectedOf(f.element, f.key);
-        ASSERT_NE(e, nullptr) << "a range this test does not know";
-        EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
-        const std::string label(f.label);
-        const std::string start = label.substr(0, label.find('%'));
-        for (const auto& c : BoundCases(e->min, e->max, e->index)) {
-            SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
-            const std::vector<std::string> messages = rangeMessagesWith(f, c.value);
-            if (c.taken) {
-                EXPECT_TRUE(messages.empty()) << messages.front();
-                continue;
-            }
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].rfind(start, 0), 0u) << messages[0];
-            EXPECT_NE(messages[0].find("liegt nicht zwischen " + BoundText(e->min) + " und " + BoundText(e->max)),
-                      std::string::npos)
-                << messages[0];
-        }
-    }
-    for (const Expected& e : kExpected) EXPECT_NE(FindField(RovaFieldRanges(), e.element, e.key), nullptr) << e.key;
-}
-
-// Every range says where it comes from: a code clause or product table, the
-// entries of a choice's list, or a plausibility bound of the program; the
-// bounds a code gives name their clause.
-TEST(RovaRanges, EveryRangeNamesWhereItComesFrom) {
-    for (const FieldRange& f : RovaFieldRanges()) {
-        SCOPED_TRACE(std::string(f.element) + " " + f.key);
-        ASSERT_NE(f.source, nullptr);
-        EXPECT_NE(std::string(f.source), "");
-    }
-    EXPECT_NE(std::string(FindField(RovaFieldRanges(), "system", "wkid")->source).find("Table 7.2N"), std::string::npos);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Rova, ModuleRangesCases, RovaRanges);

@@ -1,4 +1,5 @@
-// Every range of the stairs module at both its bounds: the bound itself is
+// Every range of the stairs module at both its bounds, by the cases every
+// module's range tests share (ModuleRangesCases.h): the bound itself is
 // taken, the value just beyond it refused with a message naming the field and
 // its range (a value of 0 or below of a field its "nicht definiert" rule
 // names is refused by that rule, one above 0 below the least value by the
@@ -7,10 +8,12 @@
 // so a wrong bound there fails; every field of the table must be listed here.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ModuleRangesCases.h"
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "qvdom/qvdom.h"
@@ -18,20 +21,10 @@
 #include "stov/StovRanges.h"
 #include "ui/CPlauCtrlV2.h"
 
-using kostra::testing::BoundCases;
-using kostra::testing::BoundText;
+using kostra::testing::ExpectedRange;
 using kostra::testing::NumberText;
 
 namespace {
-
-struct Expected {
-    const char* element;
-    const char* key;
-    double min, max;
-    bool index;
-    bool ruled;  // at and below zero the "nicht definiert" rule refuses
-    bool zero = false;  // 0 stands for "none" and is taken besides the range
-};
 
 // Plausibility bounds of the module (its documented ranges: depths up to
 // 2 m, lengths up to 100 m, risers and treads up to 1 m, finishes and imposed
@@ -52,7 +45,7 @@ struct Expected {
 // Choices by their lists: end loads from a flight, given or none; the fire
 // classes F 30 to F 180; the place of the member; a landing on two or three
 // sides; central or bending restraint.
-const Expected kExpected[] = {
+const ExpectedRange kExpected[] = {
     {"laufgruppe", "quer_h", 0.1, 200, false, true},          {"laufgruppe", "quer_d", 0.1, 200, false, true},
     {"laufgruppe", "geom_laenge", 0.01, 100, false, true},    {"laufgruppe", "geom_breite", 0.01, 100, false, true},
     {"laufgruppe", "geom_steigung", 0.1, 100, false, true},   {"laufgruppe", "geom_auftritt", 0.1, 100, false, true},
@@ -103,82 +96,46 @@ const Expected kExpected[] = {
     {"rissenachweis", "fcteff", 0.01, 5.2, false, false, true}, {"rissenachweis", "kc", 0, 1, true, false},
 };
 
-const Expected* expectedOf(std::string_view element, std::string_view key) {
-    for (const Expected& e : kExpected)
-        if (element == e.element && key == e.key) return &e;
-    return nullptr;
-}
-
-// The checks' errors on the stairs example with one value set: in the first
-// flight, the first landing, or the flights' crack input; a fire value with
-// the fire check on.
-std::vector<std::string> errorsWith(const FieldRange& f, double value) {
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx");
-    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
-    const std::string_view element = f.element;
-    QVDOMHANDLE target = 0;
-    if (element == "laufgruppe") target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
-    if (element == "podegruppe") target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
-    if (element == "rissenachweis") target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "rissenachweis"), "lauf");
-    QVDOM_SetString(target, f.key, NumberText(value));
-    if (std::string_view(f.key) == "fwk" || std::string_view(f.key) == "ort") QVDOM_SetInt(target, "brand", 1);
-    CStovData d;
-    d.ReadData(doc);
-    QVDOM_CloseDoc(doc);
-    CPlauCtrlV2 list;
-    d.CheckPlausibility(list, 0);
-    std::vector<std::string> errors;
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (list.GetMessage(i).kind == CPlauCtrlV2::kError) errors.push_back(list.GetMessage(i).text);
-    return errors;
-}
+// The stairs module as its range tests see it: the checks' errors on the
+// stairs example with one value set: in the first flight, the first
+// landing, or the flights' crack input; a fire value with the fire check on.
+struct StovRanges {
+    static std::span<const FieldRange> Fields() { return StovFieldRanges(); }
+    static std::span<const ExpectedRange> Expected() { return kExpected; }
+    static std::vector<std::string> MessagesWith(const FieldRange& f, double value) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx");
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        const std::string_view element = f.element;
+        QVDOMHANDLE target = 0;
+        if (element == "laufgruppe")
+            target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
+        if (element == "podegruppe")
+            target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
+        if (element == "rissenachweis")
+            target = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "rissenachweis"), "lauf");
+        QVDOM_SetString(target, f.key, NumberText(value));
+        if (std::string_view(f.key) == "fwk" || std::string_view(f.key) == "ort") QVDOM_SetInt(target, "brand", 1);
+        CStovData d;
+        d.ReadData(doc);
+        QVDOM_CloseDoc(doc);
+        CPlauCtrlV2 list;
+        d.CheckPlausibility(list, 0);
+        std::vector<std::string> errors;
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.GetMessage(i).kind == CPlauCtrlV2::kError) errors.push_back(list.GetMessage(i).text);
+        return errors;
+    }
+    static bool Names(const FieldRange& f, const std::string& message) {
+        return message.find(std::string(" ") + f.label + " ") != std::string::npos &&
+               message.find(kostra::testing::RangeWords(f.zeroMeansNone)) != std::string::npos;
+    }
+    // The checks' list holds the module's other errors too.
+    static constexpr bool kRangeMessagesOnly = false;
+    static std::vector<kostra::testing::CodeSource> CodeSources() {
+        return {{"rissenachweis", "rissweite", "Tabelle 20"}, {"rissenachweis", "fcteff", "DIN 1045-1 Tabelle 9"}};
+    }
+};
 
 }  // namespace
 
-TEST(StovRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
-    for (const FieldRange& f : StovFieldRanges()) {
-        SCOPED_TRACE(std::string(f.element) + " " + f.key);
-        const Expected* e = expectedOf(f.element, f.key);
-        ASSERT_NE(e, nullptr) << "a range this test does not know";
-        EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
-        EXPECT_EQ(f.zeroMeansNone, e->zero);
-        std::vector<kostra::testing::BoundCase> cases = BoundCases(e->min, e->max, e->index);
-        if (e->zero) {
-            const auto zero = kostra::testing::ZeroCases();
-            cases.insert(cases.end(), zero.begin(), zero.end());
-        }
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
-            const std::vector<std::string> errors = errorsWith(f, c.value);
-            std::string found;
-            for (const std::string& m : errors)
-                if (m.find(std::string(" ") + f.label + " ") != std::string::npos &&
-                    m.find(kostra::testing::RangeWords(e->zero)) != std::string::npos)
-                    found = m;
-            if (c.taken) {
-                EXPECT_EQ(found, "");
-            } else if (e->ruled && c.value <= 0.0) {
-                EXPECT_FALSE(errors.empty());
-            } else {
-                EXPECT_NE(found.find(kostra::testing::RangeWords(e->zero) + BoundText(e->min) + " und " +
-                                     BoundText(e->max)),
-                          std::string::npos)
-                    << found;
-            }
-        }
-    }
-    for (const Expected& e : kExpected) EXPECT_NE(FindField(StovFieldRanges(), e.element, e.key), nullptr) << e.key;
-}
-
-// Every range says where it comes from: a code clause or product table, the
-// entries of a choice's list, or a plausibility bound of the program; the
-// bounds a code gives name their clause.
-TEST(StovRanges, EveryRangeNamesWhereItComesFrom) {
-    for (const FieldRange& f : StovFieldRanges()) {
-        SCOPED_TRACE(std::string(f.element) + " " + f.key);
-        ASSERT_NE(f.source, nullptr);
-        EXPECT_NE(std::string(f.source), "");
-    }
-    EXPECT_NE(std::string(FindField(StovFieldRanges(), "rissenachweis", "rissweite")->source).find("Tabelle 20"), std::string::npos);
-    EXPECT_NE(std::string(FindField(StovFieldRanges(), "rissenachweis", "fcteff")->source).find("DIN 1045-1 Tabelle 9"), std::string::npos);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleRangesCases, StovRanges);

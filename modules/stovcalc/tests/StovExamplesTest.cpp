@@ -1,9 +1,12 @@
-// The host on the stairs examples: "kostra calc" loads the stairs module and,
+// The host on the stairs examples by the cases every module's examples tests
+// share (ModuleExamplesCases.h): "kostra calc" loads the stairs module and,
 // by the name its program record gives, this calculation library; the result
 // holds every element the module reads for the example, the report opens in
 // LibreOffice with its symbols and verdicts shown and its pages kept as
-// pictures, a second run gives the same results, and input the library
-// refuses stops with its message and leaves the position's input as it was.
+// pictures, a second run gives the same results, input the library refuses
+// stops with its message and leaves the position's input as it was, and the
+// fire checks hold or fail on either side of their bound. Here besides: a
+// flight that cannot carry its moment.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "ModuleExamplesCases.h"
 #include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::BundledExample;
+using kostra::testing::EditedExample;
 using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
@@ -30,26 +36,6 @@ namespace {
 
 std::string calc(const std::string& position, int* status, bool force = false) {
     return RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'" + (force ? " --force" : ""), status);
-}
-
-std::string copyExample(const TempDir& dir, const std::string& name) {
-    const std::string pos = dir.file(name + ".qvx");
-    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + name + ".qvx", pos);
-    return pos;
-}
-
-// The text of one element of the document, "" when there is none.
-std::string elementXml(const std::string& position, const char* name) {
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
-    if (!doc) return "";
-    const std::string xml = QVDOM_ToXml(doc);
-    QVDOM_CloseDoc(doc);
-    const std::size_t from = xml.find(std::string("<") + name);
-    if (from == std::string::npos) return "";
-    const std::string end = std::string("</") + name + ">";
-    const std::size_t to = xml.find(end, from);
-    return to == std::string::npos ? xml.substr(from, xml.find('>', from) + 1 - from)
-                                   : xml.substr(from, to + end.size() - from);
 }
 
 // Paths under "result" and the attributes the module reads there.
@@ -122,8 +108,6 @@ QVDOMHANDLE at(QVDOMHANDLE e, const std::string& path) {
     return e;
 }
 
-class StovExamples : public ::testing::TestWithParam<const char*> {};
-
 // The sketch pictures of a report: metafiles (side views and plans) and bitmaps (3D sketches).
 struct PictureCount {
     std::size_t emf, bmp;
@@ -155,184 +139,117 @@ void expectPicturesSeen(const OfficeReading& reading, PictureCount want) {
     EXPECT_EQ(count(reading.text, "Seitenansicht") + count(reading.text, "Draufsicht"), want.emf) << reading.text;
 }
 
+
+// The stairs module as its examples tests through the host see it. Both
+// examples are designed positions whose checks all hold (exit 0): the
+// landing with fire resistance F 90-A has its bars at a = h - d = 35 mm, as
+// DIN 4102-4 Table 10 asks; the stairwell's fire resistance REI 60 is the
+// first flight's, simply supported, whose bottom bars the table gives an
+// axis distance (the second, fixed at its upper end, has none asked).
+// Without a screen every sketch the members ask for is drawn and embedded:
+// treppenhaus the side views of L1 and L2 and the plan of P1 (metafiles),
+// the 3D sketches of L1 and P1 (bitmaps); podest the plan and the 3D sketch
+// of P1. The pages show symbols, the position and the verdicts, the fire
+// checks met.
+struct StovExamples {
+    static constexpr const char* kFolder = "stov";
+    static constexpr const char* kModule = "DlgStov.so";
+    static constexpr const char* kCalculated = ": gerechnet\n";
+    // The sketches are also written beside the position, each in its own file.
+    static constexpr bool kPicturesInTheReportOnly = false;
+    static std::vector<BundledExample> Examples() {
+        const std::vector<std::string> never = {"nicht erfüllt", "nicht nachgewiesen", "Nicht erfüllte Nachweise"};
+        return {{"treppenhaus", {}, nullptr, kostra::testing::PictureCount{3, 2},
+                 {"σs", "θ", "γ_G", "ψ", "Position: treppenhaus", ": erfüllt", "Feld: Brandschutz REI 60: erfüllt"},
+                 never},
+                {"podest", {}, nullptr, kostra::testing::PictureCount{1, 1},
+                 {"σs", "θ", "γ_G", "ψ", "Position: podest", ": erfüllt",
+                  "Achsabstand a = 35 mm ≥ erf. u_min = 35 mm (F 90-A): erfüllt"},
+                 never}};
+    }
+    static void ExpectResults(const BundledExample& e, QVDOMHANDLE result) {
+        const std::string name = e.name;
+        for (const Expected& x : name == "treppenhaus" ? treppenhausExpected() : podestExpected()) {
+            const QVDOMHANDLE element = at(result, x.path);
+            ASSERT_NE(element, 0) << x.path;
+            for (const std::string& attribute : x.attributes)
+                EXPECT_TRUE(QVDOM_HasAttr(element, attribute)) << x.path << " " << attribute;
+        }
+        if (name == "treppenhaus") {
+            // Two flights; the first (F 60-A) has its fire point in the span, the
+            // second (fixed at its upper end) its cracks there.
+            const QVDOMHANDLE l1 = at(result, "lauf/laufgruppe");
+            const QVDOMHANDLE l2 = QVDOM_FindNextChild(l1, "laufgruppe");
+            ASSERT_NE(l2, 0);
+            EXPECT_EQ(QVDOM_GetString(l1, "bezeichnung"), "L1");
+            EXPECT_EQ(QVDOM_GetString(l2, "bezeichnung"), "L2");
+            for (const char* key : {"ort", "fwk", "mdfi", "ausnutzungsgrad", "t_crit", "u_min"})
+                EXPECT_TRUE(QVDOM_HasAttr(at(l1, "brand/feld"), key)) << key;
+            EXPECT_EQ(at(l2, "brand"), 0);
+            EXPECT_NE(at(l2, "risse/einspannung_oben/last"), 0);
+            // EC2 NA (DE): the class as EN 1992-1-2 names it.
+            EXPECT_EQ(QVDOM_GetString(at(l1, "brand/feld"), "fwk"), "REI 60");
+        } else {
+            // DIN 1045-1 with DIN 4102-4: no utilisation or critical temperature.
+            const QVDOMHANDLE point = at(result, "podest/podestgruppe/brand/mxm");
+            EXPECT_FALSE(QVDOM_HasAttr(point, "ausnutzungsgrad"));
+            EXPECT_FALSE(QVDOM_HasAttr(point, "t_crit"));
+            EXPECT_EQ(QVDOM_GetString(point, "fwk"), "F 90-A");  // DIN 1045-1: as DIN 4102-4 names it
+            EXPECT_DOUBLE_EQ(QVDOM_GetDouble(point, "u_min"), 3.5);  // DIN 4102-4 Table 10, F 90-A
+            EXPECT_EQ(QVDOM_GetString(at(result, "podest/podestgruppe/risse/mx_rand/zwang"), "typ"),
+                      "zentrischer Zwang");
+        }
+    }
+    static std::string AsGolden(const std::string& rtf) { return rtf; }
+    static void ExpectReport(const BundledExample&, const std::string&) {}
+    // Each metafile seen by the title it draws ("Seitenansicht" of a flight,
+    // "Draufsicht" of a landing's plan), which the report's own text never writes.
+    static void ExpectPages(const BundledExample& e, const OfficeReading& reading) {
+        EXPECT_EQ(count(reading.text, "Seitenansicht") + count(reading.text, "Draufsicht"),
+                  std::string(e.name) == "treppenhaus" ? 3u : 1u)
+            << reading.text;
+    }
+    // Flight loads the module lets through but the library refuses: a
+    // flight resting on itself and one resting on a later flight.
+    static std::vector<EditedExample> Refused() {
+        return {{"a flight resting on itself", "treppenhaus",
+                 {{"bezeichnung=\"L2\" skizze=\"1\" skizze2d=\"1\" skizze3d=\"0\" skizzeemf=\"1\" risse=\"1\" "
+                   "durch=\"0\" lauf_u_typ=\"2\" lauf_u_g=\"0\" lauf_u_q=\"0\" lauf_u_lauf=\"0\"",
+                   "bezeichnung=\"L2\" skizze=\"1\" skizze2d=\"1\" skizze3d=\"0\" skizzeemf=\"1\" risse=\"1\" "
+                   "durch=\"0\" lauf_u_typ=\"0\" lauf_u_g=\"0\" lauf_u_q=\"0\" lauf_u_lauf=\"1\""}},
+                 {"Lauf \"L2\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 2)."}},
+                {"a flight resting on a later flight", "treppenhaus",
+                 {{"lauf_o_typ=\"2\" lauf_o_g=\"0\" lauf_o_q=\"0\" lauf_o_lauf=\"0\" lauf_o_auflager=\"0\" "
+                   "last_putz_lauf=\"1.5\" last_putz_podest=\"1.2\" last_nutz_lauf=\"3\" last_nutz_podest=\"3\" "
+                   "quer_h=\"18\" quer_d=\"15\" geom_laenge=\"3.2\"",
+                   "lauf_o_typ=\"0\" lauf_o_g=\"0\" lauf_o_q=\"0\" lauf_o_lauf=\"1\" lauf_o_auflager=\"0\" "
+                   "last_putz_lauf=\"1.5\" last_putz_podest=\"1.2\" last_nutz_lauf=\"3\" last_nutz_podest=\"3\" "
+                   "quer_h=\"18\" quer_d=\"15\" geom_laenge=\"3.2\""}},
+                 {"Lauf \"L1\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 2)."}}};
+    }
+    // The fire checks of the examples on both sides of their bound: the
+    // landing's bottom bars at a = h - d = 20 - 17 = 30 mm against the 35 mm
+    // of F 90-A (DIN 4102-4 Table 10) fail, at 35 mm they hold; the
+    // stairwell's REI 60 on the simply supported first flight holds (EN
+    // 1992-1-2 Table 5.8: 20 mm, a = 30 mm), on the second, fixed at its
+    // upper end, it is not proven there: no table gives the top bars an axis
+    // distance.
+    static std::vector<EditedExample> Failing() {
+        return {{"landing, a = 30 mm", "podest", {{"quer_d=\"16.5\"", "quer_d=\"17\""}},
+                 {"Podest \"P1\", M.x Rand: Achsabstand a = 30 mm kleiner als der für F 90-A erforderliche 35 mm."}},
+                {"landing, a = 35 mm", "podest", {}, {}},
+                {"stairwell, fire at the fixed second flight", "treppenhaus",
+                 {{"bewe_gew_as_min=\"0\" brand=\"0\" ort=\"0\" fwk=\"0\" />\n\t\t</lauf>",
+                   "bewe_gew_as_min=\"0\" brand=\"1\" ort=\"0\" fwk=\"1\" />\n\t\t</lauf>"}},
+                 {"Lauf \"L2\", Einspannung oben: Brandschutz REI 60 nicht nachgewiesen (Achsabstand der oberen "
+                  "Bewehrung, für die die Tabelle keinen angibt)."}},
+                {"stairwell, fire at the first flight", "treppenhaus", {}, {}}};
+    }
+};
+
 }  // namespace
 
-TEST_P(StovExamples, HostCalculatesTheExample) {
-    const std::string name = GetParam();
-    TempDir dir;
-    const std::string pos = copyExample(dir, name);
-    int status = -1;
-    const std::string out = calc(pos, &status);
-    // Both are designed positions whose checks all hold (exit 0): the
-    // landing with fire resistance F 90-A has its bars at a = h - d = 35 mm,
-    // as DIN 4102-4 Table 10 asks; the stairwell's fire resistance REI 60 is
-    // the first flight's, simply supported, whose bottom bars the table gives
-    // an axis distance (the second, fixed at its upper end, has none asked).
-    const int verdict = 0;
-    ASSERT_EQ(status, verdict) << out;
-    EXPECT_NE(out.find(pos + ": gerechnet\n"), std::string::npos) << out;
-    EXPECT_EQ(out.find("nicht erfüllt"), std::string::npos) << out;
-    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
-
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
-    ASSERT_NE(doc, 0);
-    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
-    ASSERT_NE(result, 0);
-    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
-    for (const Expected& e : name == "treppenhaus" ? treppenhausExpected() : podestExpected()) {
-        const QVDOMHANDLE element = at(result, e.path);
-        ASSERT_NE(element, 0) << e.path;
-        for (const std::string& attribute : e.attributes)
-            EXPECT_TRUE(QVDOM_HasAttr(element, attribute)) << e.path << " " << attribute;
-    }
-    if (name == "treppenhaus") {
-        // Two flights; the first (F 60-A) has its fire point in the span, the
-        // second (fixed at its upper end) its cracks there.
-        const QVDOMHANDLE l1 = at(result, "lauf/laufgruppe");
-        const QVDOMHANDLE l2 = QVDOM_FindNextChild(l1, "laufgruppe");
-        ASSERT_NE(l2, 0);
-        EXPECT_EQ(QVDOM_GetString(l1, "bezeichnung"), "L1");
-        EXPECT_EQ(QVDOM_GetString(l2, "bezeichnung"), "L2");
-        for (const char* key : {"ort", "fwk", "mdfi", "ausnutzungsgrad", "t_crit", "u_min"})
-            EXPECT_TRUE(QVDOM_HasAttr(at(l1, "brand/feld"), key)) << key;
-        EXPECT_EQ(at(l2, "brand"), 0);
-        EXPECT_NE(at(l2, "risse/einspannung_oben/last"), 0);
-        // EC2 NA (DE): the class as EN 1992-1-2 names it.
-        EXPECT_EQ(QVDOM_GetString(at(l1, "brand/feld"), "fwk"), "REI 60");
-    } else {
-        // DIN 1045-1 with DIN 4102-4: no utilisation or critical temperature.
-        const QVDOMHANDLE point = at(result, "podest/podestgruppe/brand/mxm");
-        EXPECT_FALSE(QVDOM_HasAttr(point, "ausnutzungsgrad"));
-        EXPECT_FALSE(QVDOM_HasAttr(point, "t_crit"));
-        EXPECT_EQ(QVDOM_GetString(point, "fwk"), "F 90-A");  // DIN 1045-1: as DIN 4102-4 names it
-        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(point, "u_min"), 3.5);  // DIN 4102-4 Table 10, F 90-A
-        EXPECT_EQ(QVDOM_GetString(at(result, "podest/podestgruppe/risse/mx_rand/zwang"), "typ"), "zentrischer Zwang");
-    }
-    QVDOM_CloseDoc(doc);
-
-    // A second run gives the same results.
-    const std::string first = elementXml(pos, "result");
-    ASSERT_FALSE(first.empty());
-    const std::string again = calc(pos, &status, true);
-    ASSERT_EQ(status, verdict) << again;
-    EXPECT_TRUE(elementXml(pos, "result") == first);
-
-    const std::string report = dir.file(name + ".rtf");
-    ASSERT_FALSE(ReadFileBytes(report).empty());
-    // Without a screen every sketch the members ask for is drawn and embedded:
-    // treppenhaus the side views of L1 and L2 and the plan of P1 (metafiles),
-    // the 3D sketches of L1 and P1 (bitmaps); podest the plan and the 3D sketch of P1.
-    const PictureCount want = name == "treppenhaus" ? PictureCount{3, 2} : PictureCount{1, 1};
-    expectPictures(report, want);
-    TempDir pdf;
-    const OfficeReading reading = ReadWithOffice(report, pdf, name);
-    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
-    const std::string& text = reading.text;
-    expectPicturesSeen(reading, want);
-    // Symbols, the position and the verdicts; the fire checks met.
-    std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
-    if (name == "podest")
-        texts.push_back("Achsabstand a = 35 mm ≥ erf. u_min = 35 mm (F 90-A): erfüllt");
-    else
-        texts.push_back("Feld: Brandschutz REI 60: erfüllt");
-    for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-    for (const char* t : {"nicht erfüllt", "nicht nachgewiesen", "Nicht erfüllte Nachweise"})
-        EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, StovExamples, ::testing::Values("treppenhaus", "podest"));
-
-// The fire checks of the examples on both sides of their bound, through
-// "kostra calc": the landing's bottom bars at a = h - d = 20 - 17 = 30 mm
-// against the 35 mm of F 90-A (DIN 4102-4 Table 10) fail, at 35 mm they hold;
-// the stairwell's REI 60 on the simply supported first flight holds (EN
-// 1992-1-2 Table 5.8: 20 mm, a = 30 mm), on the second, fixed at its upper
-// end, it is not proven there: no table gives the top bars an axis distance.
-TEST(StovExamples, FireChecksOnBothSidesOfTheirBound) {
-    const struct {
-        const char* what;
-        const char* example;
-        std::vector<std::pair<std::string, std::string>> edits;
-        int status;
-        const char* named;  // the check after "nicht erfüllt", "" for none
-    } cases[] = {
-        {"landing, a = 30 mm", "podest", {{"quer_d=\"16.5\"", "quer_d=\"17\""}}, 3,
-         "Podest \"P1\", M.x Rand: Achsabstand a = 30 mm kleiner als der für F 90-A erforderliche 35 mm."},
-        {"landing, a = 35 mm", "podest", {}, 0, ""},
-        {"stairwell, fire at the fixed second flight", "treppenhaus",
-         {{"bewe_gew_as_min=\"0\" brand=\"0\" ort=\"0\" fwk=\"0\" />\n\t\t</lauf>",
-           "bewe_gew_as_min=\"0\" brand=\"1\" ort=\"0\" fwk=\"1\" />\n\t\t</lauf>"}},
-         3,
-         "Lauf \"L2\", Einspannung oben: Brandschutz REI 60 nicht nachgewiesen (Achsabstand der oberen Bewehrung, für "
-         "die die Tabelle keinen angibt)."},
-        {"stairwell, fire at the first flight", "treppenhaus", {}, 0, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + c.example + ".qvx");
-        for (const auto& [from, to] : c.edits) {
-            const std::size_t at = text.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at, from.size(), to);
-        }
-        const std::string pos = dir.write(std::string(c.example) + ".qvx", text);
-        int status = -1;
-        const std::string out = calc(pos, &status);
-        EXPECT_EQ(status, c.status) << out;
-        if (*c.named)
-            EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  " + c.named + "\n"), std::string::npos) << out;
-        else
-            EXPECT_EQ(out.find("nicht erfüllt"), std::string::npos) << out;
-    }
-}
-
-// Flight loads the module lets through but the library refuses: a flight
-// resting on itself and one resting on a later flight.
-TEST(StovExamples, RefusedInputStopsWithItsMessage) {
-    struct Case {
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"bezeichnung=\"L2\" skizze=\"1\" skizze2d=\"1\" skizze3d=\"0\" skizzeemf=\"1\" risse=\"1\" durch=\"0\" "
-         "lauf_u_typ=\"2\" lauf_u_g=\"0\" lauf_u_q=\"0\" lauf_u_lauf=\"0\"",
-         "bezeichnung=\"L2\" skizze=\"1\" skizze2d=\"1\" skizze3d=\"0\" skizzeemf=\"1\" risse=\"1\" durch=\"0\" "
-         "lauf_u_typ=\"0\" lauf_u_g=\"0\" lauf_u_q=\"0\" lauf_u_lauf=\"1\"",
-         "Lauf \"L2\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 2)."},
-        {"lauf_o_typ=\"2\" lauf_o_g=\"0\" lauf_o_q=\"0\" lauf_o_lauf=\"0\" lauf_o_auflager=\"0\" last_putz_lauf=\"1.5\" "
-         "last_putz_podest=\"1.2\" last_nutz_lauf=\"3\" last_nutz_podest=\"3\" quer_h=\"18\" quer_d=\"15\" "
-         "geom_laenge=\"3.2\"",
-         "lauf_o_typ=\"0\" lauf_o_g=\"0\" lauf_o_q=\"0\" lauf_o_lauf=\"1\" lauf_o_auflager=\"0\" last_putz_lauf=\"1.5\" "
-         "last_putz_podest=\"1.2\" last_nutz_lauf=\"3\" last_nutz_podest=\"3\" quer_h=\"18\" quer_d=\"15\" "
-         "geom_laenge=\"3.2\"",
-         "Lauf \"L1\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 2)."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        TempDir dir;
-        const std::string pos = dir.file("treppenhaus.qvx");
-        std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx");
-        const std::size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, std::string(c.from).size(), c.to);
-        dir.write("treppenhaus.qvx", text);
-        int status = -1;
-        const std::string out = calc(pos, &status);
-        EXPECT_EQ(status, 1) << out;
-        EXPECT_NE(out.find(pos + ": abgebrochen - " + c.message), std::string::npos) << out;
-        // The input as the module wrote it when the host saved the position.
-        const std::string input = elementXml(pos, "input");
-        ASSERT_FALSE(input.empty());
-        EXPECT_EQ(elementXml(pos, "result").find("<lauf"), std::string::npos);
-        EXPECT_FALSE(std::filesystem::exists(dir.file("treppenhaus.rtf")));
-        // Once more: the same message, the input unchanged.
-        const std::string second = calc(pos, &status, true);
-        EXPECT_NE(second.find(c.message), std::string::npos) << second;
-        EXPECT_TRUE(elementXml(pos, "input") == input);
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleExamplesCases, StovExamples);
 
 // A position whose flight cannot carry its moment (10 cm thick, d = 7 cm,
 // 6.0 m, imposed load 5 kN/m²; M_Ed = 73.88 kNm/m, μ_Ed = 0.07388 / (0.0049 ·
