@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "pexa/CPexaData.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 
 namespace {
 
@@ -75,15 +75,15 @@ const char* keyOf(Field f) {
 
 CDouble* fieldOf(PexaCalcRecord& r, Field f) {
     switch (f) {
-        case kPlatte: return &r.Plattendicke;
-        case kDicke: return &r.Dicke;
-        case kBreite: return &r.Breite;
-        case kRb: return &r.Rb;
-        case kRd: return &r.Rd;
-        case kCx: return &r.cx;
-        case kCy: return &r.cy;
-        case kAsx: return &r.Asx;
-        case kAsy: return &r.Asy;
+        case kPlatte: return &r.ein.Plattendicke;
+        case kDicke: return &r.ein.Dicke;
+        case kBreite: return &r.ein.Breite;
+        case kRb: return &r.ein.Rb;
+        case kRd: return &r.ein.Rd;
+        case kCx: return &r.ein.cx;
+        case kCy: return &r.ein.cy;
+        case kAsx: return &r.ein.Asx;
+        case kAsy: return &r.ein.Asy;
         default: return nullptr;
     }
 }
@@ -121,11 +121,11 @@ void CPexaSysGrid::InitCaseRows(int fall) {
     ChangeRowCount(0);
     ChangeRowCount(n);
     if (fall == 0 || fall == 4)
-        r.Lage = 0;
-    else if ((fall == 1 || fall == 2) && (r.Lage < 0 || r.Lage > 1))
-        r.Lage = 0;
-    else if (r.Lage < 0)
-        r.Lage = 0;
+        r.ein.Lage = 0;
+    else if ((fall == 1 || fall == 2) && (r.ein.Lage < 0 || r.ein.Lage > 1))
+        r.ein.Lage = 0;
+    else if (r.ein.Lage < 0)
+        r.ein.Lage = 0;
     for (int row = 0; row < n; ++row) {
         const RowDef& d = def.rows[static_cast<std::size_t>(row)];
         SetCellText(row, 0, translate("CPexaSysGrid", d.label));
@@ -135,7 +135,7 @@ void CPexaSysGrid::InitCaseRows(int fall) {
             std::vector<std::string> items;
             for (const char* c : def.lage) items.push_back(translate("CPexaSysGrid", c));
             SetComboItems(row, 1, items);
-            SetComboIndex(row, 1, std::min(r.Lage, static_cast<int>(items.size()) - 1));
+            SetComboIndex(row, 1, std::min(r.ein.Lage, static_cast<int>(items.size()) - 1));
             continue;
         }
         SetCellType(row, 1, kCDouble);
@@ -165,28 +165,28 @@ void CPexaSysGrid::ReadCaseRows(int fall) {
     for (int row = 0; row < n; ++row) {
         const RowDef& d = def.rows[static_cast<std::size_t>(row)];
         if (d.field == kLage) {
-            r.Lage = std::max(GetComboIndex(row, 1), 0);
+            r.ein.Lage = std::max(GetComboIndex(row, 1), 0);
             continue;
         }
         *fieldOf(r, d.field) = GetCellCDouble(row, 1);
         // Circular columns and walls have one size.
-        if (fall >= 4 && row == 1) r.Breite = r.Dicke;
+        if (fall >= 4 && row == 1) r.ein.Breite = r.ein.Dicke;
     }
-    if (fall == 0 || fall == 4) r.Lage = 0;
+    if (fall == 0 || fall == 4) r.ein.Lage = 0;
 }
 
 void CPexaSysGrid::Exchange(BOOL save) {
     if (!m_pData) return;
     if (save)
-        ReadCaseRows(m_pData->m_pRecord->Fall);
+        ReadCaseRows(m_pData->m_pRecord->ein.Fall);
     else
-        InitCaseRows(m_pData->m_pRecord->Fall);
+        InitCaseRows(m_pData->m_pRecord->ein.Fall);
     Invalidate();
 }
 
 void CPexaSysGrid::OnCellChanged(int, int, int) {
     if (!m_pData) return;
-    ReadCaseRows(m_pData->m_pRecord->Fall);
+    ReadCaseRows(m_pData->m_pRecord->ein.Fall);
     m_pData->Redraw(0);
 }
 
@@ -226,7 +226,7 @@ void CPexaSysGridKopf::InitCase(int fall) {
         SetCellReadOnly(row, 0, TRUE);
         if (row <= kRowVoute) {
             SetCellType(row, 1, kCheck);
-            SetCheck(row, 1, inner ? (row == kRowVerstaerkung ? r.Verstaerkung : r.voute) : 0);
+            SetCheck(row, 1, inner ? (row == kRowVerstaerkung ? r.ein.Verstaerkung : r.ein.voute) : 0);
             SetCellEnabled(row, 1, inner ? TRUE : FALSE);
             continue;
         }
@@ -237,7 +237,7 @@ void CPexaSysGridKopf::InitCase(int fall) {
         assert(declared && declared->format);
         if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
         if (inner) {
-            const CDouble& v = row == kRowHoehe ? r.KopfHoehe : row == kRowBreite ? r.KopfBreite : r.KopfDicke;
+            const CDouble& v = row == kRowHoehe ? r.ein.KopfHoehe : row == kRowBreite ? r.ein.KopfBreite : r.ein.KopfDicke;
             WriteCellCDouble(row, 1, v);
             SetCellReadOnly(row, 1, FALSE);
             if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGridKopf", kKopfLabels[row]));
@@ -253,29 +253,29 @@ void CPexaSysGridKopf::InitCase(int fall) {
 void CPexaSysGridKopf::ToRecord(int fall) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (fall == 0 || fall == 4) {
-        r.Verstaerkung = GetCheck(kRowVerstaerkung, 1);
-        r.voute = GetCheck(kRowVoute, 1);
-        r.KopfHoehe = GetCellCDouble(kRowHoehe, 1);
-        r.KopfBreite = GetCellCDouble(kRowBreite, 1);
-        r.KopfDicke = fall == 4 ? r.KopfBreite : GetCellCDouble(kRowDicke, 1);
+        r.ein.Verstaerkung = GetCheck(kRowVerstaerkung, 1);
+        r.ein.voute = GetCheck(kRowVoute, 1);
+        r.ein.KopfHoehe = GetCellCDouble(kRowHoehe, 1);
+        r.ein.KopfBreite = GetCellCDouble(kRowBreite, 1);
+        r.ein.KopfDicke = fall == 4 ? r.ein.KopfBreite : GetCellCDouble(kRowDicke, 1);
     } else {
-        r.Verstaerkung = r.voute = 0;
-        r.KopfHoehe = r.KopfBreite = r.KopfDicke = 0.0;
+        r.ein.Verstaerkung = r.ein.voute = 0;
+        r.ein.KopfHoehe = r.ein.KopfBreite = r.ein.KopfDicke = 0.0;
     }
 }
 
 void CPexaSysGridKopf::Exchange(BOOL save) {
     if (!m_pData) return;
     if (save)
-        ToRecord(m_pData->m_pRecord->Fall);
+        ToRecord(m_pData->m_pRecord->ein.Fall);
     else
-        InitCase(m_pData->m_pRecord->Fall);
+        InitCase(m_pData->m_pRecord->ein.Fall);
     Invalidate();
 }
 
 void CPexaSysGridKopf::OnCellChanged(int, int, int) {
     if (!m_pData) return;
-    ToRecord(m_pData->m_pRecord->Fall);
+    ToRecord(m_pData->m_pRecord->ein.Fall);
     m_pData->Redraw(0);
 }
 
@@ -284,16 +284,16 @@ void CPexaSysGridKopf::OnCheckChanged(int row, int col) {
     OnCellChanged(row, col, kCheck);
     Exchange(TRUE);
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    if (row == kRowVerstaerkung && !r.Verstaerkung) {
+    if (row == kRowVerstaerkung && !r.ein.Verstaerkung) {
         // No strengthening: nothing of it stays.
-        r.voute = 0;
-        r.KopfHoehe = r.KopfBreite = r.KopfDicke = 0.0;
-        InitCase(r.Fall);
+        r.ein.voute = 0;
+        r.ein.KopfHoehe = r.ein.KopfBreite = r.ein.KopfDicke = 0.0;
+        InitCase(r.ein.Fall);
         m_pData->Redraw(0);
     } else if (row == kRowVerstaerkung) {
-        ToRecord(r.Fall);
+        ToRecord(r.ein.Fall);
     } else if (row == kRowVoute) {
-        ToRecord(r.Fall);
+        ToRecord(r.ein.Fall);
         m_pData->Redraw(0);
     }
 }
@@ -347,27 +347,27 @@ void CPexaSysGridLoch::InitRow(int row) {
 void CPexaSysGridLoch::InitMenu() {
     RemoveAllMenuItems();
     if (!m_pData) return;
-    const int n = m_pData->m_pRecord->AussparungAnzahl();
+    const int n = m_pData->m_pRecord->ein.AussparungAnzahl();
     if (n > 0) AddMenuItem(1, 0, n, kColumns - 1, translate("CPexaSysGridLoch", "Aussparung löschen").c_str(), kMenuDelete);
 }
 
 void CPexaSysGridLoch::Rebuild() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const int n = r.AussparungAnzahl();
+    const int n = r.ein.AussparungAnzahl();
     // The rows made again, so that the free row is empty.
     ChangeRowCount(1);
     ChangeRowCount(n < kPexaMaxAussparungen ? n + 2 : n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const bool kreis = r.Typaus[i] == 1;
+        const bool kreis = r.ein.Typaus[i] == 1;
         SetComboIndex(row, kColTyp, kreis ? 1 : 0);
-        WriteCellCDouble(row, kColBreite, r.Baus[i]);
-        WriteCellCDouble(row, kColHoehe, r.Daus[i]);
+        WriteCellCDouble(row, kColBreite, r.ein.Baus[i]);
+        WriteCellCDouble(row, kColHoehe, r.ein.Daus[i]);
         if (kreis) SetCellText(row, kColHoehe, "");
         SetCellReadOnly(row, kColHoehe, kreis ? TRUE : FALSE);
-        WriteCellCDouble(row, kColX, r.Xaus[i]);
-        WriteCellCDouble(row, kColY, CDouble(-r.Yaus[i].GetValue()));
+        WriteCellCDouble(row, kColX, r.ein.Xaus[i]);
+        WriteCellCDouble(row, kColY, CDouble(-r.ein.Yaus[i].GetValue()));
     }
     // The free row stays empty: a person adds an opening by typing it, and
     // 0 x 0 is none.
@@ -389,17 +389,17 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
     const int i = row - 1;
     if (col == kColTyp) {
         if (GetComboIndex(row, kColTyp) == 1) {
-            r.Typaus[i] = 1;
-            r.Daus[i] = 0.0;
+            r.ein.Typaus[i] = 1;
+            r.ein.Daus[i] = 0.0;
         } else {
-            r.Typaus[i] = 0;
+            r.ein.Typaus[i] = 0;
         }
         Rebuild();
         m_pData->Redraw(0);
         return;
     }
     if (col < kColBreite) return;
-    r.AnzAus = std::max(r.AussparungAnzahl(), row);
+    r.ein.AnzAus = std::max(r.ein.AussparungAnzahl(), row);
     const bool kreis = GetComboIndex(row, kColTyp) == 1;
     if (kreis && col == kColHoehe) return;
     const CDouble b = GetCellCDouble(row, kColBreite);
@@ -407,17 +407,17 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
     const CDouble x = GetCellCDouble(row, kColX);
     const double y = GetCellCDouble(row, kColY).GetValue();
     if (kreis && b.GetValue() > kNoWidth) {
-        r.Typaus[i] = 1;
-        r.Baus[i] = b;
-        r.Daus[i] = 0.0;
-        r.Xaus[i] = x;
-        r.Yaus[i] = -y;
+        r.ein.Typaus[i] = 1;
+        r.ein.Baus[i] = b;
+        r.ein.Daus[i] = 0.0;
+        r.ein.Xaus[i] = x;
+        r.ein.Yaus[i] = -y;
     } else if (!kreis && b.GetValue() > kNoWidth && h.GetValue() > kNoHeight) {
-        r.Typaus[i] = 0;
-        r.Baus[i] = b;
-        r.Daus[i] = h;
-        r.Xaus[i] = x;
-        r.Yaus[i] = -y;
+        r.ein.Typaus[i] = 0;
+        r.ein.Baus[i] = b;
+        r.ein.Daus[i] = h;
+        r.ein.Xaus[i] = x;
+        r.ein.Yaus[i] = -y;
     } else {
         Invalidate();
         SelectCell(row, col);
@@ -430,18 +430,18 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
 void CPexaSysGridLoch::OnMenuCommand(int row, int, int id) {
     if (!m_pData || id != kMenuDelete) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const int n = r.AussparungAnzahl();
+    const int n = r.ein.AussparungAnzahl();
     if (n < 1 || row < 1 || row > n) return;
     for (int i = row - 1; i < n - 1; ++i) {
-        r.Typaus[i] = r.Typaus[i + 1];
-        r.Baus[i] = r.Baus[i + 1];
-        r.Daus[i] = r.Daus[i + 1];
-        r.Xaus[i] = r.Xaus[i + 1];
-        r.Yaus[i] = r.Yaus[i + 1];
+        r.ein.Typaus[i] = r.ein.Typaus[i + 1];
+        r.ein.Baus[i] = r.ein.Baus[i + 1];
+        r.ein.Daus[i] = r.ein.Daus[i + 1];
+        r.ein.Xaus[i] = r.ein.Xaus[i + 1];
+        r.ein.Yaus[i] = r.ein.Yaus[i + 1];
     }
-    r.AnzAus = n - 1;
-    r.Typaus[n - 1] = 0;
-    r.Baus[n - 1] = r.Daus[n - 1] = r.Xaus[n - 1] = r.Yaus[n - 1] = 0.0;
+    r.ein.AnzAus = n - 1;
+    r.ein.Typaus[n - 1] = 0;
+    r.ein.Baus[n - 1] = r.ein.Daus[n - 1] = r.ein.Xaus[n - 1] = r.ein.Yaus[n - 1] = 0.0;
     Rebuild();
     m_pData->Redraw(0);
 }
@@ -486,18 +486,18 @@ void CPexaSysGridMate::InitGrid() {
 
 void CPexaSysGridMate::FillLists() {
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const std::string norm = NormText(r.Norm);
+    const std::string norm = NormText(r.ein.Norm);
     std::vector<std::string> beton, stahl;
     if (!norm.empty()) {
         mateHandler.GetObjectNames("Beton", "Normalbeton", norm, beton);
         mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, stahl);
-        if (r.BetonID < 0 || r.BetonID >= static_cast<int>(beton.size())) r.BetonID = 2;
-        if (r.BetontahlID < 0 || r.BetontahlID >= static_cast<int>(stahl.size())) r.BetontahlID = 1;
+        if (r.ein.BetonID < 0 || r.ein.BetonID >= static_cast<int>(beton.size())) r.ein.BetonID = 2;
+        if (r.ein.BetontahlID < 0 || r.ein.BetontahlID >= static_cast<int>(stahl.size())) r.ein.BetontahlID = 1;
     }
     SetComboItems(kRowBeton, 1, beton);
     SetComboItems(kRowStahl, 1, stahl);
-    SetComboIndex(kRowBeton, 1, norm.empty() ? -1 : r.BetonID);
-    SetComboIndex(kRowStahl, 1, norm.empty() ? -1 : r.BetontahlID);
+    SetComboIndex(kRowBeton, 1, norm.empty() ? -1 : r.ein.BetonID);
+    SetComboIndex(kRowStahl, 1, norm.empty() ? -1 : r.ein.BetontahlID);
 }
 
 void CPexaSysGridMate::Exchange(BOOL save) {
@@ -505,8 +505,8 @@ void CPexaSysGridMate::Exchange(BOOL save) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (save) {
         const int beton = GetComboIndex(kRowBeton, 1), stahl = GetComboIndex(kRowStahl, 1);
-        if (beton >= 0) r.BetonID = beton;
-        if (stahl >= 0) r.BetontahlID = stahl;
+        if (beton >= 0) r.ein.BetonID = beton;
+        if (stahl >= 0) r.ein.BetontahlID = stahl;
     } else {
         FillLists();
     }
@@ -515,7 +515,7 @@ void CPexaSysGridMate::Exchange(BOOL save) {
 
 void CPexaSysGridMate::OnButtonClicked(int row, int) {
     if (!m_pData || row != kRowEditor) return;
-    const std::string norm = NormText(m_pData->m_pRecord->Norm);
+    const std::string norm = NormText(m_pData->m_pRecord->ein.Norm);
     if (!norm.empty()) {
         std::string shown = GetComboText(kRowBeton, 1);
         mateHandler.EditObject("Beton", "Normalbeton", norm, shown, ScreenDialogue());

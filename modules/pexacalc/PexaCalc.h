@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 // Results of the checks: 0 checked, 1 raising the longitudinal bars alone is
 // not enough (reinforcement kind 0), kPexaAbbruch the check could not be
@@ -53,22 +53,22 @@ bool PexaNachweisErfuellt(const PexaCalcRecord& r);
 std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r);
 
 // The check at the column face failed (EC2 6.4.5 (3)): v_Ed,0 above v_Rd,max.
-inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.u0 > 0.0 && r.vEd0 > r.vRdmax; }
+inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.erg.u0 > 0.0 && r.erg.vEd0 > r.erg.vRdmax; }
 // Without "Neubemessung" the check takes the entered bars; the bending design
 // of the load case (its minimum moments, or every moment under EC2) needs
 // more than they give (0.005 cm²/m, the printed precision, aside).
 inline bool PexaBewehrungZuKlein(const PexaCalcRecord& r) {
-    return !r.Neubem && (r.asxErf > r.Asx.GetValue() + 0.005 || r.asyErf > r.Asy.GetValue() + 0.005);
+    return !r.erg.Neubem && (r.erg.asxErf > r.ein.Asx.GetValue() + 0.005 || r.erg.asyErf > r.ein.Asy.GetValue() + 0.005);
 }
 // Raising the longitudinal bars alone was not enough (reinforcement kind 0).
-inline bool PexaErhoehungReichtNicht(const PexaCalcRecord& r) { return r.AnzReihen < 0; }
+inline bool PexaErhoehungReichtNicht(const PexaCalcRecord& r) { return r.erg.AnzReihen < 0; }
 
 // DIN 1045 works with service loads and one global safety factor: its shear
 // reinforcement, bent-up bars included, is designed at the steel stress
 // beta_S / 1.75 (17.5.5, for punching 22.5.2.2). In MN/m², from the record's
 // steel strength `fyd`, which holds beta_S itself for this code.
 constexpr double kPexaSicherheit1045 = 1.75;
-inline double PexaStahlspannung1045(const PexaCalcRecord& r) { return r.fyd / kPexaSicherheit1045; }
+inline double PexaStahlspannung1045(const PexaCalcRecord& r) { return r.erg.fyd / kPexaSicherheit1045; }
 // The nominal strength beta_WN of a DIN 1045 concrete (B 25: 25 MN/m²), in
 // MN/m²: the bound 25 beta_WN / beta_S of the ratio (22.5.1.1) takes it, not
 // the calculation strength beta_R the kernel designs with.

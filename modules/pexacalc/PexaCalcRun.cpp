@@ -7,7 +7,7 @@
 #include "frame/CalcRoutine.h"
 #include "kernel/KernelGlobals.h"
 #include "pexacalc/PexaCalc.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -19,9 +19,9 @@ PexaUnscopedTeller g_unscopedTeller = nullptr;
 // The first result of the record the report prints that is no finite number, as "name = value".
 std::string firstNonFiniteResult(const PexaCalcRecord& r) {
     const std::pair<const char*, double> results[] = {
-        {"vEd", r.vEd},     {"vEdMax", r.vEdMax}, {"vRdc", r.vRdc},     {"vRdmax", r.vRdmax},
-        {"beta", r.beta},   {"ucrit", r.ucrit},   {"asxErf", r.asxErf}, {"asyErf", r.asyErf},
-        {"Asw", r.Asw},     {"rhol", r.rhol},     {"kappa", r.kappa},   {"vEdL", r.vEdL},
+        {"vEd", r.erg.vEd},     {"vEdMax", r.erg.vEdMax}, {"vRdc", r.erg.vRdc},     {"vRdmax", r.erg.vRdmax},
+        {"beta", r.erg.beta},   {"ucrit", r.erg.ucrit},   {"asxErf", r.erg.asxErf}, {"asyErf", r.erg.asyErf},
+        {"Asw", r.erg.Asw},     {"rhol", r.erg.rhol},     {"kappa", r.erg.kappa},   {"vEdL", r.erg.vEdL},
     };
     for (const auto& [name, value] : results)
         if (!std::isfinite(value)) return FormatTextV("%s = %g", name, value);

@@ -84,62 +84,62 @@ double summeTeile(const Belastungsflaeche& f) {
 }
 
 void leereUmriss(PexaCalcRecord& r) {
-    std::fill(std::begin(r.RsX), std::end(r.RsX), 0.0);
-    std::fill(std::begin(r.RsY), std::end(r.RsY), 0.0);
-    std::fill(std::begin(r.RsPktArt), std::end(r.RsPktArt), 0);
-    std::fill(std::begin(r.RsPktAktiv), std::end(r.RsPktAktiv), 0);
+    std::fill(std::begin(r.erg.RsX), std::end(r.erg.RsX), 0.0);
+    std::fill(std::begin(r.erg.RsY), std::end(r.erg.RsY), 0.0);
+    std::fill(std::begin(r.erg.RsPktArt), std::end(r.erg.RsPktArt), 0);
+    std::fill(std::begin(r.erg.RsPktAktiv), std::end(r.erg.RsPktAktiv), 0);
 }
 
 void kreisUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a) {
     const double r0 = f.r0;
     const double R = r0 + a;
-    r.RsArt = 0;
-    r.RsX[3] = r0;
-    r.RsY[3] = R;
+    r.erg.RsArt = 0;
+    r.erg.RsX[3] = r0;
+    r.erg.RsY[3] = R;
     if (f.phi >= 360.0) {
-        r.RsX[0] = R, r.RsY[0] = 0.0, r.RsX[1] = 0.0, r.RsX[2] = 0.0, r.RsY[1] = 360.0;
+        r.erg.RsX[0] = R, r.erg.RsY[0] = 0.0, r.erg.RsX[1] = 0.0, r.erg.RsX[2] = 0.0, r.erg.RsY[1] = 360.0;
         return;
     }
-    const double beta = r.quadrant * 90.0 + (f.eckSektor ? 45.0 : 90.0) - f.phi / 2.0;
-    r.RsX[0] = R * std::cos(rad(beta));
-    r.RsY[0] = R * std::sin(rad(beta));
-    r.RsX[1] = beta;
-    r.RsY[1] = beta + f.phi;
-    r.RsX[2] = 1.0;
+    const double beta = r.erg.quadrant * 90.0 + (f.eckSektor ? 45.0 : 90.0) - f.phi / 2.0;
+    r.erg.RsX[0] = R * std::cos(rad(beta));
+    r.erg.RsY[0] = R * std::sin(rad(beta));
+    r.erg.RsX[1] = beta;
+    r.erg.RsY[1] = beta + f.phi;
+    r.erg.RsX[2] = 1.0;
 }
 
 // Builds the outline of the loaded area with or without the free edges.
 void baueUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a, const double ex[4], const double ey[4],
                 double a0, double alpha0, double D, double B) {
     leereUmriss(r);
-    r.RsAnzTeile = 0;
+    r.erg.RsAnzTeile = 0;
     if (f.art == kUmrissKreis) {
         kreisUmriss(r, f, a);
         return;
     }
     if (f.art == kUmrissPolygon) {
-        r.RsArt = 2;
-        RundschnittKreis(r, f.polygonArt, f.r0, f.s, a, r.quadrant, ex, ey, a0, alpha0);
+        r.erg.RsArt = 2;
+        RundschnittKreis(r, f.polygonArt, f.r0, f.s, a, r.erg.quadrant, ex, ey, a0, alpha0);
         return;
     }
-    r.RsArt = 1;
-    r.RsAnzTeile = 4;
-    const bool wand = r.FallRs == kFallWandecke || r.FallRs == kFallWandende;
+    r.erg.RsArt = 1;
+    r.erg.RsAnzTeile = 4;
+    const bool wand = r.erg.FallRs == kFallWandecke || r.erg.FallRs == kFallWandende;
     const double by = wand ? D : B;
     for (int p = 0; p < 4; ++p) {
-        r.RsTeilX[p] = kSignX[p] * D / 2.0;
-        r.RsTeilY[p] = kSignY[p] * by / 2.0;
-        r.RsTeilAktiv[p] = f.hx[p] != 0.0 || f.hy[p] != 0.0 ? 1 : 0;
-        if (r.RsTeilAktiv[p]) RundschnittEcke(r, p, f.hx[p], f.hy[p], a, ex, ey, a0, alpha0);
+        r.erg.RsTeilX[p] = kSignX[p] * D / 2.0;
+        r.erg.RsTeilY[p] = kSignY[p] * by / 2.0;
+        r.erg.RsTeilAktiv[p] = f.hx[p] != 0.0 || f.hy[p] != 0.0 ? 1 : 0;
+        if (r.erg.RsTeilAktiv[p]) RundschnittEcke(r, p, f.hx[p], f.hy[p], a, ex, ey, a0, alpha0);
     }
 }
 
 // SIA 262: the widened pieces of two neighbouring parts in use are cut at the
 // column's centre line where they would cross it.
 void schneideAnMittellinie(PexaCalcRecord& r, double D, double B) {
-    auto aktiv = [&](int p) { return r.RsTeilAktiv[p] != 0; };
-    auto X5 = [&](int p) -> double& { return r.RsX[10 * p + 5]; };
-    auto Y2 = [&](int p) -> double& { return r.RsY[10 * p + 2]; };
+    auto aktiv = [&](int p) { return r.erg.RsTeilAktiv[p] != 0; };
+    auto X5 = [&](int p) -> double& { return r.erg.RsX[10 * p + 5]; };
+    auto Y2 = [&](int p) -> double& { return r.erg.RsY[10 * p + 2]; };
     if (aktiv(0) && aktiv(1) && X5(1) - X5(0) > D) X5(0) = -D / 2.0, X5(1) = D / 2.0;
     if (aktiv(1) && aktiv(2) && Y2(2) - Y2(1) > B) Y2(1) = -B / 2.0, Y2(2) = B / 2.0;
     if (aktiv(2) && aktiv(3) && X5(2) - X5(3) > D) X5(2) = D / 2.0, X5(3) = -D / 2.0;
@@ -151,10 +151,10 @@ void siaRaender(PexaCalcRecord& r, const double ex[4], const double ey[4]) {
     constexpr int kEx[4] = {1, 3, 3, 1};
     constexpr int kEy[4] = {2, 2, 0, 0};
     for (int p = 0; p < 4; ++p) {
-        if (!r.RsTeilAktiv[p]) continue;
+        if (!r.erg.RsTeilAktiv[p]) continue;
         const double e1 = ex[kEx[p]], e2 = ey[kEy[p]];
-        if (hatRand(e1)) r.RsX[10 * p + 5] = kEx[p] == 1 ? -e1 : e1;
-        if (hatRand(e2)) r.RsY[10 * p + 2] = kEy[p] == 2 ? -e2 : e2;
+        if (hatRand(e1)) r.erg.RsX[10 * p + 5] = kEx[p] == 1 ? -e1 : e1;
+        if (hatRand(e2)) r.erg.RsY[10 * p + 2] = kEy[p] == 2 ? -e2 : e2;
     }
 }
 
@@ -178,7 +178,7 @@ bool PexaIstEc2(DesignCode norm) { return IsEc2(norm); }
 bool PexaIstKreisstuetze(int fall) { return fall >= kFallKreisInnen && fall <= kFallKreisEcke; }
 
 double PexaStuetzenBreite(const PexaCalcRecord& r) {
-    return PexaIstKreisstuetze(r.Fall) ? r.Dicke.GetValue() : r.Breite.GetValue();
+    return PexaIstKreisstuetze(r.ein.Fall) ? r.ein.Dicke.GetValue() : r.ein.Breite.GetValue();
 }
 
 namespace {
@@ -194,11 +194,11 @@ struct Kopfradien {
 
 // hm the slab's mean effective depth, hs the head's height [cm].
 Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
-    const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
-    const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
-    const bool kreis = r.Fall == kFallKreisInnen;
+    const double D = r.ein.Dicke.GetValue(), B = r.ein.Breite.GetValue();
+    const double lsx = r.ein.KopfBreite.GetValue(), lsy = r.ein.KopfDicke.GetValue();
+    const bool kreis = r.ein.Fall == kFallKreisInnen;
     double ri = 0.0, ra = 0.0, rLast = 0.0, rStuetze = 0.0, rKopf = 0.0;
-    const bool din1045 = r.Norm == kPexaDin1045;
+    const bool din1045 = r.ein.Norm == kPexaDin1045;
     const double f = din1045 ? 0.5 : 1.0;  // DIN 1045 measures diameters
     if (din1045) {
         // DIN 1045 22.5.1.1: ri and ra are diameters, each hm (or hr) beyond
@@ -216,9 +216,9 @@ Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
         }
         rLast = f * (ri > 0.0 ? (kreis ? D : ds) : ra - hm);
     } else {
-        const bool ec2 = r.Norm == kPexaEc2;
+        const bool ec2 = r.ein.Norm == kPexaEc2;
         const double c = ec2 ? 2.0 : 1.5;
-        const double k2 = r.Norm == kPexaDin1045_1 || r.Norm == kPexaSia262 ? 0.64 : 0.69;
+        const double k2 = r.ein.Norm == kPexaDin1045_1 || r.ein.Norm == kPexaSia262 ? 0.64 : 0.69;
         const double lcx = D + 2.0 * lsx, lcy = B + 2.0 * lsy;
         if (c * hs > lsx && c * hs > lsy) {
             // Steep head: one perimeter outside it, c hm from its face.
@@ -243,52 +243,52 @@ Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
 // for a flat head, whose inner perimeter lies in the head, the head's own for
 // a steep one, which acts as an enlarged column.
 double rechneDma(PexaCalcRecord& r) {
-    const double h = r.Plattendicke.GetValue();
-    const double cx = r.cx.GetValue(), cy = r.cy.GetValue();
+    const double h = r.ein.Plattendicke.GetValue();
+    const double cx = r.ein.cx.GetValue(), cy = r.ein.cy.GetValue();
     const double cm = (cx + cy) / 2.0;
     const double hm = h - cm;
-    r.dm = hm;
-    r.hmi = r.hma = hm;
-    r.Dx = r.Dy = r.Dxbem = r.Dybem = h;
-    r.dxSt = h - cx;
-    r.dySt = h - cy;
-    r.kcrit = PexaKcrit(r.Norm);
-    r.dri = r.dra = r.kcrit;
-    r.rStuetze = r.rKopf = 0.0;
-    r.FallRs = r.Fall;
+    r.erg.dm = hm;
+    r.erg.hmi = r.erg.hma = hm;
+    r.erg.Dx = r.erg.Dy = r.erg.Dxbem = r.erg.Dybem = h;
+    r.erg.dxSt = h - cx;
+    r.erg.dySt = h - cy;
+    r.erg.kcrit = PexaKcrit(r.ein.Norm);
+    r.erg.dri = r.erg.dra = r.erg.kcrit;
+    r.erg.rStuetze = r.erg.rKopf = 0.0;
+    r.erg.FallRs = r.ein.Fall;
 
-    if (r.Verstaerkung == 0) return 0.0;
-    const double hs = r.KopfHoehe.GetValue();
+    if (r.ein.Verstaerkung == 0) return 0.0;
+    const double hs = r.ein.KopfHoehe.GetValue();
     if (hs <= 0.0) {
-        r.Verstaerkung = 0;
+        r.ein.Verstaerkung = 0;
         return 0.0;
     }
-    if (r.Fall != kFallRechteckInnen && r.Fall != kFallKreisInnen) {
-        if (!r.kopfMeldungGezeigt) {
-            r.kopfMeldungGezeigt = true;
-            PexaMessage(PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.Fall));
+    if (r.ein.Fall != kFallRechteckInnen && r.ein.Fall != kFallKreisInnen) {
+        if (!r.erg.kopfMeldungGezeigt) {
+            r.erg.kopfMeldungGezeigt = true;
+            PexaMessage(PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.ein.Fall));
         }
         return 0.0;
     }
 
     const Kopfradien k = kopfradien(r, hm, hs);
     const double ri = k.ri, ra = k.ra, rLast = k.rLast;
-    const double f = r.Norm == kPexaDin1045 ? 0.5 : 1.0;
-    r.rStuetze = k.rStuetze;
-    r.rKopf = k.rKopf;
+    const double f = r.ein.Norm == kPexaDin1045 ? 0.5 : 1.0;
+    r.erg.rStuetze = k.rStuetze;
+    r.erg.rKopf = k.rKopf;
 
     // The distance factors count from the face of the loaded area, as every
     // other perimeter's: with d = hmi the inner perimeter lies at ri from the
     // centre (DIN 1045: at its half), with d = hma the outer one at ra.
-    r.FallRs = kFallKreisInnen;
-    r.hmi = h + hs - cm;
-    r.hma = h - cm;
-    r.dri = ri > 0.0 ? (f * ri - rLast) / r.hmi : 0.0;
-    r.dra = (f * ra - rLast) / r.hma;
-    r.Dx += hs, r.Dy += hs, r.Dxbem += hs, r.Dybem += hs;
-    r.dxSt = r.Dxbem - cx;
-    r.dySt = r.Dybem - cy;
-    r.kcrit = ri > 0.000001 ? r.dri : (f * ra - rLast) / hm;
+    r.erg.FallRs = kFallKreisInnen;
+    r.erg.hmi = h + hs - cm;
+    r.erg.hma = h - cm;
+    r.erg.dri = ri > 0.0 ? (f * ri - rLast) / r.erg.hmi : 0.0;
+    r.erg.dra = (f * ra - rLast) / r.erg.hma;
+    r.erg.Dx += hs, r.erg.Dy += hs, r.erg.Dxbem += hs, r.erg.Dybem += hs;
+    r.erg.dxSt = r.erg.Dxbem - cx;
+    r.erg.dySt = r.erg.Dybem - cy;
+    r.erg.kcrit = ri > 0.000001 ? r.erg.dri : (f * ra - rLast) / hm;
     return rLast;
 }
 
@@ -296,10 +296,10 @@ double rechneDma(PexaCalcRecord& r) {
 // lies: the distance from the centre t = rLast + k d(t) is solved for the
 // depth of this position's head, not taken from a previous perimeter.
 double kopfZonenTiefe(const PexaCalcRecord& r, double rLast, double k) {
-    const double hmi = r.hmi, hma = r.hma, rS = r.rStuetze, rK = r.rKopf;
+    const double hmi = r.erg.hmi, hma = r.erg.hma, rS = r.erg.rStuetze, rK = r.erg.rKopf;
     const double innen = rLast + k * hmi;
     if (innen < rS) return hmi;
-    if (r.voute != 0 && rK > rS) {
+    if (r.ein.voute != 0 && rK > rS) {
         // A haunched head: d falls linearly from hmi at rS to hma at rK.
         const double g = (hmi - hma) / (rK - rS);
         const double t = (rLast + k * (hmi + g * rS)) / (1.0 + k * g);
@@ -328,16 +328,16 @@ struct Schatten {
 
 Schatten schattenDerAussparung(const PexaCalcRecord& r, int i) {
     // A circular column's shadows count from its radius (sqrt(B D)/2 with B = D).
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
+    const double B = PexaStuetzenBreite(r), D = r.ein.Dicke.GetValue();
     double tx = D / 2.0, ty = B / 2.0;
-    if (r.Fall == kFallWandecke || r.Fall == kFallWandende) ty = D;
-    const double d = r.dm;
+    if (r.ein.Fall == kFallWandecke || r.ein.Fall == kFallWandende) ty = D;
+    const double d = r.erg.dm;
     const double bd = std::sqrt(B * D) / 2.0;
-    const double rrel = (r.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
-    const double b = r.Baus[i].GetValue(), h = r.Daus[i].GetValue();
-    const double X = r.Xaus[i].GetValue(), Y = r.Yaus[i].GetValue();
+    const double rrel = (r.ein.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
+    const double b = r.ein.Baus[i].GetValue(), h = r.ein.Daus[i].GetValue();
+    const double X = r.ein.Xaus[i].GetValue(), Y = r.ein.Yaus[i].GetValue();
     Schatten s;
-    if (r.Typaus[i] == 0) {
+    if (r.ein.Typaus[i] == 0) {
         const double x1 = X - b / 2.0, x2 = X + b / 2.0;
         const double y1 = -Y - h / 2.0, y2 = h / 2.0 - Y;
         const double mx = std::min(std::fabs(x1), std::fabs(x2)), my = std::min(std::fabs(y1), std::fabs(y2));
@@ -409,14 +409,14 @@ double bogenImSchatten(const Schatten& s, double cx, double cy, double R, double
 // The length of the stored outline (RechneUkr's pieces) in the shadow.
 double umrissImSchatten(const PexaCalcRecord& r, int kind, const Schatten& s) {
     if (kind == kUmrissKreis) {
-        const double w0 = rad(r.RsX[1]), dw = rad(r.RsY[1] - r.RsX[1]);
-        return bogenImSchatten(s, 0.0, 0.0, r.RsY[3], w0, dw);
+        const double w0 = rad(r.erg.RsX[1]), dw = rad(r.erg.RsY[1] - r.erg.RsX[1]);
+        return bogenImSchatten(s, 0.0, 0.0, r.erg.RsY[3], w0, dw);
     }
     auto stueck = [&](int i, double ox, double oy) {
-        if (!r.RsPktAktiv[i]) return 0.0;
-        const double px = r.RsX[i], py = r.RsY[i], qx = r.RsX[i + 1], qy = r.RsY[i + 1];
-        if (r.RsPktArt[i] == 0) return streckeImSchatten(s, ox + px, oy + py, ox + qx, oy + qy);
-        if (r.RsPktArt[i] < 0) return 0.0;
+        if (!r.erg.RsPktAktiv[i]) return 0.0;
+        const double px = r.erg.RsX[i], py = r.erg.RsY[i], qx = r.erg.RsX[i + 1], qy = r.erg.RsY[i + 1];
+        if (r.erg.RsPktArt[i] == 0) return streckeImSchatten(s, ox + px, oy + py, ox + qx, oy + qy);
+        if (r.erg.RsPktArt[i] < 0) return 0.0;
         // A quarter arc about the part's origin from this vertex to the next.
         const double w0 = std::atan2(py, px);
         double dw = std::atan2(qy, qx) - w0;
@@ -429,9 +429,9 @@ double umrissImSchatten(const PexaCalcRecord& r, int kind, const Schatten& s) {
         for (int i = 0; i <= 4; ++i) l += stueck(i, 0.0, 0.0);
         return l;
     }
-    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p) {
-        if (!r.RsTeilAktiv[p]) continue;
-        for (int i = 10 * p; i <= 10 * p + 6; ++i) l += stueck(i, r.RsTeilX[p], r.RsTeilY[p]);
+    for (int p = 0; p < std::min(r.erg.RsAnzTeile, 4); ++p) {
+        if (!r.erg.RsTeilAktiv[p]) continue;
+        for (int i = 10 * p; i <= 10 * p + 6; ++i) l += stueck(i, r.erg.RsTeilX[p], r.erg.RsTeilY[p]);
     }
     return l;
 }
@@ -446,19 +446,19 @@ struct Oeffnungsschatten {
 };
 
 Oeffnungsschatten schattenDerOeffnungen(const PexaCalcRecord& r) {
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
-    const double d = r.dm;
+    const double B = PexaStuetzenBreite(r), D = r.ein.Dicke.GetValue();
+    const double d = r.erg.dm;
     const double bd = std::sqrt(B * D) / 2.0;
     Oeffnungsschatten o;
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+    for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
         const Schatten s = schattenDerAussparung(r, i);
         o.winkel[i] = s.winkel;
         o.sal += std::fabs(s.winkel);
         o.fehlf += s.flaeche;
     }
     double fak = 2.0;
-    if (r.Norm == kPexaDin1045 || r.Norm == kPexaSia262) fak = 0.5;
-    if (r.Norm == kPexaDin1045_1) fak = 1.5;
+    if (r.ein.Norm == kPexaDin1045 || r.ein.Norm == kPexaSia262) fak = 0.5;
+    if (r.ein.Norm == kPexaDin1045_1) fak = 1.5;
     o.slf = (fak * d + bd) * o.sal * kPi / 180.0;
     return o;
 }
@@ -475,10 +475,10 @@ struct FreieRaender {
 };
 
 FreieRaender freieRaender(const PexaCalcRecord& r) {
-    const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
+    const double Rb = r.ein.Rb.GetValue(), Rd = r.ein.Rd.GetValue();
     FreieRaender e;
-    const int lage = r.Lage;
-    switch (r.Fall) {
+    const int lage = r.ein.Lage;
+    switch (r.ein.Fall) {
         case kFallRechteckRandD:
             if (lage == 1)
                 e.ey[0] = Rb, e.unten = 1, e.quadrant = 2;
@@ -715,22 +715,22 @@ Lastflaeche lastflaeche(const PexaCalcRecord& r, const Lastbezug& b, const Freie
     Lastflaeche l;
     l.fallRs = b.fall;
     l.rand = rand;
-    switch (r.Norm) {
+    switch (r.ein.Norm) {
         case kPexaDin1045: l = flaecheDin1045(b, rand); break;
         case kPexaDin1045_1:
         case kPexaEc2De:
         case kPexaEc2:
         case kPexaEc2F:
-        case kPexaEc2Gb: l = flaecheEc2(b, rand, r.Norm); break;
+        case kPexaEc2Gb: l = flaecheEc2(b, rand, r.ein.Norm); break;
         case kPexaSia262: l = flaecheSia(r, b, rand); break;
         default: break;
     }
     Belastungsflaeche& f = l.f;
-    if (r.Verstaerkung != 0 && f.art == kUmrissKreis) {
+    if (r.ein.Verstaerkung != 0 && f.art == kUmrissKreis) {
         // A head's circles lie about the centre, measured from the face of the
         // loaded area; a head the case does not allow leaves them at the centre.
         f.r0 = b.rLast;
-        if (b.kopf && r.Fall == kFallRechteckInnen && f.aload > 0.0 && r.Norm != kPexaSia262) f.aload = b.B * b.D;
+        if (b.kopf && r.ein.Fall == kFallRechteckInnen && f.aload > 0.0 && r.ein.Norm != kPexaSia262) f.aload = b.B * b.D;
     }
     if (f.art == kUmrissTeile) {
         bool benutzt = false;
@@ -763,13 +763,13 @@ Umrisslaenge baueRundschnitt(PexaCalcRecord& r, const Lastflaeche& l, const Last
     Umrisslaenge u;
     u.f = l.f;
     const int kind = u.f.art;
-    if (r.Norm == kPexaSia262) {
+    if (r.ein.Norm == kPexaSia262) {
         baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
         if (kind == kUmrissTeile) {
             schneideAnMittellinie(r, D, B);
             if (a - a0 > 1.0) siaRaender(r, ex, ey);
         }
-        RundschnittSIA(r, b.fall, r.quadrant, l.dsd, l.dsb, D, B);
+        RundschnittSIA(r, b.fall, r.erg.quadrant, l.dsd, l.dsb, D, B);
         u.laenge = RechneUkr(r, kind);
         return u;
     }
@@ -813,20 +813,20 @@ Oeffnungsverlust verlustDurchOeffnungen(const PexaCalcRecord& r, const Belastung
     const double a = ab.a, a0 = ab.a0, d = ab.d;
     const double bd = std::sqrt(b.B * b.D) / 2.0;
     Oeffnungsverlust o;
-    if (schneidetZwischenTangenten(r.Norm)) {
-        for (int i = 0; i < r.AussparungAnzahl(); ++i)
-            if (r.SalAus[i] > 0.0) o.verlust += umrissImSchatten(r, f.art, schattenDerAussparung(r, i));
+    if (schneidetZwischenTangenten(r.ein.Norm)) {
+        for (int i = 0; i < r.ein.AussparungAnzahl(); ++i)
+            if (r.erg.SalAus[i] > 0.0) o.verlust += umrissImSchatten(r, f.art, schattenDerAussparung(r, i));
         o.amKritischen = std::fabs(a - a0) < 1e-9;
     } else {
         o.verlust = sal * kPi / 180.0 * (bd + a);
     }
     const int fall = b.fall;
-    if (r.Norm == kPexaSia262 && b.V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) &&
-        r.AussparungAnzahl() > 0) {
+    if (r.ein.Norm == kPexaSia262 && b.V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) &&
+        r.ein.AussparungAnzahl() > 0) {
         const double bezug = fall == kFallKreisInnen ? b.D / 2.0 : a0;
         if (a - bezug <= 1.0) {
-            for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-                const double teil = r.SalAus[i] * kPi / 180.0 * (bd + a);
+            for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
+                const double teil = r.erg.SalAus[i] * kPi / 180.0 * (bd + a);
                 if (teil > 2.0 * d) o.verlust += teil - 2.0 * d;
             }
         }
@@ -860,33 +860,33 @@ void RechneDma(PexaCalcRecord& r) { rechneDma(r); }
 double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     const double rLast = rechneDma(r);
     const bool kopf = rLast > 0.0;
-    if (kopf && r.dri > 0.000001) r.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.kcrit);
+    if (kopf && r.erg.dri > 0.000001) r.erg.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.erg.kcrit);
 
     double sal = 0.0, slf = 0.0, fehlf = 0.0;
     RechneAussparungen(r, sal, slf, fehlf);
 
     const FreieRaender rand = freieRaender(r);
-    r.links = rand.links, r.rechts = rand.rechts, r.oben = rand.oben, r.unten = rand.unten;
-    r.quadrant = rand.quadrant;
-    for (int& a : r.RsTeilAktiv) a = 1;
+    r.erg.links = rand.links, r.erg.rechts = rand.rechts, r.erg.oben = rand.oben, r.erg.unten = rand.unten;
+    r.erg.quadrant = rand.quadrant;
+    for (int& a : r.erg.RsTeilAktiv) a = 1;
 
-    const double d = r.dm;
-    const Abstand ab{d, k > 0.0 ? k * d : r.kcrit * d, r.kcrit * d, r.Norm == kPexaSia262 ? 30.0 : 0.0};
-    const Lastbezug b{r.FallRs, PexaStuetzenBreite(r), r.Dicke.GetValue(), d, V, rLast, kopf, r.quadrant};
+    const double d = r.erg.dm;
+    const Abstand ab{d, k > 0.0 ? k * d : r.erg.kcrit * d, r.erg.kcrit * d, r.ein.Norm == kPexaSia262 ? 30.0 : 0.0};
+    const Lastbezug b{r.erg.FallRs, PexaStuetzenBreite(r), r.ein.Dicke.GetValue(), d, V, rLast, kopf, r.erg.quadrant};
     const Lastflaeche last = lastflaeche(r, b, rand);
-    r.FallRs = last.fallRs;
-    r.Nicht1045 = last.nicht1045;
-    if (r.Norm == kPexaSia262) r.dsd = last.dsd, r.dsb = last.dsb;
+    r.erg.FallRs = last.fallRs;
+    r.erg.Nicht1045 = last.nicht1045;
+    if (r.ein.Norm == kPexaSia262) r.erg.dsd = last.dsd, r.erg.dsb = last.dsb;
 
     const Umrisslaenge umriss = baueRundschnitt(r, last, b, ab);
     const Oeffnungsverlust oeffnungen = verlustDurchOeffnungen(r, umriss.f, b, ab, sal);
-    if (oeffnungen.amKritischen) r.Slf = oeffnungen.verlust;
+    if (oeffnungen.amKritischen) r.erg.Slf = oeffnungen.verlust;
     double ergebnis = umriss.laenge - oeffnungen.verlust;
     if (ergebnis < 0.0) ergebnis = 0.01;
     if (withAreas) {
         const Flaechen flaechen = flaechenDesRundschnitts(r, umriss.f);
-        r.Acrit = flaechen.acrit;
-        r.Aload = flaechen.aload;
+        r.erg.Acrit = flaechen.acrit;
+        r.erg.Aload = flaechen.aload;
     }
     return ergebnis;
 }
@@ -894,25 +894,25 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
 PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r) {
     PexaCalcRecord a = PexaCalcRecord::Leer();
     auto wert = [](CDouble& ziel, const CDouble& quelle) { ziel = quelle.GetValue(); };
-    a.Norm = r.Norm, a.Fall = r.Fall, a.Lage = r.Lage;
-    a.Verstaerkung = r.Verstaerkung, a.voute = r.voute;
-    wert(a.Plattendicke, r.Plattendicke), wert(a.cx, r.cx), wert(a.cy, r.cy);
-    wert(a.Breite, r.Breite), wert(a.Dicke, r.Dicke);
-    wert(a.KopfHoehe, r.KopfHoehe), wert(a.KopfBreite, r.KopfBreite), wert(a.KopfDicke, r.KopfDicke);
-    wert(a.Rd, r.Rd), wert(a.Rb, r.Rb);
-    a.AnzAus = r.AnzAus;
+    a.ein.Norm = r.ein.Norm, a.ein.Fall = r.ein.Fall, a.ein.Lage = r.ein.Lage;
+    a.ein.Verstaerkung = r.ein.Verstaerkung, a.ein.voute = r.ein.voute;
+    wert(a.ein.Plattendicke, r.ein.Plattendicke), wert(a.ein.cx, r.ein.cx), wert(a.ein.cy, r.ein.cy);
+    wert(a.ein.Breite, r.ein.Breite), wert(a.ein.Dicke, r.ein.Dicke);
+    wert(a.ein.KopfHoehe, r.ein.KopfHoehe), wert(a.ein.KopfBreite, r.ein.KopfBreite), wert(a.ein.KopfDicke, r.ein.KopfDicke);
+    wert(a.ein.Rd, r.ein.Rd), wert(a.ein.Rb, r.ein.Rb);
+    a.ein.AnzAus = r.ein.AnzAus;
     for (int i = 0; i < kPexaMaxAussparungen; ++i) {
-        a.Typaus[i] = r.Typaus[i];
-        wert(a.Baus[i], r.Baus[i]), wert(a.Daus[i], r.Daus[i]);
-        wert(a.Xaus[i], r.Xaus[i]), wert(a.Yaus[i], r.Yaus[i]);
+        a.ein.Typaus[i] = r.ein.Typaus[i];
+        wert(a.ein.Baus[i], r.ein.Baus[i]), wert(a.ein.Daus[i], r.ein.Daus[i]);
+        wert(a.ein.Xaus[i], r.ein.Xaus[i]), wert(a.ein.Yaus[i], r.ein.Yaus[i]);
     }
-    a.fcdGrenz = r.fcdGrenz;
-    a.kopfMeldungGezeigt = r.kopfMeldungGezeigt;
+    a.erg.fcdGrenz = r.erg.fcdGrenz;
+    a.erg.kopfMeldungGezeigt = r.erg.kopfMeldungGezeigt;
     return a;
 }
 
 bool PexaOeffnungsSchatten(const PexaCalcRecord& r, int i, double& ax, double& ay, double& bx, double& by) {
-    if (!schneidetZwischenTangenten(r.Norm) || i < 0 || i >= r.AussparungAnzahl()) return false;
+    if (!schneidetZwischenTangenten(r.ein.Norm) || i < 0 || i >= r.ein.AussparungAnzahl()) return false;
     const Schatten s = schattenDerAussparung(r, i);
     if (!(s.winkel > 0.0)) return false;
     ax = s.ax, ay = s.ay, bx = s.bx, by = s.by;
@@ -921,13 +921,13 @@ bool PexaOeffnungsSchatten(const PexaCalcRecord& r, int i, double& ax, double& a
 
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
     const Oeffnungsschatten s = schattenDerOeffnungen(r);
-    std::copy(std::begin(s.winkel), std::end(s.winkel), std::begin(r.SalAus));
+    std::copy(std::begin(s.winkel), std::end(s.winkel), std::begin(r.erg.SalAus));
     sal = s.sal, slf = s.slf, fehlf = s.fehlf;
-    r.Sal = sal;
+    r.erg.Sal = sal;
     // The codes that cut the perimeter between the tangents state the length
     // lost at the critical perimeter, which RechneRundschnitt measures on it.
-    if (!schneidetZwischenTangenten(r.Norm)) r.Slf = slf;
-    r.Fehlf = fehlf;
+    if (!schneidetZwischenTangenten(r.ein.Norm)) r.erg.Slf = slf;
+    r.erg.Fehlf = fehlf;
 }
 
 void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, const double ex[4],
@@ -937,7 +937,7 @@ void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, c
     double y[7] = {0.0, -hy, -hy - dy, 0.0, a, a, 0.0};
     int art[7] = {0, 0, 0, 1, 0, 0, 0};
     int aktiv[7] = {0, 0, 1, 1, 1, 0, 0};
-    if (r.Norm != kPexaSia262) {
+    if (r.ein.Norm != kPexaSia262) {
         constexpr int kEx[4] = {3, 1, 1, 3};
         constexpr int kEy[4] = {0, 0, 2, 2};
         const double e1 = ex[kEx[p]], e2 = ey[kEy[p]];
@@ -957,10 +957,10 @@ void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, c
     }
     const int base = 10 * p;
     for (int i = 0; i < 7; ++i) {
-        r.RsX[base + i] = kSignX[p] * x[i];
-        r.RsY[base + i] = kSignY[p] * y[i];
-        r.RsPktArt[base + i] = art[i];
-        r.RsPktAktiv[base + i] = aktiv[i];
+        r.erg.RsX[base + i] = kSignX[p] * x[i];
+        r.erg.RsY[base + i] = kSignY[p] * y[i];
+        r.erg.RsPktArt[base + i] = art[i];
+        r.erg.RsPktAktiv[base + i] = aktiv[i];
     }
 }
 
@@ -994,16 +994,16 @@ void RundschnittKreis(PexaCalcRecord& r, int kind, double r0, double s, double a
     const double th = rad(q * 90.0);
     const double c = std::round(std::cos(th)), sn = std::round(std::sin(th));
     for (int i = 0; i < 5; ++i) {
-        r.RsX[i] = x[i] * c - y[i] * sn;
-        r.RsY[i] = y[i] * c + x[i] * sn;
-        r.RsPktArt[i] = art[i] > 0 ? (art[i] - 1 + q) % 4 + 1 : art[i];
-        r.RsPktAktiv[i] = aktiv[i];
+        r.erg.RsX[i] = x[i] * c - y[i] * sn;
+        r.erg.RsY[i] = y[i] * c + x[i] * sn;
+        r.erg.RsPktArt[i] = art[i] > 0 ? (art[i] - 1 + q) % 4 + 1 : art[i];
+        r.erg.RsPktAktiv[i] = aktiv[i];
     }
 }
 
 void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, double D, double B) {
-    std::fill(std::begin(r.RsSiaX), std::end(r.RsSiaX), 0.0);
-    std::fill(std::begin(r.RsSiaY), std::end(r.RsSiaY), 0.0);
+    std::fill(std::begin(r.erg.RsSiaX), std::end(r.erg.RsSiaX), 0.0);
+    std::fill(std::begin(r.erg.RsSiaY), std::end(r.erg.RsSiaY), 0.0);
     switch (fall) {
         case kFallRechteckEcke:
         case kFallWandecke:
@@ -1017,35 +1017,35 @@ void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, 
             const int p = q & 3;
             for (int i = 0; i < n; ++i) {
                 const double xi = drei ? dreiX[i] : px[i], yi = drei ? dreiY[i] : py[i];
-                r.RsSiaX[i] = kSignX[p] * xi + kSignX[p] * D / 2.0;
-                r.RsSiaY[i] = kSignY[p] * yi + kSignY[p] * B / 2.0;
+                r.erg.RsSiaX[i] = kSignX[p] * xi + kSignX[p] * D / 2.0;
+                r.erg.RsSiaY[i] = kSignY[p] * yi + kSignY[p] * B / 2.0;
             }
-            r.RsAnzSia = n;
+            r.erg.RsAnzSia = n;
             break;
         }
         case kFallKreisRand:
         case kFallKreisEcke: {
             const double g = q * 90.0 + (fall == kFallKreisRand ? 90.0 : 45.0) - dsb / 2.0;
-            r.RsAnzSia = -1;
-            r.RsSiaX[0] = std::cos(rad(g));
-            r.RsSiaY[0] = std::sin(rad(g));
-            r.RsSiaX[1] = g;
-            r.RsSiaY[1] = g + dsb;
-            r.RsSiaX[2] = 1.0;
+            r.erg.RsAnzSia = -1;
+            r.erg.RsSiaX[0] = std::cos(rad(g));
+            r.erg.RsSiaY[0] = std::sin(rad(g));
+            r.erg.RsSiaX[1] = g;
+            r.erg.RsSiaY[1] = g + dsb;
+            r.erg.RsSiaX[2] = 1.0;
             break;
         }
-        default: r.RsAnzSia = 0; break;
+        default: r.erg.RsAnzSia = 0; break;
     }
 }
 
 double RechneLasteinleitung(const PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb) {
-    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-    const int fall = r.FallRs;
+    const double B = r.ein.Breite.GetValue(), D = r.ein.Dicke.GetValue();
+    const int fall = r.erg.FallRs;
     double a0 = B * D;
     if (PexaIstKreisstuetze(fall)) a0 = kPi * D * D / 4.0;
     if (fall == kFallWandecke || fall == kFallWandende) a0 = D * D;
     // SIA 262 4.3.3.2.?: the area needed to bring the load in at f_cd.
-    ared = V > 0.0 ? V * 10.0 / r.fcdGrenz : a0 / 4.0;
+    ared = V > 0.0 ? V * 10.0 / r.erg.fcdGrenz : a0 / 4.0;
     ared = std::min(ared, a0);
     dsd = dsb = 0.0;
     switch (fall) {
@@ -1081,11 +1081,11 @@ double RechneLasteinleitung(const PexaCalcRecord& r, double V, double& ared, dou
 }
 
 double RechneUkr(const PexaCalcRecord& r, int kind) {
-    if (kind == kUmrissKreis) return (r.RsY[1] - r.RsX[1]) * kPi * r.RsY[3] / 180.0;
+    if (kind == kUmrissKreis) return (r.erg.RsY[1] - r.erg.RsX[1]) * kPi * r.erg.RsY[3] / 180.0;
     auto segment = [&](int i, double ox, double oy) {
-        if (!r.RsPktAktiv[i]) return 0.0;
-        if (r.RsPktArt[i] == 0) return std::hypot(r.RsX[i + 1] - r.RsX[i], r.RsY[i + 1] - r.RsY[i]);
-        if (r.RsPktArt[i] > 0) return kPi / 2.0 * std::hypot(r.RsX[i] - ox, r.RsY[i] - oy);
+        if (!r.erg.RsPktAktiv[i]) return 0.0;
+        if (r.erg.RsPktArt[i] == 0) return std::hypot(r.erg.RsX[i + 1] - r.erg.RsX[i], r.erg.RsY[i + 1] - r.erg.RsY[i]);
+        if (r.erg.RsPktArt[i] > 0) return kPi / 2.0 * std::hypot(r.erg.RsX[i] - ox, r.erg.RsY[i] - oy);
         return 0.0;
     };
     double l = 0.0;
@@ -1093,7 +1093,7 @@ double RechneUkr(const PexaCalcRecord& r, int kind) {
         for (int i = 0; i <= 4; ++i) l += segment(i, 0.0, 0.0);
         return l;
     }
-    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p)
+    for (int p = 0; p < std::min(r.erg.RsAnzTeile, 4); ++p)
         for (int i = 10 * p; i <= 10 * p + 6; ++i) l += segment(i, 0.0, 0.0);
     return l;
 }
@@ -1103,13 +1103,13 @@ double RechnePolygonflaeche(const PexaCalcRecord& r, int part, int n) {
     double a = 0.0;
     for (int i = 0; i < n; ++i) {
         const int j = base + i, k = base + (i + 1) % n;
-        a += r.RsX[j] * r.RsY[k] - r.RsX[k] * r.RsY[j];
+        a += r.erg.RsX[j] * r.erg.RsY[k] - r.erg.RsX[k] * r.erg.RsY[j];
     }
     a = std::fabs(a) / 2.0;
     for (int i = 0; i < n - 1; ++i) {
         const int j = base + i;
-        if (r.RsPktArt[j] > 0) {
-            const double rr = std::hypot(r.RsX[j], r.RsY[j]);
+        if (r.erg.RsPktArt[j] > 0) {
+            const double rr = std::hypot(r.erg.RsX[j], r.erg.RsY[j]);
             a += (kPi / 4.0 - 0.5) * rr * rr;
         }
     }
@@ -1117,10 +1117,10 @@ double RechnePolygonflaeche(const PexaCalcRecord& r, int part, int n) {
 }
 
 double RechneFlaeche(const PexaCalcRecord& r, int kind) {
-    if (kind == kUmrissKreis) return (r.RsY[1] - r.RsX[1]) * kPi * r.RsY[3] * r.RsY[3] / 360.0;
+    if (kind == kUmrissKreis) return (r.erg.RsY[1] - r.erg.RsX[1]) * kPi * r.erg.RsY[3] * r.erg.RsY[3] / 360.0;
     if (kind == kUmrissPolygon) return RechnePolygonflaeche(r, 0, 5);
     double a = 0.0;
-    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p) a += RechnePolygonflaeche(r, p, 7);
+    for (int p = 0; p < std::min(r.erg.RsAnzTeile, 4); ++p) a += RechnePolygonflaeche(r, p, 7);
     return a;
 }
 

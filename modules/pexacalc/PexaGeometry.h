@@ -6,7 +6,7 @@
 // its length less what openings shadow, and the loaded and enclosed areas.
 // Axes: x along `Dicke`, y along `Breite` towards the side called "unten",
 // origin at the column centre; lengths in cm.
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 // Kinds of RechneUkr and RechneFlaeche.
 enum PexaUmrissArt { kUmrissKreis = 0, kUmrissPolygon = 1, kUmrissTeile = 2 };

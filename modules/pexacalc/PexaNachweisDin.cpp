@@ -30,9 +30,9 @@ constexpr double AusPromille(double promille) { return promille / 1000.0; }
 
 // The control perimeter a check ends on gives the record its length, depth and areas.
 void SchreibeKontrollRundschnitt(PexaCalcRecord& r, const Rundschnitt& rs) {
-    r.ucrit = MZuCm(rs.u);
-    r.dm = MZuCm(rs.d);
-    r.Aload = M2ZuCm2(rs.aload), r.Acrit = M2ZuCm2(rs.acrit);
+    r.erg.ucrit = MZuCm(rs.u);
+    r.erg.dm = MZuCm(rs.d);
+    r.erg.Aload = M2ZuCm2(rs.aload), r.erg.Acrit = M2ZuCm2(rs.acrit);
 }
 
 // The outer perimeter beyond which no shear reinforcement is needed, searched
@@ -68,9 +68,9 @@ AeussererRundschnitt SucheAussenRundschnitt(const PexaCalcRecord& r, double V, d
 // Entry 9 of the row tables: the outer perimeter, its load (in the record's
 // unit) and its distance from the column face.
 void SchreibeAussenRundschnitt(PexaCalcRecord& r, const AeussererRundschnitt& a, double vSatz) {
-    r.AswReihe[9] = r.vEdReihe[9] = vSatz;
-    r.uReihe[9] = a.rs.u;
-    r.lReihe[9] = MZuCm(a.kj * a.rs.d);
+    r.erg.AswReihe[9] = r.erg.vEdReihe[9] = vSatz;
+    r.erg.uReihe[9] = a.rs.u;
+    r.erg.lReihe[9] = MZuCm(a.kj * a.rs.d);
 }
 
 void MeldeKeinWiderstand(int lf) {
@@ -108,16 +108,16 @@ struct Din1045_1Eingabe {
 
 Din1045_1Eingabe LiesEingabe1045_1(const PexaCalcRecord& r, int lf) {
     Din1045_1Eingabe e;
-    e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
-    e.V = std::fabs(r.Ved[lf].GetValue());
-    e.s = r.Pressung[lf].GetValue();
+    e.ibTyp = r.ein.IbTyp, e.sauf = r.ein.Sauf;
+    e.V = std::fabs(r.ein.Ved[lf].GetValue());
+    e.s = r.ein.Pressung[lf].GetValue();
     e.beta = Lasterhoehung(r, lf, kBeta1045_1);
-    e.kcrit = r.kcrit, e.dra = r.dra;
-    const double gc = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    e.kcrit = r.erg.kcrit, e.dra = r.erg.dra;
+    const double gc = HoleBetonWert(KernelCodeOf(r.ein.Norm), r.ein.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
     e.cRd = 0.21 / gc;
-    e.fck = r.fck, e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
-    e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
-    e.rhoWMin = 0.5 * TabelleRhoW(r.BetonID);
+    e.fck = r.erg.fck, e.fyd = r.erg.fyd, e.fcdGrenz = r.erg.fcdGrenz;
+    e.cx = CmZuM(r.ein.cx.GetValue()), e.cy = CmZuM(r.ein.cy.GetValue());
+    e.rhoWMin = 0.5 * TabelleRhoW(r.ein.BetonID);
     e.fmax = e.ibTyp == 3 ? 1.9 : 1.5;
     return e;
 }
@@ -188,9 +188,9 @@ Hoechstwiderstand1045_1 WiderstandMax1045_1(const Din1045_1Eingabe& e, const Que
 
 // The check's forces along the perimeter u [m]: v_Ed u, v_Rd,ct u f, v_Rd,max u f [kN].
 void SchreibeKraefte(PexaCalcRecord& r, double vEd, double vRdct, double vRdmax, double u, double f) {
-    r.vRdc = vRdct * u * f;
-    r.vRdmax = vRdmax * u * f;
-    r.vEd = vEd * u;
+    r.erg.vRdc = vRdct * u * f;
+    r.erg.vRdmax = vRdmax * u * f;
+    r.erg.vEd = vEd * u;
 }
 
 void MeldeUeberschritten1045_1(const Din1045_1Eingabe& e, double vEd, double rhoMax, double f, double grenze) {
@@ -334,29 +334,29 @@ Schubreihen LegeReihenAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe&
 void SchreibeReihen(PexaCalcRecord& r, const Schubreihen& reihen) {
     for (int i = 0; i < reihen.gefuellt; ++i) {
         const Schubreihe& z = reihen.reihe[i];
-        r.AswReihe[i] = M2ZuCm2(z.asw);
-        r.uReihe[i] = z.u;
-        r.vEdReihe[i] = z.vEd;
-        r.lReihe[i] = MZuCm(z.l);
+        r.erg.AswReihe[i] = M2ZuCm2(z.asw);
+        r.erg.uReihe[i] = z.u;
+        r.erg.vEdReihe[i] = z.vEd;
+        r.erg.lReihe[i] = MZuCm(z.l);
     }
-    r.sw = MZuCm(reihen.sw);
+    r.erg.sw = MZuCm(reihen.sw);
 }
 
 // The outer perimeter with its kappa_a and the reduced resistance
 // kappa_a v_Rd,ct f [kN/m].
 void SchreibeAussen1045_1(PexaCalcRecord& r, const AeussererRundschnitt& a, double vRdct, double f) {
     SchreibeAussenRundschnitt(r, a, a.wert.v);
-    r.lw = MZuCm(a.kj * a.rs.d);
-    r.kappaA = a.wert.kappaA;
-    r.vRdcta = a.wert.kappaA * vRdct * f;
+    r.erg.lw = MZuCm(a.kj * a.rs.d);
+    r.erg.kappaA = a.wert.kappaA;
+    r.erg.vRdcta = a.wert.kappaA * vRdct * f;
 }
 
 // Stud rails: the outer perimeter with kappa_a = 1 / (1 + 0.1 l_w / d) >=
 // 0.714 below v_Rd,ct, then the rails for beta V_Ed.
 int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
                         const Querkraftwiderstand1045_1& w, double vEd, int lf) {
-    r.vRdc = w.vRdct;
-    r.vRdmax = 1.9 * w.vRdct;
+    r.erg.vRdc = w.vRdct;
+    r.erg.vRdmax = 1.9 * w.vRdct;
     const double last = e.beta * e.V;
     const AeussererRundschnitt a = SucheAussenRundschnitt(r, e.V, w.vRdct, [&](const Rundschnitt& rs, double kj) {
         const double lw = kj * rs.d;
@@ -369,17 +369,17 @@ int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kont
         return kPexaAbbruch;
     }
     SchreibeAussen1045_1(r, a, w.vRdct, 1.0);
-    RechneDuebelleisten(r, last, MZuCm(k.rs.u), MZuCm(a.rs.u), r.lw);
-    r.vRdc = w.vRdct * k.rs.u * k.f;
-    r.vRdmax = 1.9 * r.vRdc;
-    r.vEd = vEd * k.rs.u;
+    RechneDuebelleisten(r, last, MZuCm(k.rs.u), MZuCm(a.rs.u), r.erg.lw);
+    r.erg.vRdc = w.vRdct * k.rs.u * k.f;
+    r.erg.vRdmax = 1.9 * r.erg.vRdc;
+    r.erg.vEd = vEd * k.rs.u;
     return 0;
 }
 
 // The ratios and kappa of one round of the check.
 void SchreibeWiderstand1045_1(PexaCalcRecord& r, const Querkraftwiderstand1045_1& w) {
-    r.kappa = w.kappa;
-    r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
+    r.erg.kappa = w.kappa;
+    r.erg.rhol = w.rho, r.erg.rholx = w.rhoX, r.erg.rholy = w.rhoY, r.erg.rholMax = w.rhoMax;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -434,10 +434,10 @@ Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaCalcRecord& r, const 
 int SchreibeBewehrung1045_1(PexaCalcRecord& r, const Kontrollrundschnitt1045_1& k,
                             const Querkraftwiderstand1045_1& w, const Hoechstwiderstand1045_1& m,
                             const Bewehrungsauslegung1045_1& b, double vEd, int lf) {
-    r.rhowErf = b.sb.rhowErf;
-    r.Asw = M2ZuCm2(b.sb.asw);
-    r.rhow = b.sb.rhow;
-    r.rhowMin = b.sb.rhowMin;
+    r.erg.rhowErf = b.sb.rhowErf;
+    r.erg.Asw = M2ZuCm2(b.sb.asw);
+    r.erg.rhow = b.sb.rhow;
+    r.erg.rhowMin = b.sb.rhowMin;
     if (w.vRdct <= 0.0) {
         MeldeKeinWiderstand(lf);
         return kPexaAbbruch;
@@ -449,11 +449,11 @@ int SchreibeBewehrung1045_1(PexaCalcRecord& r, const Kontrollrundschnitt1045_1& 
     }
     SchreibeAussen1045_1(r, a, w.vRdct, k.f);
     if (!ReihenPassen(b.ar.plan.reihen, lf)) return kPexaAbbruch;
-    r.AnzReihen = b.ar.plan.reihen;
+    r.erg.AnzReihen = b.ar.plan.reihen;
     SchreibeReihen(r, b.reihen);
     // l_w: the width of the zone with shear reinforcement, from the column
     // face to the outermost row (DIN 1045-1 10.5.5, (109)).
-    if (b.reihen.gefuellt > 0) r.lw = MZuCm(b.reihen.reihe[b.reihen.gefuellt - 1].l);
+    if (b.reihen.gefuellt > 0) r.erg.lw = MZuCm(b.reihen.reihe[b.reihen.gefuellt - 1].l);
     SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, k.rs.u, k.f);
     return 0;
 }
@@ -462,23 +462,23 @@ int SchreibeBewehrung1045_1(PexaCalcRecord& r, const Kontrollrundschnitt1045_1& 
 
 int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
-    r.AsErh = 0;
+    r.erg.AsErh = 0;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
     const Din1045_1Eingabe e = LiesEingabe1045_1(r, lf);
 
     const Kontrollrundschnitt1045_1 k = KontrollRundschnitt1045_1(r, e);
     SchreibeKontrollRundschnitt(r, k.rs);
-    r.beta = e.beta;
+    r.erg.beta = e.beta;
     const double u = k.rs.u;
     const double vEd = k.last / u;
-    r.vEdL = r.vEd = vEd;
-    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
+    r.erg.vEdL = r.erg.vEd = vEd;
+    if (vEd > r.erg.vEdMax) r.erg.MassgLf = lf, r.erg.vEdMax = vEd;
 
     int erhoehungen = 0;
     bool begrenzt = false;
     for (;;) {
-        const Querkraftwiderstand1045_1 w = WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
-        if (w.begrenzt) r.AsErh = 1, begrenzt = true;
+        const Querkraftwiderstand1045_1 w = WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0));
+        if (w.begrenzt) r.erg.AsErh = 1, begrenzt = true;
         SchreibeWiderstand1045_1(r, w);
         const Hoechstwiderstand1045_1 m = WiderstandMax1045_1(e, w, k.f);
         switch (Entscheide1045_1(e, k, w, m, vEd, begrenzt)) {
@@ -493,7 +493,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
                 continue;
             case Ausgang1045_1::ErhoehungReichtNicht:
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-                r.AnzReihen = -1;
+                r.erg.AnzReihen = -1;
                 // The maximum resistance as computed, so that the report states
                 // the failed raising and not an exceeded maximum.
                 SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
@@ -524,28 +524,28 @@ struct Din1045Eingabe {
 
 Din1045Eingabe LiesEingabe1045(const PexaCalcRecord& r, int lf) {
     Din1045Eingabe e;
-    e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
-    e.beta = r.Fall == kFallWandecke || r.Fall == kFallWandende ? 1.5 : 1.0;
-    e.V = std::fabs(r.Ved[lf].GetValue() * e.beta);
-    e.kcrit = r.kcrit;
+    e.ibTyp = r.ein.IbTyp, e.sauf = r.ein.Sauf;
+    e.beta = r.ein.Fall == kFallWandecke || r.ein.Fall == kFallWandende ? 1.5 : 1.0;
+    e.V = std::fabs(r.ein.Ved[lf].GetValue() * e.beta);
+    e.kcrit = r.erg.kcrit;
     // DIN 1045 22.5.2: mu at most 25 beta_WN / beta_S and 1.5 %.
-    e.muMax = std::min(1.5, 25.0 * r.fcdGrenz / r.fyd);
+    e.muMax = std::min(1.5, 25.0 * r.erg.fcdGrenz / r.erg.fyd);
     // alpha_s of DIN 1045 Tab. 14 by the steel's yield strength beta_S.
-    const double betaS = r.fyd;
+    const double betaS = r.erg.fyd;
     e.alphaS = betaS <= 220.0 ? 1.0 : betaS <= 420.0 ? 1.3 : 1.4;
     e.kappa1Grenz = 1.3 * e.alphaS * std::sqrt(e.muMax);
     e.kappa2Grenz = 0.45 * e.alphaS * std::sqrt(e.muMax);
-    e.tau011 = KnJeCm2ZuKnJeM2(r.tau012), e.tau02 = KnJeCm2ZuKnJeM2(r.tau02);
+    e.tau011 = KnJeCm2ZuKnJeM2(r.erg.tau012), e.tau02 = KnJeCm2ZuKnJeM2(r.erg.tau02);
     e.sigmaS = PexaStahlspannung1045(r);
     // The column's area: a circular column's from its diameter. Openings near
     // the column raise the shear stress by half their share of it, a column
     // at an edge or a corner by 0.4.
-    const double B = CmZuM(r.Breite.GetValue()), D = CmZuM(r.Dicke.GetValue());
-    const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
-    const double A = kreis || r.Breite.GetValue() <= 0.001 ? std::numbers::pi * D * D / 4.0 : B * D;
-    const double fehlf = Cm2ZuM2(r.Fehlf.GetValue());
+    const double B = CmZuM(r.ein.Breite.GetValue()), D = CmZuM(r.ein.Dicke.GetValue());
+    const bool kreis = r.ein.Fall >= kFallKreisInnen && r.ein.Fall <= kFallKreisEcke;
+    const double A = kreis || r.ein.Breite.GetValue() <= 0.001 ? std::numbers::pi * D * D / 4.0 : B * D;
+    const double fehlf = Cm2ZuM2(r.erg.Fehlf.GetValue());
     e.grosseOeffnungen = fehlf > A / 4.0;
-    const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
+    const bool innen = r.ein.Fall == kFallRechteckInnen || r.ein.Fall == kFallKreisInnen;
     e.fakTau = 1.0 + (innen ? 0.0 : 0.4) + 0.5 * fehlf / A;
     return e;
 }
@@ -578,14 +578,14 @@ Schubspannungen1045 Schubspannungen(const Din1045Eingabe& e, const Rundschnitt& 
 
 // The ratio, the stresses in kN/cm² and the load case with the largest tau_R.
 void SchreibeSchubspannungen(PexaCalcRecord& r, const Schubspannungen1045& t, int lf) {
-    r.rhol = t.mu;
-    r.taur = KnJeM2ZuKnJeCm2(t.tau);
-    r.kappa1 = t.kappa1;
-    r.kappa2 = t.kappa2;
-    r.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
-    r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
-    if (r.taur > r.vEdMax) r.MassgLf = lf, r.vEdMax = r.taur;
-    r.vEd = r.taur;
+    r.erg.rhol = t.mu;
+    r.erg.taur = KnJeM2ZuKnJeCm2(t.tau);
+    r.erg.kappa1 = t.kappa1;
+    r.erg.kappa2 = t.kappa2;
+    r.erg.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
+    r.erg.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
+    if (r.erg.taur > r.erg.vEdMax) r.erg.MassgLf = lf, r.erg.vEdMax = r.erg.taur;
+    r.erg.vEd = r.erg.taur;
 }
 
 // DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r (here with
@@ -614,18 +614,18 @@ AeussererRundschnitt AussenRundschnitt1045(const PexaCalcRecord& r, const Din104
 int PexaaNachweis(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
     const Din1045Eingabe e = LiesEingabe1045(r, lf);
-    r.beta = e.beta;
+    r.erg.beta = e.beta;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    r.rholMax = e.muMax;
-    r.kappa1g = e.kappa1Grenz;
-    r.kappa2g = e.kappa2Grenz;
-    r.AsErh = 0;
-    r.kappa = 1.0;
+    r.erg.rholMax = e.muMax;
+    r.erg.kappa1g = e.kappa1Grenz;
+    r.erg.kappa2g = e.kappa2Grenz;
+    r.erg.AsErh = 0;
+    r.erg.kappa = 1.0;
 
     const Rundschnitt rs = MissRundschnitt(r, e.V, e.kcrit, true);
     SchreibeKontrollRundschnitt(r, rs);
-    r.vEdL = KnJeMZuKnJeCm(e.V / rs.u);
-    r.fakTau = e.fakTau;
+    r.erg.vEdL = KnJeMZuKnJeCm(e.V / rs.u);
+    r.erg.fakTau = e.fakTau;
 
     // Kinds 0 and 2 raise the longitudinal bars until tau_1 suffices or the
     // ratio is capped; there kind 2 goes on with shear reinforcement, kind 0
@@ -634,8 +634,8 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     bool begrenzt = false;
     Schubspannungen1045 t;
     for (;;) {
-        t = Schubspannungen(e, rs, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
-        if (t.begrenzt) r.AsErh = 1, begrenzt = true;
+        t = Schubspannungen(e, rs, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0));
+        if (t.begrenzt) r.erg.AsErh = 1, begrenzt = true;
         if (e.grosseOeffnungen) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
         SchreibeSchubspannungen(r, t, lf);
 
@@ -643,8 +643,8 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
         if (t.tau > t.tau2Grenz) {
             // The limit the shear stress exceeds is the one at the largest ratio,
             // with its kappa_2 so that the printed pair multiplies out.
-            r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2Grenz);
-            r.kappa2 = e.kappa2Grenz;
+            r.erg.vRdmax = KnJeM2ZuKnJeCm2(t.tau2Grenz);
+            r.erg.kappa2 = e.kappa2Grenz;
             PexaWarning(PexaFormat("Pe1045", " tauR = %.2f MN/m² > tau2 = %.2f MN/m² (Abmessungen verändern)!",
                                    KnZuMn(t.tau), KnZuMn(t.tau2Grenz)));
             return 0;
@@ -653,7 +653,7 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
         if (begrenzt) {
             PexaWarning(PexaText("Pe1045", "nur Erhöhung der Längsbewehrung reicht nicht aus"));
             if (e.ibTyp == 0) {
-                r.AnzReihen = -1;
+                r.erg.AnzReihen = -1;
                 return 1;
             }
             break;
@@ -667,7 +667,7 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     Schubbewehrung1045 sb;
     if (schub) {
         sb = BewehrungImRundschnitt1045(e, t.tau, rs);
-        r.Asw = M2ZuCm2(sb.asw);
+        r.erg.Asw = M2ZuCm2(sb.asw);
     }
     if (t.tau1 <= 0.0) {
         MeldeKeinWiderstand(lf);
@@ -681,9 +681,9 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     SchreibeAussenRundschnitt(r, a, KnJeM2ZuKnJeCm2(a.wert.v));
     if (schub) {
         const double lw = a.kj * a.rs.d;
-        r.sw = MZuCm(sb.sw);
-        r.lw = MZuCm(lw);
-        r.AnzReihen = RoundToInt(lw / sb.sw);
+        r.erg.sw = MZuCm(sb.sw);
+        r.erg.lw = MZuCm(lw);
+        r.erg.AnzReihen = RoundToInt(lw / sb.sw);
     }
     return 0;
 }

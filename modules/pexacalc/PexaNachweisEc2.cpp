@@ -50,25 +50,25 @@ struct Ec2Eingabe {
 
 Ec2Eingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
     Ec2Eingabe e;
-    e.norm = r.Norm;
+    e.norm = r.ein.Norm;
     e.ec2 = e.norm == kPexaEc2, e.de = e.norm == kPexaEc2De;
     e.fgb = e.norm == kPexaEc2F || e.norm == kPexaEc2Gb;
-    e.fall = r.Fall, e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
-    e.V = std::fabs(r.Ved[lf].GetValue());
-    e.s = r.Pressung[lf].GetValue();
+    e.fall = r.ein.Fall, e.ibTyp = r.ein.IbTyp, e.sauf = r.ein.Sauf;
+    e.V = std::fabs(r.ein.Ved[lf].GetValue());
+    e.s = r.ein.Pressung[lf].GetValue();
     e.bodenplatte = (e.ec2 || e.de) && std::fabs(e.s) > 1.0;
     e.beta = Lasterhoehung(r, lf, e.de ? kBetaDe : e.fgb ? kBetaFGb : kBetaEc2);
-    e.kcrit = r.kcrit;
-    e.B = CmZuM(PexaStuetzenBreite(r)), e.D = CmZuM(r.Dicke.GetValue());
-    e.lx = r.Lx.GetValue(), e.ly = r.Ly.GetValue();
-    e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
+    e.kcrit = r.erg.kcrit;
+    e.B = CmZuM(PexaStuetzenBreite(r)), e.D = CmZuM(r.ein.Dicke.GetValue());
+    e.lx = r.ein.Lx.GetValue(), e.ly = r.ein.Ly.GetValue();
+    e.cx = CmZuM(r.ein.cx.GetValue()), e.cy = CmZuM(r.ein.cy.GetValue());
     const int code = KernelCodeOf(e.norm);
-    e.gammaC = HoleBetonWert(code, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
-    e.fck = HoleBetonWert(code, r.BetonID, kBetonFck, 1, 0, 1.0, 0);
+    e.gammaC = HoleBetonWert(code, r.ein.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    e.fck = HoleBetonWert(code, r.ein.BetonID, kBetonFck, 1, 0, 1.0, 0);
     // EC2 (9.11): the minimum shear reinforcement with f_yk.
-    e.fyk = HoleStahlWert(code, r.BetontahlID, kStahlFyk, 0);
+    e.fyk = HoleStahlWert(code, r.ein.BetontahlID, kStahlFyk, 0);
     e.fcd = e.fck / e.gammaC;
-    e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
+    e.fyd = r.erg.fyd, e.fcdGrenz = r.erg.fcdGrenz;
     return e;
 }
 
@@ -419,16 +419,16 @@ double ReduzierteLast(const Ec2Eingabe& e, const Rundschnitt& rs) {
 
 // The check and its report name the control perimeter's depth and areas.
 void SchreibeKontrollRundschnitt(PexaCalcRecord& r, const Rundschnitt& rs) {
-    r.ucrit = MZuCm(rs.u);
-    r.dm = MZuCm(rs.d);
-    r.Aload = M2ZuCm2(rs.aload), r.Acrit = M2ZuCm2(rs.acrit);
+    r.erg.ucrit = MZuCm(rs.u);
+    r.erg.dm = MZuCm(rs.d);
+    r.erg.Aload = M2ZuCm2(rs.aload), r.erg.Acrit = M2ZuCm2(rs.acrit);
 }
 
 void SchreibeWiderstand(PexaCalcRecord& r, const Querkraftwiderstand& w, double vRdmax) {
-    r.kappa = w.k;
-    r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
-    r.vRdc = w.vRdc;
-    r.vRdmax = vRdmax;
+    r.erg.kappa = w.k;
+    r.erg.rhol = w.rho, r.erg.rholx = w.rhoX, r.erg.rholy = w.rhoY, r.erg.rholMax = w.rhoMax;
+    r.erg.vRdc = w.vRdc;
+    r.erg.vRdmax = vRdmax;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -489,53 +489,53 @@ int SchreibeBewehrung(PexaCalcRecord& r, const Ec2Eingabe& e, const Bewehrungsau
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    r.uReihe[9] = aussen.u;
-    r.AswReihe[9] = 0.0;
-    r.vEdReihe[9] = aussen.vEd;
-    r.lw = aussen.lwJeD * MZuCm(aussen.d);
-    r.lReihe[9] = r.lw;
+    r.erg.uReihe[9] = aussen.u;
+    r.erg.AswReihe[9] = 0.0;
+    r.erg.vEdReihe[9] = aussen.vEd;
+    r.erg.lw = aussen.lwJeD * MZuCm(aussen.d);
+    r.erg.lReihe[9] = r.erg.lw;
 
     if (!ReihenPassen(b.plan.reihen, lf)) return kPexaAbbruch;
-    r.AnzReihen = b.plan.reihen;
-    r.rhow = b.sb.rhow, r.rhowErf = b.sb.rhowErf, r.rhowMin = b.sb.rhowMin;
-    r.Asw = M2ZuCm2(b.sb.asw);
+    r.erg.AnzReihen = b.plan.reihen;
+    r.erg.rhow = b.sb.rhow, r.erg.rhowErf = b.sb.rhowErf, r.erg.rhowMin = b.sb.rhowMin;
+    r.erg.Asw = M2ZuCm2(b.sb.asw);
     for (int k = 0; k < b.reihen.gefuellt; ++k) {
         const Schubreihe& z = b.reihen.reihe[k];
-        r.AswReihe[k] = M2ZuCm2(z.asw);
-        r.uReihe[k] = z.u;
-        r.vEdReihe[k] = z.vEd;
-        r.lReihe[k] = z.lJeD * MZuCm(z.d);
+        r.erg.AswReihe[k] = M2ZuCm2(z.asw);
+        r.erg.uReihe[k] = z.u;
+        r.erg.vEdReihe[k] = z.vEd;
+        r.erg.lReihe[k] = z.lJeD * MZuCm(z.d);
     }
     // Outside the German annex, the spacing the area of one perimeter was found with.
-    r.sw = e.de ? b.reihen.swJeD * MZuCm(aussen.d) : MZuCm(b.srLaid);
+    r.erg.sw = e.de ? b.reihen.swJeD * MZuCm(aussen.d) : MZuCm(b.srLaid);
     return 0;
 }
 
 int Nachweis(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
-    r.AsErh = 0;
+    r.erg.AsErh = 0;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
     const Ec2Eingabe e = LiesEingabe(r, lf);
-    r.beta = e.beta;
+    r.erg.beta = e.beta;
     const Rundschnittmesser messer(r);
 
     const Kontrollrundschnitt krit = KontrollRundschnitt(messer, e);
     SchreibeKontrollRundschnitt(r, krit.rs);
     const double d = krit.rs.d, u1 = krit.rs.u;
     const Anschnitt anschnitt = PruefeAnschnitt(messer, e, d);
-    r.u0 = MZuCm(anschnitt.u0);
-    r.vEd0 = anschnitt.vEd0;
+    r.erg.u0 = MZuCm(anschnitt.u0);
+    r.erg.vEd0 = anschnitt.vEd0;
     const double vEd = ReduzierteLast(e, krit.rs) * e.beta / (u1 * d);
-    r.vEdL = vEd;
-    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
-    r.vEd = vEd;
+    r.erg.vEdL = vEd;
+    if (vEd > r.erg.vEdMax) r.erg.MassgLf = lf, r.erg.vEdMax = vEd;
+    r.erg.vEd = vEd;
 
     int erhoehungen = 0;
     bool begrenzt = false;
     for (;;) {
         const Querkraftwiderstand w =
-            WiderstandOhneBewehrung(e, {d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.aStern, krit.gesucht});
-        if (w.begrenzt) r.AsErh = 1, begrenzt = true;
+            WiderstandOhneBewehrung(e, {d, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0), krit.aStern, krit.gesucht});
+        if (w.begrenzt) r.erg.AsErh = 1, begrenzt = true;
         const double vRdmax = WiderstandMax(e, w);
         SchreibeWiderstand(r, w, vRdmax);
         switch (Entscheide(e, anschnitt, w, vEd, vRdmax, begrenzt)) {
@@ -547,7 +547,7 @@ int Nachweis(PexaCalcRecord& r, int lf) {
                 continue;
             case Ausgang::ErhoehungReichtNicht:
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-                r.AnzReihen = -1;
+                r.erg.AnzReihen = -1;
                 return 1;
             case Ausgang::Schubbewehrung:
                 return SchreibeBewehrung(r, e, LegeBewehrungAus(messer, e, krit, w, vEd), lf);

@@ -38,8 +38,8 @@ public:
         const double u = RechneRundschnitt(m_auszug, V, k, flaechen ? 1 : 0);
         Rundschnitt rs;
         rs.u = CmZuM(u);
-        rs.d = CmZuM(m_auszug.dm);
-        if (flaechen) rs.aload = Cm2ZuM2(m_auszug.Aload), rs.acrit = Cm2ZuM2(m_auszug.Acrit);
+        rs.d = CmZuM(m_auszug.erg.dm);
+        if (flaechen) rs.aload = Cm2ZuM2(m_auszug.erg.Aload), rs.acrit = Cm2ZuM2(m_auszug.erg.Acrit);
         return rs;
     }
 
@@ -53,23 +53,23 @@ inline Rundschnitt MissRundschnitt(const PexaCalcRecord& r, double V, double k, 
 }
 
 inline void LeereReihen(PexaCalcRecord& r) {
-    std::fill(std::begin(r.AswReihe), std::end(r.AswReihe), 0.0);
-    std::fill(std::begin(r.uReihe), std::end(r.uReihe), 0.0);
-    std::fill(std::begin(r.vEdReihe), std::end(r.vEdReihe), 0.0);
-    std::fill(std::begin(r.lReihe), std::end(r.lReihe), 0.0);
+    std::fill(std::begin(r.erg.AswReihe), std::end(r.erg.AswReihe), 0.0);
+    std::fill(std::begin(r.erg.uReihe), std::end(r.erg.uReihe), 0.0);
+    std::fill(std::begin(r.erg.vEdReihe), std::end(r.erg.vEdReihe), 0.0);
+    std::fill(std::begin(r.erg.lReihe), std::end(r.erg.lReihe), 0.0);
 }
 
 // Every check starts from cleared per-load-case results, so that what the
 // governing load case does not compute is 0 and not a value of another one.
 inline void BeginneNachweis(PexaCalcRecord& r) {
     LeereReihen(r);
-    r.AnzReihen = 0;
-    r.Asw = r.rhow = r.rhowMin = r.lw = r.sw = r.kappaA = r.vRdcta = r.u0 = r.vEd0 = 0.0;
-    r.taur = r.fakTau = r.kappa1 = r.kappa2 = 0.0;
-    std::fill(std::begin(r.nic), std::end(r.nic), 0);
-    std::fill(std::begin(r.nDges), std::end(r.nDges), 0);
-    r.ls = r.ua = r.lEinbau = 0.0;
-    r.nLeisten = r.nC = r.nD = 0;
+    r.erg.AnzReihen = 0;
+    r.erg.Asw = r.erg.rhow = r.erg.rhowMin = r.erg.lw = r.erg.sw = r.erg.kappaA = r.erg.vRdcta = r.erg.u0 = r.erg.vEd0 = 0.0;
+    r.erg.taur = r.erg.fakTau = r.erg.kappa1 = r.erg.kappa2 = 0.0;
+    std::fill(std::begin(r.erg.nic), std::end(r.erg.nic), 0);
+    std::fill(std::begin(r.erg.nDges), std::end(r.erg.nDges), 0);
+    r.erg.ls = r.erg.ua = r.erg.lEinbau = 0.0;
+    r.erg.nLeisten = r.erg.nC = r.erg.nD = 0;
 }
 
 // sin and cos of the bend-up angle by `Sauf`: 45°, 60°, vertical stirrups.
@@ -79,11 +79,11 @@ inline double CosAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.5 : 
 // Refuses longitudinal reinforcement that gives no ratio: raising it never
 // ends and the resistance without shear reinforcement would be 0.
 inline bool BewehrungVorhanden(const PexaCalcRecord& r, int lf) {
-    if (r.asx0 > 0.0 && r.asy0 > 0.0) return true;
+    if (r.erg.asx0 > 0.0 && r.erg.asy0 > 0.0) return true;
     PexaMessage(PexaFormat("Pe1045",
                            "Die Längsbewehrung as,x = %.2f, as,y = %.2f cm²/m der Einwirkung %d ergibt keinen "
                            "Bewehrungsgrad: der Durchstanznachweis ist so nicht möglich.",
-                           r.asx0, r.asy0, lf + 1));
+                           r.erg.asx0, r.erg.asy0, lf + 1));
     return false;
 }
 
@@ -98,9 +98,9 @@ inline bool Erhoehe(PexaCalcRecord& r, int& anzahl, int lf) {
                                lf + 1, kPexaMaxErhoehungen));
         return false;
     }
-    r.asx0 *= 1.005;
-    r.asy0 *= 1.005;
-    r.AsErh = 1;
+    r.erg.asx0 *= 1.005;
+    r.erg.asy0 *= 1.005;
+    r.erg.AsErh = 1;
     return true;
 }
 
@@ -148,9 +148,9 @@ inline bool ReihenPassen(int reihen, int lf) {
 
 // Load increase factor from `fakt` of the load case, or the table value of the case.
 inline double Lasterhoehung(const PexaCalcRecord& r, int lf, const double tabelle[9]) {
-    const double fakt = r.fakt[lf].GetValue();
+    const double fakt = r.ein.fakt[lf].GetValue();
     if (std::fabs(fakt) > 0.001) return 1.0 + fakt / 100.0;
-    return r.Fall >= 0 && r.Fall <= 8 ? tabelle[r.Fall] : 1.0;
+    return r.ein.Fall >= 0 && r.ein.Fall <= 8 ? tabelle[r.ein.Fall] : 1.0;
 }
 
 }  // namespace pexa_detail

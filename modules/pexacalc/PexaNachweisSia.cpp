@@ -40,19 +40,19 @@ struct SiaEingabe {
 
 SiaEingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
     SiaEingabe e;
-    e.ibTyp = r.IbTyp, e.sauf = r.Sauf, e.betonId = r.BetonID;
-    e.V = std::fabs(r.Ved[lf].GetValue());
-    const double fakt = r.fakt[lf].GetValue();
+    e.ibTyp = r.ein.IbTyp, e.sauf = r.ein.Sauf, e.betonId = r.ein.BetonID;
+    e.V = std::fabs(r.ein.Ved[lf].GetValue());
+    const double fakt = r.ein.fakt[lf].GetValue();
     e.beta = std::fabs(fakt) > 0.001 ? 1.0 + ProzentZuAnteil(fakt) : 1.0;
-    e.kcrit = r.kcrit;
-    const int code = KernelCodeOf(r.Norm);
-    e.tcd = HoleBetonWert(code, r.BetonID, kBetonTau, 1, 0, 1.0, 0);
-    e.fcd = HoleBetonWert(code, r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
-    e.fyd = r.fyd;
-    e.msx = std::max(r.msdxOben, r.msdxUnten);
-    e.msy = std::max(r.msdyOben, r.msdyUnten);
-    e.lx = r.Lx.GetValue(), e.ly = r.Ly.GetValue();
-    e.hs = CmZuM(r.Plattendicke.GetValue() - (r.cx.GetValue() + r.cy.GetValue()));
+    e.kcrit = r.erg.kcrit;
+    const int code = KernelCodeOf(r.ein.Norm);
+    e.tcd = HoleBetonWert(code, r.ein.BetonID, kBetonTau, 1, 0, 1.0, 0);
+    e.fcd = HoleBetonWert(code, r.ein.BetonID, kBetonFcd, 1, 0, 1.0, 0);
+    e.fyd = r.erg.fyd;
+    e.msx = std::max(r.erg.msdxOben, r.erg.msdxUnten);
+    e.msy = std::max(r.erg.msdyOben, r.erg.msdyUnten);
+    e.lx = r.ein.Lx.GetValue(), e.ly = r.ein.Ly.GetValue();
+    e.hs = CmZuM(r.ein.Plattendicke.GetValue() - (r.ein.cx.GetValue() + r.ein.cy.GetValue()));
     return e;
 }
 
@@ -160,29 +160,29 @@ AeussererRundschnitt AussenRundschnitt(const Rundschnittmesser& messer, const Si
 // The critical perimeter; the check and its report name its length, depth
 // and loaded area.
 void SchreibeKritischenRundschnitt(PexaCalcRecord& r, const Rundschnitt& krit) {
-    r.ucrit = MZuCm(krit.u);
-    r.dm = MZuCm(krit.d);
-    r.Aload = M2ZuCm2(krit.aload);
-    r.Acrit = 0.0;
+    r.erg.ucrit = MZuCm(krit.u);
+    r.erg.dm = MZuCm(krit.d);
+    r.erg.Aload = M2ZuCm2(krit.aload);
+    r.erg.Acrit = 0.0;
 }
 
 // The ratios (in %) and k_r of one round; the resistances per length until
 // the check stores them as forces over the perimeter.
 void SchreibeRunde(PexaCalcRecord& r, const Runde& w, const Grenzbewehrung& grenze) {
-    r.rhol = AnteilZuProzent(w.rho.rho);
-    r.rholx = AnteilZuProzent(w.rho.rhoX);
-    r.rholy = AnteilZuProzent(w.rho.rhoY);
-    r.rholMax = AnteilZuProzent(grenze.rhoMax);
-    r.kappa = w.kr;
-    r.vRdc = w.vRd;
-    r.vRdmax = w.vRdMax;
+    r.erg.rhol = AnteilZuProzent(w.rho.rho);
+    r.erg.rholx = AnteilZuProzent(w.rho.rhoX);
+    r.erg.rholy = AnteilZuProzent(w.rho.rhoY);
+    r.erg.rholMax = AnteilZuProzent(grenze.rhoMax);
+    r.erg.kappa = w.kr;
+    r.erg.vRdc = w.vRd;
+    r.erg.vRdmax = w.vRdMax;
 }
 
 // The check's forces along the perimeter u [m]: v_Rd u, v_Rd,max u, v_d u [kN].
 void SpeichereKraefte(PexaCalcRecord& r, const Runde& w, double vEd, double u) {
-    r.vRdc = w.vRd * u;
-    r.vRdmax = w.vRdMax * u;
-    r.vEd = vEd * u;
+    r.erg.vRdc = w.vRd * u;
+    r.erg.vRdmax = w.vRdMax * u;
+    r.erg.vEd = vEd * u;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -211,21 +211,21 @@ Ausgang Entscheide(const SiaEingabe& e, const Runde& w, double vEd) {
 int SchreibeBewehrung(PexaCalcRecord& r, const Rundschnittmesser& messer, const SiaEingabe& e, const Runde& w,
                       const Rundschnitt& krit, double vEd, int lf) {
     const double u = krit.u, d = krit.d;
-    r.sw = MZuCm(e.hs);
+    r.erg.sw = MZuCm(e.hs);
     const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
     if (!aussen.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    r.uReihe[9] = aussen.uout;
-    r.lReihe[9] = MZuCm(aussen.lw);
+    r.erg.uReihe[9] = aussen.uout;
+    r.erg.lReihe[9] = MZuCm(aussen.lw);
     if (e.ibTyp == 3) {
-        r.AswReihe[9] = r.vEdReihe[9] = vEd;
+        r.erg.AswReihe[9] = r.erg.vEdReihe[9] = vEd;
         RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
     } else {
-        r.AnzReihen = 0;
-        r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
-        r.rhow = r.rhowMin = 1.0;
+        r.erg.AnzReihen = 0;
+        r.erg.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
+        r.erg.rhow = r.erg.rhowMin = 1.0;
     }
     SpeichereKraefte(r, w, vEd, u);
     return 0;
@@ -235,10 +235,10 @@ int SchreibeBewehrung(PexaCalcRecord& r, const Rundschnittmesser& messer, const 
 
 int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
-    r.AsErh = 0;
+    r.erg.AsErh = 0;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
     const SiaEingabe e = LiesEingabe(r, lf);
-    r.tau012 = e.tcd;
+    r.erg.tau012 = e.tcd;
     const Rundschnittmesser messer(r);
     const Rundschnitt krit = messer.Miss(e.V, e.kcrit, true);
     SchreibeKritischenRundschnitt(r, krit);
@@ -248,12 +248,12 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
         PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
                                        "2.0 % gesetzt."));
     const double vEd = e.beta * e.V / krit.u;
-    r.beta = e.beta;
-    r.vEdL = vEd;
-    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
+    r.erg.beta = e.beta;
+    r.erg.vEdL = vEd;
+    if (vEd > r.erg.vEdMax) r.erg.MassgLf = lf, r.erg.vEdMax = vEd;
     int erhoehungen = 0;
     for (;;) {
-        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.d);
+        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0), krit.d);
         SchreibeRunde(r, w, grenze);
         switch (Entscheide(e, w, vEd)) {
             case Ausgang::Genuegt: SpeichereKraefte(r, w, vEd, krit.u); return 0;
@@ -270,7 +270,7 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
                 continue;
             case Ausgang::ErhoehungReichtNicht:
                 PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
-                r.AnzReihen = -1;
+                r.erg.AnzReihen = -1;
                 SpeichereKraefte(r, w, vEd, krit.u);
                 return 1;
             case Ausgang::Schubbewehrung: return SchreibeBewehrung(r, messer, e, w, krit, vEd, lf);

@@ -1,9 +1,9 @@
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ constexpr double kLeastM = 0.01;
 // load cases and openings the record holds, a rectangular or circular
 // opening and the redesign switch of a load case. A new record holds 0 in
 // every field that has a row.
-using RB = RecordBinder<PexaCalcRecord>;
-using R = PexaCalcRecord;
+using RB = RecordBinder<PexaEingabe>;
+using R = PexaEingabe;
 
 const RB& systemFields() {
     static const RB fields{
@@ -148,9 +148,9 @@ const std::vector<FieldRange>& allFields() {
 
 }  // namespace
 
-const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return systemFields(); }
-const RecordBinder<PexaCalcRecord>& PexaOpeningCountField() { return openingCount(); }
-const RecordBinder<PexaCalcRecord>& PexaLoadCaseCountField() { return loadCaseCount(); }
+const RecordBinder<PexaEingabe>& PexaSystemFields() { return systemFields(); }
+const RecordBinder<PexaEingabe>& PexaOpeningCountField() { return openingCount(); }
+const RecordBinder<PexaEingabe>& PexaLoadCaseCountField() { return loadCaseCount(); }
 const PexaLoadCaseBinder& PexaLoadCaseFields() { return loadCaseFields(); }
 const PexaOpeningBinder& PexaOpeningFields() { return openingFields(); }
 
@@ -167,7 +167,7 @@ const FieldRange* PexaField(std::string_view element, std::string_view key) {
     return nullptr;
 }
 
-std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view element, std::string_view key,
+std::optional<double> PexaStoredValue(const PexaEingabe& r, std::string_view element, std::string_view key,
                                       int i) {
     if (element == "system") {
         for (const RB* table : {&loadCaseCount(), &openingCount(), &systemFields()})
@@ -179,7 +179,7 @@ std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view 
     return std::nullopt;
 }
 
-void PexaReadSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
+void PexaReadSystem(QVDOMHANDLE system, PexaEingabe& r) {
     systemFields().Read(system, r);
     openingCount().Read(system, r);
     QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung");
@@ -191,7 +191,7 @@ void PexaReadSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
         loadCaseFields().Read(c, r, static_cast<std::size_t>(i));
 }
 
-void PexaWriteSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
+void PexaWriteSystem(QVDOMHANDLE system, PexaEingabe& r) {
     systemFields().Write(system, r);
     openingCount().Write(system, r);
     for (int i = 0; i < r.AussparungAnzahl(); ++i)
@@ -201,7 +201,7 @@ void PexaWriteSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
         loadCaseFields().Write(QVDOM_AddChildElement(system, "Belastung"), r, static_cast<std::size_t>(i));
 }
 
-void PexaResetRows(PexaCalcRecord& r) {
+void PexaResetRows(PexaEingabe& r) {
     for (const RB* table : {&systemFields(), &openingCount(), &loadCaseCount()}) table->Reset(r);
 }
 
@@ -217,30 +217,30 @@ std::string PexaReportUnit(const FieldRange& f) {
 void PexaCalcRecord::Reset() {
     // The fields with a row take its value of a new record; the code and
     // the materials their defaults (the concrete's index 2 of the list).
-    PexaResetRows(*this);
-    Norm = kPexaDin1045_1;
-    BetonID = 2;
-    Ischub = 0;
-    Neubem = 0;
-    for (CDouble* c : {&Slf, &Sal, &Fehlf, &X, &Y}) *c = 0.0;
+    PexaResetRows(ein);
+    ein.Norm = kPexaDin1045_1;
+    ein.BetonID = 2;
+    ein.Ischub = 0;
+    erg.Neubem = 0;
+    for (CDouble* c : {&erg.Slf, &erg.Sal, &erg.Fehlf, &ein.X, &ein.Y}) *c = 0.0;
     // No load case and no opening (a new one is empty): every field of each
     // row as its table names them.
-    for (std::size_t i = 0; i < kPexaMaxLastfaelle; ++i) PexaLoadCaseFields().ClearRow(*this, i);
-    for (std::size_t i = 0; i < kPexaMaxAussparungen; ++i) PexaOpeningFields().ClearRow(*this, i);
-    LastPkt = 0;
-    Reserve = 0;
-    Fund = 0;
-    std::fill(std::begin(ListenID), std::end(ListenID), 0);
-    ipktnr = ipktid = ipos = iNode = iUebDiff = 0;
-    ResultText.clear();
-    vEd = vRdc = vRdmax = Asw = 0.0;
+    for (std::size_t i = 0; i < kPexaMaxLastfaelle; ++i) PexaLoadCaseFields().ClearRow(ein, i);
+    for (std::size_t i = 0; i < kPexaMaxAussparungen; ++i) PexaOpeningFields().ClearRow(ein, i);
+    ein.LastPkt = 0;
+    ein.Reserve = 0;
+    ein.Fund = 0;
+    std::fill(std::begin(ein.ListenID), std::end(ein.ListenID), 0);
+    ein.ipktnr = ein.ipktid = ein.ipos = ein.iNode = ein.iUebDiff = 0;
+    erg.ResultText.clear();
+    erg.vEd = erg.vRdc = erg.vRdmax = erg.Asw = 0.0;
 }
 
 void PexaCalcRecord::BindParser(CQVIParser* parser) {
-    for (CDouble* c : PexaSystemFields().Numbers(*this)) c->m_parser = parser;
-    for (CDouble* c : {&Slf, &Sal, &Fehlf, &X, &Y}) c->m_parser = parser;
+    for (CDouble* c : PexaSystemFields().Numbers(ein)) c->m_parser = parser;
+    for (CDouble* c : {&erg.Slf, &erg.Sal, &erg.Fehlf, &ein.X, &ein.Y}) c->m_parser = parser;
     for (std::size_t i = 0; i < kPexaMaxLastfaelle; ++i)
-        for (CDouble* c : PexaLoadCaseFields().Numbers(*this, i)) c->m_parser = parser;
+        for (CDouble* c : PexaLoadCaseFields().Numbers(ein, i)) c->m_parser = parser;
     for (std::size_t i = 0; i < kPexaMaxAussparungen; ++i)
-        for (CDouble* c : PexaOpeningFields().Numbers(*this, i)) c->m_parser = parser;
+        for (CDouble* c : PexaOpeningFields().Numbers(ein, i)) c->m_parser = parser;
 }

@@ -114,6 +114,10 @@ struct PexaEingabe {
     int iNode = 0;
     int iUebDiff = 0;
     std::string Lasttext[kPexaMaxLastfaelle];
+
+    // The counts as loops may use them: the stored counts held to the record's room.
+    int LastfallAnzahl() const;
+    int AussparungAnzahl() const;
 };
 
 // What the calculation finds: the result block, the depths and head zones of
@@ -250,8 +254,16 @@ struct PexaVorschau {
     CQuorvis3D* pGraph3D = nullptr;
 };
 
-struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
-    // The reset values of the input (those with a row in PexaRanges.h: the
+// One position's record in its three parts: the input (`ein`) the pages and
+// the document fill, the results (`erg`) the calculation writes, and the
+// preview's graph controls (`vorschau`). The calculation's steps read the
+// input as const and write only the results.
+struct PexaCalcRecord {
+    PexaEingabe ein;
+    PexaErgebnis erg;
+    PexaVorschau vorschau;
+
+    // The reset values of the input (those with a row in PexaFields.h: the
     // row's value of a new record), no load case and no opening.
     PexaCalcRecord();
     // A record with every member at its initialiser (0, no text) instead of
@@ -260,14 +272,11 @@ struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
 
     // The input fields to their reset values, the summary results to 0.
     void Reset();
-    // Every formula number of the input evaluates with this parser.
+    // Every formula number of the input and results evaluates with this parser.
     void BindParser(CQVIParser* parser);
-
-    // The counts as loops may use them: the stored counts held to the record's room.
-    int LastfallAnzahl() const;
-    int AussparungAnzahl() const;
 
 private:
     struct LeerTag {};
     explicit PexaCalcRecord(LeerTag) {}
 };
+using PexaRecord = PexaCalcRecord;

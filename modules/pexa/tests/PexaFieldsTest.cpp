@@ -14,7 +14,7 @@
 #include "frame/InputRange.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::BoundCases;
@@ -96,7 +96,7 @@ std::vector<std::string> messagesWith(const FieldRange& f, double value) {
 
 }  // namespace
 
-TEST(PexaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
+TEST(PexaFields, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
     for (const FieldRange& f : PexaFieldRanges()) {
         SCOPED_TRACE(std::string(f.element) + " " + f.key);
         const Expected* e = expectedOf(f.element, f.key);
@@ -129,7 +129,7 @@ TEST(PexaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
 // Every range says where it comes from: a code clause or product table, the
 // entries of a choice's list, or a plausibility bound of the program; the
 // bounds a code gives name their clause.
-TEST(PexaRanges, EveryRangeNamesWhereItComesFrom) {
+TEST(PexaFields, EveryRangeNamesWhereItComesFrom) {
     for (const FieldRange& f : PexaFieldRanges()) {
         SCOPED_TRACE(std::string(f.element) + " " + f.key);
         ASSERT_NE(f.source, nullptr);
