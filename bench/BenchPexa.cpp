@@ -92,9 +92,9 @@ void BM_PexaRundschnitt(benchmark::State& state) {
     RechneDma(r);
     const double V = 420.0;
     if (state.range(0) == 0) {
-        for (auto _ : state) benchmark::DoNotOptimize(pexa_detail::MissRundschnitt(r, V, 0.5, true));
+        for (auto _ : state) benchmark::DoNotOptimize(pexa_detail::MissRundschnitt(r.ein, r.erg, V, 0.5, true));
     } else {
-        const pexa_detail::Rundschnittmesser messer(r);
+        const pexa_detail::Rundschnittmesser messer(r.ein, r.erg);
         for (auto _ : state) benchmark::DoNotOptimize(messer.Miss(V, 0.5, true));
     }
 }

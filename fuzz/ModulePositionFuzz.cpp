@@ -103,7 +103,7 @@ void checkModule(int module, QVDOMHANDLE doc) {
                 FUZZ_CHECK(!system || (children(system, "Belastung") == r.ein.AnzLf &&
                                        children(system, "Aussparung") == r.ein.AnzAus));
             }
-            PexaPruefeEingabe(data.m_record);
+            PexaPruefeEingabe(data.m_record.ein);
             break;
         }
         case 2: {

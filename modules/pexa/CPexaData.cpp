@@ -214,7 +214,7 @@ void CPexaData::Draw3D(int) {
 
 bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
     std::vector<std::string> found = m_readFaults.Lines();
-    const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record);
+    const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record.ein);
     found.insert(found.end(), bereich.begin(), bereich.end());
     messages.insert(messages.end(), found.begin(), found.end());
     return found.empty();

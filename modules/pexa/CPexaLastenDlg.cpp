@@ -131,7 +131,7 @@ void CPexaLastenGrid::InitRow(int row) {
         const std::string field =
             strip + translate(kColumnsLook[c].title) + " " + FormatTextV(translate("der Einwirkung %d"), row);
         // Print format and range as the load case declares them.
-        const FieldRange* declared = PexaLoadCaseFields().DeclarationOf(PexaLoadCaseFields().KeyOf(kColumnsLook[c].numbers));
+        const FieldRange* declared = PexaEingabe::DeclarationOf(kColumnsLook[c].numbers);
         assert(declared && declared->format);
         if (!declared) continue;
         SetCellFormat(row, c, "%lf", declared->format, 1.0);

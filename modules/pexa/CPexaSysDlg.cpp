@@ -189,14 +189,15 @@ void CPexaSysDlg::UpdatePage(BOOL save) {
         if (spans) {
             if (CWnd* g = GetDlgItem(kSpanGroupId))
                 g->SetWindowText(translate(fundament ? "Fundamentabmessungen" : "Stützweiten").c_str());
-            for (CDouble* v : {&r.ein.Lx, &r.ein.Ly}) {
-                std::string& text = v == &r.ein.Lx ? m_lx : m_ly;
-                if (std::fabs(v->GetValue()) < 0.001) {
+            for (CDouble PexaEingabe::*field : {&PexaEingabe::Lx, &PexaEingabe::Ly}) {
+                CDouble& v = r.ein.*field;
+                std::string& text = field == &PexaEingabe::Lx ? m_lx : m_ly;
+                if (std::fabs(v.GetValue()) < 0.001) {
                     text = "6.00";
-                    *v = 6.0;
+                    v = 6.0;
                 } else {
-                    const FieldRange* declared = PexaSystemFields().DeclarationOf(v == &r.ein.Lx ? "Lx" : "Ly");
-                    text = FormatTextV(declared && declared->format ? declared->format : "%.2lf", v->GetValue());
+                    const FieldRange* declared = PexaEingabe::DeclarationOf(field);
+                    text = FormatTextV(declared && declared->format ? declared->format : "%.2lf", v.GetValue());
                 }
             }
         }

@@ -7,6 +7,7 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "pexa/CPexaData.h"
+#include "dialogkit/ModuleGridCells.h"
 #include "pexacalc/PexaFields.h"
 
 namespace {
@@ -17,11 +18,16 @@ std::string translate(const char* context, const char* german) {
 
 // --- the system grid's rows -------------------------------------------------------------------------
 
-enum Field { kPlatte, kDicke, kBreite, kRb, kRd, kCx, kCy, kAsx, kAsy, kLage };
+using Number = CDouble PexaEingabe::*;
+using Cell = ModuleNumberCell<PexaEingabe>;
 
+// A row of a column case: the field it shows, or the list of the edge's or
+// corner's place (`Lage`) where it has none. Format, unit and range of a
+// number row are its field's declared ones; the label is the row's own,
+// which names the field as the case has it ("Stützendurchmesser").
 struct RowDef {
     const char* label;
-    Field field;
+    Number field;  // null: the list row of `Lage`
 };
 
 const char* const kRand2OU[] = {"oben", "unten"};
@@ -35,58 +41,44 @@ struct CaseDef {
 };
 
 const CaseDef& caseDef(int fall) {
-    // Each row writes the field it names.
-    const RowDef platte{"Plattendicke", kPlatte}, sb{"Stützenbreite", kBreite}, sd{"Stützendicke", kDicke},
-        rb{"Randabstand b", kRb}, rd{"Randabstand d", kRd}, dx{"Schwerachsabst. dx", kCx},
-        dy{"Schwerachsabst. dy", kCy}, asx{"vorh. Bewehrung as,x", kAsx}, asy{"vorh. Bewehrung as,y", kAsy},
-        dm{"Stützendurchmesser", kDicke}, wand{"Wanddicke", kDicke};
+    using E = PexaEingabe;
+    const RowDef platte{"Plattendicke", &E::Plattendicke}, sb{"Stützenbreite", &E::Breite},
+        sd{"Stützendicke", &E::Dicke}, rb{"Randabstand b", &E::Rb}, rd{"Randabstand d", &E::Rd},
+        dx{"Schwerachsabst. dx", &E::cx}, dy{"Schwerachsabst. dy", &E::cy}, asx{"vorh. Bewehrung as,x", &E::Asx},
+        asy{"vorh. Bewehrung as,y", &E::Asy}, dm{"Stützendurchmesser", &E::Dicke}, wand{"Wanddicke", &E::Dicke};
     static const CaseDef cases[9] = {
         {{platte, sb, sd, dx, dy, asx, asy}, {}},
-        {{platte, sb, sd, rb, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand2OU[0], kRand2OU[1]}},
-        {{platte, sb, sd, rd, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand2LR[0], kRand2LR[1]}},
-        {{platte, sb, sd, rb, rd, dx, dy, asx, asy, {"Lage der Ecke", kLage}},
+        {{platte, sb, sd, rb, dx, dy, asx, asy, {"Lage des Randes", nullptr}}, {kRand2OU[0], kRand2OU[1]}},
+        {{platte, sb, sd, rd, dx, dy, asx, asy, {"Lage des Randes", nullptr}}, {kRand2LR[0], kRand2LR[1]}},
+        {{platte, sb, sd, rb, rd, dx, dy, asx, asy, {"Lage der Ecke", nullptr}},
          {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
         {{platte, dm, dx, dy, asx, asy}, {}},
-        {{platte, dm, rb, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
-        {{platte, dm, rd, rb, dx, dy, asx, asy, {"Lage der Ecke", kLage}},
+        {{platte, dm, rb, dx, dy, asx, asy, {"Lage des Randes", nullptr}},
+         {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
+        {{platte, dm, rd, rb, dx, dy, asx, asy, {"Lage der Ecke", nullptr}},
          {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
-        {{platte, wand, dx, dy, asx, asy, {"Lage der Wandecke", kLage}}, {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
-        {{platte, wand, dx, dy, asx, asy, {"Lage des Wandendes", kLage}},
+        {{platte, wand, dx, dy, asx, asy, {"Lage der Wandecke", nullptr}},
+         {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
+        {{platte, wand, dx, dy, asx, asy, {"Lage des Wandendes", nullptr}},
          {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
     };
     return cases[std::clamp(fall, 0, 8)];
 }
 
-// The stored key of a row's field in the module's table.
-const char* keyOf(Field f) {
-    switch (f) {
-        case kPlatte: return "Plattendicke";
-        case kDicke: return "Dicke";
-        case kBreite: return "Breite";
-        case kRb: return "Rb";
-        case kRd: return "Rd";
-        case kCx: return "cx";
-        case kCy: return "cy";
-        case kAsx: return "Asx";
-        case kAsy: return "Asy";
-        default: return "";
-    }
+// The number cells of a column case (column 1 of each number row).
+std::vector<Cell> numberCells(const CaseDef& def) {
+    std::vector<Cell> cells;
+    for (std::size_t row = 0; row < def.rows.size(); ++row)
+        if (def.rows[row].field) cells.push_back({static_cast<int>(row), 1, def.rows[row].field});
+    return cells;
 }
 
-CDouble* fieldOf(PexaCalcRecord& r, Field f) {
-    switch (f) {
-        case kPlatte: return &r.ein.Plattendicke;
-        case kDicke: return &r.ein.Dicke;
-        case kBreite: return &r.ein.Breite;
-        case kRb: return &r.ein.Rb;
-        case kRd: return &r.ein.Rd;
-        case kCx: return &r.ein.cx;
-        case kCy: return &r.ein.cy;
-        case kAsx: return &r.ein.Asx;
-        case kAsy: return &r.ein.Asy;
-        default: return nullptr;
-    }
-}
+// A slab or column size, an axis distance or a reinforcement not yet given
+// (0) is shown open, empty, as the cross-section shows its open sizes: the
+// input check names an open size or axis distance at Berechnen, and the
+// calculation takes open bars as 0.5 % of the effective depth and writes
+// them in. The edge distances are shown as they are.
+bool shownOpen(Number field) { return field != &PexaEingabe::Rb && field != &PexaEingabe::Rd; }
 
 }  // namespace
 
@@ -126,11 +118,12 @@ void CPexaSysGrid::InitCaseRows(int fall) {
         r.ein.Lage = 0;
     else if (r.ein.Lage < 0)
         r.ein.Lage = 0;
+    const std::vector<Cell> cells = numberCells(def);
     for (int row = 0; row < n; ++row) {
         const RowDef& d = def.rows[static_cast<std::size_t>(row)];
         SetCellText(row, 0, translate("CPexaSysGrid", d.label));
         SetCellReadOnly(row, 0, TRUE);
-        if (d.field == kLage) {
+        if (!d.field) {
             SetCellType(row, 1, kDropList);
             std::vector<std::string> items;
             for (const char* c : def.lage) items.push_back(translate("CPexaSysGrid", c));
@@ -138,21 +131,12 @@ void CPexaSysGrid::InitCaseRows(int fall) {
             SetComboIndex(row, 1, std::min(r.ein.Lage, static_cast<int>(items.size()) - 1));
             continue;
         }
-        SetCellType(row, 1, kCDouble);
-        // Print format and range as the record declares them.
-        const FieldRange* declared = PexaSystemFields().DeclarationOf(keyOf(d.field));
-        assert(declared && declared->format);
-        if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
-        WriteCellCDouble(row, 1, *fieldOf(r, d.field));
-        // A slab or column size, an axis distance or a reinforcement not yet
-        // given (0) is shown open, empty, as the cross-section shows its open
-        // sizes: the input check names an open size or axis distance at
-        // Berechnen, and the calculation takes open bars as 0.5 % of the
-        // effective depth and writes them in.
-        const bool offen = d.field == kPlatte || d.field == kDicke || d.field == kBreite || d.field == kCx ||
-                           d.field == kCy || d.field == kAsx || d.field == kAsy;
-        if (offen && fieldOf(r, d.field)->m_plain && !(fieldOf(r, d.field)->GetValue() > 0.0)) SetTextAt(row, 1, "");
-        if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGrid", d.label));
+        ModuleSetNumberFormats<PexaEingabe>(*this, cells, row);
+    }
+    ModuleShowNumbers<PexaEingabe>(*this, cells, r.ein);
+    for (const Cell& c : cells) {
+        const CDouble& v = r.ein.*(c.field);
+        if (shownOpen(c.field) && v.m_plain && !(v.GetValue() > 0.0)) SetTextAt(c.row, c.column, "");
     }
     AdjustLayout();
 }
@@ -162,16 +146,13 @@ void CPexaSysGrid::ReadCaseRows(int fall) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     const CaseDef& def = caseDef(fall);
     const int n = std::min(static_cast<int>(def.rows.size()), GetRowCount());
-    for (int row = 0; row < n; ++row) {
-        const RowDef& d = def.rows[static_cast<std::size_t>(row)];
-        if (d.field == kLage) {
-            r.ein.Lage = std::max(GetComboIndex(row, 1), 0);
-            continue;
-        }
-        *fieldOf(r, d.field) = GetCellCDouble(row, 1);
-        // Circular columns and walls have one size.
-        if (fall >= 4 && row == 1) r.ein.Breite = r.ein.Dicke;
-    }
+    std::vector<Cell> cells = numberCells(def);
+    std::erase_if(cells, [n](const Cell& c) { return c.row >= n; });
+    for (int row = 0; row < n; ++row)
+        if (!def.rows[static_cast<std::size_t>(row)].field) r.ein.Lage = std::max(GetComboIndex(row, 1), 0);
+    ModuleSaveNumbers<PexaEingabe>(*this, cells, r.ein, false);
+    // Circular columns and walls have one size.
+    if (fall >= 4 && n > 1) r.ein.Breite = r.ein.Dicke;
     if (fall == 0 || fall == 4) r.ein.Lage = 0;
 }
 
@@ -214,6 +195,14 @@ void CPexaSysGridKopf::InitGrid() {
     Exchange(FALSE);
 }
 
+namespace {
+// The head's sizes; a circular head (case 4) has no thickness of its own.
+const Cell kKopfCells[] = {{CPexaSysGridKopf::kRowHoehe, 1, &PexaEingabe::KopfHoehe},
+                           {CPexaSysGridKopf::kRowBreite, 1, &PexaEingabe::KopfBreite},
+                           {CPexaSysGridKopf::kRowDicke, 1, &PexaEingabe::KopfDicke}};
+std::span<const Cell> kopfCells(int fall) { return std::span<const Cell>(kKopfCells).first(fall == 4 ? 2 : 3); }
+}  // namespace
+
 void CPexaSysGridKopf::InitCase(int fall) {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
@@ -230,23 +219,15 @@ void CPexaSysGridKopf::InitCase(int fall) {
             SetCellEnabled(row, 1, inner ? TRUE : FALSE);
             continue;
         }
-        SetCellType(row, 1, kCDouble);
-        const char* key = row == kRowHoehe ? "KopfHoehe" : row == kRowBreite ? "KopfBreite" : "KopfDicke";
-        // Print format and range as the record declares them.
-        const FieldRange* declared = PexaSystemFields().DeclarationOf(key);
-        assert(declared && declared->format);
-        if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
-        if (inner) {
-            const CDouble& v = row == kRowHoehe ? r.ein.KopfHoehe : row == kRowBreite ? r.ein.KopfBreite : r.ein.KopfDicke;
-            WriteCellCDouble(row, 1, v);
-            SetCellReadOnly(row, 1, FALSE);
-            if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGridKopf", kKopfLabels[row]));
-        } else {
+        // Format, unit and range as the field declares them.
+        ModuleSetNumberFormats<PexaEingabe>(*this, kopfCells(fall), row);
+        if (!inner) {
             WriteCellCDouble(row, 1, CDouble(0.0), TRUE);
             SetCellText(row, 1, "");
-            SetCellReadOnly(row, 1, TRUE);
         }
+        SetCellReadOnly(row, 1, inner ? FALSE : TRUE);
     }
+    if (inner) ModuleShowNumbers<PexaEingabe>(*this, kopfCells(fall), r.ein);
     AdjustLayout();
 }
 
@@ -255,9 +236,8 @@ void CPexaSysGridKopf::ToRecord(int fall) {
     if (fall == 0 || fall == 4) {
         r.ein.Verstaerkung = GetCheck(kRowVerstaerkung, 1);
         r.ein.voute = GetCheck(kRowVoute, 1);
-        r.ein.KopfHoehe = GetCellCDouble(kRowHoehe, 1);
-        r.ein.KopfBreite = GetCellCDouble(kRowBreite, 1);
-        r.ein.KopfDicke = fall == 4 ? r.ein.KopfBreite : GetCellCDouble(kRowDicke, 1);
+        ModuleSaveNumbers<PexaEingabe>(*this, kopfCells(fall), r.ein, false);
+        if (fall == 4) r.ein.KopfDicke = r.ein.KopfBreite;
     } else {
         r.ein.Verstaerkung = r.ein.voute = 0;
         r.ein.KopfHoehe = r.ein.KopfBreite = r.ein.KopfDicke = 0.0;
@@ -304,6 +284,10 @@ namespace {
 const char* const kLochTitles[] = {"Nr.", "Typ", "Breite", "Höhe", "X-Abst.", "Y-Abst."};
 constexpr double kNoWidth = 0.000001;
 constexpr double kNoHeight = 0.00001;
+// The opening's arrays the number columns show, from "Breite" on; key,
+// format and range come from the opening's row (PexaOpeningFields).
+using OpeningArray = CDouble (PexaEingabe::*)[kPexaMaxAussparungen];
+const OpeningArray kLochNumbers[] = {&PexaEingabe::Baus, &PexaEingabe::Daus, &PexaEingabe::Xaus, &PexaEingabe::Yaus};
 }  // namespace
 
 CPexaSysGridLoch::CPexaSysGridLoch() { EnableHeaderStrip(TRUE); }
@@ -332,11 +316,10 @@ void CPexaSysGridLoch::InitRow(int row) {
                   {translate("CPexaSysGridLoch", "Rechteck"), translate("CPexaSysGridLoch", "Kreis")});
     SetComboIndex(row, kColTyp, 0);
     // Y is shown with the sign turned: its range is symmetric.
-    const char* const keys[] = {"Baus", "Daus", "Xaus", "Yaus"};
     for (int c = kColBreite; c < kColumns; ++c) {
         SetCellType(row, c, kCDouble);
         // Print format and range as the opening declares them.
-        const FieldRange* declared = PexaOpeningFields().DeclarationOf(keys[c - kColBreite]);
+        const FieldRange* declared = PexaEingabe::DeclarationOf(kLochNumbers[c - kColBreite]);
         assert(declared && declared->format);
         if (!declared) continue;
         SetCellFormat(row, c, "%lf", declared->format, 1.0);
@@ -432,16 +415,12 @@ void CPexaSysGridLoch::OnMenuCommand(int row, int, int id) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     const int n = r.ein.AussparungAnzahl();
     if (n < 1 || row < 1 || row > n) return;
-    for (int i = row - 1; i < n - 1; ++i) {
-        r.ein.Typaus[i] = r.ein.Typaus[i + 1];
-        r.ein.Baus[i] = r.ein.Baus[i + 1];
-        r.ein.Daus[i] = r.ein.Daus[i + 1];
-        r.ein.Xaus[i] = r.ein.Xaus[i + 1];
-        r.ein.Yaus[i] = r.ein.Yaus[i + 1];
-    }
+    // Every field of the row as the opening's table names them.
+    const PexaOpeningBinder& felder = PexaOpeningFields();
+    for (int i = row - 1; i < n - 1; ++i)
+        felder.CopyRow(r.ein, static_cast<std::size_t>(i), static_cast<std::size_t>(i + 1));
     r.ein.AnzAus = n - 1;
-    r.ein.Typaus[n - 1] = 0;
-    r.ein.Baus[n - 1] = r.ein.Daus[n - 1] = r.ein.Xaus[n - 1] = r.ein.Yaus[n - 1] = 0.0;
+    felder.ClearRow(r.ein, static_cast<std::size_t>(n - 1));
     Rebuild();
     m_pData->Redraw(0);
 }

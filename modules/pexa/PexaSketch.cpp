@@ -397,7 +397,7 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
         // perimeter also takes the opposite side.
         const bool innen = r.ein.Fall == kFallRechteckInnen || r.ein.Fall == kFallKreisInnen;
         if (r.ein.Norm == kPexaSia262 && innen &&
-            (r.erg.kcrit * r.erg.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r) * r.ein.Dicke.GetValue())) * winkel > 2.0 * r.erg.dm)
+            (r.erg.kcrit * r.erg.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r.ein) * r.ein.Dicke.GetValue())) * winkel > 2.0 * r.erg.dm)
             strahlen(r, hdc, c, opposite);
     }
 }

@@ -97,7 +97,7 @@ void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour, const 
     if (c) {
         for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
             double ax = 0, ay = 0, bx = 0, by = 0;
-            if (PexaOeffnungsSchatten(r, i, ax, ay, bx, by)) points = withoutWedge(points, *c, ax, ay, bx, by);
+            if (PexaOeffnungsSchatten(r.ein, r.erg, i, ax, ay, bx, by)) points = withoutWedge(points, *c, ax, ay, bx, by);
         }
         if (points.size() < 3) return;
     }

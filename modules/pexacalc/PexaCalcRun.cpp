@@ -17,11 +17,11 @@ PexaCheckLogScope* g_openLog = nullptr;
 PexaUnscopedTeller g_unscopedTeller = nullptr;
 
 // The first result of the record the report prints that is no finite number, as "name = value".
-std::string firstNonFiniteResult(const PexaCalcRecord& r) {
+std::string firstNonFiniteResult(const PexaErgebnis& erg) {
     const std::pair<const char*, double> results[] = {
-        {"vEd", r.erg.vEd},     {"vEdMax", r.erg.vEdMax}, {"vRdc", r.erg.vRdc},     {"vRdmax", r.erg.vRdmax},
-        {"beta", r.erg.beta},   {"ucrit", r.erg.ucrit},   {"asxErf", r.erg.asxErf}, {"asyErf", r.erg.asyErf},
-        {"Asw", r.erg.Asw},     {"rhol", r.erg.rhol},     {"kappa", r.erg.kappa},   {"vEdL", r.erg.vEdL},
+        {"vEd", erg.vEd},     {"vEdMax", erg.vEdMax}, {"vRdc", erg.vRdc},     {"vRdmax", erg.vRdmax},
+        {"beta", erg.beta},   {"ucrit", erg.ucrit},   {"asxErf", erg.asxErf}, {"asyErf", erg.asyErf},
+        {"Asw", erg.Asw},     {"rhol", erg.rhol},     {"kappa", erg.kappa},   {"vEdL", erg.vEdL},
     };
     for (const auto& [name, value] : results)
         if (!std::isfinite(value)) return FormatTextV("%s = %g", name, value);
@@ -69,7 +69,7 @@ PexaCalcResult PexaCalculateRecord(PexaCalcRecord& record) {
     }
     // The results stay in the record: the shell cannot see them, so the
     // calculation looks at the ones the report prints.
-    if (const std::string bad = firstNonFiniteResult(record); !bad.empty()) {
+    if (const std::string bad = firstNonFiniteResult(record.erg); !bad.empty()) {
         const std::string reason = NoFiniteResultMessage(bad);
         PexaCheckLogScope::Told(reason);
         return {CalcOutcome::Failed, reason};

@@ -27,10 +27,10 @@ constexpr DuebelMuster kMuster[] = {
 
 const DuebelMuster& DuebelMusterAt(int index) { return kMuster[index]; }
 
-void DuebelFamilie(const PexaCalcRecord& r, int& erstes, int& anzahl) {
-    switch (r.ein.Fall) {
+void DuebelFamilie(const PexaEingabe& ein, int& erstes, int& anzahl) {
+    switch (ein.Fall) {
         case kFallRechteckInnen: {
-            const double B = r.ein.Breite.GetValue(), D = r.ein.Dicke.GetValue();
+            const double B = ein.Breite.GetValue(), D = ein.Dicke.GetValue();
             if (B > 1.5 * D || D > 1.5 * B)
                 erstes = 4, anzahl = 3;
             else
@@ -65,12 +65,14 @@ int RechneDuebelleisten(PexaCalcRecord& r, double F, double /*ui*/, double ua, d
     return 0;
 }
 
+// Takes the whole record: a pattern that does not hold the anchors is
+// replaced in the input (`Bolbild`) by the first of its family that does.
 void OrdneDuebelleistenAn(PexaCalcRecord& r) {
     const double dm = r.erg.dm;
     const double b = r.erg.ls - dm * r.erg.dra;
     if (b <= 0.0) return;
     int erstes = 0, anzahl = 0;
-    DuebelFamilie(r, erstes, anzahl);
+    DuebelFamilie(r.ein, erstes, anzahl);
     const int muster = erstes + std::clamp(r.ein.Bolbild, 0, anzahl - 1);
     const int m = kMuster[muster].leisten;
     int nD = 4;

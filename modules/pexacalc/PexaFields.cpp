@@ -156,6 +156,18 @@ const PexaOpeningBinder& PexaOpeningFields() { return openingFields(); }
 
 std::span<const FieldRange> PexaFieldRanges() { return allFields(); }
 
+const FieldRange* PexaEingabe::DeclarationOf(CDouble PexaEingabe::*field) { return systemFields().DeclarationOf(field); }
+
+const FieldRange* PexaEingabe::DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxLastfaelle]) {
+    const char* key = loadCaseFields().KeyOf(field);
+    return key ? loadCaseFields().DeclarationOf(key) : nullptr;
+}
+
+const FieldRange* PexaEingabe::DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxAussparungen]) {
+    const char* key = openingFields().KeyOf(field);
+    return key ? openingFields().DeclarationOf(key) : nullptr;
+}
+
 const FieldRange* PexaField(std::string_view element, std::string_view key) {
     if (element == "system") {
         for (const RB* table : {&loadCaseCount(), &openingCount(), &systemFields()})

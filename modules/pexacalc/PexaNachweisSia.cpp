@@ -38,21 +38,21 @@ struct SiaEingabe {
     double hs = 0.0;        // the slab less both axis distances [m]
 };
 
-SiaEingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
+SiaEingabe LiesEingabe(const PexaEingabe& ein, const PexaErgebnis& erg, int lf) {
     SiaEingabe e;
-    e.ibTyp = r.ein.IbTyp, e.sauf = r.ein.Sauf, e.betonId = r.ein.BetonID;
-    e.V = std::fabs(r.ein.Ved[lf].GetValue());
-    const double fakt = r.ein.fakt[lf].GetValue();
+    e.ibTyp = ein.IbTyp, e.sauf = ein.Sauf, e.betonId = ein.BetonID;
+    e.V = std::fabs(ein.Ved[lf].GetValue());
+    const double fakt = ein.fakt[lf].GetValue();
     e.beta = std::fabs(fakt) > 0.001 ? 1.0 + ProzentZuAnteil(fakt) : 1.0;
-    e.kcrit = r.erg.kcrit;
-    const int code = KernelCodeOf(r.ein.Norm);
-    e.tcd = HoleBetonWert(code, r.ein.BetonID, kBetonTau, 1, 0, 1.0, 0);
-    e.fcd = HoleBetonWert(code, r.ein.BetonID, kBetonFcd, 1, 0, 1.0, 0);
-    e.fyd = r.erg.fyd;
-    e.msx = std::max(r.erg.msdxOben, r.erg.msdxUnten);
-    e.msy = std::max(r.erg.msdyOben, r.erg.msdyUnten);
-    e.lx = r.ein.Lx.GetValue(), e.ly = r.ein.Ly.GetValue();
-    e.hs = CmZuM(r.ein.Plattendicke.GetValue() - (r.ein.cx.GetValue() + r.ein.cy.GetValue()));
+    e.kcrit = erg.kcrit;
+    const int code = KernelCodeOf(ein.Norm);
+    e.tcd = HoleBetonWert(code, ein.BetonID, kBetonTau, 1, 0, 1.0, 0);
+    e.fcd = HoleBetonWert(code, ein.BetonID, kBetonFcd, 1, 0, 1.0, 0);
+    e.fyd = erg.fyd;
+    e.msx = std::max(erg.msdxOben, erg.msdxUnten);
+    e.msy = std::max(erg.msdyOben, erg.msdyUnten);
+    e.lx = ein.Lx.GetValue(), e.ly = ein.Ly.GetValue();
+    e.hs = CmZuM(ein.Plattendicke.GetValue() - (ein.cx.GetValue() + ein.cy.GetValue()));
     return e;
 }
 
@@ -159,30 +159,30 @@ AeussererRundschnitt AussenRundschnitt(const Rundschnittmesser& messer, const Si
 
 // The critical perimeter; the check and its report name its length, depth
 // and loaded area.
-void SchreibeKritischenRundschnitt(PexaCalcRecord& r, const Rundschnitt& krit) {
-    r.erg.ucrit = MZuCm(krit.u);
-    r.erg.dm = MZuCm(krit.d);
-    r.erg.Aload = M2ZuCm2(krit.aload);
-    r.erg.Acrit = 0.0;
+void SchreibeKritischenRundschnitt(PexaErgebnis& erg, const Rundschnitt& krit) {
+    erg.ucrit = MZuCm(krit.u);
+    erg.dm = MZuCm(krit.d);
+    erg.Aload = M2ZuCm2(krit.aload);
+    erg.Acrit = 0.0;
 }
 
 // The ratios (in %) and k_r of one round; the resistances per length until
 // the check stores them as forces over the perimeter.
-void SchreibeRunde(PexaCalcRecord& r, const Runde& w, const Grenzbewehrung& grenze) {
-    r.erg.rhol = AnteilZuProzent(w.rho.rho);
-    r.erg.rholx = AnteilZuProzent(w.rho.rhoX);
-    r.erg.rholy = AnteilZuProzent(w.rho.rhoY);
-    r.erg.rholMax = AnteilZuProzent(grenze.rhoMax);
-    r.erg.kappa = w.kr;
-    r.erg.vRdc = w.vRd;
-    r.erg.vRdmax = w.vRdMax;
+void SchreibeRunde(PexaErgebnis& erg, const Runde& w, const Grenzbewehrung& grenze) {
+    erg.rhol = AnteilZuProzent(w.rho.rho);
+    erg.rholx = AnteilZuProzent(w.rho.rhoX);
+    erg.rholy = AnteilZuProzent(w.rho.rhoY);
+    erg.rholMax = AnteilZuProzent(grenze.rhoMax);
+    erg.kappa = w.kr;
+    erg.vRdc = w.vRd;
+    erg.vRdmax = w.vRdMax;
 }
 
 // The check's forces along the perimeter u [m]: v_Rd u, v_Rd,max u, v_d u [kN].
-void SpeichereKraefte(PexaCalcRecord& r, const Runde& w, double vEd, double u) {
-    r.erg.vRdc = w.vRd * u;
-    r.erg.vRdmax = w.vRdMax * u;
-    r.erg.vEd = vEd * u;
+void SpeichereKraefte(PexaErgebnis& erg, const Runde& w, double vEd, double u) {
+    erg.vRdc = w.vRd * u;
+    erg.vRdmax = w.vRdMax * u;
+    erg.vEd = vEd * u;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -208,40 +208,42 @@ Ausgang Entscheide(const SiaEingabe& e, const Runde& w, double vEd) {
 
 // The outer perimeter, then the stud rails for beta V_d or the shear
 // reinforcement in the critical perimeter.
+// Takes the whole record: the stud rails may change the rail pattern of the input.
 int SchreibeBewehrung(PexaCalcRecord& r, const Rundschnittmesser& messer, const SiaEingabe& e, const Runde& w,
                       const Rundschnitt& krit, double vEd, int lf) {
+    PexaErgebnis& erg = r.erg;
     const double u = krit.u, d = krit.d;
-    r.erg.sw = MZuCm(e.hs);
+    erg.sw = MZuCm(e.hs);
     const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
     if (!aussen.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    r.erg.uReihe[9] = aussen.uout;
-    r.erg.lReihe[9] = MZuCm(aussen.lw);
+    erg.uReihe[9] = aussen.uout;
+    erg.lReihe[9] = MZuCm(aussen.lw);
     if (e.ibTyp == 3) {
-        r.erg.AswReihe[9] = r.erg.vEdReihe[9] = vEd;
+        erg.AswReihe[9] = erg.vEdReihe[9] = vEd;
         RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
     } else {
-        r.erg.AnzReihen = 0;
-        r.erg.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
-        r.erg.rhow = r.erg.rhowMin = 1.0;
+        erg.AnzReihen = 0;
+        erg.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
+        erg.rhow = erg.rhowMin = 1.0;
     }
-    SpeichereKraefte(r, w, vEd, u);
+    SpeichereKraefte(erg, w, vEd, u);
     return 0;
 }
 
 }  // namespace
 
 int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
-    BeginneNachweis(r);
+    BeginneNachweis(r.erg);
     r.erg.AsErh = 0;
-    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const SiaEingabe e = LiesEingabe(r, lf);
+    if (!BewehrungVorhanden(r.erg, lf)) return kPexaAbbruch;
+    const SiaEingabe e = LiesEingabe(r.ein, r.erg, lf);
     r.erg.tau012 = e.tcd;
-    const Rundschnittmesser messer(r);
+    const Rundschnittmesser messer(r.ein, r.erg);
     const Rundschnitt krit = messer.Miss(e.V, e.kcrit, true);
-    SchreibeKritischenRundschnitt(r, krit);
+    SchreibeKritischenRundschnitt(r.erg, krit);
 
     const Grenzbewehrung grenze = GrenzBewehrungsgrad(e.betonId);
     if (!grenze.ausTabelle)
@@ -254,24 +256,24 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     int erhoehungen = 0;
     for (;;) {
         const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0), krit.d);
-        SchreibeRunde(r, w, grenze);
+        SchreibeRunde(r.erg, w, grenze);
         switch (Entscheide(e, w, vEd)) {
-            case Ausgang::Genuegt: SpeichereKraefte(r, w, vEd, krit.u); return 0;
+            case Ausgang::Genuegt: SpeichereKraefte(r.erg, w, vEd, krit.u); return 0;
             case Ausgang::Hoechstwert:
-                SpeichereKraefte(r, w, vEd, krit.u);
+                SpeichereKraefte(r.erg, w, vEd, krit.u);
                 if (vEd > w.vRdMax)
                     PexaWarning(PexaFormat("Pe1045",
                                            " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!", vEd,
                                            w.kr, w.vRdMax));
                 return 0;
             case Ausgang::Erhoehen:
-                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
-                SpeichereKraefte(r, w, vEd, krit.u);
+                if (!Erhoehe(r.erg, erhoehungen, lf)) return kPexaAbbruch;
+                SpeichereKraefte(r.erg, w, vEd, krit.u);
                 continue;
             case Ausgang::ErhoehungReichtNicht:
                 PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
                 r.erg.AnzReihen = -1;
-                SpeichereKraefte(r, w, vEd, krit.u);
+                SpeichereKraefte(r.erg, w, vEd, krit.u);
                 return 1;
             case Ausgang::Schubbewehrung: return SchreibeBewehrung(r, messer, e, w, krit, vEd, lf);
         }

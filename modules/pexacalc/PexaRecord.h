@@ -15,6 +15,7 @@
 #include "qvdom/qvdom.h"
 
 class CQVIParser;
+struct FieldRange;
 class CQuorvis2D;
 class CQuorvis3D;
 
@@ -118,6 +119,14 @@ struct PexaEingabe {
     // The counts as loops may use them: the stored counts held to the record's room.
     int LastfallAnzahl() const;
     int AussparungAnzahl() const;
+
+    // The declaration of a number of "system" (PexaSystemFields); null for
+    // another member. The pages' number cells take format, unit and range from it.
+    static const FieldRange* DeclarationOf(CDouble PexaEingabe::*field);
+    // The same for a number of each load case (PexaLoadCaseFields) and of
+    // each opening (PexaOpeningFields).
+    static const FieldRange* DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxLastfaelle]);
+    static const FieldRange* DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxAussparungen]);
 };
 
 // What the calculation finds: the result block, the depths and head zones of

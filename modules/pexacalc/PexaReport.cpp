@@ -29,7 +29,7 @@ constexpr LastSpalte kPressungSpalte = &PexaEingabe::Pressung;
 
 // The unit line of a column of the load table: the load case row's unit.
 std::string unitColumn(LastSpalte spalte) {
-    const FieldRange* f = PexaLoadCaseFields().DeclarationOf(PexaLoadCaseFields().KeyOf(spalte));
+    const FieldRange* f = PexaEingabe::DeclarationOf(spalte);
     return std::string("\\qc [") + (f ? f->unit : "") + "]";
 }
 
@@ -372,7 +372,7 @@ void CPexaReport::PexaReportReinforcement() {
     if (!r.erg.Neubem) {
         Para(T("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:"));
         Para(F(haupt, r.ein.Asx.GetValue()) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.ein.Asy.GetValue()));
-        if (PexaBewehrungZuKlein(r)) {
+        if (PexaBewehrungZuKlein(r.ein, r.erg)) {
             Para(T("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
                    "angesetzt):"));
             Para(F(haupt, r.erg.asxErf) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.erg.asyErf));
@@ -411,7 +411,7 @@ void CPexaReport::Bewehrungsgrad() {
 }
 
 bool CPexaReport::Schubbewehrung(const std::string& erforderlich, const std::string& menge) {
-    if (PexaErhoehungReichtNicht(r)) {
+    if (PexaErhoehungReichtNicht(r.erg)) {
         // The check failed: no reinforcement is laid out, and none is printed.
         Para(T("\\b **** Nachweis nicht erbracht: die Erhöhung der Längsbewehrung allein reicht nicht aus ****"));
         return false;
@@ -494,7 +494,7 @@ void CPexaReport::PexaReportResultDin1045() {
                 return;
             // What the area was designed for (DIN 1045 22.5.2.2 with 17.5.5).
             Para(F("bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · %.2f kN", r.erg.vEd * r.erg.ucrit * r.erg.dm) +
-                 U(" mit σ{\\sub s} = β{\\sub S}/1.75 = %.2f MN/m{\\super 2}", PexaStahlspannung1045(r)));
+                 U(" mit σ{\\sub s} = β{\\sub S}/1.75 = %.2f MN/m{\\super 2}", PexaStahlspannung1045(r.erg)));
             Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T("Stützenrand"), r.erg.lReihe[9]) +
                  F(" Umfang %.2f m", r.erg.uReihe[9]) + U(" τ{\\sub R} = %.2f", r.erg.vEdReihe[9] * 10.0) +
                  U(" %c τ{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.erg.vEdReihe[9], r.erg.vRdc), r.erg.vRdc * 10.0));
@@ -573,7 +573,7 @@ void CPexaReport::PexaReportResultEc2() {
     Bewehrungsgrad();
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.erg.fck) + F(", und k = %.2f", r.erg.kappa) +
          F(" ⇒ Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.erg.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.erg.vRdmax));
-    const bool anschnitt = PexaAnschnittUeberschritten(r);
+    const bool anschnitt = PexaAnschnittUeberschritten(r.erg);
     if (r.erg.u0 > 0.0)
         Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m ⇒ v{\\sub Ed,0} = %.2f kN/m²", r.erg.u0 / 100.0, r.erg.vEd0) +
              U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " ≤ v{\\sub Rd,max} = %.2f kN/m²", r.erg.vRdmax) +
@@ -659,8 +659,8 @@ void CPexaReport::PexaReportVerdict() {
     // Where the column face was checked, its shear beside the same maximum.
     if (r.erg.u0 > 0.0)
         Para(T("Stützenanschnitt: ") + U("v{\\sub Ed,0} = %.2f kN/m² %s v{\\sub Rd,max} = %.2f kN/m²", r.erg.vEd0,
-                                           PexaAnschnittUeberschritten(r) ? ">" : "≤", r.erg.vRdmax));
-    Para(T(PexaNachweisErfuellt(r) ? "\\b Durchstanznachweis erfüllt" : "\\cf6 \\b Durchstanznachweis nicht erfüllt"));
+                                           PexaAnschnittUeberschritten(r.erg) ? ">" : "≤", r.erg.vRdmax));
+    Para(T(PexaNachweisErfuellt(r.ein, r.erg) ? "\\b Durchstanznachweis erfüllt" : "\\cf6 \\b Durchstanznachweis nicht erfüllt"));
 }
 
 void CPexaReport::PexaReportStudRails() {

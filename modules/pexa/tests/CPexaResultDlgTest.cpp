@@ -20,7 +20,7 @@ bool Has(const std::string& text, const std::string& line) { return text.find(li
 
 // The summary the calculation stores for the record as it stands.
 std::string Summary(CPexaData& data) {
-    SchreibeErgebnistext(*data.m_pRecord);
+    SchreibeErgebnistext(data.m_pRecord->ein, data.m_pRecord->erg);
     return data.m_pRecord->erg.ResultText;
 }
 
@@ -264,7 +264,7 @@ TEST(CPexaResultDlg, TabsOfTheTextGoToItsStops) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
     CPexaData data;
     Calculated(data, 2);
-    SchreibeErgebnistext(*data.m_pRecord);
+    SchreibeErgebnistext(data.m_pRecord->ein, data.m_pRecord->erg);
     CPexaResultDlg page;
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));

@@ -86,7 +86,7 @@ TEST_F(PexaDriver, MinimumMomentsByColumnCase) {
         PexaCalcRecord r;
         r.ein.Fall = c.fall;
         r.ein.Lage = c.lage;
-        RechneMindestmomente(r, -400.0);
+        RechneMindestmomente(r.ein, r.erg, -400.0);
         EXPECT_DOUBLE_EQ(r.erg.msdxOben, c.xo * 400) << c.fall;
         EXPECT_DOUBLE_EQ(r.erg.msdxUnten, c.xu * 400) << c.fall;
         EXPECT_DOUBLE_EQ(r.erg.msdyOben, c.yo * 400) << c.fall;
@@ -105,14 +105,14 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     basis(a.m_record);
     a.m_record.ein.mx[0] = -40.0;
     a.m_record.ein.my[0] = -100.0;
-    RechneBiegung(a.m_record, 0);
+    RechneBiegung(a.m_record.ein, a.m_record.erg, 0);
     EXPECT_EQ(a.m_record.ein.NeubemLf[0], 0);  // the person's "Neubemessung" is never changed
     EXPECT_GT(a.m_record.erg.asxErf, 0.0);  // hogging: the top layer
     EXPECT_EQ(a.m_record.erg.asxErf2, 0.0);
     // A larger moment than the minimum: no design.
     CPexaData b;
     basis(b.m_record);
-    RechneBiegung(b.m_record, 0);
+    RechneBiegung(b.m_record.ein, b.m_record.erg, 0);
     EXPECT_EQ(b.m_record.ein.NeubemLf[0], 0);
     EXPECT_EQ(b.m_record.erg.asxErf, 0.0);
     // EC2 designs every load case, for its own moments; DIN 1045 never.
@@ -120,7 +120,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     basis(e.m_record, 2);
     e.m_record.ein.mx[0] = 80.0;
     e.m_record.ein.my[0] = -60.0;
-    RechneBiegung(e.m_record, 0);
+    RechneBiegung(e.m_record.ein, e.m_record.erg, 0);
     EXPECT_EQ(e.m_record.ein.NeubemLf[0], 0);
     EXPECT_GT(e.m_record.erg.asxErf, 0.0);  // sagging in x: bottom layer first
     EXPECT_GT(e.m_record.erg.asyErf, 0.0);
@@ -128,7 +128,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     CPexaData din;
     basis(din.m_record, 0);
     din.m_record.ein.mx[0] = 0.0;
-    RechneBiegung(din.m_record, 0);
+    RechneBiegung(din.m_record.ein, din.m_record.erg, 0);
     EXPECT_EQ(din.m_record.ein.NeubemLf[0], 0);
 
     // With "Neubemessung" the check takes the larger of entered and designed
@@ -295,10 +295,10 @@ TEST_F(PexaDriver, StudRails) {
     PexaCalcRecord p;
     p.ein.Fall = 0, p.ein.Breite = 50.0, p.ein.Dicke = 30.0;
     int first = 0, n = 0;
-    DuebelFamilie(p, first, n);
+    DuebelFamilie(p.ein, first, n);
     EXPECT_STREQ(DuebelMusterAt(first).name, "B10");
     p.ein.Breite = 40.0;
-    DuebelFamilie(p, first, n);
+    DuebelFamilie(p.ein, first, n);
     EXPECT_STREQ(DuebelMusterAt(first).name, "A8");
 
     // A8 with 20 anchors needed: A12 is the first with 10 rails; the warning names it.

@@ -146,10 +146,10 @@ TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
         d.m_record.erg.asy0 = 5.0;
         int rc = 0;
         switch (norm) {
-            case 0: rc = PexaaNachweis(d.m_record, 0); break;
+            case 0: rc = PexaaNachweis(d.m_record.ein, d.m_record.erg, 0); break;
             case 1: rc = PexaaNachweis1045_1(d.m_record, 0); break;
             case 3: rc = PexaaNachweisSIA262(d.m_record, 0); break;
-            default: rc = PexaaNachweisEC2(d.m_record, 0); break;
+            default: rc = PexaaNachweisEC2(d.m_record.ein, d.m_record.erg, 0); break;
         }
         EXPECT_EQ(rc, kPexaAbbruch) << norm;
     }

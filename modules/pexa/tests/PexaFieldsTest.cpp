@@ -91,7 +91,7 @@ std::vector<std::string> messagesWith(const FieldRange& f, double value) {
     CPexaData d;
     d.ReadData(doc);
     QVDOM_CloseDoc(doc);
-    return PexaBereichsMeldungen(d.m_record);
+    return PexaBereichsMeldungen(d.m_record.ein);
 }
 
 }  // namespace

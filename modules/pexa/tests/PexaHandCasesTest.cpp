@@ -151,7 +151,7 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
         EXPECT_NEAR(r.erg.u0, c.u0, 1e-9);
         EXPECT_NEAR(r.erg.vEd0, c.vEd0, 0.01);
         EXPECT_NEAR(r.erg.vRdmax, c.vRdmax, 0.01);
-        EXPECT_EQ(PexaAnschnittUeberschritten(r), c.fails);
+        EXPECT_EQ(PexaAnschnittUeberschritten(r.erg), c.fails);
         if (!c.fails) continue;
         // Failed: no reinforcement laid out, the summary and the message name v_Ed,0.
         EXPECT_EQ(r.erg.Asw, 0.0);
@@ -178,7 +178,7 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     ASSERT_EQ(RechneDurchstanzen(de.m_record), 0);
     EXPECT_EQ(de.m_record.erg.u0, 0.0);
     EXPECT_NEAR(de.m_record.erg.vEd, 1.1 * 870 / (4.5699111843 * 0.30), 0.01);
-    EXPECT_FALSE(PexaAnschnittUeberschritten(de.m_record));
+    EXPECT_FALSE(PexaAnschnittUeberschritten(de.m_record.erg));
 }
 
 // A failed check is stated in the report by the check's name, both values and
@@ -668,8 +668,8 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
         EXPECT_NEAR(r.erg.u0, c.u0, 1e-9);
         EXPECT_NEAR(r.erg.vEd0, c.vEd0, 0.01);
         EXPECT_NEAR(r.erg.vRdmax, c.vRdmax, 0.01);
-        EXPECT_EQ(PexaAnschnittUeberschritten(r), c.faceFails);
-        EXPECT_EQ(PexaNachweisErfuellt(r), c.passes);
+        EXPECT_EQ(PexaAnschnittUeberschritten(r.erg), c.faceFails);
+        EXPECT_EQ(PexaNachweisErfuellt(r.ein, r.erg), c.passes);
         EXPECT_EQ(paragraphs(rep.out, c.reportLine), 1) << c.reportLine;
         EXPECT_EQ(r.erg.ResultText.rfind(c.summaryStart, 0), 0u) << r.erg.ResultText;
         EXPECT_FALSE(contains(r.erg.ResultText, "keine Schubbewehrung")) << r.erg.ResultText;

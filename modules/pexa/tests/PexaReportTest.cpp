@@ -409,7 +409,7 @@ TEST_F(PexaReport, VerdictOfThePunchingCheck) {
         r.ein.Norm = StoredDesignCode(f.norm), r.ein.IbTyp = f.ibTyp, r.erg.AnzReihen = f.anzReihen;
         r.erg.vEd = f.vEd, r.erg.vRdc = f.vRdc, r.erg.vRdmax = f.vRdmax, r.erg.u0 = f.u0, r.erg.vEd0 = f.vEd0;
         r.erg.nLeisten = 12, r.erg.nC = 2, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.MassgLf = 0, r.ein.Ved[0] = f.ved, r.erg.beta = 1.05;
-        EXPECT_EQ(PexaNachweisErfuellt(r), f.erfuellt);
+        EXPECT_EQ(PexaNachweisErfuellt(r.ein, r.erg), f.erfuellt);
         RecordingRtfOutput out;
         CPexaReport report(d.m_record, out);
         report.PexaReportVerdict();
@@ -419,7 +419,7 @@ TEST_F(PexaReport, VerdictOfThePunchingCheck) {
                                     : "7 0 \\cf6 \\b Durchstanznachweis nicht erfüllt");
         EXPECT_EQ(out.Lines(), zeilen);
         // The summary of the calculation ends with the same verdict.
-        SchreibeErgebnistext(r);
+        SchreibeErgebnistext(r.ein, r.erg);
         EXPECT_NE(r.erg.ResultText.find(f.erfuellt ? "**** Durchstanznachweis erfüllt ****\r\n"
                                                : "**** Durchstanznachweis nicht erfüllt ****\r\n"),
                   std::string::npos);

@@ -95,7 +95,7 @@ TEST_F(PexaScreen, ResultsPage) {
     r.ein.IbTyp = 1;
     r.erg.AnzReihen = 2;
     r.erg.Asw = 12.5;
-    SchreibeErgebnistext(r);
+    SchreibeErgebnistext(r.ein, r.erg);
     CPexaResultDlg page;
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));

@@ -98,7 +98,7 @@ TEST_P(PexaPerimeters, MatchTheHandFormula) {
     g.r.ein.Rd = row.rd;
     g.r.ein.Rb = row.rb;
     EXPECT_NEAR(g.u(row.k), row.want, 1e-9 * row.want) << row.name;
-    EXPECT_NEAR(RechneUkr(g.r, g.r.erg.RsArt == 0 ? kUmrissKreis : g.r.erg.RsArt == 1 ? kUmrissTeile : kUmrissPolygon),
+    EXPECT_NEAR(RechneUkr(g.r.erg, g.r.erg.RsArt == 0 ? kUmrissKreis : g.r.erg.RsArt == 1 ? kUmrissTeile : kUmrissPolygon),
                 row.want, 1e-9 * row.want);
 }
 
@@ -314,20 +314,20 @@ TEST(PexaGeometry, SiaLoadIntroduction) {
     g.r.erg.fcdGrenz = 20.0;
     double ared = 0, dsd = 0, dsb = 0;
     // Without load a quarter of the column area.
-    EXPECT_DOUBLE_EQ(RechneLasteinleitung(g.r, 0.0, ared, dsd, dsb), 1200.0);
+    EXPECT_DOUBLE_EQ(RechneLasteinleitung(g.r.ein, g.r.erg, 0.0, ared, dsd, dsb), 1200.0);
     EXPECT_DOUBLE_EQ(ared, 300.0);
     EXPECT_DOUBLE_EQ(dsb, 300.0 / 30);
     EXPECT_DOUBLE_EQ(dsd, 30.0);
     // V = 400 kN: Ared = V 10 / f_cd = 200 cm².
-    RechneLasteinleitung(g.r, 400.0, ared, dsd, dsb);
+    RechneLasteinleitung(g.r.ein, g.r.erg, 400.0, ared, dsd, dsb);
     EXPECT_DOUBLE_EQ(ared, 200.0);
     // Never more than the column.
-    RechneLasteinleitung(g.r, 4000.0, ared, dsd, dsb);
+    RechneLasteinleitung(g.r.ein, g.r.erg, 4000.0, ared, dsd, dsb);
     EXPECT_DOUBLE_EQ(ared, 1200.0);
     // Corner column: sqrt(2 Ared) when both sides are larger.
     Geo c(3, 3, 40, 30);
     c.r.erg.fcdGrenz = 20.0;
-    RechneLasteinleitung(c.r, 0.0, ared, dsd, dsb);
+    RechneLasteinleitung(c.r.ein, c.r.erg, 0.0, ared, dsd, dsb);
     EXPECT_DOUBLE_EQ(dsd, std::sqrt(600.0));
     // Edge column (case 2): two parts of half width dsd / 2, and the widened
     // pieces reach the edge only beyond the critical perimeter.
@@ -381,7 +381,7 @@ TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
         RechneRundschnitt(r, f.V, 0.0, 1);
         const PexaCalcRecord before = r;
 
-        const pexa_detail::Rundschnittmesser measurer(r);
+        const pexa_detail::Rundschnittmesser measurer(r.ein, r.erg);
         for (const double k : {0.0, 0.5, 1.35, 2.0, 3.1}) {
             for (const bool areas : {true, false}) {
                 SCOPED_TRACE(k);
@@ -392,7 +392,7 @@ TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
                 EXPECT_EQ(rs.d, whole.erg.dm / 100.0);
                 EXPECT_EQ(rs.aload, areas ? whole.erg.Aload * 0.0001 : 0.0);
                 EXPECT_EQ(rs.acrit, areas ? whole.erg.Acrit * 0.0001 : 0.0);
-                EXPECT_EQ(pexa_detail::MissRundschnitt(r, f.V, k, areas).u, rs.u);
+                EXPECT_EQ(pexa_detail::MissRundschnitt(r.ein, r.erg, f.V, k, areas).u, rs.u);
             }
         }
         EXPECT_EQ(r.erg.dm, before.erg.dm);
