@@ -179,9 +179,7 @@ void CPexaData::noteReadFaults(QVDOMHANDLE system) {
     if (HoldsValue(system, "AnzLf")) f.CountDisagrees(system, "AnzLf", r.ein.AnzLf, "Belastung", lastfaelle);
 }
 
-void CPexaData::adoptNorm() {
-    m_norm = DocumentCode(m_record.ein.Norm);
-}
+void CPexaData::adoptNorm() { m_norm = DocumentCode(m_record.ein.Norm); }
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {
     adoptNorm();

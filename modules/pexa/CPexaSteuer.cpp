@@ -126,7 +126,8 @@ void CPexaSteuer::UpdatePage(BOOL save) {
             m_codes.Choose(r.ein.Norm);
         if (r.ein.Norm != kPexaDin1045_1 && r.ein.IbTyp == kArtDuebel) r.ein.IbTyp = kArtLaengs;
         m_art = r.ein.IbTyp;
-        if ((m_art == kArtSchub || m_art == kArtBeides) && combo(*this, kSaufId)) combo(*this, kSaufId)->SetCurSel(r.ein.Sauf);
+        if ((m_art == kArtSchub || m_art == kArtBeides) && combo(*this, kSaufId))
+            combo(*this, kSaufId)->SetCurSel(r.ein.Sauf);
     }
     m_pData->Draw2D(0);
     m_pData->Draw3D(0);

@@ -246,7 +246,8 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
     const double D = r.ein.Dicke.GetValue(), B = r.ein.Breite.GetValue();
     const bool kopf = r.ein.Verstaerkung != 0;
     const int cw = Round(D / 2.0 / s), ch = Round(B / 2.0 / s);
-    const int hx = Round((r.ein.KopfBreite.GetValue() + D / 2.0) / s), hy = Round((r.ein.KopfDicke.GetValue() + B / 2.0) / s);
+    const int hx = Round((r.ein.KopfBreite.GetValue() + D / 2.0) / s),
+              hy = Round((r.ein.KopfDicke.GetValue() + B / 2.0) / s);
     std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
         FilledSolidRectangle(hdc, r.vorschau.pGraph2D, xc - hx, yc - hy, xc + hx, yc + hy, ColorLightGreen);
@@ -397,7 +398,8 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
         // perimeter also takes the opposite side.
         const bool innen = r.ein.Fall == kFallRechteckInnen || r.ein.Fall == kFallKreisInnen;
         if (r.ein.Norm == kPexaSia262 && innen &&
-            (r.erg.kcrit * r.erg.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r.ein) * r.ein.Dicke.GetValue())) * winkel > 2.0 * r.erg.dm)
+            (r.erg.kcrit * r.erg.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r.ein) * r.ein.Dicke.GetValue())) * winkel >
+                2.0 * r.erg.dm)
             strahlen(r, hdc, c, opposite);
     }
 }
@@ -530,7 +532,8 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
             oeffnungen(w, hdc, PexaSketchCentres[centreIndex], right, bottom, A, B);
     } else {
         // The column's sizes as the position gives them: shown defaults carry no dimensions.
-        const bool columnGiven = w.ein.Dicke.GetValue() > 0.0 && (isCircle(w.ein.Fall) || w.ein.Breite.GetValue() > 0.0);
+        const bool columnGiven =
+            w.ein.Dicke.GetValue() > 0.0 && (isCircle(w.ein.Fall) || w.ein.Breite.GetValue() > 0.0);
         standardwerte(w);
         const double extent = shownExtent(w);
         DrawScale = ComputeSketchScale(extent, extent, left, top, right, bottom, margin);

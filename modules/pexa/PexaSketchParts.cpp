@@ -165,8 +165,8 @@ void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, dou
         case 3: y1 = yc + rr, x2 = xc + rr, y2 = yc - L; break;  // upward
         default: break;
     }
-    FilledPolygon(hdc, r.vorschau.pGraph2D, {POINT{x1, y1}, POINT{x2, y1}, POINT{x2, y2}, POINT{x1, y2}}, ColorLightGreen,
-                  ColorRed);
+    FilledPolygon(hdc, r.vorschau.pGraph2D, {POINT{x1, y1}, POINT{x2, y1}, POINT{x2, y2}, POINT{x1, y2}},
+                  ColorLightGreen, ColorRed);
     const bool horizontal = lage == 2 || lage == 3;
     const double dxV = -xc - 0.2 * xc, dyH = -yc - 0.2 * xc;
     if (horizontal)

@@ -97,7 +97,8 @@ void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour, const 
     if (c) {
         for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
             double ax = 0, ay = 0, bx = 0, by = 0;
-            if (PexaOeffnungsSchatten(r.ein, r.erg, i, ax, ay, bx, by)) points = withoutWedge(points, *c, ax, ay, bx, by);
+            if (PexaOeffnungsSchatten(r.ein, r.erg, i, ax, ay, bx, by))
+                points = withoutWedge(points, *c, ax, ay, bx, by);
         }
         if (points.size() < 3) return;
     }
@@ -139,7 +140,8 @@ void DrawPerimeter(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double, dou
         case 0: DrawPerimeterArc(r, hdc, xc, yc, colour); break;
         case 1:
             for (int p = 0; p < std::min(r.erg.RsAnzTeile, 4); ++p)
-                if (r.erg.RsTeilAktiv[p]) DrawPerimeterPart(r, hdc, xc, yc, r.erg.RsTeilX[p], r.erg.RsTeilY[p], p, colour);
+                if (r.erg.RsTeilAktiv[p])
+                    DrawPerimeterPart(r, hdc, xc, yc, r.erg.RsTeilX[p], r.erg.RsTeilY[p], p, colour);
             break;
         case 2: DrawPerimeterPolygon(r, hdc, xc, yc, 0.0, 0.0, colour); break;
         default: break;
@@ -154,7 +156,8 @@ void DrawPerimeterArc(const PexaCalcRecord& r, HDC hdc, int xc, int yc, COLORREF
     if (sector) DrawPointBuffer[n++] = POINT{xc, yc};
     DrawPointBuffer[n++] = POINT{xc + Round(r.erg.RsX[0] / s), yc + Round(r.erg.RsY[0] / s)};
     int written = 0;
-    AddArcPoints(DrawPointBuffer, xc, yc, n - 1, r.erg.RsY[3] / s, r.erg.RsX[1], r.erg.RsY[1], written, DrawPointFlags, 1);
+    AddArcPoints(DrawPointBuffer, xc, yc, n - 1, r.erg.RsY[3] / s, r.erg.RsX[1], r.erg.RsY[1], written, DrawPointFlags,
+                 1);
     n += usedArcPoints(r.erg.RsX[1], r.erg.RsY[1], written);
     // A sector closes through the centre; the point takes the place of the
     // overshooting arc point, whose flag is clear.

@@ -154,7 +154,8 @@ void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, d
     if (e == kFamilieF) a = eckAnordnung(r.ein.Fall, r.ein.Lage);
     int counts[4] = {0, 0, 0, 0}, flags[4] = {1, 1, 1, 1};
     if (a) {
-        if (r.ein.Bolbild >= 0 && r.ein.Bolbild < a->patterns) std::copy(a->counts[r.ein.Bolbild], a->counts[r.ein.Bolbild] + 4, counts);
+        if (r.ein.Bolbild >= 0 && r.ein.Bolbild < a->patterns)
+            std::copy(a->counts[r.ein.Bolbild], a->counts[r.ein.Bolbild] + 4, counts);
         std::copy(a->corners, a->corners + 4, flags);
     }
     DrawRectStudRails(r, hdc, xc, yc, c, d, t, counts, flags);

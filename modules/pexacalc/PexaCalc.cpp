@@ -122,8 +122,8 @@ std::string PexaPruefeEingabe(const PexaEingabe& ein) {
     if (ein.Fall < 0 || ein.Fall > 8) return text("Der Stützentyp %d ist unbekannt.", ein.Fall);
 
     // Every number the calculation reads must be a number.
-    for (const CDouble* c : {&ein.Plattendicke, &ein.cx, &ein.cy, &ein.Breite, &ein.Dicke, &ein.KopfHoehe, &ein.KopfBreite,
-                             &ein.KopfDicke, &ein.Asx, &ein.Asy, &ein.Rd, &ein.Rb, &ein.Lx, &ein.Ly})
+    for (const CDouble* c : {&ein.Plattendicke, &ein.cx, &ein.cy, &ein.Breite, &ein.Dicke, &ein.KopfHoehe,
+                             &ein.KopfBreite, &ein.KopfDicke, &ein.Asx, &ein.Asy, &ein.Rd, &ein.Rb, &ein.Lx, &ein.Ly})
         if (!endlich(*c)) return text("Eine Eingabe der Platte oder der Stütze ist keine Zahl.");
     for (int i = 0; i < ein.LastfallAnzahl(); ++i)
         for (const CDouble* c : PexaLoadCaseFields().Numbers(ein, static_cast<std::size_t>(i)))
@@ -140,9 +140,10 @@ std::string PexaPruefeEingabe(const PexaEingabe& ein) {
                     ein.cy.GetValue());
     const double dm = h - (ein.cx.GetValue() + ein.cy.GetValue()) / 2.0;
     if (dm <= 0.0 || ein.cx.GetValue() >= h || ein.cy.GetValue() >= h)
-        return text("Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke %.2f cm, Schwerachsabstände "
-                    "%.2f und %.2f cm).",
-                    h, ein.cx.GetValue(), ein.cy.GetValue());
+        return text(
+            "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke %.2f cm, Schwerachsabstände "
+            "%.2f und %.2f cm).",
+            h, ein.cx.GetValue(), ein.cy.GetValue());
     if (ein.Norm == kPexaSia262 && h - (ein.cx.GetValue() + ein.cy.GetValue()) <= 0.0)
         return text("Die Plattendicke abzüglich beider Schwerachsabstände muss größer als 0 sein.");
     // A circular column has its one size, the diameter "Dicke"; the width a
@@ -158,7 +159,8 @@ std::string PexaPruefeEingabe(const PexaEingabe& ein) {
     if (ein.IbTyp == 3 && PexaIstEc2(ein.Norm))
         return text("Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen.");
     if (ein.Sauf < 0 || ein.Sauf > 2) return text("Der Aufbiegewinkel \"Sauf\" %d ist unbekannt.", ein.Sauf);
-    if (ein.Bdur < 0 || ein.Bdur >= kPexaDuebel) return text("Der Ankerdurchmesser \"Bdur\" %d ist unbekannt.", ein.Bdur);
+    if (ein.Bdur < 0 || ein.Bdur >= kPexaDuebel)
+        return text("Der Ankerdurchmesser \"Bdur\" %d ist unbekannt.", ein.Bdur);
     if (ein.IbTyp == 3) {
         int erstes = 0, anzahl = 0;
         DuebelFamilie(ein, erstes, anzahl);
@@ -174,7 +176,8 @@ std::string PexaPruefeEingabe(const PexaEingabe& ein) {
     }
     // The rotation of SIA 262 and the foundation search of the German annex need the spans.
     bool bodenplatte = false;
-    for (int i = 0; i < ein.LastfallAnzahl(); ++i) bodenplatte = bodenplatte || std::fabs(ein.Pressung[i].GetValue()) > 1.0;
+    for (int i = 0; i < ein.LastfallAnzahl(); ++i)
+        bodenplatte = bodenplatte || std::fabs(ein.Pressung[i].GetValue()) > 1.0;
     if (ein.Norm == kPexaSia262 && (ein.Lx.GetValue() <= 0.0 || ein.Ly.GetValue() <= 0.0))
         return text("Die Stützweiten lx = %.2f und ly = %.2f m müssen größer als 0 sein.", ein.Lx.GetValue(),
                     ein.Ly.GetValue());
@@ -283,8 +286,9 @@ void RechneBiegung(const PexaEingabe& ein, PexaErgebnis& erg, int lf) {
     int massgebend[4] = {};
     const int stab[4] = {0, 0, 0, 0};
     const double abstand[4] = {0.0, 0.0, 0.0, 0.0};
-    const int code = FlaeBemKnoten(KernelCodeOf(ein.Norm), ein.BetonID, ein.BetontahlID, ein.Plattendicke.GetValue(), achsabstand,
-                                   richtungen, 1, kraefte, flaeBem, massgebend, kFlaeBemBiegung, 0, stab, abstand, 0, 0);
+    const int code =
+        FlaeBemKnoten(KernelCodeOf(ein.Norm), ein.BetonID, ein.BetontahlID, ein.Plattendicke.GetValue(), achsabstand,
+                      richtungen, 1, kraefte, flaeBem, massgebend, kFlaeBemBiegung, 0, stab, abstand, 0, 0);
     if (code != 0)
         PexaWarning(PexaFormat("Pe1045", "Biegebemessung der Einwirkung %d nicht möglich (Rückgabe %d).", lf + 1, code));
     for (int i = 0; i < 4; ++i)
@@ -316,7 +320,8 @@ int RechneDurchstanzen(PexaCalcRecord& r) {
     }
     r.erg.kopfMeldungGezeigt = false;
     RechneMaterialwerte(r);
-    if (!(r.erg.fck > 0.0) || !(r.erg.fcdGrenz > 0.0) || !(r.erg.fyd > 0.0) || !std::isfinite(r.erg.fck + r.erg.fcdGrenz + r.erg.fyd)) {
+    if (!(r.erg.fck > 0.0) || !(r.erg.fcdGrenz > 0.0) || !(r.erg.fyd > 0.0) ||
+        !std::isfinite(r.erg.fck + r.erg.fcdGrenz + r.erg.fyd)) {
         PexaMessage(PexaText("Pe1045", "Die Festigkeiten von Beton und Betonstahl müssen größer als 0 sein."));
         return 1;
     }
@@ -337,7 +342,8 @@ std::vector<std::string> PexaNichtErfuellt(const PexaEingabe& ein, const PexaErg
     std::vector<std::string> checks;
     auto T = [](std::string_view german) { return PexaText("Pe1045", german); };
     // Equal values take the side of "not", as the checks themselves do.
-    if (!(erg.vRdmax > erg.vEd)) checks.push_back(T("Durchstanzwiderstand im kritischen Rundschnitt (Grenztragfähigkeit)"));
+    if (!(erg.vRdmax > erg.vEd))
+        checks.push_back(T("Durchstanzwiderstand im kritischen Rundschnitt (Grenztragfähigkeit)"));
     if (PexaAnschnittUeberschritten(erg)) checks.push_back(T("Durchstanzwiderstand am Stützenanschnitt"));
     if (!checks.empty() || !(erg.vEd > erg.vRdc)) return checks;
     if (ein.IbTyp == 3) {
@@ -349,7 +355,9 @@ std::vector<std::string> PexaNichtErfuellt(const PexaEingabe& ein, const PexaErg
     return checks;
 }
 
-bool PexaNachweisErfuellt(const PexaEingabe& ein, const PexaErgebnis& erg) { return PexaNichtErfuellt(ein, erg).empty(); }
+bool PexaNachweisErfuellt(const PexaEingabe& ein, const PexaErgebnis& erg) {
+    return PexaNichtErfuellt(ein, erg).empty();
+}
 
 std::vector<std::string> PexaVersagen(const PexaEingabe& ein, const PexaErgebnis& erg) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
@@ -357,9 +365,10 @@ std::vector<std::string> PexaVersagen(const PexaEingabe& ein, const PexaErgebnis
     std::vector<std::string> v;
     const bool anschnitt = PexaAnschnittUeberschritten(erg);
     if (anschnitt)
-        v.push_back(T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = "
-                      "%.2lf [kN/m²] ****",
-                      erg.vEd0, erg.vRdmax));
+        v.push_back(
+            T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = "
+              "%.2lf [kN/m²] ****",
+              erg.vEd0, erg.vRdmax));
     if (!anschnitt && erg.vRdmax > erg.vEd && erg.vEd > erg.vRdc) {
         if (ein.IbTyp == 3) {
             const Duebelwiderstand w = duebelwiderstand(ein, erg);
@@ -372,8 +381,8 @@ std::vector<std::string> PexaVersagen(const PexaEingabe& ein, const PexaErgebnis
     }
     if (erg.vEd > erg.vRdmax) {
         if (kraftNorm(norm))
-            v.push_back(T("**** Grenztragfähigkeit überschritten, da VSd = %.2lf [kN] > VRdmax = %.2lf [kN] ****", erg.vEd,
-                          erg.vRdmax));
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da VSd = %.2lf [kN] > VRdmax = %.2lf [kN] ****",
+                          erg.vEd, erg.vRdmax));
         else if (PexaIstEc2(norm))
             v.push_back(T("**** Grenztragfähigkeit überschritten, da ved = %.2lf [kN/m²] > vRdmax = %.2lf [kN/m²] ****",
                           erg.vEd, erg.vRdmax));
@@ -414,7 +423,8 @@ std::string ergebnisKopf(const PexaEingabe& ein, const PexaErgebnis& erg) {
                      : "Durchstanznachweis Deckenplatte für maßgebende Einwirkung %d mit:\n",
                erg.MassgLf + 1);
     t += zeile("Ved\t\t\t = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n", ved, ved * erg.beta);
-    if (boden) t += zeile("Sigma\t\t = %.2lf[kN/m²]\tAcrit\t = %.2lf m²\n", ein.Pressung[lf].GetValue(), erg.Acrit * 0.0001);
+    if (boden)
+        t += zeile("Sigma\t\t = %.2lf[kN/m²]\tAcrit\t = %.2lf m²\n", ein.Pressung[lf].GetValue(), erg.Acrit * 0.0001);
     return t;
 }
 
@@ -458,9 +468,9 @@ std::string rundschnittText(const PexaEingabe& ein, const PexaErgebnis& erg) {
         t += zeile("Erhöhte Bewehrung:\n");
         t += zeile(ersteSeite(ein.Typ == 1), erg.asx0, erg.asy0);
     }
-    t += zeile(norm == kPexaSia262 ? "mit fck\t\t = %.2f MN/m²\tkr\t\t = %.2f\n"
-                                   : "mit fck\t\t = %.2f MN/m²\tk\t\t = %.2f\n",
-               erg.fck, erg.kappa);
+    t += zeile(
+        norm == kPexaSia262 ? "mit fck\t\t = %.2f MN/m²\tkr\t\t = %.2f\n" : "mit fck\t\t = %.2f MN/m²\tk\t\t = %.2f\n",
+        erg.fck, erg.kappa);
     if (kraft)
         t += zeile("VR,ct\t\t = %.2f kN\t\tVRdmax\t = %.2f kN\n", erg.vRdc, erg.vRdmax);
     else if (spannung)
@@ -489,8 +499,8 @@ std::string schubbewehrungsText(const PexaEingabe& ein, const PexaErgebnis& erg)
         const int bd = std::clamp(ein.Bdur, 0, kPexaDuebel - 1);
         t += zeile("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm\n", kDuebelDurchmesser[bd],
                    erg.lEinbau);
-        t += zeile("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D\n", erg.nLeisten, erg.nC,
-                   erg.nD);
+        t += zeile("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D\n", erg.nLeisten,
+                   erg.nC, erg.nD);
         const Duebelwiderstand w = duebelwiderstand(ein, erg);
         if (w.vrdsy > w.vsd) t += zeile("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", w.vrdsy, w.vsd);
     } else if (!PexaErhoehungReichtNicht(erg)) {

@@ -79,12 +79,12 @@ double PexaBetaWN1045(int betonId);
 // a rail pattern that does not hold the anchors is replaced in the input
 // (OrdneDuebelleistenAn).
 int PexaaNachweis(const PexaEingabe& ein, PexaErgebnis& erg, int lf);         // DIN 1045
-int PexaaNachweis1045_1(PexaCalcRecord& r, int lf);                          // DIN 1045-1
+int PexaaNachweis1045_1(PexaCalcRecord& r, int lf);                           // DIN 1045-1
 int PexaaNachweisEC2(const PexaEingabe& ein, PexaErgebnis& erg, int lf);      // EC2, recommended values
 int PexaaNachweisEC2NAD(const PexaEingabe& ein, PexaErgebnis& erg, int lf);   // German national annex
 int PexaaNachweisEC2NAF(const PexaEingabe& ein, PexaErgebnis& erg, int lf);   // French national annex
 int PexaaNachweisEC2NAGB(const PexaEingabe& ein, PexaErgebnis& erg, int lf);  // British national annex
-int PexaaNachweisSIA262(PexaCalcRecord& r, int lf);                          // SIA 262
+int PexaaNachweisSIA262(PexaCalcRecord& r, int lf);                           // SIA 262
 
 // Stud rails for the load F (beta x V), critical perimeter ui, outer perimeter
 // ua found at the zone width lw. Returns 0.

@@ -19,9 +19,9 @@ PexaUnscopedTeller g_unscopedTeller = nullptr;
 // The first result of the record the report prints that is no finite number, as "name = value".
 std::string firstNonFiniteResult(const PexaErgebnis& erg) {
     const std::pair<const char*, double> results[] = {
-        {"vEd", erg.vEd},     {"vEdMax", erg.vEdMax}, {"vRdc", erg.vRdc},     {"vRdmax", erg.vRdmax},
-        {"beta", erg.beta},   {"ucrit", erg.ucrit},   {"asxErf", erg.asxErf}, {"asyErf", erg.asyErf},
-        {"Asw", erg.Asw},     {"rhol", erg.rhol},     {"kappa", erg.kappa},   {"vEdL", erg.vEdL},
+        {"vEd", erg.vEd},   {"vEdMax", erg.vEdMax}, {"vRdc", erg.vRdc},     {"vRdmax", erg.vRdmax},
+        {"beta", erg.beta}, {"ucrit", erg.ucrit},   {"asxErf", erg.asxErf}, {"asyErf", erg.asyErf},
+        {"Asw", erg.Asw},   {"rhol", erg.rhol},     {"kappa", erg.kappa},   {"vEdL", erg.vEdL},
     };
     for (const auto& [name, value] : results)
         if (!std::isfinite(value)) return FormatTextV("%s = %g", name, value);

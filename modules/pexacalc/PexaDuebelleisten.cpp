@@ -58,7 +58,8 @@ int RechneDuebelleisten(PexaCalcRecord& r, double F, double /*ui*/, double ua, d
     const double eta = DuebelEta(r.erg.dm);
     // The load already carries beta: anchors of zone C for eta F / (A_a f_yd).
     for (int k = 0; k < kPexaDuebel; ++k)
-        r.erg.nic[k] = std::fabs(F) < 0.001 ? 0 : RoundToInt(eta * std::fabs(F) * 1000.0 / (kDuebelFlaeche[k] * kDuebelFyd)) + 1;
+        r.erg.nic[k] =
+            std::fabs(F) < 0.001 ? 0 : RoundToInt(eta * std::fabs(F) * 1000.0 / (kDuebelFlaeche[k] * kDuebelFyd)) + 1;
     r.erg.ls = lw;
     r.erg.ua = ua;
     OrdneDuebelleistenAn(r);

@@ -37,8 +37,7 @@ const FieldRange* PexaField(std::string_view element, std::string_view key);
 // The number stored under a key of the record: for "system" the slab and
 // column, for "Belastung" and "Aussparung" the load case or opening at
 // index; nothing for a key it does not store.
-std::optional<double> PexaStoredValue(const PexaEingabe& r, std::string_view element, std::string_view key,
-                                      int index);
+std::optional<double> PexaStoredValue(const PexaEingabe& r, std::string_view element, std::string_view key, int index);
 
 // The record's part of the element "system": its fields, then the count of
 // openings with the openings, then the count of load cases with the load

@@ -109,8 +109,8 @@ void kreisUmriss(PexaErgebnis& erg, const Belastungsflaeche& f, double a) {
 }
 
 // Builds the outline of the loaded area with or without the free edges.
-void baueUmriss(const PexaEingabe& ein, PexaErgebnis& erg, const Belastungsflaeche& f, double a, const double ex[4], const double ey[4],
-                double a0, double alpha0, double D, double B) {
+void baueUmriss(const PexaEingabe& ein, PexaErgebnis& erg, const Belastungsflaeche& f, double a, const double ex[4],
+                const double ey[4], double a0, double alpha0, double D, double B) {
     leereUmriss(erg);
     erg.RsAnzTeile = 0;
     if (f.art == kUmrissKreis) {
@@ -267,7 +267,8 @@ double rechneDma(PexaCalcRecord& r) {
     if (r.ein.Fall != kFallRechteckInnen && r.ein.Fall != kFallKreisInnen) {
         if (!r.erg.kopfMeldungGezeigt) {
             r.erg.kopfMeldungGezeigt = true;
-            PexaMessage(PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.ein.Fall));
+            PexaMessage(
+                PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.ein.Fall));
         }
         return 0.0;
     }
@@ -436,7 +437,6 @@ double umrissImSchatten(const PexaErgebnis& erg, int kind, const Schatten& s) {
     }
     return l;
 }
-
 
 // The shadows of the openings near the column: each one's angle [degrees],
 // their sum sal, the length slf of the arc it takes at the critical distance
@@ -757,7 +757,8 @@ struct Umrisslaenge {
 
 // Builds the perimeter into the record's stored outline (which the sketch
 // draws) and measures it.
-Umrisslaenge baueRundschnitt(const PexaEingabe& ein, PexaErgebnis& erg, const Lastflaeche& l, const Lastbezug& b, const Abstand& ab) {
+Umrisslaenge baueRundschnitt(const PexaEingabe& ein, PexaErgebnis& erg, const Lastflaeche& l, const Lastbezug& b,
+                             const Abstand& ab) {
     const double a = ab.a, a0 = ab.a0, alpha0 = ab.alpha0, D = b.D, B = b.B;
     const double* ex = l.rand.ex;
     const double* ey = l.rand.ey;
@@ -809,8 +810,8 @@ struct Oeffnungsverlust {
 // EN 1992-1-1 6.4.2 (3) between the tangents; DIN 1045 and SIA 262 the arc of
 // the shadow angle sal [degrees], SIA 262 beyond that what exceeds 2 d of
 // each opening's arc near an inner column.
-Oeffnungsverlust verlustDurchOeffnungen(const PexaEingabe& ein, const PexaErgebnis& erg, const Belastungsflaeche& f, const Lastbezug& b,
-                                        const Abstand& ab, double sal) {
+Oeffnungsverlust verlustDurchOeffnungen(const PexaEingabe& ein, const PexaErgebnis& erg, const Belastungsflaeche& f,
+                                        const Lastbezug& b, const Abstand& ab, double sal) {
     const double a = ab.a, a0 = ab.a0, d = ab.d;
     const double bd = std::sqrt(b.B * b.D) / 2.0;
     Oeffnungsverlust o;
@@ -873,7 +874,8 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
 
     const double d = r.erg.dm;
     const Abstand ab{d, k > 0.0 ? k * d : r.erg.kcrit * d, r.erg.kcrit * d, r.ein.Norm == kPexaSia262 ? 30.0 : 0.0};
-    const Lastbezug b{r.erg.FallRs, PexaStuetzenBreite(r.ein), r.ein.Dicke.GetValue(), d, V, rLast, kopf, r.erg.quadrant};
+    const Lastbezug b{r.erg.FallRs,  PexaStuetzenBreite(r.ein), r.ein.Dicke.GetValue(), d, V, rLast, kopf,
+                      r.erg.quadrant};
     const Lastflaeche last = lastflaeche(r.ein, r.erg, b, rand);
     r.erg.FallRs = last.fallRs;
     r.erg.Nicht1045 = last.nicht1045;
@@ -912,7 +914,8 @@ PexaCalcRecord PexaRundschnittAuszug(const PexaEingabe& ein, const PexaErgebnis&
     return a;
 }
 
-bool PexaOeffnungsSchatten(const PexaEingabe& ein, const PexaErgebnis& erg, int i, double& ax, double& ay, double& bx, double& by) {
+bool PexaOeffnungsSchatten(const PexaEingabe& ein, const PexaErgebnis& erg, int i, double& ax, double& ay, double& bx,
+                           double& by) {
     if (!schneidetZwischenTangenten(ein.Norm) || i < 0 || i >= ein.AussparungAnzahl()) return false;
     const Schatten s = schattenDerAussparung(ein, erg, i);
     if (!(s.winkel > 0.0)) return false;
@@ -931,8 +934,8 @@ void RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg, double& sal, 
     erg.Fehlf = fehlf;
 }
 
-void RundschnittEcke(const PexaEingabe& ein, PexaErgebnis& erg, int p, double hx, double hy, double a, const double ex[4],
-                     const double ey[4], double a0, double alpha0) {
+void RundschnittEcke(const PexaEingabe& ein, PexaErgebnis& erg, int p, double hx, double hy, double a,
+                     const double ex[4], const double ey[4], double a0, double alpha0) {
     const double dy = std::sin(rad(alpha0)) * (a - a0);
     double x[7] = {0.0, 0.0, a, a, 0.0, -hx - dy, -hx};
     double y[7] = {0.0, -hy, -hy - dy, 0.0, a, a, 0.0};
@@ -1039,7 +1042,8 @@ void RundschnittSIA(PexaErgebnis& erg, int fall, int q, double dsd, double dsb, 
     }
 }
 
-double RechneLasteinleitung(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double& ared, double& dsd, double& dsb) {
+double RechneLasteinleitung(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double& ared, double& dsd,
+                            double& dsb) {
     const double B = ein.Breite.GetValue(), D = ein.Dicke.GetValue();
     const int fall = erg.FallRs;
     double a0 = B * D;

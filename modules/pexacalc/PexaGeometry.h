@@ -43,18 +43,20 @@ void RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg, double& sal, 
 // the stored outline runs) between which opening i shadows the perimeter:
 // false when the opening does not count or the code does not cut the
 // perimeter between the opening's tangents (DIN 1045, SIA 262).
-bool PexaOeffnungsSchatten(const PexaEingabe& ein, const PexaErgebnis& erg, int i, double& ax, double& ay, double& bx, double& by);
+bool PexaOeffnungsSchatten(const PexaEingabe& ein, const PexaErgebnis& erg, int i, double& ax, double& ay, double& bx,
+                           double& by);
 
 // Part p of a rectangular outline with half-widths hx, hy at distance a.
-void RundschnittEcke(const PexaEingabe& ein, PexaErgebnis& erg, int p, double hx, double hy, double a, const double ex[4],
-                     const double ey[4], double a0, double alpha0);
+void RundschnittEcke(const PexaEingabe& ein, PexaErgebnis& erg, int p, double hx, double hy, double a,
+                     const double ex[4], const double ey[4], double a0, double alpha0);
 // The polygon of a circular edge (kind 1) or corner (kind 2) column.
 void RundschnittKreis(PexaErgebnis& erg, int kind, double r0, double s, double a, int q, const double ex[4],
                       const double ey[4], double a0, double alpha0);
 // SIA 262: the load-introduction outline for the sketch.
 void RundschnittSIA(PexaErgebnis& erg, int fall, int q, double dsd, double dsb, double D, double B);
 // SIA 262: reduced load-introduction area and dimensions; returns the gross column area A0 [cm²].
-double RechneLasteinleitung(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double& ared, double& dsd, double& dsb);
+double RechneLasteinleitung(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double& ared, double& dsd,
+                            double& dsb);
 
 double RechneUkr(const PexaErgebnis& erg, int kind);
 double RechneFlaeche(const PexaErgebnis& erg, int kind);

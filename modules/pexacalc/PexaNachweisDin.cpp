@@ -52,8 +52,8 @@ struct AeussererRundschnitt {
 
 // The search starts 0.05 d from the face, or at the distance ab [d] given.
 template <class Einwirkung>
-AeussererRundschnitt SucheAussenRundschnitt(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double widerstand,
-                                            const Einwirkung& einwirkung, double ab = 0.0) {
+AeussererRundschnitt SucheAussenRundschnitt(const PexaEingabe& ein, const PexaErgebnis& erg, double V,
+                                            double widerstand, const Einwirkung& einwirkung, double ab = 0.0) {
     for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
         AeussererRundschnitt a;
         a.kj = ab > 0.0 ? ab + 0.05 * (j - 1) : 0.05 * j;
@@ -133,7 +133,8 @@ struct Kontrollrundschnitt1045_1 {
     bool nah = false;   // the perimeter at 1.0 d governs
 };
 
-Kontrollrundschnitt1045_1 KontrollRundschnitt1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e) {
+Kontrollrundschnitt1045_1 KontrollRundschnitt1045_1(const PexaEingabe& ein, const PexaErgebnis& erg,
+                                                    const Din1045_1Eingabe& e) {
     const Rundschnitt bei1 = MissRundschnitt(ein, erg, e.V, 1.0, true);
     const Rundschnitt krit = MissRundschnitt(ein, erg, e.V, e.kcrit, true);
     const double lastKrit = (e.V - e.s * (krit.aload + krit.acrit) * 0.5) * e.beta;
@@ -227,9 +228,10 @@ Schubbewehrung1045_1 BewehrungImRundschnitt1045_1(const Din1045_1Eingabe& e, dou
 
 // The outer perimeter (DIN 1045-1 (109)): v_Ed / (kappa_a u) below f v_Rd,ct
 // with kappa_a = 1 - 0.29 l_w / (3.5 d) >= 0.71, l_w counted from dra d.
-AeussererRundschnitt AussenRundschnitt1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e, double last,
-                                             double widerstand, double ab = 0.0) {
-    return SucheAussenRundschnitt(ein, erg, e.V, widerstand,
+AeussererRundschnitt AussenRundschnitt1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e,
+                                             double last, double widerstand, double ab = 0.0) {
+    return SucheAussenRundschnitt(
+        ein, erg, e.V, widerstand,
         [&](const Rundschnitt& rs, double kj) {
             const double lw = kj * rs.d;
             const double ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - e.dra * rs.d) / (3.5 * rs.d)));
@@ -258,8 +260,9 @@ struct AussenUndReihen {
     Reihenplan plan;
 };
 
-AussenUndReihen AussenRundschnittHinterReihen1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e,
-                                                   double last, double widerstand, double c1) {
+AussenUndReihen AussenRundschnittHinterReihen1045_1(const PexaEingabe& ein, const PexaErgebnis& erg,
+                                                    const Din1045_1Eingabe& e, double last, double widerstand,
+                                                    double c1) {
     AussenUndReihen o;
     o.aussen = AussenRundschnitt1045_1(ein, erg, e, last, widerstand);
     for (int versuch = 0; o.aussen.gefunden && versuch < kPexaMaxSuchschritte; ++versuch) {
@@ -303,8 +306,8 @@ struct Schubreihen {
     Schubreihe reihe[kPexaMaxSchubreihen];
 };
 
-Schubreihen LegeReihenAus1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e, const ReihenEingabe1045_1& q,
-                                const Reihenplan& plan) {
+Schubreihen LegeReihenAus1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e,
+                                const ReihenEingabe1045_1& q, const Reihenplan& plan) {
     Schubreihen out;
     const double d = q.d, c1 = q.c1, ks = q.bewehrung.ks, sina = q.bewehrung.sinA;
     const double fyd = MnZuKn(e.fyd);
@@ -357,12 +360,13 @@ int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kont
     r.erg.vRdc = w.vRdct;
     r.erg.vRdmax = 1.9 * w.vRdct;
     const double last = e.beta * e.V;
-    const AeussererRundschnitt a = SucheAussenRundschnitt(r.ein, r.erg, e.V, w.vRdct, [&](const Rundschnitt& rs, double kj) {
-        const double lw = kj * rs.d;
-        const double eta = 1.0 + 0.1 * (lw - e.dra * rs.d) / rs.d;
-        const double ka = std::min(1.0, std::max(0.714, 1.0 / eta));
-        return AussenWert{ka, last / (ka * rs.u)};
-    });
+    const AeussererRundschnitt a =
+        SucheAussenRundschnitt(r.ein, r.erg, e.V, w.vRdct, [&](const Rundschnitt& rs, double kj) {
+            const double lw = kj * rs.d;
+            const double eta = 1.0 + 0.1 * (lw - e.dra * rs.d) / rs.d;
+            const double ka = std::min(1.0, std::max(0.714, 1.0 / eta));
+            return AussenWert{ka, last / (ka * rs.u)};
+        });
     if (!a.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
@@ -417,8 +421,8 @@ struct Bewehrungsauslegung1045_1 {
     Schubreihen reihen;
 };
 
-Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e,
-                                                 const Kontrollrundschnitt1045_1& k,
+Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaEingabe& ein, const PexaErgebnis& erg,
+                                                 const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
                                                  const Querkraftwiderstand1045_1& w, double vEd) {
     Bewehrungsauslegung1045_1 b;
     b.sb = BewehrungImRundschnitt1045_1(e, vEd, w.vRdct, k.rs.u, k.rs.d);
@@ -430,9 +434,8 @@ Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaEingabe& ein, const P
     return b;
 }
 
-int SchreibeBewehrung1045_1(PexaErgebnis& erg, const Kontrollrundschnitt1045_1& k,
-                            const Querkraftwiderstand1045_1& w, const Hoechstwiderstand1045_1& m,
-                            const Bewehrungsauslegung1045_1& b, double vEd, int lf) {
+int SchreibeBewehrung1045_1(PexaErgebnis& erg, const Kontrollrundschnitt1045_1& k, const Querkraftwiderstand1045_1& w,
+                            const Hoechstwiderstand1045_1& m, const Bewehrungsauslegung1045_1& b, double vEd, int lf) {
     erg.rhowErf = b.sb.rhowErf;
     erg.Asw = M2ZuCm2(b.sb.asw);
     erg.rhow = b.sb.rhow;
@@ -476,7 +479,8 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     int erhoehungen = 0;
     bool begrenzt = false;
     for (;;) {
-        const Querkraftwiderstand1045_1 w = WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0));
+        const Querkraftwiderstand1045_1 w =
+            WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0));
         if (w.begrenzt) r.erg.AsErh = 1, begrenzt = true;
         SchreibeWiderstand1045_1(r.erg, w);
         const Hoechstwiderstand1045_1 m = WiderstandMax1045_1(e, w, k.f);
@@ -498,7 +502,8 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
                 SchreibeKraefte(r.erg, vEd, w.vRdct, m.vRdmax, u, k.f);
                 return 1;
             case Ausgang1045_1::Schubbewehrung:
-                return SchreibeBewehrung1045_1(r.erg, k, w, m, LegeBewehrungAus1045_1(r.ein, r.erg, e, k, w, vEd), vEd, lf);
+                return SchreibeBewehrung1045_1(r.erg, k, w, m, LegeBewehrungAus1045_1(r.ein, r.erg, e, k, w, vEd), vEd,
+                                               lf);
         }
     }
 }
@@ -601,7 +606,8 @@ Schubbewehrung1045 BewehrungImRundschnitt1045(const Din1045Eingabe& e, double ta
 }
 
 // The outer zone: the perimeter where fakTau V / (u d) falls below tau_1.
-AeussererRundschnitt AussenRundschnitt1045(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045Eingabe& e, double tau1) {
+AeussererRundschnitt AussenRundschnitt1045(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045Eingabe& e,
+                                           double tau1) {
     const double last = e.fakTau * e.V;
     return SucheAussenRundschnitt(ein, erg, e.V, tau1, [&](const Rundschnitt& rs, double) {
         return AussenWert{1.0, last / (rs.d * rs.u)};

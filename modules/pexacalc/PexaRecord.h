@@ -45,10 +45,10 @@ enum PexaFall {
 
 constexpr int kPexaMaxLastfaelle = 20;
 constexpr int kPexaMaxAussparungen = 5;
-constexpr int kPexaReihen = 10;       // row tables; entry 9 is the outer perimeter
-constexpr int kPexaRsPunkte = 100;    // vertices of the stored outline (part p owns 10p..10p+6)
+constexpr int kPexaReihen = 10;     // row tables; entry 9 is the outer perimeter
+constexpr int kPexaRsPunkte = 100;  // vertices of the stored outline (part p owns 10p..10p+6)
 constexpr int kPexaSiaPunkte = 5;
-constexpr int kPexaDuebel = 6;        // stud diameters 10, 12, 14, 16, 20, 25 mm
+constexpr int kPexaDuebel = 6;  // stud diameters 10, 12, 14, 16, 20, 25 mm
 
 // What a position gives: read from its document, written back to it, shown
 // and changed on the pages.
@@ -58,16 +58,16 @@ struct PexaEingabe {
     int BetonID = 0;
     int BetontahlID = 0;
     int Ischub = 0;
-    int IbTyp = 0;    // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
-    int AnzLf = 0;    // as stored; see LastfallAnzahl
-    int Bdur = 0;     // stud diameter index
+    int IbTyp = 0;  // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
+    int AnzLf = 0;  // as stored; see LastfallAnzahl
+    int Bdur = 0;   // stud diameter index
     DesignCode Norm = kPexaDin1045_1;  // stored as the kernel's number
     int Verstaerkung = 0;
     int Lage = 0;
-    int Sauf = 0;     // 0 45°, 1 60°, 2 vertical stirrups
+    int Sauf = 0;  // 0 45°, 1 60°, 2 vertical stirrups
     int Bolbild = 0;
     int voute = 0;
-    int Typ = 0;      // 0 floor slab, 1 base slab
+    int Typ = 0;  // 0 floor slab, 1 base slab
 
     // Formula numbers
     CDouble Plattendicke;
@@ -133,7 +133,7 @@ struct PexaEingabe {
 // the geometry, the stored perimeter outline the sketch draws and the
 // stud-rail layout; never read from a document.
 struct PexaErgebnis {
-    int Neubem = 0;   // redesign flag of the load case calculated last
+    int Neubem = 0;  // redesign flag of the load case calculated last
     CDouble Slf;
     CDouble Sal;
     CDouble Fehlf;

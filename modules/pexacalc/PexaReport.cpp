@@ -183,18 +183,19 @@ std::string CPexaReport::SystemZeilen() const {
     std::string text;
     auto zeile = [&](const std::string& z) { text += "\\ql{" + z + "}\\par"; };
     zeile(T(r.ein.Typ == 1 ? "Plattentyp\t\tBodenplatte" : "Plattentyp\t\tDeckenplatte"));
-    zeile(F("Plattendicke\t\td{\\sub Pl} = %.1f %s", r.ein.Plattendicke.GetValue(), Einheit(&PexaEingabe::Plattendicke)));
+    zeile(
+        F("Plattendicke\t\td{\\sub Pl} = %.1f %s", r.ein.Plattendicke.GetValue(), Einheit(&PexaEingabe::Plattendicke)));
     const bool kreis = r.ein.Fall >= kFallKreisInnen && r.ein.Fall <= kFallKreisEcke;
     const bool wand = r.ein.Fall == kFallWandecke || r.ein.Fall == kFallWandende;
     const std::string bezeichnung = T(kreis ? "Stützendurchmesser" : wand ? "Wanddicke" : "Stützenbreite");
-    std::string stuetze =
-        U(kreis ? "%s\td{\\sub St} = %.1f %s" : "%s\t\td{\\sub St} = %.1f %s", bezeichnung, r.ein.Dicke.GetValue(),
-          Einheit(&PexaEingabe::Dicke));
+    std::string stuetze = U(kreis ? "%s\td{\\sub St} = %.1f %s" : "%s\t\td{\\sub St} = %.1f %s", bezeichnung,
+                            r.ein.Dicke.GetValue(), Einheit(&PexaEingabe::Dicke));
     if (r.ein.Fall == 1 || r.ein.Fall == 3 || r.ein.Fall == 5 || r.ein.Fall == 6)
         stuetze += F("\\line Randabstand\t\tR{\\sub b} = %.1f %s", r.ein.Rb.GetValue(), Einheit(&PexaEingabe::Rb));
     zeile(stuetze);
     if (r.ein.Fall >= 0 && r.ein.Fall <= kFallRechteckEcke) {
-        std::string dicke = F("Stützendicke\t\tb{\\sub St} = %.2f %s ", r.ein.Breite.GetValue(), Einheit(&PexaEingabe::Breite));
+        std::string dicke =
+            F("Stützendicke\t\tb{\\sub St} = %.2f %s ", r.ein.Breite.GetValue(), Einheit(&PexaEingabe::Breite));
         if (r.ein.Fall == 2 || r.ein.Fall == 3)
             dicke += F("\\line Randabstand\t\tR{\\sub d} = %.1f %s", r.ein.Rd.GetValue(), Einheit(&PexaEingabe::Rd));
         zeile(dicke);
@@ -210,8 +211,8 @@ std::string CPexaReport::SystemZeilen() const {
 std::string CPexaReport::BewehrungsZeilen() const {
     std::string text;
     auto zeile = [&](const std::string& z) { text += "\\ql{" + z + "}\\par"; };
-    zeile(F("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f %s", m_seite, r.ein.cx.GetValue(), m_seite,
-            r.ein.cy.GetValue(), Einheit(&PexaEingabe::cy)));
+    zeile(F("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f %s", m_seite, r.ein.cx.GetValue(),
+            m_seite, r.ein.cy.GetValue(), Einheit(&PexaEingabe::cy)));
     zeile(F("vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f %s", m_seite, r.ein.Asx.GetValue(), m_seite,
             r.ein.Asy.GetValue(), Einheit(&PexaEingabe::Asy)));
     // A direction entered as 0 has no bars of its own: the line shows what
@@ -220,9 +221,10 @@ std::string CPexaReport::BewehrungsZeilen() const {
         const std::string welche = r.erg.AsxAngesetzt && r.erg.AsyAngesetzt
                                        ? F("a{\\sub sx,%c} und a{\\sub sy,%c}", m_seite, m_seite)
                                        : U(r.erg.AsxAngesetzt ? "a{\\sub sx,%c}" : "a{\\sub sy,%c}", m_seite);
-        zeile(F("%s mit 0 eingegeben: angesetzt sind 0,5 %% der statischen Höhe d{\\sub m} = %.2f cm auf 1 m Breite, "
-                "%.2f cm{\\super 2}/m",
-                welche, r.erg.dm, 0.5 * r.erg.dm));
+        zeile(
+            F("%s mit 0 eingegeben: angesetzt sind 0,5 %% der statischen Höhe d{\\sub m} = %.2f cm auf 1 m Breite, "
+              "%.2f cm{\\super 2}/m",
+              welche, r.erg.dm, 0.5 * r.erg.dm));
     }
     if (r.ein.Norm == kPexaDin1045) {
         if (r.ein.Ischub == 1)
@@ -237,8 +239,7 @@ std::string CPexaReport::BewehrungsZeilen() const {
                 Einheit(&PexaEingabe::KopfBreite), r.ein.KopfDicke.GetValue(), Einheit(&PexaEingabe::KopfDicke)));
     }
     if (r.erg.Slf > 0 || r.erg.Sal > 0 || r.ein.AnzAus > 0)
-        zeile(F("Summe:\t\tΔ u{\\sub i}  = %.1f cm\tΔα    = %.1f °\n", r.erg.Slf.GetValue(),
-                r.erg.Sal.GetValue()));
+        zeile(F("Summe:\t\tΔ u{\\sub i}  = %.1f cm\tΔα    = %.1f °\n", r.erg.Slf.GetValue(), r.erg.Sal.GetValue()));
     return text;
 }
 
@@ -260,7 +261,8 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
     int anzBeton = 0, anzStahl = 0;
     HoleMaterialNamen(KernelCodeOf(r.ein.Norm), beton, stahl, anzBeton, anzStahl);
     const std::string betonName = r.ein.BetonID >= 0 && r.ein.BetonID < anzBeton ? beton[r.ein.BetonID] : "";
-    const std::string stahlName = r.ein.BetontahlID >= 0 && r.ein.BetontahlID < anzStahl ? stahl[r.ein.BetontahlID] : "";
+    const std::string stahlName =
+        r.ein.BetontahlID >= 0 && r.ein.BetontahlID < anzStahl ? stahl[r.ein.BetontahlID] : "";
     double fck = 0.0, fcd = 0.0, e1 = 0.0, e2 = 0.0, ecm = 0.0, n = 0.0;
     HoleBetonKennlinie(KernelCodeOf(r.ein.Norm), 0, 0, 0, r.ein.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
@@ -269,7 +271,8 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.ein.Norm == kPexaDin1045)
-        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", PexaBetaWN1045(r.ein.BetonID));
+        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) +
+             U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", PexaBetaWN1045(r.ein.BetonID));
     else if (neu)
         b += U("f {\\sub ck} = %.2f,\t", fck * 0.001) + U("f {\\sub cd} = %.2f MN/m{\\super 2} ", fcd * 0.001);
     text += "\\ql{" + b + "}\\par";
@@ -342,7 +345,8 @@ void CPexaReport::PexaReportLoads() {
 void CPexaReport::Einwirkung(bool duebel) {
     const int lf = std::clamp(r.erg.MassgLf, 0, kPexaMaxLastfaelle - 1);
     const double ved = r.ein.Ved[lf].GetValue();
-    std::string t = F(duebel ? "maßgebende Einwirkung %d mit A{\\sub d} = %.2f kN" : "maßgebende Einwirkung %d mit V{\\sub ed} = %.2f kN",
+    std::string t = F(duebel ? "maßgebende Einwirkung %d mit A{\\sub d} = %.2f kN"
+                             : "maßgebende Einwirkung %d mit V{\\sub ed} = %.2f kN",
                       r.erg.MassgLf + 1, ved);
     t += U(" ⇒ V{\\sub Sd} = %.2f kN", ved * r.erg.beta);
     t += F(" (mit β = %.2f)", r.erg.beta);
@@ -362,7 +366,8 @@ void CPexaReport::PexaReportReinforcement() {
     if (r.ein.Norm == kPexaDin1045) {
         if (!r.erg.Neubem) return;
         Para(T("Neubemessung für vorhandeneMomente(*):"));
-        Para(F(boden ? "unten:  a{\\sub sx,min} = %.2f cm{\\super 2}/m," : "oben:  a{\\sub sx,min} = %.2f cm{\\super 2}/m,",
+        Para(F(boden ? "unten:  a{\\sub sx,min} = %.2f cm{\\super 2}/m,"
+                     : "oben:  a{\\sub sx,min} = %.2f cm{\\super 2}/m,",
                r.erg.asxErf) +
              U("  a{\\sub sy,min} = %.2f cm{\\super 2}/m", r.erg.asyErf));
         AngesetzteBewehrung();
@@ -380,10 +385,11 @@ void CPexaReport::PexaReportReinforcement() {
         return;
     }
     Para(T(r.ein.Norm == kPexaEc2 ? "Neubemessung für vorhandene Momente:"
-                              : "Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:"));
+                                  : "Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:"));
     Para(F(haupt, r.erg.asxErf) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.erg.asyErf));
     if (!(r.erg.asxErf2 + r.erg.asyErf2 < 0.00001))
-        Para(F(boden ? "oben: a{\\sub sx} = %.2f cm{\\super 2}/m" : "unten: a{\\sub sx} = %.2f cm{\\super 2}/m", r.erg.asxErf2) +
+        Para(F(boden ? "oben: a{\\sub sx} = %.2f cm{\\super 2}/m" : "unten: a{\\sub sx} = %.2f cm{\\super 2}/m",
+               r.erg.asxErf2) +
              U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.erg.asyErf2));
     AngesetzteBewehrung();
 }
@@ -391,16 +397,18 @@ void CPexaReport::PexaReportReinforcement() {
 // With a redesign the check starts from the larger of the entered and the
 // required reinforcement; that is what it used, not the required alone.
 void CPexaReport::AngesetzteBewehrung() {
-    Para(F("im Nachweis angesetzt: a{\\sub sx,%c} = max(vorh., erf.) = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m", m_seite,
-           std::max(r.ein.Asx.GetValue(), r.erg.asxErf), m_seite, std::max(r.ein.Asy.GetValue(), r.erg.asyErf)));
+    Para(F("im Nachweis angesetzt: a{\\sub sx,%c} = max(vorh., erf.) = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m",
+           m_seite, std::max(r.ein.Asx.GetValue(), r.erg.asxErf), m_seite,
+           std::max(r.ein.Asy.GetValue(), r.erg.asyErf)));
 }
 
 void CPexaReport::Erhoehung() {
     if (!r.erg.AsErh || (r.ein.IbTyp != 0 && r.ein.IbTyp != 2)) return;
-    Para(F(r.ein.Norm == kPexaDin1045
-               ? "\\b die Längsbewehrung wurde erhöht auf: a{\\sub sx,%c} = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m"
-               : "\\b erhöhte Bewehrung: a{\\sub sx,%c} = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m",
-           m_seite, r.erg.asx0, m_seite, r.erg.asy0));
+    Para(
+        F(r.ein.Norm == kPexaDin1045
+              ? "\\b die Längsbewehrung wurde erhöht auf: a{\\sub sx,%c} = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m"
+              : "\\b erhöhte Bewehrung: a{\\sub sx,%c} = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m",
+          m_seite, r.erg.asx0, m_seite, r.erg.asy0));
 }
 
 void CPexaReport::Bewehrungsgrad() {
@@ -423,7 +431,8 @@ bool CPexaReport::Schubbewehrung(const std::string& erforderlich, const std::str
 }
 
 void CPexaReport::PexaReportHeadNote() {
-    if (r.ein.Verstaerkung && r.erg.dri == 0.0) Para(T("\\b Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich !"));
+    if (r.ein.Verstaerkung && r.erg.dri == 0.0)
+        Para(T("\\b Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich !"));
 }
 
 void CPexaReport::PexaReportSections() {
@@ -471,41 +480,47 @@ void CPexaReport::AeussererSchnitt() {
 
 void CPexaReport::PexaReportResultDin1045() {
     Para(T("Ergebnis"), Heading());
-    if (r.erg.Nicht1045) Para(T("\\b Fall nicht in 1045 enthalten. Kritischer Rundschnitt nach 1045-1 mit 0.5*d{\\sub m}!"));
+    if (r.erg.Nicht1045)
+        Para(T("\\b Fall nicht in 1045 enthalten. Kritischer Rundschnitt nach 1045-1 mit 0.5*d{\\sub m}!"));
     const int lf = std::clamp(r.erg.MassgLf, 0, kPexaMaxLastfaelle - 1);
     const double ved = r.ein.Ved[lf].GetValue();
-    Para(F("maßgebender Lastfall %d mit A = %.2f kN", r.erg.MassgLf + 1, ved) + F(" ⇒ mit Q{\\sub R} = %.2f kN", ved * r.erg.beta) +
-         F(" (mit β = %.2f)", r.erg.beta));
+    Para(F("maßgebender Lastfall %d mit A = %.2f kN", r.erg.MassgLf + 1, ved) +
+         F(" ⇒ mit Q{\\sub R} = %.2f kN", ved * r.erg.beta) + F(" (mit β = %.2f)", r.erg.beta));
     PexaReportReinforcement();
     Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ τ{\\sub R} = %.2f MN/m{\\super 2}", r.erg.ucrit / 100.0,
            r.erg.vEd * 10.0) +
          F(" (Faktor für τ = %.2f)", r.erg.fakTau) + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.erg.dm));
     Erhoehung();
-    Para(F("Bewehrungsgrad μ = %.2f%%", r.erg.rhol) + U(" %c μ{\\sub gr} %.2f%%", CompareChar(r.erg.rhol, r.erg.rholMax), r.erg.rholMax) +
+    Para(F("Bewehrungsgrad μ = %.2f%%", r.erg.rhol) +
+         U(" %c μ{\\sub gr} %.2f%%", CompareChar(r.erg.rhol, r.erg.rholMax), r.erg.rholMax) +
          F(" und %c min μ =0.5%%", CompareChar(r.erg.rhol, 0.5)));
     Para(F("mit κ{\\sub 1} = %.2f", r.erg.kappa1) + U(" ⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.erg.vRdc * 10.0) +
          U(" , κ{\\sub 2} = %.2f ", r.erg.kappa2) + U("⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.erg.vRdmax * 10.0) +
-         U(" (τ{\\sub 011} = %.2f ", r.erg.tau012 * 10.0) + U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.erg.tau02 * 10.0));
+         U(" (τ{\\sub 011} = %.2f ", r.erg.tau012 * 10.0) +
+         U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.erg.tau02 * 10.0));
     if (r.erg.vRdc > r.erg.vEd) Para(T("\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"));
     if (r.ein.IbTyp < 3) {
         if (r.erg.vRdmax > r.erg.vEd && r.erg.vEd > r.erg.vRdc) {
-            if (!Schubbewehrung(F("\\b Schubbewehrung erforderlich, da τ{\\sub R} = %.2f > τ{\\sub R,1}", r.erg.vEd * 10.0),
-                                T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
+            if (!Schubbewehrung(
+                    F("\\b Schubbewehrung erforderlich, da τ{\\sub R} = %.2f > τ{\\sub R,1}", r.erg.vEd * 10.0),
+                    T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
                 return;
             // What the area was designed for (DIN 1045 22.5.2.2 with 17.5.5).
-            Para(F("bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · %.2f kN", r.erg.vEd * r.erg.ucrit * r.erg.dm) +
+            Para(F("bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · %.2f kN",
+                   r.erg.vEd * r.erg.ucrit * r.erg.dm) +
                  U(" mit σ{\\sub s} = β{\\sub S}/1.75 = %.2f MN/m{\\super 2}", PexaStahlspannung1045(r.erg)));
             Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T("Stützenrand"), r.erg.lReihe[9]) +
                  F(" Umfang %.2f m", r.erg.uReihe[9]) + U(" τ{\\sub R} = %.2f", r.erg.vEdReihe[9] * 10.0) +
-                 U(" %c τ{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.erg.vEdReihe[9], r.erg.vRdc), r.erg.vRdc * 10.0));
+                 U(" %c τ{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.erg.vEdReihe[9], r.erg.vRdc),
+                   r.erg.vRdc * 10.0));
         }
         PexaReportHeadNote();
     } else if (r.erg.vRdmax > r.erg.vEd) {
         PexaReportStudRails();
     }
     if (r.erg.vEd > r.erg.vRdmax) {
-        PexaWarning(FormatTextV(T("Grenztragfähigkeit überschritten: τ_R = %.2f MN/m² > τ_2 = %.2f MN/m²"), r.erg.vEd * 10.0,
-                                r.erg.vRdmax * 10.0));
+        PexaWarning(FormatTextV(T("Grenztragfähigkeit überschritten: τ_R = %.2f MN/m² > τ_2 = %.2f MN/m²"),
+                                r.erg.vEd * 10.0, r.erg.vRdmax * 10.0));
         Para(T("\\b **** Grenztragfähigkeit überschritten, da") +
              U(" τ{\\sub R} = %.2f > τ{\\sub 2} = %.2f MN/m{\\super 2} ****", r.erg.vEd * 10.0, r.erg.vRdmax * 10.0));
     }
@@ -515,7 +530,8 @@ void CPexaReport::PexaReportResultDin10451() {
     Para(T("Ergebnis"), Heading());
     const double vsd = std::fabs(r.erg.ucrit) < 0.000001 ? 0.0 : r.erg.vEd / (r.erg.ucrit / 100.0);
     auto grenzwerte = [&](bool kr) {
-        Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.erg.fck) + F(kr ? ", und kr = %.2f" : ", und k = %.2f", r.erg.kappa) +
+        Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.erg.fck) +
+             F(kr ? ", und kr = %.2f" : ", und k = %.2f", r.erg.kappa) +
              F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.erg.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.erg.vRdmax));
     };
     auto kapazitaet = [&] {
@@ -541,7 +557,8 @@ void CPexaReport::PexaReportResultDin10451() {
     Bewehrungsgrad();
     // v_Rd,max = 1.5 v_Rd,ct (DIN 1045-1 10.5.5 (1)), both along the perimeter.
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.erg.fck) + F(", und k = %.2f", r.erg.kappa) +
-         F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.erg.vRdc) + F(", V{\\sub Rdmax} = 1.5·V{\\sub R,ct} = %.2f kN", r.erg.vRdmax));
+         F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.erg.vRdc) +
+         F(", V{\\sub Rdmax} = 1.5·V{\\sub R,ct} = %.2f kN", r.erg.vRdmax));
     if (r.erg.vRdc > r.erg.vEd) Para(T("\\b **** keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R,ct} ****"));
     if (r.erg.vRdmax > r.erg.vEd && r.erg.vEd > r.erg.vRdc) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"),
@@ -553,8 +570,10 @@ void CPexaReport::PexaReportResultDin10451() {
         PexaReportSections();
         AeussererSchnitt();
         // The design shear at the outer perimeter against kappa_a v_Rd,ct (DIN 1045-1 (109)).
-        Para(F("Umfang = %.2f m, ", r.erg.uReihe[9]) + U(" v{\\sub Ed,a} = %.2f kN/m", r.erg.vEdReihe[9] * r.erg.kappaA) +
-             U(" %s v{\\sub Rd,cta} = %.2f kN/m", r.erg.vEdReihe[9] * r.erg.kappaA > r.erg.vRdcta ? ">" : "≤", r.erg.vRdcta));
+        Para(F("Umfang = %.2f m, ", r.erg.uReihe[9]) +
+             U(" v{\\sub Ed,a} = %.2f kN/m", r.erg.vEdReihe[9] * r.erg.kappaA) +
+             U(" %s v{\\sub Rd,cta} = %.2f kN/m", r.erg.vEdReihe[9] * r.erg.kappaA > r.erg.vRdcta ? ">" : "≤",
+               r.erg.vRdcta));
     }
     PexaReportHeadNote();
     kapazitaet();
@@ -575,10 +594,12 @@ void CPexaReport::PexaReportResultEc2() {
          F(" ⇒ Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.erg.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.erg.vRdmax));
     const bool anschnitt = PexaAnschnittUeberschritten(r.erg);
     if (r.erg.u0 > 0.0)
-        Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m ⇒ v{\\sub Ed,0} = %.2f kN/m²", r.erg.u0 / 100.0, r.erg.vEd0) +
+        Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m ⇒ v{\\sub Ed,0} = %.2f kN/m²", r.erg.u0 / 100.0,
+               r.erg.vEd0) +
              U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " ≤ v{\\sub Rd,max} = %.2f kN/m²", r.erg.vRdmax) +
              T(anschnitt ? " - nicht erfüllt" : " - erfüllt"));
-    if (r.erg.vRdc > r.erg.vEd && !anschnitt) Para(T("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
+    if (r.erg.vRdc > r.erg.vEd && !anschnitt)
+        Para(T("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
     if (r.erg.vRdmax > r.erg.vEd && r.erg.vEd > r.erg.vRdc && !anschnitt) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da v{\\sub Sd} > v{\\sub Rd,c}"),
                             T(de ? "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw1+2} = %.2f cm{\\super 2} "
@@ -626,17 +647,19 @@ void CPexaReport::PexaReportResultSia262() {
     std::string umfang = F("krit. Rundschnitte: u{\\sub i} = %.2f m", r.erg.ucrit / 100.0);
     if (r.erg.uReihe[9] > 0.0) umfang += U(", u{\\sub a} = %.2f m", r.erg.uReihe[9]);
     Para(umfang + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.erg.dm));
-    Para(F("mit τ{\\sub cd} = %.2f MN/m{\\super 2}", r.erg.tau012) + F(" ⇒ Grenzwert V{\\sub R} = %.2f kN", r.erg.vRdc) +
-         U(" ⇒ V{\\sub R,max} = %.2f kN", r.erg.vRdmax));
+    Para(F("mit τ{\\sub cd} = %.2f MN/m{\\super 2}", r.erg.tau012) +
+         F(" ⇒ Grenzwert V{\\sub R} = %.2f kN", r.erg.vRdc) + U(" ⇒ V{\\sub R,max} = %.2f kN", r.erg.vRdmax));
     Erhoehung();
-    Para(F("Bewehrungsgrad ρ{\\sub l} = %.2f%%", r.erg.rhol) + U(" %c ρ{\\sub max} =%.2f%%", CompareChar(r.erg.rhol, r.erg.rholMax), r.erg.rholMax) +
+    Para(F("Bewehrungsgrad ρ{\\sub l} = %.2f%%", r.erg.rhol) +
+         U(" %c ρ{\\sub max} =%.2f%%", CompareChar(r.erg.rhol, r.erg.rholMax), r.erg.rholMax) +
          F(" (mit ρ{\\sub xl} = %.2f%%", r.erg.rholx) + U(" ρ{\\sub yl} = %.2f%%)", r.erg.rholy));
     if (r.erg.vRdc > r.erg.vEd) Para(T("\\b keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R}"));
     if (r.erg.vRdmax > r.erg.vEd && r.erg.vEd > r.erg.vRdc) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub R}"),
                             T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
-        Para(T("äuß. Schnitt") + F(" im Abst. vom Stützenrand %.1f cm :", r.erg.lReihe[9]) + F(" Umfang %.2f m", r.erg.uReihe[9]));
+        Para(T("äuß. Schnitt") + F(" im Abst. vom Stützenrand %.1f cm :", r.erg.lReihe[9]) +
+             F(" Umfang %.2f m", r.erg.uReihe[9]));
     }
     PexaReportHeadNote();
     kapazitaet();
@@ -653,14 +676,15 @@ void CPexaReport::PexaReportVerdict() {
     const char* max = din1045 ? "τ{\\sub 2}" : spannung ? "v{\\sub Rd,max}" : "V{\\sub Rd,max}";
     const char* c = din1045 ? "τ{\\sub R,1}" : spannung ? "v{\\sub Rd,c}" : "V{\\sub R,ct}";
     Para("");
-    Para(U("%s = %.2f %s %s %s = %.2f %s", ed, r.erg.vEd * f, einheit, r.erg.vRdmax > r.erg.vEd ? "<" : "≥", max, r.erg.vRdmax * f,
-           einheit) +
+    Para(U("%s = %.2f %s %s %s = %.2f %s", ed, r.erg.vEd * f, einheit, r.erg.vRdmax > r.erg.vEd ? "<" : "≥", max,
+           r.erg.vRdmax * f, einheit) +
          U(", %s %s = %.2f %s", r.erg.vEd > r.erg.vRdc ? ">" : "≤", c, r.erg.vRdc * f, einheit));
     // Where the column face was checked, its shear beside the same maximum.
     if (r.erg.u0 > 0.0)
         Para(T("Stützenanschnitt: ") + U("v{\\sub Ed,0} = %.2f kN/m² %s v{\\sub Rd,max} = %.2f kN/m²", r.erg.vEd0,
-                                           PexaAnschnittUeberschritten(r.erg) ? ">" : "≤", r.erg.vRdmax));
-    Para(T(PexaNachweisErfuellt(r.ein, r.erg) ? "\\b Durchstanznachweis erfüllt" : "\\cf6 \\b Durchstanznachweis nicht erfüllt"));
+                                         PexaAnschnittUeberschritten(r.erg) ? ">" : "≤", r.erg.vRdmax));
+    Para(T(PexaNachweisErfuellt(r.ein, r.erg) ? "\\b Durchstanznachweis erfüllt"
+                                              : "\\cf6 \\b Durchstanznachweis nicht erfüllt"));
 }
 
 void CPexaReport::PexaReportStudRails() {
@@ -681,8 +705,10 @@ void CPexaReport::PexaReportStudRails() {
     for (int k = 0; k < kPexaDuebel; ++k) Int(k == bd ? "\\b @0" : "@0", r.erg.nDges[k]);
     EndTable();
     RtfEmptyLines(1, m_out);
-    Para(F("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm", kDuebelDurchmesser[bd], r.erg.lEinbau));
-    Para(F("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D", r.erg.nLeisten, r.erg.nC, r.erg.nD));
+    Para(F("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm", kDuebelDurchmesser[bd],
+           r.erg.lEinbau));
+    Para(F("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D", r.erg.nLeisten, r.erg.nC,
+           r.erg.nD));
     const double vrdsy = r.erg.nLeisten * r.erg.nC * 0.001 * kDuebelFlaeche[bd] * kDuebelFyd / DuebelEta(r.erg.dm);
     const double vsd = r.ein.Ved[std::clamp(r.erg.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.erg.beta;
     if (vrdsy > vsd)

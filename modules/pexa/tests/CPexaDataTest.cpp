@@ -42,16 +42,20 @@ void fill(CPexaData& d) {
     d.Ausgabe_Eingabe = 0;
     d.Ausgabe_Ergebnis = 1;
     d.m_Typ = 1;
-    r.ein.Norm = StoredDesignCode(11), r.ein.Fall = 3, r.ein.BetonID = 5, r.ein.BetontahlID = 1, r.ein.Lage = 2, r.ein.IbTyp = 2, r.ein.Bdur = 4, r.ein.Bolbild = 1;
+    r.ein.Norm = StoredDesignCode(11), r.ein.Fall = 3, r.ein.BetonID = 5, r.ein.BetontahlID = 1, r.ein.Lage = 2,
+    r.ein.IbTyp = 2, r.ein.Bdur = 4, r.ein.Bolbild = 1;
     r.ein.Sauf = 1, r.ein.Verstaerkung = 1, r.ein.voute = 1;
-    r.ein.Plattendicke = 30.0, r.ein.Breite = 45.0, r.ein.Dicke = 35.0, r.ein.cx = 4.0, r.ein.cy = 5.5, r.ein.Asx = 12.5, r.ein.Asy = 11.0;
-    r.ein.Rb = 7.0, r.ein.Rd = 9.0, r.ein.Lx = 6.5, r.ein.Ly = 7.25, r.ein.KopfHoehe = 10.0, r.ein.KopfBreite = 20.0, r.ein.KopfDicke = 25.0;
+    r.ein.Plattendicke = 30.0, r.ein.Breite = 45.0, r.ein.Dicke = 35.0, r.ein.cx = 4.0, r.ein.cy = 5.5,
+    r.ein.Asx = 12.5, r.ein.Asy = 11.0;
+    r.ein.Rb = 7.0, r.ein.Rd = 9.0, r.ein.Lx = 6.5, r.ein.Ly = 7.25, r.ein.KopfHoehe = 10.0, r.ein.KopfBreite = 20.0,
+    r.ein.KopfDicke = 25.0;
     r.ein.AnzAus = 2;
     r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 60.0, r.ein.Yaus[0] = -10.0;
     r.ein.Typaus[1] = 1, r.ein.Baus[1] = 15.0, r.ein.Xaus[1] = -70.0, r.ein.Yaus[1] = 40.0;
     r.ein.AnzLf = 2;
     r.ein.Lasttext[0] = "G+Q";
-    r.ein.mx[0] = -50.0, r.ein.my[0] = -45.0, r.ein.mxy[0] = 3.0, r.ein.Ved[0] = 800.0, r.ein.fakt[0] = 5.0, r.ein.faktdyn[0] = 10.0;
+    r.ein.mx[0] = -50.0, r.ein.my[0] = -45.0, r.ein.mxy[0] = 3.0, r.ein.Ved[0] = 800.0, r.ein.fakt[0] = 5.0,
+    r.ein.faktdyn[0] = 10.0;
     r.ein.NeubemLf[0] = 1, r.ein.Pressung[0] = 120.0;
     r.ein.Lasttext[1] = "Wind";
     r.ein.Ved[1] = 650.0, r.ein.Pressung[1] = 80.0;
@@ -89,27 +93,50 @@ TEST(CPexaData, SystemRoundTrip) {
     EXPECT_EQ(read.m_Typ, 1);
     EXPECT_EQ(b.ein.Typ, 1);
     EXPECT_EQ(a.ein.Norm, b.ein.Norm);
-    for (auto [x, y] : {std::pair{a.ein.Fall, b.ein.Fall}, {a.ein.BetonID, b.ein.BetonID},
-                        {a.ein.BetontahlID, b.ein.BetontahlID}, {a.ein.Lage, b.ein.Lage}, {a.ein.IbTyp, b.ein.IbTyp}, {a.ein.Bdur, b.ein.Bdur},
-                        {a.ein.Bolbild, b.ein.Bolbild}, {a.ein.Sauf, b.ein.Sauf}, {a.ein.Verstaerkung, b.ein.Verstaerkung},
-                        {a.ein.voute, b.ein.voute}, {a.ein.AnzAus, b.ein.AnzAus}, {a.ein.AnzLf, b.ein.AnzLf}})
+    for (auto [x, y] : {std::pair{a.ein.Fall, b.ein.Fall},
+                        {a.ein.BetonID, b.ein.BetonID},
+                        {a.ein.BetontahlID, b.ein.BetontahlID},
+                        {a.ein.Lage, b.ein.Lage},
+                        {a.ein.IbTyp, b.ein.IbTyp},
+                        {a.ein.Bdur, b.ein.Bdur},
+                        {a.ein.Bolbild, b.ein.Bolbild},
+                        {a.ein.Sauf, b.ein.Sauf},
+                        {a.ein.Verstaerkung, b.ein.Verstaerkung},
+                        {a.ein.voute, b.ein.voute},
+                        {a.ein.AnzAus, b.ein.AnzAus},
+                        {a.ein.AnzLf, b.ein.AnzLf}})
         EXPECT_EQ(x, y);
     EXPECT_STREQ(b.ein.Plattendicke.GetText(), "25+5");
     EXPECT_DOUBLE_EQ(b.ein.Plattendicke.GetValue(), 30.0);
-    for (auto [x, y] : {std::pair{&a.ein.Breite, &b.ein.Breite}, {&a.ein.Dicke, &b.ein.Dicke}, {&a.ein.cx, &b.ein.cx}, {&a.ein.cy, &b.ein.cy},
-                        {&a.ein.Asx, &b.ein.Asx}, {&a.ein.Asy, &b.ein.Asy}, {&a.ein.Rb, &b.ein.Rb}, {&a.ein.Rd, &b.ein.Rd}, {&a.ein.Lx, &b.ein.Lx},
-                        {&a.ein.Ly, &b.ein.Ly}, {&a.ein.KopfHoehe, &b.ein.KopfHoehe}, {&a.ein.KopfBreite, &b.ein.KopfBreite},
+    for (auto [x, y] : {std::pair{&a.ein.Breite, &b.ein.Breite},
+                        {&a.ein.Dicke, &b.ein.Dicke},
+                        {&a.ein.cx, &b.ein.cx},
+                        {&a.ein.cy, &b.ein.cy},
+                        {&a.ein.Asx, &b.ein.Asx},
+                        {&a.ein.Asy, &b.ein.Asy},
+                        {&a.ein.Rb, &b.ein.Rb},
+                        {&a.ein.Rd, &b.ein.Rd},
+                        {&a.ein.Lx, &b.ein.Lx},
+                        {&a.ein.Ly, &b.ein.Ly},
+                        {&a.ein.KopfHoehe, &b.ein.KopfHoehe},
+                        {&a.ein.KopfBreite, &b.ein.KopfBreite},
                         {&a.ein.KopfDicke, &b.ein.KopfDicke}})
         EXPECT_DOUBLE_EQ(x->GetValue(), y->GetValue());
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(b.ein.Typaus[i], a.ein.Typaus[i]);
-        for (auto [x, y] : {std::pair{&a.ein.Baus[i], &b.ein.Baus[i]}, {&a.ein.Daus[i], &b.ein.Daus[i]}, {&a.ein.Xaus[i], &b.ein.Xaus[i]},
+        for (auto [x, y] : {std::pair{&a.ein.Baus[i], &b.ein.Baus[i]},
+                            {&a.ein.Daus[i], &b.ein.Daus[i]},
+                            {&a.ein.Xaus[i], &b.ein.Xaus[i]},
                             {&a.ein.Yaus[i], &b.ein.Yaus[i]}})
             EXPECT_DOUBLE_EQ(x->GetValue(), y->GetValue());
         EXPECT_EQ(b.ein.Lasttext[i], a.ein.Lasttext[i]);
         EXPECT_EQ(b.ein.NeubemLf[i], a.ein.NeubemLf[i]);
-        for (auto [x, y] : {std::pair{&a.ein.mx[i], &b.ein.mx[i]}, {&a.ein.my[i], &b.ein.my[i]}, {&a.ein.mxy[i], &b.ein.mxy[i]},
-                            {&a.ein.Ved[i], &b.ein.Ved[i]}, {&a.ein.fakt[i], &b.ein.fakt[i]}, {&a.ein.faktdyn[i], &b.ein.faktdyn[i]},
+        for (auto [x, y] : {std::pair{&a.ein.mx[i], &b.ein.mx[i]},
+                            {&a.ein.my[i], &b.ein.my[i]},
+                            {&a.ein.mxy[i], &b.ein.mxy[i]},
+                            {&a.ein.Ved[i], &b.ein.Ved[i]},
+                            {&a.ein.fakt[i], &b.ein.fakt[i]},
+                            {&a.ein.faktdyn[i], &b.ein.faktdyn[i]},
                             {&a.ein.Pressung[i], &b.ein.Pressung[i]}})
             EXPECT_DOUBLE_EQ(x->GetValue(), y->GetValue());
     }
@@ -205,7 +232,8 @@ TEST(CPexaData, RecordCopyHoldsEveryField) {
     CPexaData d;
     fill(d);
     PexaCalcRecord& a = d.m_record;
-    a.ein.Ischub = 1, a.ein.LastPkt = 4, a.ein.Fund = 2, a.ein.iNode = 7, a.ein.ipktnr = 3, a.erg.ResultText = "Zusammenfassung";
+    a.ein.Ischub = 1, a.ein.LastPkt = 4, a.ein.Fund = 2, a.ein.iNode = 7, a.ein.ipktnr = 3,
+    a.erg.ResultText = "Zusammenfassung";
     a.erg.Slf = 12.5, a.erg.Sal = 33.0, a.erg.Fehlf = 600.0, a.ein.X = 1.0, a.ein.Y = 2.0, a.ein.ListenID[1] = 9;
     const PexaCalcRecord c(a);
     EXPECT_EQ(KernelCodeOf(c.ein.Norm), 11);

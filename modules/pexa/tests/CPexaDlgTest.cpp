@@ -99,7 +99,7 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
     const std::string text = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(text.rfind("Durchstanznachweis Deckenplatte für maßgebende Einwirkung ", 0), 0u) << text;
     EXPECT_EQ(text, R().erg.ResultText);  // the summary the calculation stored
-    EXPECT_GT(R().erg.ucrit, 0.0);  // the summary is of this calculation
+    EXPECT_GT(R().erg.ucrit, 0.0);        // the summary is of this calculation
     EXPECT_GT(R().erg.beta, 1.0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
 
@@ -123,8 +123,10 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
 TEST_F(MainDialog, TheResultsPageShowsTheStoredSummaryFailuresFirst) {
     CPexaData made;
     PexaCalcRecord& m = made.m_record;
-    m.ein.Norm = kPexaEc2, m.ein.Fall = kFallRechteckInnen, m.ein.BetonID = 5, m.ein.BetontahlID = 0, m.ein.IbTyp = 1, m.ein.Sauf = 2;
-    m.ein.Plattendicke = 25.0, m.ein.cx = 3.5, m.ein.cy = 4.0, m.ein.Breite = 20.0, m.ein.Dicke = 20.0, m.ein.Asx = 20.0, m.ein.Asy = 20.0;
+    m.ein.Norm = kPexaEc2, m.ein.Fall = kFallRechteckInnen, m.ein.BetonID = 5, m.ein.BetontahlID = 0, m.ein.IbTyp = 1,
+    m.ein.Sauf = 2;
+    m.ein.Plattendicke = 25.0, m.ein.cx = 3.5, m.ein.cy = 4.0, m.ein.Breite = 20.0, m.ein.Dicke = 20.0,
+    m.ein.Asx = 20.0, m.ein.Asy = 20.0;
     m.ein.Lx = 6.0, m.ein.Ly = 6.0, m.ein.AnzLf = 1, m.ein.Ved[0] = 780.0;
     Open(made);
     win::test::ResetMessageBoxes();

@@ -114,14 +114,12 @@ TEST(CPexaResultDlg, FailuresComeFirst) {
         const char* absent;
     };
     const Case cases[] = {
-        {"the column face",
-         [](PexaCalcRecord& r) { r.erg.u0 = 80.0, r.erg.vEd0 = 5276.47, r.erg.vRdmax = 4816.0; },
+        {"the column face", [](PexaCalcRecord& r) { r.erg.u0 = 80.0, r.erg.vEd0 = 5276.47, r.erg.vRdmax = 4816.0; },
          "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am Stützenanschnitt überschritten, da "
          "ved,0 = 5276.47 [kN/m²] > vRdmax = 4816.00 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte für maßgebende "
          "Einwirkung 1 mit:\r\n",
          "keine Schubbewehrung"},
-        {"raising the bars alone",
-         [](PexaCalcRecord& r) { r.erg.vRdc = 300.0, r.erg.AnzReihen = -1, r.erg.AsErh = 1; },
+        {"raising the bars alone", [](PexaCalcRecord& r) { r.erg.vRdc = 300.0, r.erg.AnzReihen = -1, r.erg.AsErh = 1; },
          "**** Durchstanznachweis nicht erfüllt ****\r\n**** Nachweis nicht erbracht: nur Erhöhung der "
          "Längsbewehrung reicht nicht aus ****\r\nDurchstanznachweis Deckenplatte",
          "Schubbewehrung erforderlich"},

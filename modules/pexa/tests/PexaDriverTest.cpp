@@ -107,7 +107,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     a.m_record.ein.my[0] = -100.0;
     RechneBiegung(a.m_record.ein, a.m_record.erg, 0);
     EXPECT_EQ(a.m_record.ein.NeubemLf[0], 0);  // the person's "Neubemessung" is never changed
-    EXPECT_GT(a.m_record.erg.asxErf, 0.0);  // hogging: the top layer
+    EXPECT_GT(a.m_record.erg.asxErf, 0.0);     // hogging: the top layer
     EXPECT_EQ(a.m_record.erg.asxErf2, 0.0);
     // A larger moment than the minimum: no design.
     CPexaData b;

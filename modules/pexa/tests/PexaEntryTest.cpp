@@ -22,8 +22,10 @@ using kostra::testing::TempDir;
 namespace {
 
 void basis(PexaCalcRecord& r) {
-    r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.BetontahlID = 0, r.ein.IbTyp = 1, r.ein.Sauf = 2;
-    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0, r.ein.Lx = 6.0, r.ein.Ly = 6.0;
+    r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.BetontahlID = 0, r.ein.IbTyp = 1,
+    r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0, r.ein.Lx = 6.0,
+    r.ein.Ly = 6.0;
     r.ein.AnzLf = 1, r.ein.Ved[0] = 650.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -200.0;
 }
 
@@ -43,49 +45,87 @@ struct BadInput {
 };
 
 const BadInput kBad[] = {
-    {"load cases above 20", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", 21); },
+    {"load cases above 20",
+     {},
+     [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", 21); },
      "Die Anzahl der Einwirkungen 21 liegt nicht zwischen 0 und 20."},
-    {"openings above 5", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzAus", 6); },
+    {"openings above 5",
+     {},
+     [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzAus", 6); },
      "Die Anzahl der Aussparungen 6 liegt nicht zwischen 0 und 5."},
-    {"negative count", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", -1); },
+    {"negative count",
+     {},
+     [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", -1); },
      "Die Anzahl der Einwirkungen -1 liegt nicht zwischen 0 und 20."},
-    {"slab thickness 0", [](CPexaData& d) { d.m_record.ein.Plattendicke = 0.0; }, {},
+    {"slab thickness 0",
+     [](CPexaData& d) { d.m_record.ein.Plattendicke = 0.0; },
+     {},
      "Die Plattendicke 0.00 cm muss größer als 0 sein."},
-    {"no effective depth", [](CPexaData& d) { d.m_record.ein.cx = 30.0, d.m_record.ein.cy = 30.0; }, {},
+    {"no effective depth",
+     [](CPexaData& d) { d.m_record.ein.cx = 30.0, d.m_record.ein.cy = 30.0; },
+     {},
      "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke 25.00 cm, Schwerachsabstände 30.00 und 30.00 cm)."},
     // A new position's open axis distances are refused by name, not taken
     // as a depth equal to the slab thickness.
-    {"axis distance not given", [](CPexaData& d) { d.m_record.ein.cy = 0.0; }, {},
+    {"axis distance not given",
+     [](CPexaData& d) { d.m_record.ein.cy = 0.0; },
+     {},
      "Die Schwerachsabstände dx = 4.00 und dy = 0.00 cm müssen größer als 0 sein."},
-    {"unknown code", [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(7); }, {}, "Die Bemessungsnorm 7 ist unbekannt."},
+    {"unknown code",
+     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(7); },
+     {},
+     "Die Bemessungsnorm 7 ist unbekannt."},
     {"unknown column case", [](CPexaData& d) { d.m_record.ein.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
-    {"column without size", [](CPexaData& d) { d.m_record.ein.Dicke = 0.0; }, {},
+    {"column without size",
+     [](CPexaData& d) { d.m_record.ein.Dicke = 0.0; },
+     {},
      "Die Abmessungen der Stütze müssen größer als 0 sein."},
     // A circular column's one size is its diameter "Dicke" (whatever "Breite" holds).
     {"circular column without diameter",
-     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(2), d.m_record.ein.Fall = 4, d.m_record.ein.Dicke = 0.0, d.m_record.ein.Breite = 40.0; },
-     {}, "Die Abmessungen der Stütze müssen größer als 0 sein."},
+     [](CPexaData& d) {
+         d.m_record.ein.Norm = StoredDesignCode(2), d.m_record.ein.Fall = 4, d.m_record.ein.Dicke = 0.0,
+         d.m_record.ein.Breite = 40.0;
+     },
+     {},
+     "Die Abmessungen der Stütze müssen größer als 0 sein."},
     {"circular opening around the centre",
      [](CPexaData& d) {
-         d.m_record.ein.AnzAus = 1, d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 100.0, d.m_record.ein.Xaus[0] = 10.0;
+         d.m_record.ein.AnzAus = 1, d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 100.0,
+         d.m_record.ein.Xaus[0] = 10.0;
      },
-     {}, "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
-    {"negative bars", [](CPexaData& d) { d.m_record.ein.Asx = -1.0; }, {},
+     {},
+     "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
+    {"negative bars",
+     [](CPexaData& d) { d.m_record.ein.Asx = -1.0; },
+     {},
      "Die vorhandene Bewehrung as,x = -1.00, as,y = 0.00 cm²/m darf nicht negativ sein."},
     // The index as the position holds it, with the list's range.
-    {"concrete outside the list", [](CPexaData& d) { d.m_record.ein.BetonID = 40; }, {},
+    {"concrete outside the list",
+     [](CPexaData& d) { d.m_record.ein.BetonID = 40; },
+     {},
      "Der Beton \"BetonID\" 40 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
     // One added to the largest int overflowed (the Release build printed -2147483648).
-    {"concrete index of the largest int", [](CPexaData& d) { d.m_record.ein.BetonID = 2147483647; }, {},
+    {"concrete index of the largest int",
+     [](CPexaData& d) { d.m_record.ein.BetonID = 2147483647; },
+     {},
      "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
-    {"stud rails under EC2", [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(2), d.m_record.ein.IbTyp = 3; }, {},
+    {"stud rails under EC2",
+     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(2), d.m_record.ein.IbTyp = 3; },
+     {},
      "Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen."},
-    {"SIA 262 without spans", [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(3), d.m_record.ein.Lx = 0.0; }, {},
+    {"SIA 262 without spans",
+     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(3), d.m_record.ein.Lx = 0.0; },
+     {},
      "Die Stützweiten lx = 0.00 und ly = 6.00 m müssen größer als 0 sein."},
-    {"a load that is no number", [](CPexaData& d) { d.m_record.ein.Ved[0] = std::numeric_limits<double>::infinity(); }, {},
-     "Eine Eingabe der Einwirkung 1 ist keine Zahl.", true},
+    {"a load that is no number",
+     [](CPexaData& d) { d.m_record.ein.Ved[0] = std::numeric_limits<double>::infinity(); },
+     {},
+     "Eine Eingabe der Einwirkung 1 ist keine Zahl.",
+     true},
     // Bars that are practically none: raising by 0.5 % would run for ever.
-    {"practically no bars", [](CPexaData& d) { d.m_record.ein.Asx = d.m_record.ein.Asy = 1e-12, d.m_record.ein.IbTyp = 0; }, {},
+    {"practically no bars",
+     [](CPexaData& d) { d.m_record.ein.Asx = d.m_record.ein.Asy = 1e-12, d.m_record.ein.IbTyp = 0; },
+     {},
      "Die Längsbewehrung der Einwirkung 1 wurde 2000-mal um 0,5 % erhöht, ohne dass der Nachweis erbracht oder der "
      "Grenzbewehrungsgrad erreicht wurde: die Berechnung wird abgebrochen."},
 };

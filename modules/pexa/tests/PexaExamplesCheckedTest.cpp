@@ -29,7 +29,8 @@ TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
         ASSERT_EQ(RechneDurchstanzen(r), 0);
         const int lf = r.erg.MassgLf;
         Case c;
-        c.norm = KernelCodeOf(r.ein.Norm), c.fall = r.ein.Fall, c.ibTyp = r.ein.IbTyp, c.sauf = r.ein.Sauf, c.beton = r.ein.BetonID, c.bdur = r.ein.Bdur;
+        c.norm = KernelCodeOf(r.ein.Norm), c.fall = r.ein.Fall, c.ibTyp = r.ein.IbTyp, c.sauf = r.ein.Sauf,
+        c.beton = r.ein.BetonID, c.bdur = r.ein.Bdur;
         c.bolbild = 0;
         c.h = r.ein.Plattendicke.GetValue(), c.cx = r.ein.cx.GetValue(), c.cy = r.ein.cy.GetValue();
         c.B = r.ein.Breite.GetValue(), c.D = r.ein.Dicke.GetValue();

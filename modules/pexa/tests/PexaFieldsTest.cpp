@@ -46,24 +46,42 @@ struct Expected {
 // (10 to 25 mm), floor or base slab, four sides or corners, head switches,
 // a rectangular or circular opening, redesign on or off.
 const Expected kExpected[] = {
-    {"system", "AnzLf", 0, 20, true},          {"system", "AnzAus", 0, 5, true},
-    {"system", "Fall", 0, 8, true},            {"system", "IbTyp", 0, 3, true},
-    {"system", "Sauf", 0, 2, true},            {"system", "Bdur", 0, 5, true},
-    {"system", "Typ", 0, 1, true},             {"system", "Lage", 0, 3, true},
-    {"system", "Verstaerkung", 0, 1, true},    {"system", "voute", 0, 1, true},
-    {"system", "Plattendicke", 0.1, 500, false, true}, {"system", "cx", 0.1, 100, false, true},
-    {"system", "cy", 0.1, 100, false, true},           {"system", "Breite", 0.1, 2000, false, true},
-    {"system", "Dicke", 0.1, 2000, false, true},       {"system", "KopfHoehe", 0.1, 2000, false, true},
-    {"system", "KopfBreite", 0.1, 2000, false, true},  {"system", "KopfDicke", 0.1, 2000, false, true},
-    {"system", "Asx", 0.01, 1000, false, true},         {"system", "Asy", 0.01, 1000, false, true},
-    {"system", "Rd", -1e4, 1e4, false},        {"system", "Rb", -1e4, 1e4, false},
-    {"system", "Lx", 0.01, 100, false, true},           {"system", "Ly", 0.01, 100, false, true},
-    {"Belastung", "mx", -1e5, 1e5, false},     {"Belastung", "my", -1e5, 1e5, false},
-    {"Belastung", "mxy", -1e5, 1e5, false},    {"Belastung", "Ved", 0, 1e6, false},
-    {"Belastung", "fakt", -1e3, 1e3, false},   {"Belastung", "faktdyn", -1e3, 1e3, false},
-    {"Belastung", "Pressung", -1e5, 1e5, false}, {"Belastung", "Neubem", 0, 1, true},
-    {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0.1, 1e4, false, true},
-    {"Aussparung", "Daus", 0.1, 1e4, false, true},     {"Aussparung", "Xaus", -1e4, 1e4, false},
+    {"system", "AnzLf", 0, 20, true},
+    {"system", "AnzAus", 0, 5, true},
+    {"system", "Fall", 0, 8, true},
+    {"system", "IbTyp", 0, 3, true},
+    {"system", "Sauf", 0, 2, true},
+    {"system", "Bdur", 0, 5, true},
+    {"system", "Typ", 0, 1, true},
+    {"system", "Lage", 0, 3, true},
+    {"system", "Verstaerkung", 0, 1, true},
+    {"system", "voute", 0, 1, true},
+    {"system", "Plattendicke", 0.1, 500, false, true},
+    {"system", "cx", 0.1, 100, false, true},
+    {"system", "cy", 0.1, 100, false, true},
+    {"system", "Breite", 0.1, 2000, false, true},
+    {"system", "Dicke", 0.1, 2000, false, true},
+    {"system", "KopfHoehe", 0.1, 2000, false, true},
+    {"system", "KopfBreite", 0.1, 2000, false, true},
+    {"system", "KopfDicke", 0.1, 2000, false, true},
+    {"system", "Asx", 0.01, 1000, false, true},
+    {"system", "Asy", 0.01, 1000, false, true},
+    {"system", "Rd", -1e4, 1e4, false},
+    {"system", "Rb", -1e4, 1e4, false},
+    {"system", "Lx", 0.01, 100, false, true},
+    {"system", "Ly", 0.01, 100, false, true},
+    {"Belastung", "mx", -1e5, 1e5, false},
+    {"Belastung", "my", -1e5, 1e5, false},
+    {"Belastung", "mxy", -1e5, 1e5, false},
+    {"Belastung", "Ved", 0, 1e6, false},
+    {"Belastung", "fakt", -1e3, 1e3, false},
+    {"Belastung", "faktdyn", -1e3, 1e3, false},
+    {"Belastung", "Pressung", -1e5, 1e5, false},
+    {"Belastung", "Neubem", 0, 1, true},
+    {"Aussparung", "Typaus", 0, 1, true},
+    {"Aussparung", "Baus", 0.1, 1e4, false, true},
+    {"Aussparung", "Daus", 0.1, 1e4, false, true},
+    {"Aussparung", "Xaus", -1e4, 1e4, false},
     {"Aussparung", "Yaus", -1e4, 1e4, false},
 };
 
@@ -116,9 +134,9 @@ TEST(PexaFields, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
             if (c.taken) {
                 EXPECT_EQ(found, "");
             } else {
-                EXPECT_NE(found.find(kostra::testing::RangeWords(e->zero) + BoundText(e->min) + " und " +
-                                     BoundText(e->max)),
-                          std::string::npos)
+                EXPECT_NE(
+                    found.find(kostra::testing::RangeWords(e->zero) + BoundText(e->min) + " und " + BoundText(e->max)),
+                    std::string::npos)
                     << found;
             }
         }

@@ -158,8 +158,8 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
         EXPECT_EQ(r.erg.AnzReihen, 0);
         // The summary opens with the verdict and the failure.
         EXPECT_EQ(r.erg.ResultText.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am "
-                                     "Stützenanschnitt überschritten",
-                                     0),
+                                         "Stützenanschnitt überschritten",
+                                         0),
                   0u)
             << r.erg.ResultText;
         EXPECT_FALSE(contains(r.erg.ResultText, "keine Schubbewehrung")) << r.erg.ResultText;
@@ -339,7 +339,8 @@ TEST_F(PexaHandCases, ACircularOpeningShadowsTheAngleBetweenItsTangents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
         PexaCalcRecord r;
-        r.ein.Norm = kPexaEc2, r.ein.Fall = 0, r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 30.0;
+        r.ein.Norm = kPexaEc2, r.ein.Fall = 0, r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0,
+        r.ein.Breite = 40.0, r.ein.Dicke = 30.0;
         r.ein.AnzAus = 1, r.ein.Typaus[0] = 1, r.ein.Baus[0] = 2 * c.r, r.ein.Xaus[0] = c.X, r.ein.Yaus[0] = c.Y;
         const double a = 2 * 20.5;
         const double u = RechneRundschnitt(r, 0.0, 2.0, 0);
@@ -379,8 +380,10 @@ TEST_F(PexaHandCases, TheGermanAnnexTakesItsFiguresWallFactors) {
 // slab 25 cm (hm = 20.5 cm), head 10 cm high (hmi = 30.5 cm), DIN 1045-1.
 TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
     auto head = [](PexaCalcRecord& r, double reach, int voute) {
-        r.ein.Norm = kPexaDin1045_1, r.ein.Fall = kFallKreisInnen, r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0;
-        r.ein.Breite = r.ein.Dicke = 40.0, r.ein.Verstaerkung = 1, r.ein.voute = voute, r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2;
+        r.ein.Norm = kPexaDin1045_1, r.ein.Fall = kFallKreisInnen, r.ein.Plattendicke = 25.0, r.ein.cx = 4.0,
+        r.ein.cy = 5.0;
+        r.ein.Breite = r.ein.Dicke = 40.0, r.ein.Verstaerkung = 1, r.ein.voute = voute, r.ein.BetonID = 4,
+        r.ein.IbTyp = 1, r.ein.Sauf = 2;
         r.ein.KopfHoehe = 10.0, r.ein.KopfBreite = reach, r.ein.KopfDicke = reach;
     };
     // Haunched head reaching 60 cm (zone from 20 to 80 cm, d falling by 10/60 per cm):
@@ -402,7 +405,8 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
     // and the report prints that depth.
     CPexaData flat;
     head(flat.m_record, 20.0, 0);
-    flat.m_record.ein.AnzLf = 1, flat.m_record.ein.Ved[0] = 300.0, flat.m_record.ein.mx[0] = flat.m_record.ein.my[0] = -3000.0;
+    flat.m_record.ein.AnzLf = 1, flat.m_record.ein.Ved[0] = 300.0,
+    flat.m_record.ein.mx[0] = flat.m_record.ein.my[0] = -3000.0;
     flat.m_record.ein.Asx = flat.m_record.ein.Asy = 12.0;
     Reported rep(flat);
     ASSERT_EQ(rep.result, 1);
@@ -417,7 +421,8 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
     // row at 0.5 d = 15.25 cm from the face, 35.25 cm from the centre (u = 2.2148 m).
     CPexaData rows;
     head(rows.m_record, 60.0, 0);
-    rows.m_record.ein.AnzLf = 1, rows.m_record.ein.Ved[0] = 900.0, rows.m_record.ein.mx[0] = rows.m_record.ein.my[0] = -9000.0;
+    rows.m_record.ein.AnzLf = 1, rows.m_record.ein.Ved[0] = 900.0,
+    rows.m_record.ein.mx[0] = rows.m_record.ein.my[0] = -9000.0;
     rows.m_record.ein.Asx = rows.m_record.ein.Asy = 12.0;
     Reported withRows(rows);
     const PexaCalcRecord& r = rows.m_record;
@@ -677,8 +682,9 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
             // The annexes' control perimeter: 1216.35 > 757.88 kN/m².
             EXPECT_NEAR(r.erg.vEd, 1216.35, 0.01);
             EXPECT_NEAR(r.erg.vRdc, 757.88, 0.01);
-            EXPECT_TRUE(contains(r.erg.ResultText, "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
-                                               "757.88 [kN/m²] ****\r\n"))
+            EXPECT_TRUE(contains(r.erg.ResultText,
+                                 "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
+                                 "757.88 [kN/m²] ****\r\n"))
                 << r.erg.ResultText;
             const std::string schluss = "**** Durchstanznachweis erfüllt ****\r\n";
             EXPECT_EQ(r.erg.ResultText.rfind(schluss), r.erg.ResultText.size() - schluss.size()) << r.erg.ResultText;
@@ -713,7 +719,8 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
         return p;
     };
     auto opening = [](PexaCalcRecord& r) {
-        r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = 45.0, r.ein.Yaus[0] = 0.0;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = 45.0,
+        r.ein.Yaus[0] = 0.0;
     };
     {
         const pexa_test::CheckLog log;
@@ -1117,9 +1124,11 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PexaCalcRecord r;
-        r.ein.Norm = c.norm, r.ein.Fall = c.fall, r.ein.Lage = 0, r.ein.Plattendicke = 25.0, r.ein.cx = c.cx, r.ein.cy = c.cy;
+        r.ein.Norm = c.norm, r.ein.Fall = c.fall, r.ein.Lage = 0, r.ein.Plattendicke = 25.0, r.ein.cx = c.cx,
+        r.ein.cy = c.cy;
         r.ein.Breite = c.B, r.ein.Dicke = c.D, r.ein.Rb = 0.0, r.ein.Rd = 0.0;
-        r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.h, r.ein.Xaus[0] = c.X, r.ein.Yaus[0] = c.Y;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.h, r.ein.Xaus[0] = c.X,
+        r.ein.Yaus[0] = c.Y;
         const double u = RechneRundschnitt(r, 0.0, -1.0, 0);
         if (c.u > 0) {
             EXPECT_NEAR(u, c.u, 0.001);
@@ -1150,7 +1159,8 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
     sia.ReadData(doc);
     QVDOM_CloseDoc(doc);
     r.ein.Norm = kPexaSia262, r.ein.BetonID = 5, r.ein.BetontahlID = 1;
-    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = 60.0, r.ein.Yaus[0] = -20.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = 60.0,
+    r.ein.Yaus[0] = -20.0;
     ASSERT_EQ(RechneDurchstanzen(r), 0);
     EXPECT_EQ(r.erg.MassgLf, 1);
     EXPECT_NEAR(r.erg.dm, 21.25, 1e-9);
@@ -1207,7 +1217,8 @@ TEST_F(PexaHandCases, Ec2RowsHoldTheAreaOfOnePerimeterAtTheSpacingLaid) {
         p.norm = c.norm, p.beton = 4, p.h = 25, p.cx = p.cy = 3.75, p.as = 15, p.V = 700;
         setUp(d.m_record, p);
         PexaCalcRecord& in = d.m_record;
-        in.ein.AnzAus = 1, in.ein.Typaus[0] = 0, in.ein.Baus[0] = 20, in.ein.Daus[0] = 40, in.ein.Xaus[0] = 45, in.ein.Yaus[0] = 0;
+        in.ein.AnzAus = 1, in.ein.Typaus[0] = 0, in.ein.Baus[0] = 20, in.ein.Daus[0] = 40, in.ein.Xaus[0] = 45,
+        in.ein.Yaus[0] = 0;
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
         EXPECT_NEAR(r.erg.dm, 21.25, 1e-9);

@@ -111,7 +111,8 @@ TEST(PexaReportPicture, MetafilePlaysBackToTheSketch) {
     PexaCalcRecord r;
     pexa_sketch_test::Basis(r, kFallWandende);
     r.ein.Lage = 2, r.ein.IbTyp = 3, r.ein.Bolbild = 1, r.erg.ls = 50.0, r.erg.lReihe[kPexaReihen - 1] = 60.0;
-    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 25.0, r.ein.Xaus[0] = -80.0, r.ein.Yaus[0] = 20.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 25.0, r.ein.Xaus[0] = -80.0,
+    r.ein.Yaus[0] = 20.0;
     TempDir dir;
     const std::string file = dir.file(kSketchPictureName);
     ASSERT_TRUE(PexaWriteSketchPicture(r, file));

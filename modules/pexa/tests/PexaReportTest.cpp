@@ -30,11 +30,14 @@ namespace {
 
 void basis(CPexaData& d, int norm) {
     PexaCalcRecord& r = d.m_record;
-    r.ein.Norm = StoredDesignCode(norm), r.ein.Fall = 0, r.ein.BetonID = norm == 0 ? 1 : 4, r.ein.BetontahlID = 0, r.ein.IbTyp = 1, r.ein.Sauf = 2;
-    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0, r.ein.Lx = 6.0, r.ein.Ly = 6.5;
+    r.ein.Norm = StoredDesignCode(norm), r.ein.Fall = 0, r.ein.BetonID = norm == 0 ? 1 : 4, r.ein.BetontahlID = 0,
+    r.ein.IbTyp = 1, r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0, r.ein.Lx = 6.0,
+    r.ein.Ly = 6.5;
     r.ein.AnzLf = 2;
     r.ein.Lasttext[0] = "G+Q", r.ein.Ved[0] = 500.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -180.0, r.ein.mxy[0] = 5.0;
-    r.ein.Lasttext[1] = "G+Q+S", r.ein.Ved[1] = 650.0, r.ein.mx[1] = -220.0, r.ein.my[1] = -200.0, r.ein.fakt[1] = 0.0, r.ein.faktdyn[1] = 10.0;
+    r.ein.Lasttext[1] = "G+Q+S", r.ein.Ved[1] = 650.0, r.ein.mx[1] = -220.0, r.ein.my[1] = -200.0, r.ein.fakt[1] = 0.0,
+    r.ein.faktdyn[1] = 10.0;
     if (norm == 2) r.ein.mx[0] = r.ein.my[0] = r.ein.mx[1] = r.ein.my[1] = r.ein.mxy[0] = 0.0;
     d.Ausgabe_Eingabe = 1;
     d.Ausgabe_Ergebnis = 1;
@@ -57,12 +60,14 @@ const Family kFamilies[] = {
      [](CPexaData& d) {
          basis(d, 1);
          d.m_record.ein.AnzAus = 1;
-         d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 20.0, d.m_record.ein.Xaus[0] = 60.0, d.m_record.ein.Yaus[0] = 30.0;
+         d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 20.0, d.m_record.ein.Xaus[0] = 60.0,
+         d.m_record.ein.Yaus[0] = 30.0;
      }},
     {"din10451_duebel",
      [](CPexaData& d) {
          basis(d, 1);
-         d.m_record.ein.Fall = 2, d.m_record.ein.Lage = 1, d.m_record.ein.Rd = 10.0, d.m_record.ein.IbTyp = 3, d.m_record.ein.Bdur = 3;
+         d.m_record.ein.Fall = 2, d.m_record.ein.Lage = 1, d.m_record.ein.Rd = 10.0, d.m_record.ein.IbTyp = 3,
+         d.m_record.ein.Bdur = 3;
          d.m_record.ein.Ved[0] = 300.0;
          d.m_record.ein.Ved[1] = 380.0;
      }},
@@ -226,7 +231,8 @@ TEST_F(PexaReport, InputSectionParagraphs) {
     d.m_record.ein.Fall = 6;
     d.m_record.ein.Rb = 12.0, d.m_record.ein.Rd = 8.0;
     d.m_record.ein.Breite = 40.0;
-    d.m_record.ein.AnzAus = 1, d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 20.0, d.m_record.ein.Xaus[0] = 80.0;
+    d.m_record.ein.AnzAus = 1, d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 20.0,
+    d.m_record.ein.Xaus[0] = 80.0;
     Reported rep(d);
     std::string text;
     for (const std::string& l : rep.out.Lines())
@@ -316,8 +322,8 @@ TEST_F(PexaReport, ResultSectionSpecialCases) {
     EXPECT_TRUE(has(din.out, "18 \\qc v{\\sub Ed,a}"));
     const PexaCalcRecord& r = g.m_record;
     char expected[200];
-    std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m", r.erg.kappaA * 0.21 / 1.5 * r.erg.kappa *
-                                                                                   std::cbrt(100 * r.erg.rhol * r.erg.fck) * r.erg.dm * 10);
+    std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m",
+                  r.erg.kappaA * 0.21 / 1.5 * r.erg.kappa * std::cbrt(100 * r.erg.rhol * r.erg.fck) * r.erg.dm * 10);
     EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
     // DIN 1045 without shear reinforcement needed.
     CPexaData n;
@@ -339,7 +345,8 @@ TEST_F(PexaReport, StudRailCheck) {
     // 12 rails of two 16 mm anchors in zone C at d = 20 cm: 24 x 0.001 x 201 x 435 = 2098.44 kN.
     CPexaData d;
     PexaCalcRecord& r = d.m_record;
-    r.erg.nLeisten = 12, r.erg.nC = 2, r.erg.nD = 1, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.lEinbau = 42.0, r.erg.ls = 55.0, r.erg.uReihe[9] = 6.1;
+    r.erg.nLeisten = 12, r.erg.nC = 2, r.erg.nD = 1, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.lEinbau = 42.0,
+    r.erg.ls = 55.0, r.erg.uReihe[9] = 6.1;
     r.erg.MassgLf = 0, r.ein.Ved[0] = 1500.0, r.erg.beta = 1.05;
     for (int k = 0; k < 6; ++k) r.erg.nic[k] = 30 - k, r.erg.nDges[k] = 12;
     RecordingRtfOutput out;
@@ -408,7 +415,8 @@ TEST_F(PexaReport, VerdictOfThePunchingCheck) {
         PexaCalcRecord& r = d.m_record;
         r.ein.Norm = StoredDesignCode(f.norm), r.ein.IbTyp = f.ibTyp, r.erg.AnzReihen = f.anzReihen;
         r.erg.vEd = f.vEd, r.erg.vRdc = f.vRdc, r.erg.vRdmax = f.vRdmax, r.erg.u0 = f.u0, r.erg.vEd0 = f.vEd0;
-        r.erg.nLeisten = 12, r.erg.nC = 2, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.MassgLf = 0, r.ein.Ved[0] = f.ved, r.erg.beta = 1.05;
+        r.erg.nLeisten = 12, r.erg.nC = 2, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.MassgLf = 0, r.ein.Ved[0] = f.ved,
+        r.erg.beta = 1.05;
         EXPECT_EQ(PexaNachweisErfuellt(r.ein, r.erg), f.erfuellt);
         RecordingRtfOutput out;
         CPexaReport report(d.m_record, out);
@@ -421,7 +429,7 @@ TEST_F(PexaReport, VerdictOfThePunchingCheck) {
         // The summary of the calculation ends with the same verdict.
         SchreibeErgebnistext(r.ein, r.erg);
         EXPECT_NE(r.erg.ResultText.find(f.erfuellt ? "**** Durchstanznachweis erfüllt ****\r\n"
-                                               : "**** Durchstanznachweis nicht erfüllt ****\r\n"),
+                                                   : "**** Durchstanznachweis nicht erfüllt ****\r\n"),
                   std::string::npos);
     }
 }

@@ -146,7 +146,8 @@ TEST(PexaSketchPerimeter, FullCircleHasItsStartAnd360Points) {
     t.Attach(r, false, false);
     DrawScale = 1.0f;
     r.erg.RsArt = 0;
-    r.erg.RsX[0] = 30.0, r.erg.RsY[0] = 0.0, r.erg.RsX[1] = 0.0, r.erg.RsY[1] = 360.0, r.erg.RsX[2] = 0.0, r.erg.RsY[3] = 30.0;
+    r.erg.RsX[0] = 30.0, r.erg.RsY[0] = 0.0, r.erg.RsX[1] = 0.0, r.erg.RsY[1] = 360.0, r.erg.RsX[2] = 0.0,
+    r.erg.RsY[3] = 30.0;
     t.Clear();
     DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
@@ -233,7 +234,8 @@ TEST(PexaSketchPerimeter, SiaArea) {
     t.Attach(r);
     DrawScale = 1.0f;
     r.erg.RsAnzSia = 3;
-    r.erg.RsSiaX[0] = 24, r.erg.RsSiaY[0] = 18, r.erg.RsSiaX[1] = 10, r.erg.RsSiaY[1] = 18, r.erg.RsSiaX[2] = 24, r.erg.RsSiaY[2] = 4;
+    r.erg.RsSiaX[0] = 24, r.erg.RsSiaY[0] = 18, r.erg.RsSiaX[1] = 10, r.erg.RsSiaY[1] = 18, r.erg.RsSiaX[2] = 24,
+    r.erg.RsSiaY[2] = 4;
     t.Clear();
     DrawSiaArea(r, t.Dc(), 100, 100, 48);
     EXPECT_EQ(firstPolygon(t.DcLog()),
@@ -245,7 +247,8 @@ TEST(PexaSketchPerimeter, SiaArea) {
     // An arc of 20 degrees from 80 along a column of 48 cm: start point
     // 24 (cos 80, sin 80) = (4.2, 23.6), then 81 ... 100 degrees.
     r.erg.RsAnzSia = -1;
-    r.erg.RsSiaX[0] = std::cos(deg(80.0)), r.erg.RsSiaY[0] = std::sin(deg(80.0)), r.erg.RsSiaX[1] = 80.0, r.erg.RsSiaY[1] = 100.0;
+    r.erg.RsSiaX[0] = std::cos(deg(80.0)), r.erg.RsSiaY[0] = std::sin(deg(80.0)), r.erg.RsSiaX[1] = 80.0,
+    r.erg.RsSiaY[1] = 100.0;
     t.Clear();
     DrawSiaArea(r, t.Dc(), 100, 100, 48);
     const std::string arc = firstPolygon(t.DcLog());
@@ -315,7 +318,8 @@ TEST(PexaSketchPerimeter, TheShadedAreaLeavesOutTheShadowOfAnOpening) {
     const double full = filledArea(t.DcLog(), "#808080");
     EXPECT_NEAR(full, 12474.5, 125.0);
 
-    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20, r.ein.Daus[0] = 40, r.ein.Xaus[0] = 45, r.ein.Yaus[0] = 0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20, r.ein.Daus[0] = 40, r.ein.Xaus[0] = 45,
+    r.ein.Yaus[0] = 0;
     const double u1 = RechneRundschnitt(r, 0.0, 2.0, 0);
     EXPECT_NEAR(u1, 357.87, 0.01);
     t.Clear();

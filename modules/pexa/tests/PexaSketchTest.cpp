@@ -240,7 +240,8 @@ TEST(PexaSketch, BaseSlabCarriesItsColumnAndKeepsThePlan) {
             if (kopf) Kopf(r, kopf == 2);
             r.ein.IbTyp = 3;
             r.erg.ls = 40.0;
-            r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = -80.0, r.ein.Yaus[0] = 50.0;
+            r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = -80.0,
+            r.ein.Yaus[0] = 50.0;
             t.Attach(r);
             const Logs decke = drawn(r, t);
             r.ein.Typ = 1;
@@ -404,7 +405,8 @@ TEST(PexaSketch, ShadowRaysOfOpenings) {
         SCOPED_TRACE(c.name);
         PexaCalcRecord r;
         Basis(r, c.fall, c.norm);
-        r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.d, r.ein.Xaus[0] = c.x, r.ein.Yaus[0] = c.y;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.d, r.ein.Xaus[0] = c.x,
+        r.ein.Yaus[0] = c.y;
         t.Attach(r);
         const Logs l = drawn(r, t);
         int rays = 0;
@@ -430,7 +432,8 @@ TEST(PexaSketch, RectangleShadowSpansItsNearCorners) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 55.0, r.ein.Yaus[0] = 0.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 55.0,
+    r.ein.Yaus[0] = 0.0;
     t.Attach(r);
     const Logs l = drawn(r, t);
     // The opening: 55 / 1.2 = 45.8 -> 46, half sides 15 / 1.2 = 12.5 -> 13.
@@ -558,7 +561,8 @@ TEST(PexaSketch, DrawingLeavesACalculatedRecordAsItWas) {
     PexaCalcRecord r;
     Basis(r, kFallRechteckRandD);
     Kopf(r, true);
-    r.erg.dm = 31.5, r.erg.lReihe[kPexaReihen - 1] = 70.0, r.erg.RsArt = 2, r.erg.RsX[0] = 12.0, r.ein.Verstaerkung = 1, r.ein.KopfHoehe = 0.0;
+    r.erg.dm = 31.5, r.erg.lReihe[kPexaReihen - 1] = 70.0, r.erg.RsArt = 2, r.erg.RsX[0] = 12.0, r.ein.Verstaerkung = 1,
+    r.ein.KopfHoehe = 0.0;
     t.Attach(r);
     const std::string before = compact(r);
     t.Clear();
@@ -630,7 +634,8 @@ TEST(PexaSketch, ReviewScenes) {
              Basis(r, kFallRechteckRandD, kPexaEc2);
              r.erg.lReihe[kPexaReihen - 1] = 69.0;
              r.ein.AnzAus = 2;
-             r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = -70.0, r.ein.Yaus[0] = -40.0;
+             r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = -70.0,
+             r.ein.Yaus[0] = -40.0;
              r.ein.Typaus[1] = 1, r.ein.Baus[1] = 25.0, r.ein.Xaus[1] = 60.0, r.ein.Yaus[1] = -30.0;
          }},
         // An inner wall corner of a 30 cm wall, legs to the right and down.
@@ -646,7 +651,8 @@ TEST(PexaSketch, ReviewScenes) {
              Basis(r, kFallKreisInnen, kPexaEc2De);
              Kopf(r);
              r.ein.Typ = 1;
-             r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 90.0, r.ein.Yaus[0] = 60.0;
+             r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 90.0,
+             r.ein.Yaus[0] = 60.0;
          }},
     };
     for (const Scene& s : scenes) {
@@ -716,7 +722,8 @@ TEST(PexaSketch, Texts3DStandAtWhatTheyMeasure) {
          [](PexaCalcRecord& r) {
              Basis(r, kFallRechteckRandD, kPexaEc2);
              r.ein.AnzAus = 2;
-             r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = -70.0, r.ein.Yaus[0] = -40.0;
+             r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = -70.0,
+             r.ein.Yaus[0] = -40.0;
              r.ein.Typaus[1] = 1, r.ein.Baus[1] = 25.0, r.ein.Xaus[1] = 60.0, r.ein.Yaus[1] = -30.0;
          },
          false},

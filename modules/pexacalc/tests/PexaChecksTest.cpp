@@ -357,8 +357,8 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
 
     SCOPED_TRACE(row.name);
     if (std::getenv("PEXA_SHOW"))
-        std::printf("%-45s vEd %10.3f vRdc %10.3f vRdmax %10.3f AsErh %d Reihen %d Asw %.3f\n", row.name, r.erg.vEd, r.erg.vRdc,
-                    r.erg.vRdmax, r.erg.AsErh, r.erg.AnzReihen, r.erg.Asw);
+        std::printf("%-45s vEd %10.3f vRdc %10.3f vRdmax %10.3f AsErh %d Reihen %d Asw %.3f\n", row.name, r.erg.vEd,
+                    r.erg.vRdc, r.erg.vRdmax, r.erg.AsErh, r.erg.AnzReihen, r.erg.Asw);
     ExpectNear("beta", r.erg.beta, e.beta);
     ExpectNear("ucrit", r.erg.ucrit, e.ucrit);
     ExpectNear("vEd", r.erg.vEd, e.vEd);

@@ -98,7 +98,9 @@ TEST_P(PexaPerimeters, MatchTheHandFormula) {
     g.r.ein.Rd = row.rd;
     g.r.ein.Rb = row.rb;
     EXPECT_NEAR(g.u(row.k), row.want, 1e-9 * row.want) << row.name;
-    EXPECT_NEAR(RechneUkr(g.r.erg, g.r.erg.RsArt == 0 ? kUmrissKreis : g.r.erg.RsArt == 1 ? kUmrissTeile : kUmrissPolygon),
+    EXPECT_NEAR(RechneUkr(g.r.erg, g.r.erg.RsArt == 0   ? kUmrissKreis
+                                   : g.r.erg.RsArt == 1 ? kUmrissTeile
+                                                        : kUmrissPolygon),
                 row.want, 1e-9 * row.want);
 }
 
