@@ -864,8 +864,7 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     const bool kopf = rLast > 0.0;
     if (kopf && r.erg.dri > 0.000001) r.erg.dm = kopfZonenTiefe(r.ein, r.erg, rLast, k > 0.0 ? k : r.erg.kcrit);
 
-    double sal = 0.0, slf = 0.0, fehlf = 0.0;
-    RechneAussparungen(r.ein, r.erg, sal, slf, fehlf);
+    const double sal = RechneAussparungen(r.ein, r.erg);
 
     const FreieRaender rand = freieRaender(r.ein);
     r.erg.links = rand.links, r.erg.rechts = rand.rechts, r.erg.oben = rand.oben, r.erg.unten = rand.unten;
@@ -923,15 +922,15 @@ bool PexaOeffnungsSchatten(const PexaEingabe& ein, const PexaErgebnis& erg, int 
     return true;
 }
 
-void RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg, double& sal, double& slf, double& fehlf) {
+double RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg) {
     const Oeffnungsschatten s = schattenDerOeffnungen(ein, erg);
     std::copy(std::begin(s.winkel), std::end(s.winkel), std::begin(erg.SalAus));
-    sal = s.sal, slf = s.slf, fehlf = s.fehlf;
-    erg.Sal = sal;
+    erg.Sal = s.sal;
     // The codes that cut the perimeter between the tangents state the length
     // lost at the critical perimeter, which RechneRundschnitt measures on it.
-    if (!schneidetZwischenTangenten(ein.Norm)) erg.Slf = slf;
-    erg.Fehlf = fehlf;
+    if (!schneidetZwischenTangenten(ein.Norm)) erg.Slf = s.slf;
+    erg.Fehlf = s.fehlf;
+    return s.sal;
 }
 
 void RundschnittEcke(const PexaEingabe& ein, PexaErgebnis& erg, int p, double hx, double hy, double a,

@@ -30,15 +30,19 @@ void RechneDma(PexaCalcRecord& r);
 // less the part openings shadow; with withAreas also writes Aload and Acrit.
 double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas);
 
-// A record holding of r only what RechneRundschnitt reads: the design code,
-// the column case and its position, the slab, column, head and opening sizes
-// (formulas as their values) and fcdGrenz; the head message counts as shown
-// when r has shown it. Perimeters built on it rewrite its own geometry and
-// outline, so that a check measures them without touching r.
+// A record holding of the input and results only what RechneRundschnitt
+// reads: the design code, the column case and its position, the slab, column,
+// head and opening sizes (formulas as their values) and fcdGrenz; the head
+// message counts as shown when the results say so. Perimeters built on it
+// rewrite its own geometry and outline, so that a check measures them without
+// touching the results it was taken from.
 PexaCalcRecord PexaRundschnittAuszug(const PexaEingabe& ein, const PexaErgebnis& erg);
 
-// The openings near the column: their shadow angles and areas.
-void RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg, double& sal, double& slf, double& fehlf);
+// The openings near the column: each one's shadow angle (SalAus), their sum
+// (Sal), the arc they take at the critical distance (Slf, for the codes that
+// do not cut the perimeter between the tangents) and their area (Fehlf).
+// Returns the sum of the shadow angles [degrees].
+double RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg);
 // The two directions from the column centre (x to the right, y downward, as
 // the stored outline runs) between which opening i shadows the perimeter:
 // false when the opening does not count or the code does not cut the
