@@ -83,18 +83,18 @@ BENCHMARK(BM_PexaSilentCalc20)->Unit(benchmark::kMillisecond);
 // 1: taken once, as the SIA 262 check does (Rundschnittmesser).
 void BM_PexaRundschnitt(benchmark::State& state) {
     PexaCalcRecord r;
-    r.Norm = kPexaSia262;
-    r.Fall = kFallRechteckRandB, r.Lage = 1;
-    r.Plattendicke = 26.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 35.0, r.Rd = 5.0;
-    r.fcdGrenz = 20.0;
-    r.AnzAus = 1;
-    r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 15.0, r.Xaus[0] = -60.0, r.Yaus[0] = 10.0;
+    r.ein.Norm = kPexaSia262;
+    r.ein.Fall = kFallRechteckRandB, r.ein.Lage = 1;
+    r.ein.Plattendicke = 26.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 35.0, r.ein.Rd = 5.0;
+    r.erg.fcdGrenz = 20.0;
+    r.ein.AnzAus = 1;
+    r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 15.0, r.ein.Xaus[0] = -60.0, r.ein.Yaus[0] = 10.0;
     RechneDma(r);
     const double V = 420.0;
     if (state.range(0) == 0) {
-        for (auto _ : state) benchmark::DoNotOptimize(pexa_detail::MissRundschnitt(r, V, 0.5, true));
+        for (auto _ : state) benchmark::DoNotOptimize(pexa_detail::MissRundschnitt(r.ein, r.erg, V, 0.5, true));
     } else {
-        const pexa_detail::Rundschnittmesser messer(r);
+        const pexa_detail::Rundschnittmesser messer(r.ein, r.erg);
         for (auto _ : state) benchmark::DoNotOptimize(messer.Miss(V, 0.5, true));
     }
 }

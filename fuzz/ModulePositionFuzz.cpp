@@ -95,15 +95,15 @@ void checkModule(int module, QVDOMHANDLE doc) {
             CPexaData data;
             if (readAndCheck(data, doc)) {
                 const PexaCalcRecord& r = data.m_record;
-                FUZZ_CHECK(r.AnzAus >= 0 && r.AnzAus <= kPexaMaxAussparungen);
-                FUZZ_CHECK(r.AnzLf >= 0 && r.AnzLf <= kPexaMaxLastfaelle);
-                FUZZ_CHECK(r.Bdur >= 0 && r.Bdur < kPexaDuebel);
+                FUZZ_CHECK(r.ein.AnzAus >= 0 && r.ein.AnzAus <= kPexaMaxAussparungen);
+                FUZZ_CHECK(r.ein.AnzLf >= 0 && r.ein.AnzLf <= kPexaMaxLastfaelle);
+                FUZZ_CHECK(r.ein.Bdur >= 0 && r.ein.Bdur < kPexaDuebel);
                 const QVDOMHANDLE system =
                     QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
-                FUZZ_CHECK(!system || (children(system, "Belastung") == r.AnzLf &&
-                                       children(system, "Aussparung") == r.AnzAus));
+                FUZZ_CHECK(!system || (children(system, "Belastung") == r.ein.AnzLf &&
+                                       children(system, "Aussparung") == r.ein.AnzAus));
             }
-            PexaPruefeEingabe(data.m_record);
+            PexaPruefeEingabe(data.m_record.ein);
             break;
         }
         case 2: {

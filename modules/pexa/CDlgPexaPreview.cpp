@@ -26,8 +26,8 @@ CDlgPexaPreview::~CDlgPexaPreview() { ForgetLinks(); }
 void CDlgPexaPreview::ForgetLinks() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    if (r.pGraph2D == &m_view2D) r.pGraph2D = nullptr;
-    if (r.pGraph3D == &m_view3D) r.pGraph3D = nullptr;
+    if (r.vorschau.pGraph2D == &m_view2D) r.vorschau.pGraph2D = nullptr;
+    if (r.vorschau.pGraph3D == &m_view3D) r.vorschau.pGraph3D = nullptr;
     if (m_pData->m_pPreview == this) m_pData->m_pPreview = nullptr;
     m_pData = nullptr;
 }
@@ -37,8 +37,8 @@ void CDlgPexaPreview::Link(CPexaData* data) {
     m_pData = data;
     if (!data) return;
     data->m_pPreview = this;
-    if (m_view2D.m_hWnd) data->m_pRecord->pGraph2D = &m_view2D;
-    if (m_view3D.m_hWnd) data->m_pRecord->pGraph3D = &m_view3D;
+    if (m_view2D.m_hWnd) data->m_pRecord->vorschau.pGraph2D = &m_view2D;
+    if (m_view3D.m_hWnd) data->m_pRecord->vorschau.pGraph3D = &m_view3D;
 }
 
 void CDlgPexaPreview::OnPagesMade() {

@@ -11,7 +11,7 @@
 #include "kernel/DrawColors.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaCalcRun.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
@@ -30,13 +30,13 @@ std::vector<CPexaData*>& lebende() {
 void vergesseGrafik(HWND fenster) {
     for (CPexaData* d : lebende()) {
         PexaCalcRecord& r = d->m_record;
-        if (r.pGraph2D && r.pGraph2D->m_hWnd == fenster) r.pGraph2D = nullptr;
-        if (r.pGraph3D && r.pGraph3D->m_hWnd == fenster) r.pGraph3D = nullptr;
+        if (r.vorschau.pGraph2D && r.vorschau.pGraph2D->m_hWnd == fenster) r.vorschau.pGraph2D = nullptr;
+        if (r.vorschau.pGraph3D && r.vorschau.pGraph3D->m_hWnd == fenster) r.vorschau.pGraph3D = nullptr;
     }
 }
 
 // The keys of "system" in the order written: the data object's own, then
-// the record's (PexaRanges.h; the slab type there is the one this object keeps).
+// the record's (PexaFields.h; the slab type there is the one this object keeps).
 using DB = RecordBinder<CPexaData>;
 const DB kDataFields{
     DB::Number("len", &CPexaData::len),
@@ -94,12 +94,12 @@ void CPexaData::Reset() {
     m_readFaults.Clear();
     len = 0.0;
     width = 0.0;
-    m_record.Norm = kPexaDin1045_1;
-    for (CDouble& p : m_record.Pressung) p = 0.0;
-    std::fill(std::begin(m_record.RsX), std::end(m_record.RsX), 0.0);
-    std::fill(std::begin(m_record.RsY), std::end(m_record.RsY), 0.0);
+    m_record.ein.Norm = kPexaDin1045_1;
+    for (CDouble& p : m_record.ein.Pressung) p = 0.0;
+    std::fill(std::begin(m_record.erg.RsX), std::end(m_record.erg.RsX), 0.0);
+    std::fill(std::begin(m_record.erg.RsY), std::end(m_record.erg.RsY), 0.0);
     m_Typ = 0;
-    m_record.Typ = 0;
+    m_record.ein.Typ = 0;
 }
 
 void CPexaData::ReadData(QVDOMHANDLE doc) {
@@ -113,16 +113,16 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         kDataFields.Read(system, *this);
         // Counts are taken as stored (the calculation refuses those beyond
         // the record); children are read only into the record's room.
-        PexaReadSystem(system, r);
-        m_Typ = r.Typ;
+        PexaReadSystem(system, r.ein);
+        m_Typ = r.ein.Typ;
         // The template value of older builds stands for the German annex.
-        if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
+        if (r.ein.Norm == kPexaEcNaTemplate) r.ein.Norm = kPexaEc2De;
         noteReadFaults(system);
     } else if (root) {
         // A position without input is a new one: its slab is the one its
         // module is for. One whose input lacks the system is refused by
         // name: its design code, slab and loads would be the defaults'.
-        m_Typ = r.Typ = m_moduleName == kModuleBodenplatte ? 1 : 0;
+        m_Typ = r.ein.Typ = m_moduleName == kModuleBodenplatte ? 1 : 0;
         if (input) m_readFaults.MissingElement(input, "system");
         // A position with its header and no input is no new one: its slab
         // was calculated from the defaults ("Die Plattendicke 0.00 cm muss
@@ -133,13 +133,13 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         // A new position takes the default design code of the settings.
         const std::string& norm = g_RegSettings.defaultNorm;
         if (norm == "DIN")
-            r.Norm = kPexaDin1045_1;
+            r.ein.Norm = kPexaDin1045_1;
         else if (norm == "EC")
-            r.Norm = kPexaEc2;
+            r.ein.Norm = kPexaEc2;
         else if (norm == "SIA")
-            r.Norm = kPexaSia262;
+            r.ein.Norm = kPexaSia262;
         else if (norm == "ECNA")
-            r.Norm = kPexaEc2De;
+            r.ein.Norm = kPexaEc2De;
     }
     adoptNorm();
     UpdateVariables();
@@ -152,14 +152,14 @@ void CPexaData::noteReadFaults(QVDOMHANDLE system) {
     // An inner column has no edge; only stud rails have a diameter and a
     // pattern, the other kinds a bend-up angle; only a strengthened head its
     // dimensions.
-    const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
-    const bool duebel = r.IbTyp == 3;  // stud rails
+    const bool innen = r.ein.Fall == kFallRechteckInnen || r.ein.Fall == kFallKreisInnen;
+    const bool duebel = r.ein.IbTyp == 3;  // stud rails
     f.Missing(system, PexaSystemFields().Absent(system, [&](std::string_view key) {
         if (key == "Typ") return false;  // named above
         if (key == "Lage" || key == "Rb" || key == "Rd") return !innen;
         if (key == "Bdur" || key == "Bolbild") return duebel;
         if (key == "Sauf") return !duebel;
-        if (key == "voute" || key.starts_with("Kopf")) return r.Verstaerkung == 1;
+        if (key == "voute" || key.starts_with("Kopf")) return r.ein.Verstaerkung == 1;
         return true;
     }));
     // Every row a count counts, and no row beyond it: a row beyond the count
@@ -175,13 +175,11 @@ void CPexaData::noteReadFaults(QVDOMHANDLE system) {
         // The load case's text is its name, not a value.
         f.Missing(c, PexaLoadCaseFields().Absent(c, [](std::string_view key) { return key != "Lasttext"; }));
     }
-    if (HoldsValue(system, "AnzAus")) f.CountDisagrees(system, "AnzAus", r.AnzAus, "Aussparung", oeffnungen);
-    if (HoldsValue(system, "AnzLf")) f.CountDisagrees(system, "AnzLf", r.AnzLf, "Belastung", lastfaelle);
+    if (HoldsValue(system, "AnzAus")) f.CountDisagrees(system, "AnzAus", r.ein.AnzAus, "Aussparung", oeffnungen);
+    if (HoldsValue(system, "AnzLf")) f.CountDisagrees(system, "AnzLf", r.ein.AnzLf, "Belastung", lastfaelle);
 }
 
-void CPexaData::adoptNorm() {
-    m_norm = DocumentCode(m_record.Norm);
-}
+void CPexaData::adoptNorm() { m_norm = DocumentCode(m_record.ein.Norm); }
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {
     adoptNorm();
@@ -190,9 +188,9 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
     QVDOM_DeleteAllElements(input, "system");
     const QVDOMHANDLE s = QVDOM_AddChildElement(input, "system");
     PexaCalcRecord& r = m_record;
-    r.Typ = m_Typ;
+    r.ein.Typ = m_Typ;
     kDataFields.Write(s, *this);
-    PexaWriteSystem(s, r);
+    PexaWriteSystem(s, r.ein);
 }
 
 void CPexaData::Redraw(int flag) {
@@ -203,18 +201,18 @@ void CPexaData::Redraw(int flag) {
 }
 
 void CPexaData::Draw2D(int) {
-    if (m_record.pGraph2D)
+    if (m_record.vorschau.pGraph2D)
         DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
 }
 
 void CPexaData::Draw3D(int) {
-    if (m_record.pGraph3D)
+    if (m_record.vorschau.pGraph3D)
         DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
 }
 
 bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
     std::vector<std::string> found = m_readFaults.Lines();
-    const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record);
+    const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record.ein);
     found.insert(found.end(), bereich.begin(), bereich.end());
     messages.insert(messages.end(), found.begin(), found.end());
     return found.empty();

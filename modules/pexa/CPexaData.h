@@ -17,7 +17,7 @@
 
 #include "basedata/CBaseData.h"
 #include "frame/InputFaults.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 class ModuleMainDialog;
 class ModulePreviewDialog;

@@ -8,7 +8,7 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "system/FormatText.h"
 #include "win/DialogBuilder.h"
 
@@ -27,7 +27,7 @@ constexpr double kNoValue = 0.00001;
 
 // The load case's array a column shows; its key, label range and format
 // come from the load case's row (PexaLoadCaseFields).
-using LoadArray = CDouble (PexaCalcRecord::*)[kPexaMaxLastfaelle];
+using LoadArray = CDouble (PexaEingabe::*)[kPexaMaxLastfaelle];
 
 struct ColumnLook {
     const char* strip;
@@ -38,14 +38,14 @@ struct ColumnLook {
 const ColumnLook kColumnsLook[CPexaLastenGrid::kColumns] = {
     {"Max. Anzahl = 20", "Einw.", nullptr, 6},
     {"", "Lasttext", nullptr, 10},
-    {"Moment", "mxx", &PexaCalcRecord::mx, 12},
-    {"", "myy", &PexaCalcRecord::my, 12},
-    {"", "mxy", &PexaCalcRecord::mxy, 12},
-    {"Durch-", "stanzlast", &PexaCalcRecord::Ved, 12},
-    {"Laster-", "höhung", &PexaCalcRecord::fakt, 12},
-    {"Laster-", "höhung dyn.", &PexaCalcRecord::faktdyn, 12},
+    {"Moment", "mxx", &PexaEingabe::mx, 12},
+    {"", "myy", &PexaEingabe::my, 12},
+    {"", "mxy", &PexaEingabe::mxy, 12},
+    {"Durch-", "stanzlast", &PexaEingabe::Ved, 12},
+    {"Laster-", "höhung", &PexaEingabe::fakt, 12},
+    {"Laster-", "höhung dyn.", &PexaEingabe::faktdyn, 12},
     {"Neu-", "bemessung", nullptr, 12},
-    {"Boden-", "spannung", &PexaCalcRecord::Pressung, 14},
+    {"Boden-", "spannung", &PexaEingabe::Pressung, 14},
 };
 
 void registerTemplate() {
@@ -59,7 +59,7 @@ void registerTemplate() {
 }
 
 // The load case's number a column shows; null for a column without one.
-CDouble* zahl(PexaCalcRecord& r, int column, int i) {
+CDouble* zahl(PexaEingabe& r, int column, int i) {
     const LoadArray numbers = kColumnsLook[column].numbers;
     return numbers && i >= 0 && i < kPexaMaxLastfaelle ? &(r.*numbers)[i] : nullptr;
 }
@@ -131,7 +131,7 @@ void CPexaLastenGrid::InitRow(int row) {
         const std::string field =
             strip + translate(kColumnsLook[c].title) + " " + FormatTextV(translate("der Einwirkung %d"), row);
         // Print format and range as the load case declares them.
-        const FieldRange* declared = PexaLoadCaseFields().DeclarationOf(PexaLoadCaseFields().KeyOf(kColumnsLook[c].numbers));
+        const FieldRange* declared = PexaEingabe::DeclarationOf(kColumnsLook[c].numbers);
         assert(declared && declared->format);
         if (!declared) continue;
         SetCellFormat(row, c, "%lf", declared->format, 1.0);
@@ -150,7 +150,7 @@ void CPexaLastenGrid::Exchange(BOOL save) {
 
 void CPexaLastenGrid::InitMenu() {
     if (!m_pData) return;
-    const int n = m_pData->m_pRecord->LastfallAnzahl();
+    const int n = m_pData->m_pRecord->ein.LastfallAnzahl();
     RemoveAllMenuItems();
     if (n > 0) AddMenuItem(1, 0, n, kColumns - 1, translate("Einwirkung löschen").c_str(), kMenuDelete);
     AddMenuItem(1, kColMxx, n + 1, kColVed, "Separator", 0);
@@ -161,29 +161,29 @@ void CPexaLastenGrid::Rebuild() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
     const bool base = BaseSlab();
-    const int n = r.LastfallAnzahl();
+    const int n = r.ein.LastfallAnzahl();
     if (n < 1) {
         ChangeRowCount(1);  // the row made again holds nothing of before
         ChangeRowCount(2);
         for (int c : {kColMxx, kColMyy, kColMxy, kColVed, kColFaktDyn, kColPressung})
             WriteCellCDouble(1, c, CDouble(0.0));
-        WriteCellCDouble(1, kColFakt, CDouble(DefaultLoadIncrease(r.Fall, r.Norm)));
+        WriteCellCDouble(1, kColFakt, CDouble(DefaultLoadIncrease(r.ein.Fall, r.ein.Norm)));
         SetCheck(1, kColNeubem, 0);
-        SetCellReadOnly(1, kColNeubem, r.IbTyp == 1 ? TRUE : FALSE);
+        SetCellReadOnly(1, kColNeubem, r.ein.IbTyp == 1 ? TRUE : FALSE);
     } else {
         // A free row only below the limit; made again so that it is empty.
         ChangeRowCount(n + 1);
         if (n < kPexaMaxLastfaelle) ChangeRowCount(n + 2);
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            if (r.IbTyp == 1) r.NeubemLf[i] = 0;
-            if (!base) r.Pressung[i] = 0.0;
+            if (r.ein.IbTyp == 1) r.ein.NeubemLf[i] = 0;
+            if (!base) r.ein.Pressung[i] = 0.0;
             SetCellInt(row, kColNr, row);
-            SetCellText(row, kColText, r.Lasttext[i]);
+            SetCellText(row, kColText, r.ein.Lasttext[i]);
             for (int c = 0; c < kColumns; ++c)
-                if (CDouble* v = zahl(r, c, i)) WriteCellCDouble(row, c, *v);
-            SetCheck(row, kColNeubem, r.NeubemLf[i] ? 1 : 0);
-            SetCellReadOnly(row, kColNeubem, r.IbTyp == 1 ? TRUE : FALSE);
+                if (CDouble* v = zahl(r.ein, c, i)) WriteCellCDouble(row, c, *v);
+            SetCheck(row, kColNeubem, r.ein.NeubemLf[i] ? 1 : 0);
+            SetCellReadOnly(row, kColNeubem, r.ein.IbTyp == 1 ? TRUE : FALSE);
         }
     }
     SetColumnVisible(kColPressung, base ? TRUE : FALSE, TRUE);
@@ -194,13 +194,13 @@ void CPexaLastenGrid::Rebuild() {
 void CPexaLastenGrid::StoreRow(int row) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     const int i = row - 1;
-    r.AnzLf = std::max(r.LastfallAnzahl(), row);
-    r.Lasttext[i] = GetCellText(row, kColText);
+    r.ein.AnzLf = std::max(r.ein.LastfallAnzahl(), row);
+    r.ein.Lasttext[i] = GetCellText(row, kColText);
     for (int c = 0; c < kColumns; ++c) {
         if (c == kColPressung && !BaseSlab()) continue;
-        if (CDouble* v = zahl(r, c, i)) *v = GetCellCDouble(row, c);
+        if (CDouble* v = zahl(r.ein, c, i)) *v = GetCellCDouble(row, c);
     }
-    r.NeubemLf[i] = GetCheck(row, kColNeubem);
+    r.ein.NeubemLf[i] = GetCheck(row, kColNeubem);
 }
 
 void CPexaLastenGrid::OnCellChanged(int row, int col, int) {
@@ -220,20 +220,20 @@ void CPexaLastenGrid::OnCellChanged(int row, int col, int) {
 
 void CPexaLastenGrid::OnCheckChanged(int row, int col) {
     if (!m_pData || col != kColNeubem) return;
-    if (row >= 1 && row <= m_pData->m_pRecord->LastfallAnzahl())
-        m_pData->m_pRecord->NeubemLf[row - 1] = GetCheck(row, col);
+    if (row >= 1 && row <= m_pData->m_pRecord->ein.LastfallAnzahl())
+        m_pData->m_pRecord->ein.NeubemLf[row - 1] = GetCheck(row, col);
 }
 
 void CPexaLastenGrid::DeleteLoadCase(int row) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const int n = r.LastfallAnzahl();
+    const int n = r.ein.LastfallAnzahl();
     if (n < 1 || row < 1 || row > n) return;
     // Every field of the row as the load case's table names them.
     const PexaLoadCaseBinder& felder = PexaLoadCaseFields();
     for (int i = row - 1; i < n - 1; ++i)
-        felder.CopyRow(r, static_cast<std::size_t>(i), static_cast<std::size_t>(i + 1));
-    r.AnzLf = n - 1;
-    felder.ClearRow(r, static_cast<std::size_t>(n - 1));
+        felder.CopyRow(r.ein, static_cast<std::size_t>(i), static_cast<std::size_t>(i + 1));
+    r.ein.AnzLf = n - 1;
+    felder.ClearRow(r.ein, static_cast<std::size_t>(n - 1));
     Rebuild();
     m_pData->Redraw(0);
 }

@@ -51,9 +51,9 @@ BOOL CPexaResultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CPexaResultDlg::UpdateResultText(BOOL blank) {
     if (CWnd* text = GetDlgItem(kTextId)) SetResultTextTabStop(*this, *text);
     // The summary the calculation stored with its results: built in one place.
-    if (blank || !m_pData || m_pData->m_pRecord->ResultText.empty())
+    if (blank || !m_pData || m_pData->m_pRecord->erg.ResultText.empty())
         m_text = " ";
     else
-        m_text = m_pData->m_pRecord->ResultText;
+        m_text = m_pData->m_pRecord->erg.ResultText;
     if (CWnd* text = GetDlgItem(kTextId)) text->SetWindowText(m_text.c_str());
 }

@@ -98,35 +98,36 @@ void CPexaSteuer::UpdatePage(BOOL save) {
         const DesignCode chosen = m_codes.Chosen();
         EnableItem(kArtDuebelId, IsDin1045_1(chosen));
         // A code without choice (DIN 1045) stays as stored.
-        if (chosen != DesignCode::Unknown) r.Norm = chosen;
+        if (chosen != DesignCode::Unknown) r.ein.Norm = chosen;
         // Stud rails belong to DIN 1045-1 only.
         if (chosen != DesignCode::Unknown && !IsDin1045_1(chosen) && m_art == kArtDuebel) m_art = kArtLaengs;
         // The values of the other kinds stay as stored: only a kind the person
         // chooses clears them (ClearValuesOfOtherKinds), so that opening and
         // looking at the page changes nothing.
-        r.IbTyp = m_art;
+        r.ein.IbTyp = m_art;
         const bool bendUp = m_art == kArtSchub || m_art == kArtBeides;
         ShowItem(kSaufId, bendUp);
         ShowItem(kSaufLabelId, bendUp);
         if (bendUp)
-            if (CComboBox* sauf = combo(*this, kSaufId)) sauf->SetCurSel(r.Sauf);
+            if (CComboBox* sauf = combo(*this, kSaufId)) sauf->SetCurSel(r.ein.Sauf);
         // Only the two slab types the record knows are written.
         if (m_typ == 0 || m_typ == 1) {
             m_pData->m_Typ = m_typ;
-            r.Typ = m_typ;
+            r.ein.Typ = m_typ;
             if (m_typ == 0)
-                for (CDouble& p : r.Pressung) p = 0.0;
+                for (CDouble& p : r.ein.Pressung) p = 0.0;
         }
     } else {
         m_typ = m_pData->m_Typ;
         // The template value of older builds shows as the annex of the country shown.
-        if (r.Norm == kPexaEcNaTemplate)
+        if (r.ein.Norm == kPexaEcNaTemplate)
             m_codes.m_button = 3;
         else
-            m_codes.Choose(r.Norm);
-        if (r.Norm != kPexaDin1045_1 && r.IbTyp == kArtDuebel) r.IbTyp = kArtLaengs;
-        m_art = r.IbTyp;
-        if ((m_art == kArtSchub || m_art == kArtBeides) && combo(*this, kSaufId)) combo(*this, kSaufId)->SetCurSel(r.Sauf);
+            m_codes.Choose(r.ein.Norm);
+        if (r.ein.Norm != kPexaDin1045_1 && r.ein.IbTyp == kArtDuebel) r.ein.IbTyp = kArtLaengs;
+        m_art = r.ein.IbTyp;
+        if ((m_art == kArtSchub || m_art == kArtBeides) && combo(*this, kSaufId))
+            combo(*this, kSaufId)->SetCurSel(r.ein.Sauf);
     }
     m_pData->Draw2D(0);
     m_pData->Draw3D(0);
@@ -135,20 +136,20 @@ void CPexaSteuer::UpdatePage(BOOL save) {
 void CPexaSteuer::ClearValuesOfOtherKinds() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    switch (r.IbTyp) {
-        case kArtLaengs: r.Bdur = r.Bolbild = r.Sauf = 0; break;
+    switch (r.ein.IbTyp) {
+        case kArtLaengs: r.ein.Bdur = r.ein.Bolbild = r.ein.Sauf = 0; break;
         case kArtSchub:
-        case kArtBeides: r.Bdur = r.Bolbild = 0; break;
-        case kArtDuebel: r.Sauf = 0; break;
+        case kArtBeides: r.ein.Bdur = r.ein.Bolbild = 0; break;
+        case kArtDuebel: r.ein.Sauf = 0; break;
         default: break;
     }
 }
 
 void CPexaSteuer::OnCodeChanged() {
-    const int kindBefore = m_pData ? m_pData->m_pRecord->IbTyp : -1;
+    const int kindBefore = m_pData ? m_pData->m_pRecord->ein.IbTyp : -1;
     UpdateData(TRUE);
     UpdatePage(TRUE);
-    if (m_pData && m_pData->m_pRecord->IbTyp != kindBefore) ClearValuesOfOtherKinds();
+    if (m_pData && m_pData->m_pRecord->ein.IbTyp != kindBefore) ClearValuesOfOtherKinds();
     UpdateData(FALSE);  // a kind the code does not offer shows as switched
     if (m_adaptLoadFactors) m_adaptLoadFactors();
 }
@@ -171,7 +172,7 @@ void CPexaSteuer::OnSaufChanged() {
     int selection = sauf->GetCurSel();
     if (selection < 0) selection = 0;
     sauf->SetCurSel(selection);
-    if (m_pData) m_pData->m_pRecord->Sauf = selection;
+    if (m_pData) m_pData->m_pRecord->ein.Sauf = selection;
 }
 
 BOOL CPexaSteuer::OnCommand(WPARAM wParam, LPARAM lParam) {

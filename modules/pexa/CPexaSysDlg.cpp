@@ -5,7 +5,7 @@
 
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "system/FormatText.h"
 #include "win/CComboBox.h"
 #include "win/DialogBuilder.h"
@@ -153,50 +153,51 @@ void CPexaSysDlg::FillStudCombos() {
     if (!durchmesser || !typ) return;
     durchmesser->ResetContent();
     for (const char* d : {"10", "12", "14", "16", "20", "25"}) durchmesser->AddString(d);
-    durchmesser->SetCurSel(r.Bdur);
+    durchmesser->SetCurSel(r.ein.Bdur);
     int first = 0, last = -1;
-    PatternRange(r.Fall, r.Dicke.GetValue(), r.Breite.GetValue(), first, last);
+    PatternRange(r.ein.Fall, r.ein.Dicke.GetValue(), r.ein.Breite.GetValue(), first, last);
     // Edge and corner columns take no strengthened head.
-    if (r.Fall == kFallRechteckRandD || r.Fall == kFallRechteckRandB || r.Fall == kFallRechteckEcke ||
-        r.Fall == kFallKreisRand || r.Fall == kFallKreisEcke)
-        r.Verstaerkung = 0;
+    if (r.ein.Fall == kFallRechteckRandD || r.ein.Fall == kFallRechteckRandB || r.ein.Fall == kFallRechteckEcke ||
+        r.ein.Fall == kFallKreisRand || r.ein.Fall == kFallKreisEcke)
+        r.ein.Verstaerkung = 0;
     typ->ResetContent();
     for (int i = first; i <= last; ++i) typ->AddString(kPatterns[i]);
-    typ->SetCurSel(r.Bolbild);
+    typ->SetCurSel(r.ein.Bolbild);
 }
 
 void CPexaSysDlg::UpdatePage(BOOL save) {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (save) {
-        if (m_fall >= 0) r.Fall = m_fall;
-        if (r.IbTyp == 3) {
-            if (CComboBox* d = combo(*this, kDurchmesserId)) r.Bdur = std::max(d->GetCurSel(), 0);
-            if (CComboBox* t = combo(*this, kTypId)) r.Bolbild = std::max(t->GetCurSel(), 0);
+        if (m_fall >= 0) r.ein.Fall = m_fall;
+        if (r.ein.IbTyp == 3) {
+            if (CComboBox* d = combo(*this, kDurchmesserId)) r.ein.Bdur = std::max(d->GetCurSel(), 0);
+            if (CComboBox* t = combo(*this, kTypId)) r.ein.Bolbild = std::max(t->GetCurSel(), 0);
         }
     } else {
         // EC2 and SIA 262 know no wall cases.
-        const bool noWalls = r.Norm == kPexaEc2 || r.Norm == kPexaSia262;
-        if (noWalls && (r.Fall == kFallWandecke || r.Fall == kFallWandende)) r.Fall = kFallRechteckInnen;
-        m_fall = r.Fall;
-        const bool studs = r.IbTyp == 3;
+        const bool noWalls = r.ein.Norm == kPexaEc2 || r.ein.Norm == kPexaSia262;
+        if (noWalls && (r.ein.Fall == kFallWandecke || r.ein.Fall == kFallWandende)) r.ein.Fall = kFallRechteckInnen;
+        m_fall = r.ein.Fall;
+        const bool studs = r.ein.IbTyp == 3;
         for (int id : {kDuebelGroupId, kDurchmesserLabelId, kDurchmesserId, kTypLabelId, kTypId}) ShowItem(id, studs);
         if (studs) FillStudCombos();
         const bool base = m_pData->m_Typ == 1;
-        const bool fundament = (r.Norm == kPexaEc2 || r.Norm == kPexaEc2De) && base;
-        const bool spans = fundament || r.Norm == kPexaSia262;
+        const bool fundament = (r.ein.Norm == kPexaEc2 || r.ein.Norm == kPexaEc2De) && base;
+        const bool spans = fundament || r.ein.Norm == kPexaSia262;
         for (int id : {kSpanGroupId, kLxLabelId, kLxId, kLyLabelId, kLyId}) ShowItem(id, spans);
         if (spans) {
             if (CWnd* g = GetDlgItem(kSpanGroupId))
                 g->SetWindowText(translate(fundament ? "Fundamentabmessungen" : "Stützweiten").c_str());
-            for (CDouble* v : {&r.Lx, &r.Ly}) {
-                std::string& text = v == &r.Lx ? m_lx : m_ly;
-                if (std::fabs(v->GetValue()) < 0.001) {
+            for (CDouble PexaEingabe::*field : {&PexaEingabe::Lx, &PexaEingabe::Ly}) {
+                CDouble& v = r.ein.*field;
+                std::string& text = field == &PexaEingabe::Lx ? m_lx : m_ly;
+                if (std::fabs(v.GetValue()) < 0.001) {
                     text = "6.00";
-                    *v = 6.0;
+                    v = 6.0;
                 } else {
-                    const FieldRange* declared = PexaSystemFields().DeclarationOf(v == &r.Lx ? "Lx" : "Ly");
-                    text = FormatTextV(declared && declared->format ? declared->format : "%.2lf", v->GetValue());
+                    const FieldRange* declared = PexaEingabe::DeclarationOf(field);
+                    text = FormatTextV(declared && declared->format ? declared->format : "%.2lf", v.GetValue());
                 }
             }
         }
@@ -224,10 +225,10 @@ void CPexaSysDlg::ExchangeAll(BOOL save) {
 void CPexaSysDlg::AdaptLoadFactors() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const int n = r.LastfallAnzahl();
+    const int n = r.ein.LastfallAnzahl();
     if (n < 1) return;
     if (AfxMessageBox(translate("Sollen die Lastfaktoren automatisch angepasst werden?"), MB_YESNO) != IDYES) return;
-    for (int i = 0; i < n; ++i) r.fakt[i] = CDouble(loadIncrease(m_fall, r.Norm));
+    for (int i = 0; i < n; ++i) r.ein.fakt[i] = CDouble(loadIncrease(m_fall, r.ein.Norm));
 }
 
 void CPexaSysDlg::OnFall(int fall) {
@@ -237,7 +238,7 @@ void CPexaSysDlg::OnFall(int fall) {
     m_kopfGrid.InitCase(fall);
     if (CComboBox* d = combo(*this, kDurchmesserId)) d->SetCurSel(0);
     if (CComboBox* t = combo(*this, kTypId)) t->SetCurSel(0);
-    r.Bdur = r.Bolbild = 0;
+    r.ein.Bdur = r.ein.Bolbild = 0;
     const int before = m_fall;
     ExchangeAll(TRUE);
     ExchangeAll(FALSE);
@@ -252,7 +253,7 @@ void CPexaSysDlg::OnSpanEdited(int id) {
     std::replace(text.begin(), text.end(), ',', '.');
     double value = 0.0;
     char rest = 0;
-    CDouble& span = id == kLxId ? m_pData->m_pRecord->Lx : m_pData->m_pRecord->Ly;
+    CDouble& span = id == kLxId ? m_pData->m_pRecord->ein.Lx : m_pData->m_pRecord->ein.Ly;
     if (std::sscanf(text.c_str(), "%lf %c", &value, &rest) == 1 && std::isfinite(value))
         span = CDouble(value);
     else

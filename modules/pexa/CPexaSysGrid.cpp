@@ -7,7 +7,8 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "pexa/CPexaData.h"
-#include "pexacalc/PexaRanges.h"
+#include "dialogkit/ModuleGridCells.h"
+#include "pexacalc/PexaFields.h"
 
 namespace {
 
@@ -17,11 +18,16 @@ std::string translate(const char* context, const char* german) {
 
 // --- the system grid's rows -------------------------------------------------------------------------
 
-enum Field { kPlatte, kDicke, kBreite, kRb, kRd, kCx, kCy, kAsx, kAsy, kLage };
+using Number = CDouble PexaEingabe::*;
+using Cell = ModuleNumberCell<PexaEingabe>;
 
+// A row of a column case: the field it shows, or the list of the edge's or
+// corner's place (`Lage`) where it has none. Format, unit and range of a
+// number row are its field's declared ones; the label is the row's own,
+// which names the field as the case has it ("Stützendurchmesser").
 struct RowDef {
     const char* label;
-    Field field;
+    Number field;  // null: the list row of `Lage`
 };
 
 const char* const kRand2OU[] = {"oben", "unten"};
@@ -35,58 +41,44 @@ struct CaseDef {
 };
 
 const CaseDef& caseDef(int fall) {
-    // Each row writes the field it names.
-    const RowDef platte{"Plattendicke", kPlatte}, sb{"Stützenbreite", kBreite}, sd{"Stützendicke", kDicke},
-        rb{"Randabstand b", kRb}, rd{"Randabstand d", kRd}, dx{"Schwerachsabst. dx", kCx},
-        dy{"Schwerachsabst. dy", kCy}, asx{"vorh. Bewehrung as,x", kAsx}, asy{"vorh. Bewehrung as,y", kAsy},
-        dm{"Stützendurchmesser", kDicke}, wand{"Wanddicke", kDicke};
+    using E = PexaEingabe;
+    const RowDef platte{"Plattendicke", &E::Plattendicke}, sb{"Stützenbreite", &E::Breite},
+        sd{"Stützendicke", &E::Dicke}, rb{"Randabstand b", &E::Rb}, rd{"Randabstand d", &E::Rd},
+        dx{"Schwerachsabst. dx", &E::cx}, dy{"Schwerachsabst. dy", &E::cy}, asx{"vorh. Bewehrung as,x", &E::Asx},
+        asy{"vorh. Bewehrung as,y", &E::Asy}, dm{"Stützendurchmesser", &E::Dicke}, wand{"Wanddicke", &E::Dicke};
     static const CaseDef cases[9] = {
         {{platte, sb, sd, dx, dy, asx, asy}, {}},
-        {{platte, sb, sd, rb, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand2OU[0], kRand2OU[1]}},
-        {{platte, sb, sd, rd, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand2LR[0], kRand2LR[1]}},
-        {{platte, sb, sd, rb, rd, dx, dy, asx, asy, {"Lage der Ecke", kLage}},
+        {{platte, sb, sd, rb, dx, dy, asx, asy, {"Lage des Randes", nullptr}}, {kRand2OU[0], kRand2OU[1]}},
+        {{platte, sb, sd, rd, dx, dy, asx, asy, {"Lage des Randes", nullptr}}, {kRand2LR[0], kRand2LR[1]}},
+        {{platte, sb, sd, rb, rd, dx, dy, asx, asy, {"Lage der Ecke", nullptr}},
          {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
         {{platte, dm, dx, dy, asx, asy}, {}},
-        {{platte, dm, rb, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
-        {{platte, dm, rd, rb, dx, dy, asx, asy, {"Lage der Ecke", kLage}},
+        {{platte, dm, rb, dx, dy, asx, asy, {"Lage des Randes", nullptr}},
+         {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
+        {{platte, dm, rd, rb, dx, dy, asx, asy, {"Lage der Ecke", nullptr}},
          {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
-        {{platte, wand, dx, dy, asx, asy, {"Lage der Wandecke", kLage}}, {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
-        {{platte, wand, dx, dy, asx, asy, {"Lage des Wandendes", kLage}},
+        {{platte, wand, dx, dy, asx, asy, {"Lage der Wandecke", nullptr}},
+         {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
+        {{platte, wand, dx, dy, asx, asy, {"Lage des Wandendes", nullptr}},
          {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
     };
     return cases[std::clamp(fall, 0, 8)];
 }
 
-// The stored key of a row's field in the module's table.
-const char* keyOf(Field f) {
-    switch (f) {
-        case kPlatte: return "Plattendicke";
-        case kDicke: return "Dicke";
-        case kBreite: return "Breite";
-        case kRb: return "Rb";
-        case kRd: return "Rd";
-        case kCx: return "cx";
-        case kCy: return "cy";
-        case kAsx: return "Asx";
-        case kAsy: return "Asy";
-        default: return "";
-    }
+// The number cells of a column case (column 1 of each number row).
+std::vector<Cell> numberCells(const CaseDef& def) {
+    std::vector<Cell> cells;
+    for (std::size_t row = 0; row < def.rows.size(); ++row)
+        if (def.rows[row].field) cells.push_back({static_cast<int>(row), 1, def.rows[row].field});
+    return cells;
 }
 
-CDouble* fieldOf(PexaCalcRecord& r, Field f) {
-    switch (f) {
-        case kPlatte: return &r.Plattendicke;
-        case kDicke: return &r.Dicke;
-        case kBreite: return &r.Breite;
-        case kRb: return &r.Rb;
-        case kRd: return &r.Rd;
-        case kCx: return &r.cx;
-        case kCy: return &r.cy;
-        case kAsx: return &r.Asx;
-        case kAsy: return &r.Asy;
-        default: return nullptr;
-    }
-}
+// A slab or column size, an axis distance or a reinforcement not yet given
+// (0) is shown open, empty, as the cross-section shows its open sizes: the
+// input check names an open size or axis distance at Berechnen, and the
+// calculation takes open bars as 0.5 % of the effective depth and writes
+// them in. The edge distances are shown as they are.
+bool shownOpen(Number field) { return field != &PexaEingabe::Rb && field != &PexaEingabe::Rd; }
 
 }  // namespace
 
@@ -121,38 +113,30 @@ void CPexaSysGrid::InitCaseRows(int fall) {
     ChangeRowCount(0);
     ChangeRowCount(n);
     if (fall == 0 || fall == 4)
-        r.Lage = 0;
-    else if ((fall == 1 || fall == 2) && (r.Lage < 0 || r.Lage > 1))
-        r.Lage = 0;
-    else if (r.Lage < 0)
-        r.Lage = 0;
+        r.ein.Lage = 0;
+    else if ((fall == 1 || fall == 2) && (r.ein.Lage < 0 || r.ein.Lage > 1))
+        r.ein.Lage = 0;
+    else if (r.ein.Lage < 0)
+        r.ein.Lage = 0;
+    const std::vector<Cell> cells = numberCells(def);
     for (int row = 0; row < n; ++row) {
         const RowDef& d = def.rows[static_cast<std::size_t>(row)];
         SetCellText(row, 0, translate("CPexaSysGrid", d.label));
         SetCellReadOnly(row, 0, TRUE);
-        if (d.field == kLage) {
+        if (!d.field) {
             SetCellType(row, 1, kDropList);
             std::vector<std::string> items;
             for (const char* c : def.lage) items.push_back(translate("CPexaSysGrid", c));
             SetComboItems(row, 1, items);
-            SetComboIndex(row, 1, std::min(r.Lage, static_cast<int>(items.size()) - 1));
+            SetComboIndex(row, 1, std::min(r.ein.Lage, static_cast<int>(items.size()) - 1));
             continue;
         }
-        SetCellType(row, 1, kCDouble);
-        // Print format and range as the record declares them.
-        const FieldRange* declared = PexaSystemFields().DeclarationOf(keyOf(d.field));
-        assert(declared && declared->format);
-        if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
-        WriteCellCDouble(row, 1, *fieldOf(r, d.field));
-        // A slab or column size, an axis distance or a reinforcement not yet
-        // given (0) is shown open, empty, as the cross-section shows its open
-        // sizes: the input check names an open size or axis distance at
-        // Berechnen, and the calculation takes open bars as 0.5 % of the
-        // effective depth and writes them in.
-        const bool offen = d.field == kPlatte || d.field == kDicke || d.field == kBreite || d.field == kCx ||
-                           d.field == kCy || d.field == kAsx || d.field == kAsy;
-        if (offen && fieldOf(r, d.field)->m_plain && !(fieldOf(r, d.field)->GetValue() > 0.0)) SetTextAt(row, 1, "");
-        if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGrid", d.label));
+        ModuleSetNumberFormats<PexaEingabe>(*this, cells, row);
+    }
+    ModuleShowNumbers<PexaEingabe>(*this, cells, r.ein);
+    for (const Cell& c : cells) {
+        const CDouble& v = r.ein.*(c.field);
+        if (shownOpen(c.field) && v.m_plain && !(v.GetValue() > 0.0)) SetTextAt(c.row, c.column, "");
     }
     AdjustLayout();
 }
@@ -162,31 +146,28 @@ void CPexaSysGrid::ReadCaseRows(int fall) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     const CaseDef& def = caseDef(fall);
     const int n = std::min(static_cast<int>(def.rows.size()), GetRowCount());
-    for (int row = 0; row < n; ++row) {
-        const RowDef& d = def.rows[static_cast<std::size_t>(row)];
-        if (d.field == kLage) {
-            r.Lage = std::max(GetComboIndex(row, 1), 0);
-            continue;
-        }
-        *fieldOf(r, d.field) = GetCellCDouble(row, 1);
-        // Circular columns and walls have one size.
-        if (fall >= 4 && row == 1) r.Breite = r.Dicke;
-    }
-    if (fall == 0 || fall == 4) r.Lage = 0;
+    std::vector<Cell> cells = numberCells(def);
+    std::erase_if(cells, [n](const Cell& c) { return c.row >= n; });
+    for (int row = 0; row < n; ++row)
+        if (!def.rows[static_cast<std::size_t>(row)].field) r.ein.Lage = std::max(GetComboIndex(row, 1), 0);
+    ModuleSaveNumbers<PexaEingabe>(*this, cells, r.ein, false);
+    // Circular columns and walls have one size.
+    if (fall >= 4 && n > 1) r.ein.Breite = r.ein.Dicke;
+    if (fall == 0 || fall == 4) r.ein.Lage = 0;
 }
 
 void CPexaSysGrid::Exchange(BOOL save) {
     if (!m_pData) return;
     if (save)
-        ReadCaseRows(m_pData->m_pRecord->Fall);
+        ReadCaseRows(m_pData->m_pRecord->ein.Fall);
     else
-        InitCaseRows(m_pData->m_pRecord->Fall);
+        InitCaseRows(m_pData->m_pRecord->ein.Fall);
     Invalidate();
 }
 
 void CPexaSysGrid::OnCellChanged(int, int, int) {
     if (!m_pData) return;
-    ReadCaseRows(m_pData->m_pRecord->Fall);
+    ReadCaseRows(m_pData->m_pRecord->ein.Fall);
     m_pData->Redraw(0);
 }
 
@@ -214,6 +195,14 @@ void CPexaSysGridKopf::InitGrid() {
     Exchange(FALSE);
 }
 
+namespace {
+// The head's sizes; a circular head (case 4) has no thickness of its own.
+const Cell kKopfCells[] = {{CPexaSysGridKopf::kRowHoehe, 1, &PexaEingabe::KopfHoehe},
+                           {CPexaSysGridKopf::kRowBreite, 1, &PexaEingabe::KopfBreite},
+                           {CPexaSysGridKopf::kRowDicke, 1, &PexaEingabe::KopfDicke}};
+std::span<const Cell> kopfCells(int fall) { return std::span<const Cell>(kKopfCells).first(fall == 4 ? 2 : 3); }
+}  // namespace
+
 void CPexaSysGridKopf::InitCase(int fall) {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
@@ -226,56 +215,47 @@ void CPexaSysGridKopf::InitCase(int fall) {
         SetCellReadOnly(row, 0, TRUE);
         if (row <= kRowVoute) {
             SetCellType(row, 1, kCheck);
-            SetCheck(row, 1, inner ? (row == kRowVerstaerkung ? r.Verstaerkung : r.voute) : 0);
+            SetCheck(row, 1, inner ? (row == kRowVerstaerkung ? r.ein.Verstaerkung : r.ein.voute) : 0);
             SetCellEnabled(row, 1, inner ? TRUE : FALSE);
             continue;
         }
-        SetCellType(row, 1, kCDouble);
-        const char* key = row == kRowHoehe ? "KopfHoehe" : row == kRowBreite ? "KopfBreite" : "KopfDicke";
-        // Print format and range as the record declares them.
-        const FieldRange* declared = PexaSystemFields().DeclarationOf(key);
-        assert(declared && declared->format);
-        if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
-        if (inner) {
-            const CDouble& v = row == kRowHoehe ? r.KopfHoehe : row == kRowBreite ? r.KopfBreite : r.KopfDicke;
-            WriteCellCDouble(row, 1, v);
-            SetCellReadOnly(row, 1, FALSE);
-            if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGridKopf", kKopfLabels[row]));
-        } else {
+        // Format, unit and range as the field declares them.
+        ModuleSetNumberFormats<PexaEingabe>(*this, kopfCells(fall), row);
+        if (!inner) {
             WriteCellCDouble(row, 1, CDouble(0.0), TRUE);
             SetCellText(row, 1, "");
-            SetCellReadOnly(row, 1, TRUE);
         }
+        SetCellReadOnly(row, 1, inner ? FALSE : TRUE);
     }
+    if (inner) ModuleShowNumbers<PexaEingabe>(*this, kopfCells(fall), r.ein);
     AdjustLayout();
 }
 
 void CPexaSysGridKopf::ToRecord(int fall) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (fall == 0 || fall == 4) {
-        r.Verstaerkung = GetCheck(kRowVerstaerkung, 1);
-        r.voute = GetCheck(kRowVoute, 1);
-        r.KopfHoehe = GetCellCDouble(kRowHoehe, 1);
-        r.KopfBreite = GetCellCDouble(kRowBreite, 1);
-        r.KopfDicke = fall == 4 ? r.KopfBreite : GetCellCDouble(kRowDicke, 1);
+        r.ein.Verstaerkung = GetCheck(kRowVerstaerkung, 1);
+        r.ein.voute = GetCheck(kRowVoute, 1);
+        ModuleSaveNumbers<PexaEingabe>(*this, kopfCells(fall), r.ein, false);
+        if (fall == 4) r.ein.KopfDicke = r.ein.KopfBreite;
     } else {
-        r.Verstaerkung = r.voute = 0;
-        r.KopfHoehe = r.KopfBreite = r.KopfDicke = 0.0;
+        r.ein.Verstaerkung = r.ein.voute = 0;
+        r.ein.KopfHoehe = r.ein.KopfBreite = r.ein.KopfDicke = 0.0;
     }
 }
 
 void CPexaSysGridKopf::Exchange(BOOL save) {
     if (!m_pData) return;
     if (save)
-        ToRecord(m_pData->m_pRecord->Fall);
+        ToRecord(m_pData->m_pRecord->ein.Fall);
     else
-        InitCase(m_pData->m_pRecord->Fall);
+        InitCase(m_pData->m_pRecord->ein.Fall);
     Invalidate();
 }
 
 void CPexaSysGridKopf::OnCellChanged(int, int, int) {
     if (!m_pData) return;
-    ToRecord(m_pData->m_pRecord->Fall);
+    ToRecord(m_pData->m_pRecord->ein.Fall);
     m_pData->Redraw(0);
 }
 
@@ -284,16 +264,16 @@ void CPexaSysGridKopf::OnCheckChanged(int row, int col) {
     OnCellChanged(row, col, kCheck);
     Exchange(TRUE);
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    if (row == kRowVerstaerkung && !r.Verstaerkung) {
+    if (row == kRowVerstaerkung && !r.ein.Verstaerkung) {
         // No strengthening: nothing of it stays.
-        r.voute = 0;
-        r.KopfHoehe = r.KopfBreite = r.KopfDicke = 0.0;
-        InitCase(r.Fall);
+        r.ein.voute = 0;
+        r.ein.KopfHoehe = r.ein.KopfBreite = r.ein.KopfDicke = 0.0;
+        InitCase(r.ein.Fall);
         m_pData->Redraw(0);
     } else if (row == kRowVerstaerkung) {
-        ToRecord(r.Fall);
+        ToRecord(r.ein.Fall);
     } else if (row == kRowVoute) {
-        ToRecord(r.Fall);
+        ToRecord(r.ein.Fall);
         m_pData->Redraw(0);
     }
 }
@@ -304,6 +284,10 @@ namespace {
 const char* const kLochTitles[] = {"Nr.", "Typ", "Breite", "Höhe", "X-Abst.", "Y-Abst."};
 constexpr double kNoWidth = 0.000001;
 constexpr double kNoHeight = 0.00001;
+// The opening's arrays the number columns show, from "Breite" on; key,
+// format and range come from the opening's row (PexaOpeningFields).
+using OpeningArray = CDouble (PexaEingabe::*)[kPexaMaxAussparungen];
+const OpeningArray kLochNumbers[] = {&PexaEingabe::Baus, &PexaEingabe::Daus, &PexaEingabe::Xaus, &PexaEingabe::Yaus};
 }  // namespace
 
 CPexaSysGridLoch::CPexaSysGridLoch() { EnableHeaderStrip(TRUE); }
@@ -332,11 +316,10 @@ void CPexaSysGridLoch::InitRow(int row) {
                   {translate("CPexaSysGridLoch", "Rechteck"), translate("CPexaSysGridLoch", "Kreis")});
     SetComboIndex(row, kColTyp, 0);
     // Y is shown with the sign turned: its range is symmetric.
-    const char* const keys[] = {"Baus", "Daus", "Xaus", "Yaus"};
     for (int c = kColBreite; c < kColumns; ++c) {
         SetCellType(row, c, kCDouble);
         // Print format and range as the opening declares them.
-        const FieldRange* declared = PexaOpeningFields().DeclarationOf(keys[c - kColBreite]);
+        const FieldRange* declared = PexaEingabe::DeclarationOf(kLochNumbers[c - kColBreite]);
         assert(declared && declared->format);
         if (!declared) continue;
         SetCellFormat(row, c, "%lf", declared->format, 1.0);
@@ -347,27 +330,27 @@ void CPexaSysGridLoch::InitRow(int row) {
 void CPexaSysGridLoch::InitMenu() {
     RemoveAllMenuItems();
     if (!m_pData) return;
-    const int n = m_pData->m_pRecord->AussparungAnzahl();
+    const int n = m_pData->m_pRecord->ein.AussparungAnzahl();
     if (n > 0) AddMenuItem(1, 0, n, kColumns - 1, translate("CPexaSysGridLoch", "Aussparung löschen").c_str(), kMenuDelete);
 }
 
 void CPexaSysGridLoch::Rebuild() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const int n = r.AussparungAnzahl();
+    const int n = r.ein.AussparungAnzahl();
     // The rows made again, so that the free row is empty.
     ChangeRowCount(1);
     ChangeRowCount(n < kPexaMaxAussparungen ? n + 2 : n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const bool kreis = r.Typaus[i] == 1;
+        const bool kreis = r.ein.Typaus[i] == 1;
         SetComboIndex(row, kColTyp, kreis ? 1 : 0);
-        WriteCellCDouble(row, kColBreite, r.Baus[i]);
-        WriteCellCDouble(row, kColHoehe, r.Daus[i]);
+        WriteCellCDouble(row, kColBreite, r.ein.Baus[i]);
+        WriteCellCDouble(row, kColHoehe, r.ein.Daus[i]);
         if (kreis) SetCellText(row, kColHoehe, "");
         SetCellReadOnly(row, kColHoehe, kreis ? TRUE : FALSE);
-        WriteCellCDouble(row, kColX, r.Xaus[i]);
-        WriteCellCDouble(row, kColY, CDouble(-r.Yaus[i].GetValue()));
+        WriteCellCDouble(row, kColX, r.ein.Xaus[i]);
+        WriteCellCDouble(row, kColY, CDouble(-r.ein.Yaus[i].GetValue()));
     }
     // The free row stays empty: a person adds an opening by typing it, and
     // 0 x 0 is none.
@@ -389,17 +372,17 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
     const int i = row - 1;
     if (col == kColTyp) {
         if (GetComboIndex(row, kColTyp) == 1) {
-            r.Typaus[i] = 1;
-            r.Daus[i] = 0.0;
+            r.ein.Typaus[i] = 1;
+            r.ein.Daus[i] = 0.0;
         } else {
-            r.Typaus[i] = 0;
+            r.ein.Typaus[i] = 0;
         }
         Rebuild();
         m_pData->Redraw(0);
         return;
     }
     if (col < kColBreite) return;
-    r.AnzAus = std::max(r.AussparungAnzahl(), row);
+    r.ein.AnzAus = std::max(r.ein.AussparungAnzahl(), row);
     const bool kreis = GetComboIndex(row, kColTyp) == 1;
     if (kreis && col == kColHoehe) return;
     const CDouble b = GetCellCDouble(row, kColBreite);
@@ -407,17 +390,17 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
     const CDouble x = GetCellCDouble(row, kColX);
     const double y = GetCellCDouble(row, kColY).GetValue();
     if (kreis && b.GetValue() > kNoWidth) {
-        r.Typaus[i] = 1;
-        r.Baus[i] = b;
-        r.Daus[i] = 0.0;
-        r.Xaus[i] = x;
-        r.Yaus[i] = -y;
+        r.ein.Typaus[i] = 1;
+        r.ein.Baus[i] = b;
+        r.ein.Daus[i] = 0.0;
+        r.ein.Xaus[i] = x;
+        r.ein.Yaus[i] = -y;
     } else if (!kreis && b.GetValue() > kNoWidth && h.GetValue() > kNoHeight) {
-        r.Typaus[i] = 0;
-        r.Baus[i] = b;
-        r.Daus[i] = h;
-        r.Xaus[i] = x;
-        r.Yaus[i] = -y;
+        r.ein.Typaus[i] = 0;
+        r.ein.Baus[i] = b;
+        r.ein.Daus[i] = h;
+        r.ein.Xaus[i] = x;
+        r.ein.Yaus[i] = -y;
     } else {
         Invalidate();
         SelectCell(row, col);
@@ -430,18 +413,14 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
 void CPexaSysGridLoch::OnMenuCommand(int row, int, int id) {
     if (!m_pData || id != kMenuDelete) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const int n = r.AussparungAnzahl();
+    const int n = r.ein.AussparungAnzahl();
     if (n < 1 || row < 1 || row > n) return;
-    for (int i = row - 1; i < n - 1; ++i) {
-        r.Typaus[i] = r.Typaus[i + 1];
-        r.Baus[i] = r.Baus[i + 1];
-        r.Daus[i] = r.Daus[i + 1];
-        r.Xaus[i] = r.Xaus[i + 1];
-        r.Yaus[i] = r.Yaus[i + 1];
-    }
-    r.AnzAus = n - 1;
-    r.Typaus[n - 1] = 0;
-    r.Baus[n - 1] = r.Daus[n - 1] = r.Xaus[n - 1] = r.Yaus[n - 1] = 0.0;
+    // Every field of the row as the opening's table names them.
+    const PexaOpeningBinder& felder = PexaOpeningFields();
+    for (int i = row - 1; i < n - 1; ++i)
+        felder.CopyRow(r.ein, static_cast<std::size_t>(i), static_cast<std::size_t>(i + 1));
+    r.ein.AnzAus = n - 1;
+    felder.ClearRow(r.ein, static_cast<std::size_t>(n - 1));
     Rebuild();
     m_pData->Redraw(0);
 }
@@ -486,18 +465,18 @@ void CPexaSysGridMate::InitGrid() {
 
 void CPexaSysGridMate::FillLists() {
     PexaCalcRecord& r = *m_pData->m_pRecord;
-    const std::string norm = NormText(r.Norm);
+    const std::string norm = NormText(r.ein.Norm);
     std::vector<std::string> beton, stahl;
     if (!norm.empty()) {
         mateHandler.GetObjectNames("Beton", "Normalbeton", norm, beton);
         mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, stahl);
-        if (r.BetonID < 0 || r.BetonID >= static_cast<int>(beton.size())) r.BetonID = 2;
-        if (r.BetontahlID < 0 || r.BetontahlID >= static_cast<int>(stahl.size())) r.BetontahlID = 1;
+        if (r.ein.BetonID < 0 || r.ein.BetonID >= static_cast<int>(beton.size())) r.ein.BetonID = 2;
+        if (r.ein.BetontahlID < 0 || r.ein.BetontahlID >= static_cast<int>(stahl.size())) r.ein.BetontahlID = 1;
     }
     SetComboItems(kRowBeton, 1, beton);
     SetComboItems(kRowStahl, 1, stahl);
-    SetComboIndex(kRowBeton, 1, norm.empty() ? -1 : r.BetonID);
-    SetComboIndex(kRowStahl, 1, norm.empty() ? -1 : r.BetontahlID);
+    SetComboIndex(kRowBeton, 1, norm.empty() ? -1 : r.ein.BetonID);
+    SetComboIndex(kRowStahl, 1, norm.empty() ? -1 : r.ein.BetontahlID);
 }
 
 void CPexaSysGridMate::Exchange(BOOL save) {
@@ -505,8 +484,8 @@ void CPexaSysGridMate::Exchange(BOOL save) {
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (save) {
         const int beton = GetComboIndex(kRowBeton, 1), stahl = GetComboIndex(kRowStahl, 1);
-        if (beton >= 0) r.BetonID = beton;
-        if (stahl >= 0) r.BetontahlID = stahl;
+        if (beton >= 0) r.ein.BetonID = beton;
+        if (stahl >= 0) r.ein.BetontahlID = stahl;
     } else {
         FillLists();
     }
@@ -515,7 +494,7 @@ void CPexaSysGridMate::Exchange(BOOL save) {
 
 void CPexaSysGridMate::OnButtonClicked(int row, int) {
     if (!m_pData || row != kRowEditor) return;
-    const std::string norm = NormText(m_pData->m_pRecord->Norm);
+    const std::string norm = NormText(m_pData->m_pRecord->ein.Norm);
     if (!norm.empty()) {
         std::string shown = GetComboText(kRowBeton, 1);
         mateHandler.EditObject("Beton", "Normalbeton", norm, shown, ScreenDialogue());

@@ -39,7 +39,7 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaD
             if (!PexaWriteReport(run.Document(), data->m_record, settings, run.Report(), output))
                 return RoutineResult::Failed();
         }
-        return RoutineResult::Calculated(PexaNichtErfuellt(data->m_record));
+        return RoutineResult::Calculated(PexaNichtErfuellt(data->m_record.ein, data->m_record.erg));
     })));
 }
 

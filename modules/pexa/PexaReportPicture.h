@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frame/CRtfOutput.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 #include "pexacalc/PexaReport.h"
 
 // The picture's area (units) and the margin of the sketch in it.

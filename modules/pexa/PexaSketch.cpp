@@ -98,12 +98,12 @@ struct Loch {
 Loch lochOf(const PexaCalcRecord& r, int i, int xc, int yc) {
     const double s = DrawScale;
     Loch l;
-    l.kreis = r.Typaus[i] != 0;
-    const int px = xc + Round(r.Xaus[i].GetValue() / s), py = yc - Round(r.Yaus[i].GetValue() / s);
+    l.kreis = r.ein.Typaus[i] != 0;
+    const int px = xc + Round(r.ein.Xaus[i].GetValue() / s), py = yc - Round(r.ein.Yaus[i].GetValue() / s);
     if (l.kreis) {
-        l.cx = px, l.cy = py, l.radius = Round(r.Baus[i].GetValue() / 2.0 / s);
+        l.cx = px, l.cy = py, l.radius = Round(r.ein.Baus[i].GetValue() / 2.0 / s);
     } else {
-        const int hb = Round(r.Baus[i].GetValue() / 2.0 / s), hd = Round(r.Daus[i].GetValue() / 2.0 / s);
+        const int hb = Round(r.ein.Baus[i].GetValue() / 2.0 / s), hd = Round(r.ein.Daus[i].GetValue() / 2.0 / s);
         l.left = px - hb, l.right = px + hb, l.top = py - hd, l.bottom = py + hd;
     }
     return l;
@@ -131,8 +131,8 @@ void slab3D(const PexaCalcRecord& r, CQuorvis3D* g, int left, int top, int right
     // the window's border, the text would run out of the window.
     const float p[3] = {float(right), float(yc), 0.0f}, d1[3] = {float(right), float(yc), st};
     const float aussen[3] = {2.0f, 0.0f, -3.0f * float(z.S)}, d3[3] = {0.0f, 1.0f, 0.0f};
-    MeasureText3D(g, p, d1, aussen, d3, Value1(r.Plattendicke.GetValue()));
-    const int n = r.AussparungAnzahl();
+    MeasureText3D(g, p, d1, aussen, d3, Value1(r.ein.Plattendicke.GetValue()));
+    const int n = r.ein.AussparungAnzahl();
     if (n == 0) {
         Colour3D(g, kSlabFace3D);
         const float box[6] = {float(left), float(top), 0.0f, float(right), float(bottom), st};
@@ -167,17 +167,17 @@ void slab3D(const PexaCalcRecord& r, CQuorvis3D* g, int left, int top, int right
             const float tp[3] = {float(l.cx - l.radius), float(l.cy), 0.0f};
             const float t1[3] = {float(l.cx + l.radius * std::cos(a10)), float(l.cy + l.radius * std::sin(a10)), 0.0f};
             const float seite[3] = {0.0f, -1.0f, 0.0f}, t3[3] = {1.0f, 0.0f, 0.0f};
-            MeasureText3D(g, tp, t1, seite, t3, Value1(r.Baus[i].GetValue()));
+            MeasureText3D(g, tp, t1, seite, t3, Value1(r.ein.Baus[i].GetValue()));
         } else {
             TextStyle3D(g);
             const float bp[3] = {float(l.left), float(l.top), 0.0f}, b1[3] = {float(l.right), float(l.top), 0.0f};
             // The width along the opening's upper side, the depth along its right side, outside it.
             const float oben[3] = {0.0f, -1.0f, 0.0f}, b3[3] = {1.0f, 0.0f, 0.0f};
-            MeasureText3D(g, bp, b1, oben, b3, Value1(r.Baus[i].GetValue()));
+            MeasureText3D(g, bp, b1, oben, b3, Value1(r.ein.Baus[i].GetValue()));
             TextStyle3D(g);
             const float dp[3] = {float(l.right), float(l.top), 0.0f}, e1[3] = {float(l.right), float(l.bottom), 0.0f};
             const float rechts[3] = {1.0f, 0.0f, 0.0f}, e3[3] = {0.0f, 1.0f, 0.0f};
-            MeasureText3D(g, dp, e1, rechts, e3, Value1(r.Daus[i].GetValue()));
+            MeasureText3D(g, dp, e1, rechts, e3, Value1(r.ein.Daus[i].GetValue()));
         }
     }
 }
@@ -192,7 +192,7 @@ constexpr double kMassAbstand = 12.0;
 // to the right side, which faces the viewer: a low text behind the column
 // would be covered by it.
 void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z, std::optional<int> vorn = {}) {
-    for (const Mass& m : liste) Dimension2D(r.pGraph2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
+    for (const Mass& m : liste) Dimension2D(r.vorschau.pGraph2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
     if (hdc)
         for (const Mass& m : liste) {
             const double length = m.vertical ? std::fabs(m.y2 - m.y1) : std::fabs(m.x2 - m.x1);
@@ -204,7 +204,7 @@ void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, flo
                 DrawScaledDimensionChain(hdc, Round(std::min(m.x1, m.x2)), Round(m.y1 - kMassAbstand), &m.value, 1, 0,
                                          length / m.value);
         }
-    CQuorvis3D* g = r.pGraph3D;
+    CQuorvis3D* g = r.vorschau.pGraph3D;
     if (!g) return;
     for (Mass m : liste) {
         if (vorn && m.vertical && m.dx < 0.0) {
@@ -225,12 +225,12 @@ void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, flo
 // (`aussen`, a unit vector in the plan).
 void kopfHoehe3D(const PexaCalcRecord& r, double x, double y, double z0, double z1, const float aussen[3],
                  const Sizes& z) {
-    CQuorvis3D* g = r.pGraph3D;
+    CQuorvis3D* g = r.vorschau.pGraph3D;
     if (!g) return;
     TextStyle3D(g);
     const float p[3] = {float(x), float(y), float(z0)}, d1[3] = {float(x), float(y), float(z1)};
     const float d3[3] = {0.0f, 0.0f, float(z.S)};
-    MeasureText3D(g, p, d1, aussen, d3, Value1(r.KopfHoehe.GetValue()));
+    MeasureText3D(g, p, d1, aussen, d3, Value1(r.ein.KopfHoehe.GetValue()));
 }
 
 void box3D(CQuorvis3D* g, int x1, int y1, int x2, int y2, double z1, double z2) {
@@ -243,34 +243,35 @@ void box3D(CQuorvis3D* g, int x1, int y1, int x2, int y2, double z1, double z2) 
 void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z,
                      bool dimensioned) {
     const double s = z.s;
-    const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
-    const bool kopf = r.Verstaerkung != 0;
+    const double D = r.ein.Dicke.GetValue(), B = r.ein.Breite.GetValue();
+    const bool kopf = r.ein.Verstaerkung != 0;
     const int cw = Round(D / 2.0 / s), ch = Round(B / 2.0 / s);
-    const int hx = Round((r.KopfBreite.GetValue() + D / 2.0) / s), hy = Round((r.KopfDicke.GetValue() + B / 2.0) / s);
+    const int hx = Round((r.ein.KopfBreite.GetValue() + D / 2.0) / s),
+              hy = Round((r.ein.KopfDicke.GetValue() + B / 2.0) / s);
     std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
-        FilledSolidRectangle(hdc, r.pGraph2D, xc - hx, yc - hy, xc + hx, yc + hy, ColorLightGreen);
-        const int kb = Round(r.KopfBreite.GetValue() / s), kd = Round(r.KopfDicke.GetValue() / s);
-        const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
+        FilledSolidRectangle(hdc, r.vorschau.pGraph2D, xc - hx, yc - hy, xc + hx, yc + hy, ColorLightGreen);
+        const int kb = Round(r.ein.KopfBreite.GetValue() / s), kd = Round(r.ein.KopfDicke.GetValue() / s);
+        const double lsx = r.ein.KopfBreite.GetValue(), lsy = r.ein.KopfDicke.GetValue();
         liste.push_back(horizontal(xc - hx, xc - hx + kb, yc - hy, yc, yc, bottom, lsx, -1));
         liste.push_back(horizontal(xc + hx - kb, xc + hx, yc - hy, yc, yc, bottom, lsx, 1));
         liste.push_back(vertical(xc - hx, yc - hy, yc - hy + kd, xc, xc, right, lsy, 1));
         liste.push_back(vertical(xc - hx, yc + hy - kd, yc + hy, xc, xc, right, lsy, -1));
     }
-    FilledSolidRectangle(hdc, r.pGraph2D, xc - cw, yc - ch, xc + cw, yc + ch, ColorGreen);
+    FilledSolidRectangle(hdc, r.vorschau.pGraph2D, xc - cw, yc - ch, xc + cw, yc + ch, ColorGreen);
     if (dimensioned) {
         stuetze.push_back(vertical(xc - cw, yc - ch, yc + ch, xc, xc, right, B, 0));
         stuetze.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
     }
 
-    const double hh = Round(r.KopfHoehe.GetValue() / s);
+    const double hh = Round(r.ein.KopfHoehe.GetValue() / s);
     const double S = z.S, T = z.T;
-    if (CQuorvis3D* g = r.pGraph3D) {
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         Colour3D(g, ColorGrey192);
         if (!kopf) {
             box3D(g, xc - cw, yc - ch, xc + cw, yc + ch, S * T, kColumnHeight * S * T);
         } else {
-            if (!r.voute) {
+            if (!r.ein.voute) {
                 box3D(g, xc - hx, yc - hy, xc + hx, yc + hy, S * T, S * (T + hh));
             } else {
                 // The haunch blends from the head's outline at the slab to the column's.
@@ -302,23 +303,23 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
 void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, const Sizes& z,
                   bool dimensioned) {
     const double s = z.s;
-    const double D = r.Dicke.GetValue();
-    const bool kopf = r.Verstaerkung != 0;
-    const int rc = Round(D / 2.0 / s), rh = Round((r.KopfBreite.GetValue() + D / 2.0) / s);
+    const double D = r.ein.Dicke.GetValue();
+    const bool kopf = r.ein.Verstaerkung != 0;
+    const int rc = Round(D / 2.0 / s), rh = Round((r.ein.KopfBreite.GetValue() + D / 2.0) / s);
     std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
-        FilledCircle(hdc, r.pGraph2D, xc, yc, rh, ColorLightGreen);
-        const int kb = Round(r.KopfBreite.GetValue() / s);
+        FilledCircle(hdc, r.vorschau.pGraph2D, xc, yc, rh, ColorLightGreen);
+        const int kb = Round(r.ein.KopfBreite.GetValue() / s);
         const double rand = D / 2.0 / s;  // the column's edge, not rounded
-        liste.push_back(horizontal(xc - rand, xc - rand - kb, yc, yc, yc, bottom, r.KopfBreite.GetValue(), -1));
-        liste.push_back(horizontal(xc + rand, xc + rand + kb, yc, yc, yc, bottom, r.KopfBreite.GetValue(), 1));
+        liste.push_back(horizontal(xc - rand, xc - rand - kb, yc, yc, yc, bottom, r.ein.KopfBreite.GetValue(), -1));
+        liste.push_back(horizontal(xc + rand, xc + rand + kb, yc, yc, yc, bottom, r.ein.KopfBreite.GetValue(), 1));
     }
-    FilledCircle(hdc, r.pGraph2D, xc, yc, rc, ColorGreen);
+    FilledCircle(hdc, r.vorschau.pGraph2D, xc, yc, rc, ColorGreen);
     if (dimensioned) stuetze.push_back(horizontal(xc - rc, xc + rc, yc, yc, yc, bottom, D, 0));
 
-    const double th = Round(r.Plattendicke.GetValue() / s), hh = Round(r.KopfHoehe.GetValue() / s);
+    const double th = Round(r.ein.Plattendicke.GetValue() / s), hh = Round(r.ein.KopfHoehe.GetValue() / s);
     const double S = z.S;
-    if (CQuorvis3D* g = r.pGraph3D) {
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         Colour3D(g, ColorGrey192);
         const float fuss[3] = {float(xc), float(yc), float(S * th)};
         if (!kopf) {
@@ -326,7 +327,7 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
             g->DrawColumnBody(fuss, achse, float(rc), float(rc));
         } else {
             const float achse[3] = {0.0f, 0.0f, float(S * hh)};
-            g->DrawColumnBody(fuss, achse, float(rh), float(r.voute ? rc : rh));
+            g->DrawColumnBody(fuss, achse, float(rh), float(r.ein.voute ? rc : rh));
             const float unten[3] = {float(xc), float(yc), float(S * (th + hh))};
             const float rest[3] = {0.0f, 0.0f, float(kColumnHeight * S * th - S * (th + hh))};
             g->DrawColumnBody(unten, rest, float(rc), float(rc));
@@ -340,8 +341,8 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
 
 // The two rays from the column centre that bound an opening's shadow.
 void strahlen(const PexaCalcRecord& r, HDC hdc, POINT centre, const POINT ends[2]) {
-    for (int k = 0; k < 2; ++k) Line(hdc, r.pGraph2D, centre.x, centre.y, ends[k].x, ends[k].y, ColorRed);
-    if (CQuorvis3D* g = r.pGraph3D) {
+    for (int k = 0; k < 2; ++k) Line(hdc, r.vorschau.pGraph2D, centre.x, centre.y, ends[k].x, ends[k].y, ColorRed);
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         Colour3D(g, ColorRed);
         for (int k = 0; k < 2; ++k)
             Polyline3D(g, {float(centre.x), float(centre.y), 0.0f, float(ends[k].x), float(ends[k].y), 0.0f});
@@ -352,16 +353,16 @@ void strahlen(const PexaCalcRecord& r, HDC hdc, POINT centre, const POINT ends[2
 // A and B are the column extents whose halves count as inside the column.
 void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom, double A, double B) {
     const double s = DrawScale;
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        const double X = r.Xaus[i].GetValue(), Y = r.Yaus[i].GetValue();
-        const double b = r.Baus[i].GetValue(), h = r.Daus[i].GetValue();
+    for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
+        const double X = r.ein.Xaus[i].GetValue(), Y = r.ein.Yaus[i].GetValue();
+        const double b = r.ein.Baus[i].GetValue(), h = r.ein.Daus[i].GetValue();
         const Loch l = lochOf(r, i, c.x, c.y);
         POINT ends[2] = {}, opposite[2] = {};
         double winkel = 0.0;  // radians; 0: the rays are not defined
         if (l.kreis) {
             const int px = int(l.cx), py = int(l.cy), rr = int(l.radius);
-            FilledCircle(hdc, r.pGraph2D, px, py, rr, ColorWhite);
-            Dimension2D(r.pGraph2D, px - rr, py, px + rr, py, 0.0, -rr - 0.01 * bottom, b, 0);
+            FilledCircle(hdc, r.vorschau.pGraph2D, px, py, rr, ColorWhite);
+            Dimension2D(r.vorschau.pGraph2D, px - rr, py, px + rr, py, 0.0, -rr - 0.01 * bottom, b, 0);
             // Tangents from the column centre; none when the circle reaches it.
             const double d = std::hypot(X, Y);
             if (d > 0.0 && b / 2.0 < d) {
@@ -375,9 +376,9 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
                 winkel = 2.0 * alpha;
             }
         } else {
-            FilledOpenRectangle(hdc, r.pGraph2D, l.left, l.top, l.right, l.bottom, ColorWhite);
-            Dimension2D(r.pGraph2D, l.left, l.top, l.left, l.bottom, -0.01 * right, 0.0, h, 0);
-            Dimension2D(r.pGraph2D, l.left, l.top, l.right, l.top, 0.0, -0.01 * bottom, b, 0);
+            FilledOpenRectangle(hdc, r.vorschau.pGraph2D, l.left, l.top, l.right, l.bottom, ColorWhite);
+            Dimension2D(r.vorschau.pGraph2D, l.left, l.top, l.left, l.bottom, -0.01 * right, 0.0, h, 0);
+            Dimension2D(r.vorschau.pGraph2D, l.left, l.top, l.right, l.top, 0.0, -0.01 * bottom, b, 0);
             double xs[2] = {0.0, 0.0}, ys[2] = {0.0, 0.0};
             // y downward, as the column centre sees the corners.
             const double grad = OpeningShadowAngle(xs, ys, X - b / 2.0, -Y - h / 2.0, X + b / 2.0, -Y + h / 2.0,
@@ -395,9 +396,10 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
         strahlen(r, hdc, c, ends);
         // SIA 262: an opening that shadows more than 2 d of an inner column's
         // perimeter also takes the opposite side.
-        const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
-        if (r.Norm == kPexaSia262 && innen &&
-            (r.kcrit * r.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r) * r.Dicke.GetValue())) * winkel > 2.0 * r.dm)
+        const bool innen = r.ein.Fall == kFallRechteckInnen || r.ein.Fall == kFallKreisInnen;
+        if (r.ein.Norm == kPexaSia262 && innen &&
+            (r.erg.kcrit * r.erg.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r.ein) * r.ein.Dicke.GetValue())) * winkel >
+                2.0 * r.erg.dm)
             strahlen(r, hdc, c, opposite);
     }
 }
@@ -422,9 +424,9 @@ struct Flaeche {
 // where the outer perimeter the calculation found lies farther out, so that
 // no perimeter is drawn past the slab's edge (the margin stays beside it).
 double shownExtent(const PexaCalcRecord& w) {
-    const double usual = (w.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.dm;
-    const double column = std::max(w.Dicke.GetValue(), isCircle(w.Fall) ? 0.0 : w.Breite.GetValue());
-    const double outer = std::max(w.lReihe[kPexaReihen - 1], PexaKcrit(w.Norm) * w.dm);
+    const double usual = (w.ein.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.erg.dm;
+    const double column = std::max(w.ein.Dicke.GetValue(), isCircle(w.ein.Fall) ? 0.0 : w.ein.Breite.GetValue());
+    const double outer = std::max(w.erg.lReihe[kPexaReihen - 1], PexaKcrit(w.ein.Norm) * w.erg.dm);
     return std::max(usual, column + 2.0 * outer);
 }
 
@@ -432,17 +434,17 @@ double shownExtent(const PexaCalcRecord& w) {
 // before a calculation, and each size not entered. A size entered is drawn
 // as entered, also before the first calculation.
 void standardwerte(PexaCalcRecord& w) {
-    if (!(w.dm > 0.0)) w.dm = kDefaultDm;
-    if (!(w.Dicke.GetValue() > 0.0)) w.Dicke = kDefaultColumn;
-    if (!(w.Breite.GetValue() > 0.0)) w.Breite = kDefaultColumn;
-    if (!(w.Plattendicke.GetValue() > 0.0)) w.Plattendicke = kDefaultSlab;
+    if (!(w.erg.dm > 0.0)) w.erg.dm = kDefaultDm;
+    if (!(w.ein.Dicke.GetValue() > 0.0)) w.ein.Dicke = kDefaultColumn;
+    if (!(w.ein.Breite.GetValue() > 0.0)) w.ein.Breite = kDefaultColumn;
+    if (!(w.ein.Plattendicke.GetValue() > 0.0)) w.ein.Plattendicke = kDefaultSlab;
 }
 
 // The silver background, the slab (3D), its disc and, for DIN 1045, the
 // circle of its critical perimeter.
 void platte(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) {
-    CQuorvis2D* g2 = w.pGraph2D;
-    CQuorvis3D* g3 = w.pGraph3D;
+    CQuorvis2D* g2 = w.vorschau.pGraph2D;
+    CQuorvis3D* g3 = w.vorschau.pGraph3D;
     if (hdc) DrawSolidRectangle(hdc, f.left, f.top, f.right, f.bottom, ColorGrey192);
     if (g2) {
         Pen2D(g2, ColorGrey192, kLineSolid2D, kFillSolid2D);
@@ -458,46 +460,46 @@ void platte(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) 
         Colour3D(g3, kSlabDisc3D);
         DrawReinforcementDisc3D(w, f.xc, f.yc, disc);
     }
-    if (w.Norm == kPexaDin1045) {
-        const double d = w.Dicke.GetValue(), b = w.Breite.GetValue();
-        FilledCircle(hdc, g2, f.xc, f.yc, Round((0.5 * std::sqrt(b * d) + 1.5 * w.dm) / z.s), ColorGrey244);
+    if (w.ein.Norm == kPexaDin1045) {
+        const double d = w.ein.Dicke.GetValue(), b = w.ein.Breite.GetValue();
+        FilledCircle(hdc, g2, f.xc, f.yc, Round((0.5 * std::sqrt(b * d) + 1.5 * w.erg.dm) / z.s), ColorGrey244);
     }
 }
 
 // The critical perimeter filled, the outer one (when the calculation stored
 // its distance) as its counted segments; the copy keeps the outer outline.
 void rundschnitte(PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
-    const double D = w.Dicke.GetValue(), B = w.Breite.GetValue();
-    DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.dm, 0.0, ColorGrey128);
-    const double aussen = w.lReihe[kPexaReihen - 1];
-    if (aussen > 0.0 && w.dm > 0.0) {
-        RechneRundschnitt(w, 0.0, aussen / w.dm, 0);
-        DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.dm, aussen / w.dm, kPerimeterSegments);
+    const double D = w.ein.Dicke.GetValue(), B = w.ein.Breite.GetValue();
+    DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.erg.dm, 0.0, ColorGrey128);
+    const double aussen = w.erg.lReihe[kPexaReihen - 1];
+    if (aussen > 0.0 && w.erg.dm > 0.0) {
+        RechneRundschnitt(w, 0.0, aussen / w.erg.dm, 0);
+        DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.erg.dm, aussen / w.erg.dm, kPerimeterSegments);
     }
 }
 
 // The column or wall by case, then the centre cross.
 void stuetze(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z, bool dimensioned) {
-    const double D = w.Dicke.GetValue();
-    const bool kreis = isCircle(w.Fall);
+    const double D = w.ein.Dicke.GetValue();
+    const bool kreis = isCircle(w.ein.Fall);
     if (kreis)
         kreisStuetze(w, hdc, f.xc, f.yc, f.bottom, z, dimensioned);
-    else if (w.Fall == kFallWandecke)
-        DrawWallCorner(w, hdc, w.Lage, f.xc, f.yc, D);
-    else if (w.Fall == kFallWandende)
-        DrawWallEnd(w, hdc, w.Lage, f.xc, f.yc, D);
+    else if (w.ein.Fall == kFallWandecke)
+        DrawWallCorner(w, hdc, w.ein.Lage, f.xc, f.yc, D);
+    else if (w.ein.Fall == kFallWandende)
+        DrawWallEnd(w, hdc, w.ein.Lage, f.xc, f.yc, D);
     else
         rechteckStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z, dimensioned);
-    DrawCentreCross(w, hdc, f.xc, f.yc, Round(0.25 * std::min(D, kreis ? D : w.Breite.GetValue()) / z.s));
+    DrawCentreCross(w, hdc, f.xc, f.yc, Round(0.25 * std::min(D, kreis ? D : w.ein.Breite.GetValue()) / z.s));
 }
 
 // The free slab edges of edge and corner columns.
 void raender(const PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
-    const double Rb = w.Rb.GetValue(), Rd = w.Rd.GetValue();
+    const double Rb = w.ein.Rb.GetValue(), Rd = w.ein.Rd.GetValue();
     auto kante = [&](int kind, double dx, double dy) {
         DrawSlabEdges(w, hdc, kind, f.left, f.top, f.right, f.bottom, f.xc, f.yc, dx, dy);
     };
-    switch (w.Fall) {
+    switch (w.ein.Fall) {
         case kFallRechteckRandD: kante(kEdgeAcrossY, Rb, Rb); break;
         case kFallRechteckRandB: kante(kEdgeAcrossX, Rd, Rd); break;
         case kFallRechteckEcke:
@@ -515,14 +517,14 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
     // depths, a fresh position takes shown defaults, and none of it may
     // reach the record. The geometry step's message belongs to the calculation.
     PexaCalcRecord w(record);
-    w.kopfMeldungGezeigt = true;
-    prepare2D(w.pGraph2D);
-    prepare3D(w.pGraph3D);
+    w.erg.kopfMeldungGezeigt = true;
+    prepare2D(w.vorschau.pGraph2D);
+    prepare3D(w.vorschau.pGraph3D);
 
     RechneRundschnitt(w, 0.0, 0.0, 0);
     // The column's extents, whose halves count as inside it for the shadows.
-    const double D0 = w.Dicke.GetValue(), B0 = w.Breite.GetValue();
-    const double A = D0, B = isCircle(w.Fall) ? D0 : isWall(w.Fall) ? 2.0 * D0 : B0;
+    const double D0 = w.ein.Dicke.GetValue(), B0 = w.ein.Breite.GetValue();
+    const double A = D0, B = isCircle(w.ein.Fall) ? D0 : isWall(w.ein.Fall) ? 2.0 * D0 : B0;
 
     if (centreIndex >= 0 && centreIndex < kSketchCentres) {
         // Only the openings around a point of the table, at the last scale.
@@ -530,7 +532,8 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
             oeffnungen(w, hdc, PexaSketchCentres[centreIndex], right, bottom, A, B);
     } else {
         // The column's sizes as the position gives them: shown defaults carry no dimensions.
-        const bool columnGiven = w.Dicke.GetValue() > 0.0 && (isCircle(w.Fall) || w.Breite.GetValue() > 0.0);
+        const bool columnGiven =
+            w.ein.Dicke.GetValue() > 0.0 && (isCircle(w.ein.Fall) || w.ein.Breite.GetValue() > 0.0);
         standardwerte(w);
         const double extent = shownExtent(w);
         DrawScale = ComputeSketchScale(extent, extent, left, top, right, bottom, margin);
@@ -541,15 +544,15 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
             rundschnitte(w, hdc, f);
             stuetze(w, hdc, f, z, columnGiven);
             raender(w, hdc, f);
-            if (w.IbTyp == kDuebelleisten)
-                DrawStudRails(w, hdc, f.xc, f.yc, w.Dicke.GetValue(),
-                              isCircle(w.Fall) ? w.Dicke.GetValue() : w.Breite.GetValue());
-            if (w.Norm == kPexaSia262) DrawSiaArea(w, hdc, f.xc, f.yc, w.Dicke.GetValue());
+            if (w.ein.IbTyp == kDuebelleisten)
+                DrawStudRails(w, hdc, f.xc, f.yc, w.ein.Dicke.GetValue(),
+                              isCircle(w.ein.Fall) ? w.ein.Dicke.GetValue() : w.ein.Breite.GetValue());
+            if (w.ein.Norm == kPexaSia262) DrawSiaArea(w, hdc, f.xc, f.yc, w.ein.Dicke.GetValue());
             oeffnungen(w, hdc, POINT{f.xc, f.yc}, right, bottom, A, B);
         }
     }
-    if (w.pGraph2D) w.pGraph2D->Refresh();
-    if (w.pGraph3D) w.pGraph3D->Refresh();
+    if (w.vorschau.pGraph2D) w.vorschau.pGraph2D->Refresh();
+    if (w.vorschau.pGraph3D) w.vorschau.pGraph3D->Refresh();
 }
 
 namespace {
@@ -589,7 +592,7 @@ void DrawStoredOutlines(const PexaCalcRecord& record, HDC hdc, int left, int top
         return POINT{left + margin + Round(100.0 * (t.x[i] - xmin) / DrawScale),
                      bottom - margin - Round(100.0 * (t.y[i] - ymin) / DrawScale)};
     };
-    CQuorvis2D* g = record.pGraph2D;
+    CQuorvis2D* g = record.vorschau.pGraph2D;
     int first = 0;
     for (int k = 0; k < std::clamp(t.outlines, 0, kStoredOutlinePoints) && first < total; ++k) {
         const int n = std::clamp(t.counts[k], 0, total - first);

@@ -17,7 +17,7 @@
 
 #include "draw/CDC.h"
 #include "helpers/XYRecords.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 // Centre index of DrawPunchingSketch: the whole sketch. An index of 0 to
 // kSketchCentres - 1 draws only the openings around that point of

@@ -32,11 +32,11 @@ constexpr std::size_t kMaxBlocks = 20000;
 // The white box over the blanked part of the slab in every target.
 void blank(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, const Sizes& z) {
     if (hdc) DrawSolidRectangle(hdc, x1, y1, x2, y2, ColorWhite);
-    if (CQuorvis2D* g = r.pGraph2D) {
+    if (CQuorvis2D* g = r.vorschau.pGraph2D) {
         Pen2D(g, ColorWhite, kLineSolid2D, kFillSolid2D);
         g->DrawRectangle(x1, y1, x2, y2);
     }
-    if (CQuorvis3D* g = r.pGraph3D) {
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         Colour3D(g, ColorWhite);
         const float box[6] = {float(x1 - kBlankOverlap), float(y1 - kBlankOverlap), float(-kBlankOverlap * z.S),
                               float(x2 + kBlankOverlap), float(y2 + kBlankOverlap), float((z.T + kBlankOverlap) * z.S)};
@@ -47,11 +47,11 @@ void blank(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, con
 // A free edge: a heavy line, in 3D a black face through the slab's thickness.
 void edge(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, const Sizes& z) {
     if (hdc) DrawLineEx(hdc, x1, y1, x2, y2, kEdgeWidth, ColorBlack, kLineSolid);
-    if (CQuorvis2D* g = r.pGraph2D) {
+    if (CQuorvis2D* g = r.vorschau.pGraph2D) {
         Pen2D(g, ColorBlack, kLineEdge2D, kFillSolid2D);
         g->DrawLine(x1, y1, x2, y2);
     }
-    if (CQuorvis3D* g = r.pGraph3D) {
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         Colour3D(g, ColorBlack);
         const float st = float(z.S * z.T);
         Polygon3D(g, {float(x1), float(y1), 0.0f, float(x2), float(y2), 0.0f, float(x2), float(y2), st, float(x1),
@@ -88,12 +88,12 @@ bool finite(std::initializer_list<double> values) {
 void DrawSlabEdges(const PexaCalcRecord& r, HDC hdc, int kind, int left, int top, int right, int bottom, int xc,
                    int yc, double distanceX, double distanceY) {
     const Sizes z = SizesOf(r);
-    const int yt = yc - Round((r.Breite.GetValue() / 2.0 + distanceY) / z.s);
-    const int yb = yc + Round((r.Breite.GetValue() / 2.0 + distanceY) / z.s);
-    const int xl = xc - Round((r.Dicke.GetValue() / 2.0 + distanceX) / z.s);
-    const int xr = xc + Round((r.Dicke.GetValue() / 2.0 + distanceX) / z.s);
+    const int yt = yc - Round((r.ein.Breite.GetValue() / 2.0 + distanceY) / z.s);
+    const int yb = yc + Round((r.ein.Breite.GetValue() / 2.0 + distanceY) / z.s);
+    const int xl = xc - Round((r.ein.Dicke.GetValue() / 2.0 + distanceX) / z.s);
+    const int xr = xc + Round((r.ein.Dicke.GetValue() / 2.0 + distanceX) / z.s);
     bool oben = false, unten = false, links = false, rechts = false;
-    const int lage = r.Lage;
+    const int lage = r.ein.Lage;
     switch (kind) {
         case kEdgeAcrossY: (lage == 1 ? unten : oben) = true; break;
         case kEdgeAcrossX: (lage == 0 ? links : rechts) = true; break;
@@ -139,11 +139,11 @@ void DrawWallCorner(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, 
     const int local[6][2] = {{-rr, -rr}, {L, -rr}, {L, rr}, {rr, rr}, {rr, L}, {-rr, L}};
     std::vector<POINT> outline;
     for (const auto& p : local) outline.push_back(POINT{xc + sx * p[0], yc + sy * p[1]});
-    FilledPolygon(hdc, r.pGraph2D, outline, ColorLightGreen, ColorRed);
+    FilledPolygon(hdc, r.vorschau.pGraph2D, outline, ColorLightGreen, ColorRed);
     const double dxV = -xc - 0.2 * xc, dyH = -yc - 0.2 * xc;
-    Dimension2D(r.pGraph2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
-    Dimension2D(r.pGraph2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
-    CQuorvis3D* g = r.pGraph3D;
+    Dimension2D(r.vorschau.pGraph2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
+    Dimension2D(r.vorschau.pGraph2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
+    CQuorvis3D* g = r.vorschau.pGraph3D;
     if (!g || !bekannt) return;
     const double z1 = z.S * z.T, z2 = kWallHeight * z.S * z.T;
     DrawWallBody3D(g, outline[0].x, outline[0].y, outline[2].x, outline[2].y, z1, z2, kWallBlocks3D, ColorGrey192,
@@ -165,15 +165,15 @@ void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, dou
         case 3: y1 = yc + rr, x2 = xc + rr, y2 = yc - L; break;  // upward
         default: break;
     }
-    FilledPolygon(hdc, r.pGraph2D, {POINT{x1, y1}, POINT{x2, y1}, POINT{x2, y2}, POINT{x1, y2}}, ColorLightGreen,
-                  ColorRed);
+    FilledPolygon(hdc, r.vorschau.pGraph2D, {POINT{x1, y1}, POINT{x2, y1}, POINT{x2, y2}, POINT{x1, y2}},
+                  ColorLightGreen, ColorRed);
     const bool horizontal = lage == 2 || lage == 3;
     const double dxV = -xc - 0.2 * xc, dyH = -yc - 0.2 * xc;
     if (horizontal)
-        Dimension2D(r.pGraph2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
+        Dimension2D(r.vorschau.pGraph2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
     else
-        Dimension2D(r.pGraph2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
-    CQuorvis3D* g = r.pGraph3D;
+        Dimension2D(r.vorschau.pGraph2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
+    CQuorvis3D* g = r.vorschau.pGraph3D;
     if (!g) return;
     const double z1 = z.S * z.T, z2 = kWallHeight * z.S * z.T;
     const bool alongX = lage == 0 || lage == 1;
@@ -184,12 +184,12 @@ void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, dou
 }
 
 void DrawCentreCross(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int halfLength) {
-    Line(hdc, r.pGraph2D, xc - halfLength, yc, xc + halfLength, yc, ColorBlack);
-    Line(hdc, r.pGraph2D, xc, yc - halfLength, xc, yc + halfLength, ColorBlack);
-    if (CQuorvis3D* g = r.pGraph3D) {
+    Line(hdc, r.vorschau.pGraph2D, xc - halfLength, yc, xc + halfLength, yc, ColorBlack);
+    Line(hdc, r.vorschau.pGraph2D, xc, yc - halfLength, xc, yc + halfLength, ColorBlack);
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         const Sizes z = SizesOf(r);
         // At the centroid of the reinforcement, without the factors of the slab.
-        const float h = float(z.S * Round(std::max(r.cx.GetValue(), r.cy.GetValue()) / z.s));
+        const float h = float(z.S * Round(std::max(r.ein.cx.GetValue(), r.ein.cy.GetValue()) / z.s));
         Colour3D(g, ColorBlack);
         Polyline3D(g, {float(xc - halfLength), float(yc), h, float(xc + halfLength), float(yc), h});
         Polyline3D(g, {float(xc), float(yc - halfLength), h, float(xc), float(yc + halfLength), h});
@@ -197,7 +197,7 @@ void DrawCentreCross(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int halfL
 }
 
 void DrawReinforcementDisc3D(const PexaCalcRecord& r, double cx, double cy, double radius) {
-    CQuorvis3D* g = r.pGraph3D;
+    CQuorvis3D* g = r.vorschau.pGraph3D;
     if (!g) return;
     const float z = float(SizesOf(r).Zr);
     std::vector<float> xyz;

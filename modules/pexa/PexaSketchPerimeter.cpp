@@ -95,14 +95,15 @@ void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour, const 
     if (count == 0) return;
     std::vector<POINT> points(DrawPointBuffer, DrawPointBuffer + count);
     if (c) {
-        for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+        for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
             double ax = 0, ay = 0, bx = 0, by = 0;
-            if (PexaOeffnungsSchatten(r, i, ax, ay, bx, by)) points = withoutWedge(points, *c, ax, ay, bx, by);
+            if (PexaOeffnungsSchatten(r.ein, r.erg, i, ax, ay, bx, by))
+                points = withoutWedge(points, *c, ax, ay, bx, by);
         }
         if (points.size() < 3) return;
     }
-    FilledPolygon(hdc, r.pGraph2D, points, colour, colour);
-    if (CQuorvis3D* g = r.pGraph3D) {
+    FilledPolygon(hdc, r.vorschau.pGraph2D, points, colour, colour);
+    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
         const double z = SizesOf(r).Zr;
         std::vector<float> xyz;
         for (const POINT& p : points) xyz.insert(xyz.end(), {float(p.x), float(p.y), float(z)});
@@ -121,12 +122,12 @@ int addVertex(const PexaCalcRecord& r, int v, int n, double radius, int q) {
     if (q != 0) {
         int count = 0;
         AddQuarterArcPoints(DrawPointBuffer, 0, 0, n - 1, radius, q, kQuarterArc, count, DrawPointFlags,
-                            r.RsPktAktiv[v]);
+                            r.erg.RsPktAktiv[v]);
         return count;
     }
     if (inBuffer(n)) {
-        DrawPointBuffer[n] = POINT{Round(r.RsX[v] / DrawScale), Round(r.RsY[v] / DrawScale)};
-        DrawPointFlags[n] = r.RsPktAktiv[v];
+        DrawPointBuffer[n] = POINT{Round(r.erg.RsX[v] / DrawScale), Round(r.erg.RsY[v] / DrawScale)};
+        DrawPointFlags[n] = r.erg.RsPktAktiv[v];
     }
     return n + 1;
 }
@@ -135,11 +136,12 @@ int addVertex(const PexaCalcRecord& r, int v, int n, double radius, int q) {
 
 void DrawPerimeter(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double, double, double, double,
                    COLORREF colour) {
-    switch (r.RsArt) {
+    switch (r.erg.RsArt) {
         case 0: DrawPerimeterArc(r, hdc, xc, yc, colour); break;
         case 1:
-            for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p)
-                if (r.RsTeilAktiv[p]) DrawPerimeterPart(r, hdc, xc, yc, r.RsTeilX[p], r.RsTeilY[p], p, colour);
+            for (int p = 0; p < std::min(r.erg.RsAnzTeile, 4); ++p)
+                if (r.erg.RsTeilAktiv[p])
+                    DrawPerimeterPart(r, hdc, xc, yc, r.erg.RsTeilX[p], r.erg.RsTeilY[p], p, colour);
             break;
         case 2: DrawPerimeterPolygon(r, hdc, xc, yc, 0.0, 0.0, colour); break;
         default: break;
@@ -149,13 +151,14 @@ void DrawPerimeter(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double, dou
 void DrawPerimeterArc(const PexaCalcRecord& r, HDC hdc, int xc, int yc, COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kDrawPointCount, 0);
     const double s = DrawScale;
-    const bool sector = r.RsX[2] > 0.0;
+    const bool sector = r.erg.RsX[2] > 0.0;
     int n = 0;
     if (sector) DrawPointBuffer[n++] = POINT{xc, yc};
-    DrawPointBuffer[n++] = POINT{xc + Round(r.RsX[0] / s), yc + Round(r.RsY[0] / s)};
+    DrawPointBuffer[n++] = POINT{xc + Round(r.erg.RsX[0] / s), yc + Round(r.erg.RsY[0] / s)};
     int written = 0;
-    AddArcPoints(DrawPointBuffer, xc, yc, n - 1, r.RsY[3] / s, r.RsX[1], r.RsY[1], written, DrawPointFlags, 1);
-    n += usedArcPoints(r.RsX[1], r.RsY[1], written);
+    AddArcPoints(DrawPointBuffer, xc, yc, n - 1, r.erg.RsY[3] / s, r.erg.RsX[1], r.erg.RsY[1], written, DrawPointFlags,
+                 1);
+    n += usedArcPoints(r.erg.RsX[1], r.erg.RsY[1], written);
     // A sector closes through the centre; the point takes the place of the
     // overshooting arc point, whose flag is clear.
     if (sector && inBuffer(n)) DrawPointBuffer[n++] = POINT{xc, yc};
@@ -168,11 +171,11 @@ void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double 
     std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
     if (part < 0 || part > 3) return;
     const int base = 10 * part;
-    const double radius = std::hypot(r.RsX[base + 4], r.RsY[base + 4]) / DrawScale;
+    const double radius = std::hypot(r.erg.RsX[base + 4], r.erg.RsY[base + 4]) / DrawScale;
     int n = 0;
     for (int k = 0; k <= 6; ++k) {
         const int v = base + k;
-        n = addVertex(r, v, n, radius, r.RsPktArt[v] == 1 ? part + 1 : 0);
+        n = addVertex(r, v, n, radius, r.erg.RsPktArt[v] == 1 ? part + 1 : 0);
     }
     shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
     const POINT centre{xc, yc};
@@ -182,10 +185,10 @@ void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double 
 void DrawPerimeterPolygon(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY,
                           COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
-    const double radius = std::hypot(r.RsX[1], r.RsY[1]) / DrawScale;
+    const double radius = std::hypot(r.erg.RsX[1], r.erg.RsY[1]) / DrawScale;
     int n = 0;
     // A negative quadrant code runs every arc with increasing angle.
-    for (int v = 0; v <= 4; ++v) n = addVertex(r, v, n, radius, r.RsPktArt[v] > 0 ? -r.RsPktArt[v] : 0);
+    for (int v = 0; v <= 4; ++v) n = addVertex(r, v, n, radius, r.erg.RsPktArt[v] > 0 ? -r.erg.RsPktArt[v] : 0);
     shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
     const POINT centre{xc, yc};
     finish(r, hdc, n, colour, &centre);
@@ -197,8 +200,8 @@ void DrawPerimeterSegments(const PexaCalcRecord& r, HDC hdc, const POINT* points
     for (int i = 0; i < count; ++i) {
         if (!flags[i]) continue;
         const POINT a = points[i], b = points[i + 1];
-        Line(hdc, r.pGraph2D, a.x, a.y, b.x, b.y, colour);
-        if (CQuorvis3D* g = r.pGraph3D) {
+        Line(hdc, r.vorschau.pGraph2D, a.x, a.y, b.x, b.y, colour);
+        if (CQuorvis3D* g = r.vorschau.pGraph3D) {
             Colour3D(g, colour);
             Polyline3D(g, {float(a.x), float(a.y), float(z), float(b.x), float(b.y), float(z)});
         }
@@ -236,16 +239,16 @@ void AddArcPoints(POINT* points, int cx, int cy, int last, double radius, double
 void DrawSiaArea(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double columnSize) {
     const double s = DrawScale;
     int n = 0;
-    if (r.RsAnzSia > 0) {
-        for (int j = 0; j < std::min(r.RsAnzSia, kPexaSiaPunkte); ++j)
-            DrawPointBuffer[n++] = POINT{xc + Round(r.RsSiaX[j] / s), yc + Round(r.RsSiaY[j] / s)};
-    } else if (r.RsAnzSia < 0) {
+    if (r.erg.RsAnzSia > 0) {
+        for (int j = 0; j < std::min(r.erg.RsAnzSia, kPexaSiaPunkte); ++j)
+            DrawPointBuffer[n++] = POINT{xc + Round(r.erg.RsSiaX[j] / s), yc + Round(r.erg.RsSiaY[j] / s)};
+    } else if (r.erg.RsAnzSia < 0) {
         // An arc along the column's edge from its start point.
         const double radius = columnSize / 2.0 / s;
-        DrawPointBuffer[n++] = POINT{xc + Round(radius * r.RsSiaX[0]), yc + Round(radius * r.RsSiaY[0])};
+        DrawPointBuffer[n++] = POINT{xc + Round(radius * r.erg.RsSiaX[0]), yc + Round(radius * r.erg.RsSiaY[0])};
         int written = 0;
-        AddArcPoints(DrawPointBuffer, xc, yc, 0, radius, r.RsSiaX[1], r.RsSiaY[1], written, DrawPointFlags, -1);
-        n += usedArcPoints(r.RsSiaX[1], r.RsSiaY[1], written);
+        AddArcPoints(DrawPointBuffer, xc, yc, 0, radius, r.erg.RsSiaX[1], r.erg.RsSiaY[1], written, DrawPointFlags, -1);
+        n += usedArcPoints(r.erg.RsSiaX[1], r.erg.RsSiaY[1], written);
     }
     if (n > 0) finish(r, hdc, n, ColorGrey50);
 }

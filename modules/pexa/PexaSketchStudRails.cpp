@@ -38,11 +38,11 @@ void rail(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double x1, double y1
     const int ax = xc + Round(x1 / s), ay = yc + Round(y1 / s);
     const int bx = xc + Round(x2 / s), by = yc + Round(y2 / s);
     if (hdc) DrawLineEx(hdc, ax, ay, bx, by, kRailWidth, ColorBlue, kLineSolid);
-    if (CQuorvis2D* g = r.pGraph2D) {
+    if (CQuorvis2D* g = r.vorschau.pGraph2D) {
         Pen2D(g, ColorBlue, kLineEdge2D, kFillSolid2D);
         g->DrawLine(ax, ay, bx, by);
     }
-    if (r.pGraph3D) DrawStudRail3D(r, ax, ay, bx, by, std::atan2(y2 - y1, x2 - x1));
+    if (r.vorschau.pGraph3D) DrawStudRail3D(r, ax, ay, bx, by, std::atan2(y2 - y1, x2 - x1));
 }
 
 // One radial rail from the column edge at the angle (degrees).
@@ -110,8 +110,8 @@ const int kStudRailCounts[kStudRailTableSize] = {8, 12, 16, 20, 10, 14, 18, 6, 8
                                                  6, 7,  8,  5,  6,  7,  8,  3, 4, 5,  3,  4,  5,  0};
 
 int StudRailFamily(const PexaCalcRecord& r) {
-    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-    switch (r.Fall) {
+    const double B = r.ein.Breite.GetValue(), D = r.ein.Dicke.GetValue();
+    switch (r.ein.Fall) {
         case kFallRechteckInnen: return B > 1.5 * D || D > 1.5 * B ? kFamilieB : kFamilieA;
         case kFallKreisInnen: return kFamilieC;
         case kFallRechteckRandD:
@@ -126,9 +126,9 @@ int StudRailFamily(const PexaCalcRecord& r) {
 }
 
 void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, double d) {
-    const double t = r.ls > 0.1 ? r.ls : 1.5 * std::max(c, d);
+    const double t = r.erg.ls > 0.1 ? r.erg.ls : 1.5 * std::max(c, d);
     const int e = StudRailFamily(r);
-    const int n = r.Bolbild >= 0 && r.Bolbild < kStudRailTableSize - e ? kStudRailCounts[e + r.Bolbild] : 0;
+    const int n = r.ein.Bolbild >= 0 && r.ein.Bolbild < kStudRailTableSize - e ? kStudRailCounts[e + r.ein.Bolbild] : 0;
 
     if (e == kFamilieC || e == kFamilieE || e == kFamilieG) {
         double start = 0.0, end = 0.0, step = 0.0;
@@ -140,7 +140,7 @@ void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, d
             const bool rand = e == kFamilieE;
             step = (rand ? 180.0 : 90.0) / (n - 1);
             const double starts[4] = {rand ? 270.0 : 0.0, 90.0, rand ? 0.0 : 270.0, 180.0};
-            start = r.Lage >= 0 && r.Lage <= 3 ? starts[r.Lage] : 0.0;
+            start = r.ein.Lage >= 0 && r.ein.Lage <= 3 ? starts[r.ein.Lage] : 0.0;
             end = start + (rand ? 180.1 : 90.1);
         }
         for (int i = 0; start + i * step <= end; ++i) radialRail(r, hdc, xc, yc, start + i * step, c, t);
@@ -149,12 +149,13 @@ void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, d
 
     const Anordnung* a = nullptr;
     if (e == kFamilieA) a = &kInnen;
-    if (e == kFamilieB) a = r.Breite.GetValue() > 1.5 * r.Dicke.GetValue() ? &kLangB : &kLangD;
-    if (e == kFamilieD) a = &randAnordnung(r.Fall, r.Lage);
-    if (e == kFamilieF) a = eckAnordnung(r.Fall, r.Lage);
+    if (e == kFamilieB) a = r.ein.Breite.GetValue() > 1.5 * r.ein.Dicke.GetValue() ? &kLangB : &kLangD;
+    if (e == kFamilieD) a = &randAnordnung(r.ein.Fall, r.ein.Lage);
+    if (e == kFamilieF) a = eckAnordnung(r.ein.Fall, r.ein.Lage);
     int counts[4] = {0, 0, 0, 0}, flags[4] = {1, 1, 1, 1};
     if (a) {
-        if (r.Bolbild >= 0 && r.Bolbild < a->patterns) std::copy(a->counts[r.Bolbild], a->counts[r.Bolbild] + 4, counts);
+        if (r.ein.Bolbild >= 0 && r.ein.Bolbild < a->patterns)
+            std::copy(a->counts[r.ein.Bolbild], a->counts[r.ein.Bolbild] + 4, counts);
         std::copy(a->corners, a->corners + 4, flags);
     }
     DrawRectStudRails(r, hdc, xc, yc, c, d, t, counts, flags);
@@ -192,11 +193,11 @@ void DrawRadialStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, doubl
 }
 
 void DrawStudRail3D(const PexaCalcRecord& r, double x1, double y1, double x2, double y2, double angle) {
-    CQuorvis3D* g = r.pGraph3D;
+    CQuorvis3D* g = r.vorschau.pGraph3D;
     if (!g) return;
     const Sizes z = SizesOf(r);
-    const double zr = z.f * Round(std::max(r.cx.GetValue(), r.cy.GetValue()) * z.k / z.s) - 1.0;
-    const double T = z.f * Round(r.Plattendicke.GetValue() * z.k / z.s);
+    const double zr = z.f * Round(std::max(r.ein.cx.GetValue(), r.ein.cy.GetValue()) * z.k / z.s) - 1.0;
+    const double T = z.f * Round(r.ein.Plattendicke.GetValue() * z.k / z.s);
     const double h = T / 10.0;
     const float S = float(z.S);
 

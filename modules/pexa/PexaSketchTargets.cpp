@@ -26,16 +26,16 @@ int Round(double v) {
 Sizes SizesOf(const PexaCalcRecord& r) {
     Sizes z;
     z.s = DrawScale;
-    const bool kopf = r.Verstaerkung != 0;
+    const bool kopf = r.ein.Verstaerkung != 0;
     z.k = kopf ? 10.0 : 5.0;
     z.f = kopf ? 0.1 : 0.2;
-    z.R = Round(r.Plattendicke.GetValue() * z.k / z.s);
+    z.R = Round(r.ein.Plattendicke.GetValue() * z.k / z.s);
     z.T = z.f * z.R;
     // z is up on the screen: the slab lies between z = 0 and T and its column
     // stands on the upper face. A base slab carries its column so (there is
     // soil below it, not a column); the floor slab is drawn the same way.
     z.S = 1;
-    z.Zr = z.f * Round(std::max(r.cx.GetValue(), r.cy.GetValue()) * z.k / z.s) * z.S;
+    z.Zr = z.f * Round(std::max(r.ein.cx.GetValue(), r.ein.cy.GetValue()) * z.k / z.s) * z.S;
     return z;
 }
 

@@ -7,7 +7,7 @@
 #include "frame/CalcRoutine.h"
 #include "kernel/KernelGlobals.h"
 #include "pexacalc/PexaCalc.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -17,11 +17,11 @@ PexaCheckLogScope* g_openLog = nullptr;
 PexaUnscopedTeller g_unscopedTeller = nullptr;
 
 // The first result of the record the report prints that is no finite number, as "name = value".
-std::string firstNonFiniteResult(const PexaCalcRecord& r) {
+std::string firstNonFiniteResult(const PexaErgebnis& erg) {
     const std::pair<const char*, double> results[] = {
-        {"vEd", r.vEd},     {"vEdMax", r.vEdMax}, {"vRdc", r.vRdc},     {"vRdmax", r.vRdmax},
-        {"beta", r.beta},   {"ucrit", r.ucrit},   {"asxErf", r.asxErf}, {"asyErf", r.asyErf},
-        {"Asw", r.Asw},     {"rhol", r.rhol},     {"kappa", r.kappa},   {"vEdL", r.vEdL},
+        {"vEd", erg.vEd},   {"vEdMax", erg.vEdMax}, {"vRdc", erg.vRdc},     {"vRdmax", erg.vRdmax},
+        {"beta", erg.beta}, {"ucrit", erg.ucrit},   {"asxErf", erg.asxErf}, {"asyErf", erg.asyErf},
+        {"Asw", erg.Asw},   {"rhol", erg.rhol},     {"kappa", erg.kappa},   {"vEdL", erg.vEdL},
     };
     for (const auto& [name, value] : results)
         if (!std::isfinite(value)) return FormatTextV("%s = %g", name, value);
@@ -69,7 +69,7 @@ PexaCalcResult PexaCalculateRecord(PexaCalcRecord& record) {
     }
     // The results stay in the record: the shell cannot see them, so the
     // calculation looks at the ones the report prints.
-    if (const std::string bad = firstNonFiniteResult(record); !bad.empty()) {
+    if (const std::string bad = firstNonFiniteResult(record.erg); !bad.empty()) {
         const std::string reason = NoFiniteResultMessage(bad);
         PexaCheckLogScope::Told(reason);
         return {CalcOutcome::Failed, reason};

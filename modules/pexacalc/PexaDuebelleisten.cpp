@@ -27,10 +27,10 @@ constexpr DuebelMuster kMuster[] = {
 
 const DuebelMuster& DuebelMusterAt(int index) { return kMuster[index]; }
 
-void DuebelFamilie(const PexaCalcRecord& r, int& erstes, int& anzahl) {
-    switch (r.Fall) {
+void DuebelFamilie(const PexaEingabe& ein, int& erstes, int& anzahl) {
+    switch (ein.Fall) {
         case kFallRechteckInnen: {
-            const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
+            const double B = ein.Breite.GetValue(), D = ein.Dicke.GetValue();
             if (B > 1.5 * D || D > 1.5 * B)
                 erstes = 4, anzahl = 3;
             else
@@ -55,23 +55,26 @@ double DuebelEta(double dm) {
 }
 
 int RechneDuebelleisten(PexaCalcRecord& r, double F, double /*ui*/, double ua, double lw) {
-    const double eta = DuebelEta(r.dm);
+    const double eta = DuebelEta(r.erg.dm);
     // The load already carries beta: anchors of zone C for eta F / (A_a f_yd).
     for (int k = 0; k < kPexaDuebel; ++k)
-        r.nic[k] = std::fabs(F) < 0.001 ? 0 : RoundToInt(eta * std::fabs(F) * 1000.0 / (kDuebelFlaeche[k] * kDuebelFyd)) + 1;
-    r.ls = lw;
-    r.ua = ua;
+        r.erg.nic[k] =
+            std::fabs(F) < 0.001 ? 0 : RoundToInt(eta * std::fabs(F) * 1000.0 / (kDuebelFlaeche[k] * kDuebelFyd)) + 1;
+    r.erg.ls = lw;
+    r.erg.ua = ua;
     OrdneDuebelleistenAn(r);
     return 0;
 }
 
+// Takes the whole record: a pattern that does not hold the anchors is
+// replaced in the input (`Bolbild`) by the first of its family that does.
 void OrdneDuebelleistenAn(PexaCalcRecord& r) {
-    const double dm = r.dm;
-    const double b = r.ls - dm * r.dra;
+    const double dm = r.erg.dm;
+    const double b = r.erg.ls - dm * r.erg.dra;
     if (b <= 0.0) return;
     int erstes = 0, anzahl = 0;
-    DuebelFamilie(r, erstes, anzahl);
-    const int muster = erstes + std::clamp(r.Bolbild, 0, anzahl - 1);
+    DuebelFamilie(r.ein, erstes, anzahl);
+    const int muster = erstes + std::clamp(r.ein.Bolbild, 0, anzahl - 1);
     const int m = kMuster[muster].leisten;
     int nD = 4;
     double faktor = 4.2;
@@ -83,20 +86,20 @@ void OrdneDuebelleistenAn(PexaCalcRecord& r) {
         nD = 2, faktor = 2.8;
     else if (b <= 3.15 * dm)
         nD = 3, faktor = 3.5;
-    r.nC = 2;
-    r.nD = nD;
-    r.nLeisten = m;
-    r.lEinbau = faktor * dm;
-    for (int& n : r.nDges) n = nD * m;
-    const int bedarf = r.nic[std::clamp(r.Bdur, 0, kPexaDuebel - 1)];
+    r.erg.nC = 2;
+    r.erg.nD = nD;
+    r.erg.nLeisten = m;
+    r.erg.lEinbau = faktor * dm;
+    for (int& n : r.erg.nDges) n = nD * m;
+    const int bedarf = r.erg.nic[std::clamp(r.ein.Bdur, 0, kPexaDuebel - 1)];
     if (2 * m >= bedarf) return;
     for (int p = erstes; p < erstes + anzahl; ++p) {
         if (2 * kMuster[p].leisten >= bedarf) {
             PexaWarning(PexaFormat("Pe1045", "Leistenanordnung passt nicht, wird konstruktiv verändert zu %s",
                                    kMuster[p].name));
-            for (int& n : r.nDges) n = nD * kMuster[p].leisten;
-            r.Bolbild = p - erstes;
-            r.nLeisten = kMuster[p].leisten;
+            for (int& n : r.erg.nDges) n = nD * kMuster[p].leisten;
+            r.ein.Bolbild = p - erstes;
+            r.erg.nLeisten = kMuster[p].leisten;
             return;
         }
     }

@@ -83,63 +83,63 @@ double summeTeile(const Belastungsflaeche& f) {
     return a;
 }
 
-void leereUmriss(PexaCalcRecord& r) {
-    std::fill(std::begin(r.RsX), std::end(r.RsX), 0.0);
-    std::fill(std::begin(r.RsY), std::end(r.RsY), 0.0);
-    std::fill(std::begin(r.RsPktArt), std::end(r.RsPktArt), 0);
-    std::fill(std::begin(r.RsPktAktiv), std::end(r.RsPktAktiv), 0);
+void leereUmriss(PexaErgebnis& erg) {
+    std::fill(std::begin(erg.RsX), std::end(erg.RsX), 0.0);
+    std::fill(std::begin(erg.RsY), std::end(erg.RsY), 0.0);
+    std::fill(std::begin(erg.RsPktArt), std::end(erg.RsPktArt), 0);
+    std::fill(std::begin(erg.RsPktAktiv), std::end(erg.RsPktAktiv), 0);
 }
 
-void kreisUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a) {
+void kreisUmriss(PexaErgebnis& erg, const Belastungsflaeche& f, double a) {
     const double r0 = f.r0;
     const double R = r0 + a;
-    r.RsArt = 0;
-    r.RsX[3] = r0;
-    r.RsY[3] = R;
+    erg.RsArt = 0;
+    erg.RsX[3] = r0;
+    erg.RsY[3] = R;
     if (f.phi >= 360.0) {
-        r.RsX[0] = R, r.RsY[0] = 0.0, r.RsX[1] = 0.0, r.RsX[2] = 0.0, r.RsY[1] = 360.0;
+        erg.RsX[0] = R, erg.RsY[0] = 0.0, erg.RsX[1] = 0.0, erg.RsX[2] = 0.0, erg.RsY[1] = 360.0;
         return;
     }
-    const double beta = r.quadrant * 90.0 + (f.eckSektor ? 45.0 : 90.0) - f.phi / 2.0;
-    r.RsX[0] = R * std::cos(rad(beta));
-    r.RsY[0] = R * std::sin(rad(beta));
-    r.RsX[1] = beta;
-    r.RsY[1] = beta + f.phi;
-    r.RsX[2] = 1.0;
+    const double beta = erg.quadrant * 90.0 + (f.eckSektor ? 45.0 : 90.0) - f.phi / 2.0;
+    erg.RsX[0] = R * std::cos(rad(beta));
+    erg.RsY[0] = R * std::sin(rad(beta));
+    erg.RsX[1] = beta;
+    erg.RsY[1] = beta + f.phi;
+    erg.RsX[2] = 1.0;
 }
 
 // Builds the outline of the loaded area with or without the free edges.
-void baueUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a, const double ex[4], const double ey[4],
-                double a0, double alpha0, double D, double B) {
-    leereUmriss(r);
-    r.RsAnzTeile = 0;
+void baueUmriss(const PexaEingabe& ein, PexaErgebnis& erg, const Belastungsflaeche& f, double a, const double ex[4],
+                const double ey[4], double a0, double alpha0, double D, double B) {
+    leereUmriss(erg);
+    erg.RsAnzTeile = 0;
     if (f.art == kUmrissKreis) {
-        kreisUmriss(r, f, a);
+        kreisUmriss(erg, f, a);
         return;
     }
     if (f.art == kUmrissPolygon) {
-        r.RsArt = 2;
-        RundschnittKreis(r, f.polygonArt, f.r0, f.s, a, r.quadrant, ex, ey, a0, alpha0);
+        erg.RsArt = 2;
+        RundschnittKreis(erg, f.polygonArt, f.r0, f.s, a, erg.quadrant, ex, ey, a0, alpha0);
         return;
     }
-    r.RsArt = 1;
-    r.RsAnzTeile = 4;
-    const bool wand = r.FallRs == kFallWandecke || r.FallRs == kFallWandende;
+    erg.RsArt = 1;
+    erg.RsAnzTeile = 4;
+    const bool wand = erg.FallRs == kFallWandecke || erg.FallRs == kFallWandende;
     const double by = wand ? D : B;
     for (int p = 0; p < 4; ++p) {
-        r.RsTeilX[p] = kSignX[p] * D / 2.0;
-        r.RsTeilY[p] = kSignY[p] * by / 2.0;
-        r.RsTeilAktiv[p] = f.hx[p] != 0.0 || f.hy[p] != 0.0 ? 1 : 0;
-        if (r.RsTeilAktiv[p]) RundschnittEcke(r, p, f.hx[p], f.hy[p], a, ex, ey, a0, alpha0);
+        erg.RsTeilX[p] = kSignX[p] * D / 2.0;
+        erg.RsTeilY[p] = kSignY[p] * by / 2.0;
+        erg.RsTeilAktiv[p] = f.hx[p] != 0.0 || f.hy[p] != 0.0 ? 1 : 0;
+        if (erg.RsTeilAktiv[p]) RundschnittEcke(ein, erg, p, f.hx[p], f.hy[p], a, ex, ey, a0, alpha0);
     }
 }
 
 // SIA 262: the widened pieces of two neighbouring parts in use are cut at the
 // column's centre line where they would cross it.
-void schneideAnMittellinie(PexaCalcRecord& r, double D, double B) {
-    auto aktiv = [&](int p) { return r.RsTeilAktiv[p] != 0; };
-    auto X5 = [&](int p) -> double& { return r.RsX[10 * p + 5]; };
-    auto Y2 = [&](int p) -> double& { return r.RsY[10 * p + 2]; };
+void schneideAnMittellinie(PexaErgebnis& erg, double D, double B) {
+    auto aktiv = [&](int p) { return erg.RsTeilAktiv[p] != 0; };
+    auto X5 = [&](int p) -> double& { return erg.RsX[10 * p + 5]; };
+    auto Y2 = [&](int p) -> double& { return erg.RsY[10 * p + 2]; };
     if (aktiv(0) && aktiv(1) && X5(1) - X5(0) > D) X5(0) = -D / 2.0, X5(1) = D / 2.0;
     if (aktiv(1) && aktiv(2) && Y2(2) - Y2(1) > B) Y2(1) = -B / 2.0, Y2(2) = B / 2.0;
     if (aktiv(2) && aktiv(3) && X5(2) - X5(3) > D) X5(2) = D / 2.0, X5(3) = -D / 2.0;
@@ -147,14 +147,14 @@ void schneideAnMittellinie(PexaCalcRecord& r, double D, double B) {
 }
 
 // SIA 262, outer perimeters: the free edges cut the far ends of the widened pieces.
-void siaRaender(PexaCalcRecord& r, const double ex[4], const double ey[4]) {
+void siaRaender(PexaErgebnis& erg, const double ex[4], const double ey[4]) {
     constexpr int kEx[4] = {1, 3, 3, 1};
     constexpr int kEy[4] = {2, 2, 0, 0};
     for (int p = 0; p < 4; ++p) {
-        if (!r.RsTeilAktiv[p]) continue;
+        if (!erg.RsTeilAktiv[p]) continue;
         const double e1 = ex[kEx[p]], e2 = ey[kEy[p]];
-        if (hatRand(e1)) r.RsX[10 * p + 5] = kEx[p] == 1 ? -e1 : e1;
-        if (hatRand(e2)) r.RsY[10 * p + 2] = kEy[p] == 2 ? -e2 : e2;
+        if (hatRand(e1)) erg.RsX[10 * p + 5] = kEx[p] == 1 ? -e1 : e1;
+        if (hatRand(e2)) erg.RsY[10 * p + 2] = kEy[p] == 2 ? -e2 : e2;
     }
 }
 
@@ -177,8 +177,8 @@ bool PexaIstEc2(DesignCode norm) { return IsEc2(norm); }
 
 bool PexaIstKreisstuetze(int fall) { return fall >= kFallKreisInnen && fall <= kFallKreisEcke; }
 
-double PexaStuetzenBreite(const PexaCalcRecord& r) {
-    return PexaIstKreisstuetze(r.Fall) ? r.Dicke.GetValue() : r.Breite.GetValue();
+double PexaStuetzenBreite(const PexaEingabe& ein) {
+    return PexaIstKreisstuetze(ein.Fall) ? ein.Dicke.GetValue() : ein.Breite.GetValue();
 }
 
 namespace {
@@ -193,12 +193,12 @@ struct Kopfradien {
 };
 
 // hm the slab's mean effective depth, hs the head's height [cm].
-Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
-    const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
-    const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
-    const bool kreis = r.Fall == kFallKreisInnen;
+Kopfradien kopfradien(const PexaEingabe& ein, double hm, double hs) {
+    const double D = ein.Dicke.GetValue(), B = ein.Breite.GetValue();
+    const double lsx = ein.KopfBreite.GetValue(), lsy = ein.KopfDicke.GetValue();
+    const bool kreis = ein.Fall == kFallKreisInnen;
     double ri = 0.0, ra = 0.0, rLast = 0.0, rStuetze = 0.0, rKopf = 0.0;
-    const bool din1045 = r.Norm == kPexaDin1045;
+    const bool din1045 = ein.Norm == kPexaDin1045;
     const double f = din1045 ? 0.5 : 1.0;  // DIN 1045 measures diameters
     if (din1045) {
         // DIN 1045 22.5.1.1: ri and ra are diameters, each hm (or hr) beyond
@@ -216,9 +216,9 @@ Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
         }
         rLast = f * (ri > 0.0 ? (kreis ? D : ds) : ra - hm);
     } else {
-        const bool ec2 = r.Norm == kPexaEc2;
+        const bool ec2 = ein.Norm == kPexaEc2;
         const double c = ec2 ? 2.0 : 1.5;
-        const double k2 = r.Norm == kPexaDin1045_1 || r.Norm == kPexaSia262 ? 0.64 : 0.69;
+        const double k2 = ein.Norm == kPexaDin1045_1 || ein.Norm == kPexaSia262 ? 0.64 : 0.69;
         const double lcx = D + 2.0 * lsx, lcy = B + 2.0 * lsy;
         if (c * hs > lsx && c * hs > lsy) {
             // Steep head: one perimeter outside it, c hm from its face.
@@ -241,65 +241,67 @@ Kopfradien kopfradien(const PexaCalcRecord& r, double hm, double hs) {
 // Depths and head zones; returns the radius of the loaded area a head's
 // perimeters are measured from (0 without a head that counts): the column's
 // for a flat head, whose inner perimeter lies in the head, the head's own for
-// a steep one, which acts as an enlarged column.
+// a steep one, which acts as an enlarged column. Takes the whole record: a
+// head without height switches the input's head off (`Verstaerkung`).
 double rechneDma(PexaCalcRecord& r) {
-    const double h = r.Plattendicke.GetValue();
-    const double cx = r.cx.GetValue(), cy = r.cy.GetValue();
+    const double h = r.ein.Plattendicke.GetValue();
+    const double cx = r.ein.cx.GetValue(), cy = r.ein.cy.GetValue();
     const double cm = (cx + cy) / 2.0;
     const double hm = h - cm;
-    r.dm = hm;
-    r.hmi = r.hma = hm;
-    r.Dx = r.Dy = r.Dxbem = r.Dybem = h;
-    r.dxSt = h - cx;
-    r.dySt = h - cy;
-    r.kcrit = PexaKcrit(r.Norm);
-    r.dri = r.dra = r.kcrit;
-    r.rStuetze = r.rKopf = 0.0;
-    r.FallRs = r.Fall;
+    r.erg.dm = hm;
+    r.erg.hmi = r.erg.hma = hm;
+    r.erg.Dx = r.erg.Dy = r.erg.Dxbem = r.erg.Dybem = h;
+    r.erg.dxSt = h - cx;
+    r.erg.dySt = h - cy;
+    r.erg.kcrit = PexaKcrit(r.ein.Norm);
+    r.erg.dri = r.erg.dra = r.erg.kcrit;
+    r.erg.rStuetze = r.erg.rKopf = 0.0;
+    r.erg.FallRs = r.ein.Fall;
 
-    if (r.Verstaerkung == 0) return 0.0;
-    const double hs = r.KopfHoehe.GetValue();
+    if (r.ein.Verstaerkung == 0) return 0.0;
+    const double hs = r.ein.KopfHoehe.GetValue();
     if (hs <= 0.0) {
-        r.Verstaerkung = 0;
+        r.ein.Verstaerkung = 0;
         return 0.0;
     }
-    if (r.Fall != kFallRechteckInnen && r.Fall != kFallKreisInnen) {
-        if (!r.kopfMeldungGezeigt) {
-            r.kopfMeldungGezeigt = true;
-            PexaMessage(PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.Fall));
+    if (r.ein.Fall != kFallRechteckInnen && r.ein.Fall != kFallKreisInnen) {
+        if (!r.erg.kopfMeldungGezeigt) {
+            r.erg.kopfMeldungGezeigt = true;
+            PexaMessage(
+                PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.ein.Fall));
         }
         return 0.0;
     }
 
-    const Kopfradien k = kopfradien(r, hm, hs);
+    const Kopfradien k = kopfradien(r.ein, hm, hs);
     const double ri = k.ri, ra = k.ra, rLast = k.rLast;
-    const double f = r.Norm == kPexaDin1045 ? 0.5 : 1.0;
-    r.rStuetze = k.rStuetze;
-    r.rKopf = k.rKopf;
+    const double f = r.ein.Norm == kPexaDin1045 ? 0.5 : 1.0;
+    r.erg.rStuetze = k.rStuetze;
+    r.erg.rKopf = k.rKopf;
 
     // The distance factors count from the face of the loaded area, as every
     // other perimeter's: with d = hmi the inner perimeter lies at ri from the
     // centre (DIN 1045: at its half), with d = hma the outer one at ra.
-    r.FallRs = kFallKreisInnen;
-    r.hmi = h + hs - cm;
-    r.hma = h - cm;
-    r.dri = ri > 0.0 ? (f * ri - rLast) / r.hmi : 0.0;
-    r.dra = (f * ra - rLast) / r.hma;
-    r.Dx += hs, r.Dy += hs, r.Dxbem += hs, r.Dybem += hs;
-    r.dxSt = r.Dxbem - cx;
-    r.dySt = r.Dybem - cy;
-    r.kcrit = ri > 0.000001 ? r.dri : (f * ra - rLast) / hm;
+    r.erg.FallRs = kFallKreisInnen;
+    r.erg.hmi = h + hs - cm;
+    r.erg.hma = h - cm;
+    r.erg.dri = ri > 0.0 ? (f * ri - rLast) / r.erg.hmi : 0.0;
+    r.erg.dra = (f * ra - rLast) / r.erg.hma;
+    r.erg.Dx += hs, r.erg.Dy += hs, r.erg.Dxbem += hs, r.erg.Dybem += hs;
+    r.erg.dxSt = r.erg.Dxbem - cx;
+    r.erg.dySt = r.erg.Dybem - cy;
+    r.erg.kcrit = ri > 0.000001 ? r.erg.dri : (f * ra - rLast) / hm;
     return rLast;
 }
 
 // The depth of the head zone in which a perimeter k d from the loaded area
 // lies: the distance from the centre t = rLast + k d(t) is solved for the
 // depth of this position's head, not taken from a previous perimeter.
-double kopfZonenTiefe(const PexaCalcRecord& r, double rLast, double k) {
-    const double hmi = r.hmi, hma = r.hma, rS = r.rStuetze, rK = r.rKopf;
+double kopfZonenTiefe(const PexaEingabe& ein, const PexaErgebnis& erg, double rLast, double k) {
+    const double hmi = erg.hmi, hma = erg.hma, rS = erg.rStuetze, rK = erg.rKopf;
     const double innen = rLast + k * hmi;
     if (innen < rS) return hmi;
-    if (r.voute != 0 && rK > rS) {
+    if (ein.voute != 0 && rK > rS) {
         // A haunched head: d falls linearly from hmi at rS to hma at rK.
         const double g = (hmi - hma) / (rK - rS);
         const double t = (rLast + k * (hmi + g * rS)) / (1.0 + k * g);
@@ -326,18 +328,18 @@ struct Schatten {
     double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
 };
 
-Schatten schattenDerAussparung(const PexaCalcRecord& r, int i) {
+Schatten schattenDerAussparung(const PexaEingabe& ein, const PexaErgebnis& erg, int i) {
     // A circular column's shadows count from its radius (sqrt(B D)/2 with B = D).
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
+    const double B = PexaStuetzenBreite(ein), D = ein.Dicke.GetValue();
     double tx = D / 2.0, ty = B / 2.0;
-    if (r.Fall == kFallWandecke || r.Fall == kFallWandende) ty = D;
-    const double d = r.dm;
+    if (ein.Fall == kFallWandecke || ein.Fall == kFallWandende) ty = D;
+    const double d = erg.dm;
     const double bd = std::sqrt(B * D) / 2.0;
-    const double rrel = (r.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
-    const double b = r.Baus[i].GetValue(), h = r.Daus[i].GetValue();
-    const double X = r.Xaus[i].GetValue(), Y = r.Yaus[i].GetValue();
+    const double rrel = (ein.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
+    const double b = ein.Baus[i].GetValue(), h = ein.Daus[i].GetValue();
+    const double X = ein.Xaus[i].GetValue(), Y = ein.Yaus[i].GetValue();
     Schatten s;
-    if (r.Typaus[i] == 0) {
+    if (ein.Typaus[i] == 0) {
         const double x1 = X - b / 2.0, x2 = X + b / 2.0;
         const double y1 = -Y - h / 2.0, y2 = h / 2.0 - Y;
         const double mx = std::min(std::fabs(x1), std::fabs(x2)), my = std::min(std::fabs(y1), std::fabs(y2));
@@ -407,16 +409,16 @@ double bogenImSchatten(const Schatten& s, double cx, double cy, double R, double
 }
 
 // The length of the stored outline (RechneUkr's pieces) in the shadow.
-double umrissImSchatten(const PexaCalcRecord& r, int kind, const Schatten& s) {
+double umrissImSchatten(const PexaErgebnis& erg, int kind, const Schatten& s) {
     if (kind == kUmrissKreis) {
-        const double w0 = rad(r.RsX[1]), dw = rad(r.RsY[1] - r.RsX[1]);
-        return bogenImSchatten(s, 0.0, 0.0, r.RsY[3], w0, dw);
+        const double w0 = rad(erg.RsX[1]), dw = rad(erg.RsY[1] - erg.RsX[1]);
+        return bogenImSchatten(s, 0.0, 0.0, erg.RsY[3], w0, dw);
     }
     auto stueck = [&](int i, double ox, double oy) {
-        if (!r.RsPktAktiv[i]) return 0.0;
-        const double px = r.RsX[i], py = r.RsY[i], qx = r.RsX[i + 1], qy = r.RsY[i + 1];
-        if (r.RsPktArt[i] == 0) return streckeImSchatten(s, ox + px, oy + py, ox + qx, oy + qy);
-        if (r.RsPktArt[i] < 0) return 0.0;
+        if (!erg.RsPktAktiv[i]) return 0.0;
+        const double px = erg.RsX[i], py = erg.RsY[i], qx = erg.RsX[i + 1], qy = erg.RsY[i + 1];
+        if (erg.RsPktArt[i] == 0) return streckeImSchatten(s, ox + px, oy + py, ox + qx, oy + qy);
+        if (erg.RsPktArt[i] < 0) return 0.0;
         // A quarter arc about the part's origin from this vertex to the next.
         const double w0 = std::atan2(py, px);
         double dw = std::atan2(qy, qx) - w0;
@@ -429,13 +431,12 @@ double umrissImSchatten(const PexaCalcRecord& r, int kind, const Schatten& s) {
         for (int i = 0; i <= 4; ++i) l += stueck(i, 0.0, 0.0);
         return l;
     }
-    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p) {
-        if (!r.RsTeilAktiv[p]) continue;
-        for (int i = 10 * p; i <= 10 * p + 6; ++i) l += stueck(i, r.RsTeilX[p], r.RsTeilY[p]);
+    for (int p = 0; p < std::min(erg.RsAnzTeile, 4); ++p) {
+        if (!erg.RsTeilAktiv[p]) continue;
+        for (int i = 10 * p; i <= 10 * p + 6; ++i) l += stueck(i, erg.RsTeilX[p], erg.RsTeilY[p]);
     }
     return l;
 }
-
 
 // The shadows of the openings near the column: each one's angle [degrees],
 // their sum sal, the length slf of the arc it takes at the critical distance
@@ -445,20 +446,20 @@ struct Oeffnungsschatten {
     double sal = 0.0, slf = 0.0, fehlf = 0.0;
 };
 
-Oeffnungsschatten schattenDerOeffnungen(const PexaCalcRecord& r) {
-    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
-    const double d = r.dm;
+Oeffnungsschatten schattenDerOeffnungen(const PexaEingabe& ein, const PexaErgebnis& erg) {
+    const double B = PexaStuetzenBreite(ein), D = ein.Dicke.GetValue();
+    const double d = erg.dm;
     const double bd = std::sqrt(B * D) / 2.0;
     Oeffnungsschatten o;
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        const Schatten s = schattenDerAussparung(r, i);
+    for (int i = 0; i < ein.AussparungAnzahl(); ++i) {
+        const Schatten s = schattenDerAussparung(ein, erg, i);
         o.winkel[i] = s.winkel;
         o.sal += std::fabs(s.winkel);
         o.fehlf += s.flaeche;
     }
     double fak = 2.0;
-    if (r.Norm == kPexaDin1045 || r.Norm == kPexaSia262) fak = 0.5;
-    if (r.Norm == kPexaDin1045_1) fak = 1.5;
+    if (ein.Norm == kPexaDin1045 || ein.Norm == kPexaSia262) fak = 0.5;
+    if (ein.Norm == kPexaDin1045_1) fak = 1.5;
     o.slf = (fak * d + bd) * o.sal * kPi / 180.0;
     return o;
 }
@@ -474,11 +475,11 @@ struct FreieRaender {
     int quadrant = 0;
 };
 
-FreieRaender freieRaender(const PexaCalcRecord& r) {
-    const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
+FreieRaender freieRaender(const PexaEingabe& ein) {
+    const double Rb = ein.Rb.GetValue(), Rd = ein.Rd.GetValue();
     FreieRaender e;
-    const int lage = r.Lage;
-    switch (r.Fall) {
+    const int lage = ein.Lage;
+    switch (ein.Fall) {
         case kFallRechteckRandD:
             if (lage == 1)
                 e.ey[0] = Rb, e.unten = 1, e.quadrant = 2;
@@ -636,7 +637,7 @@ Lastflaeche flaecheEc2(const Lastbezug& b, const FreieRaender& rand, DesignCode 
 
 // SIA 262 4.3.3: the parts around the reduced load-introduction area; at an
 // edge or corner the free edges move out by the column's size.
-Lastflaeche flaecheSia(const PexaCalcRecord& r, const Lastbezug& b, const FreieRaender& rand) {
+Lastflaeche flaecheSia(const PexaEingabe& ein, const PexaErgebnis& erg, const Lastbezug& b, const FreieRaender& rand) {
     Lastflaeche l;
     l.fallRs = b.fall;
     l.rand = rand;
@@ -644,7 +645,7 @@ Lastflaeche flaecheSia(const PexaCalcRecord& r, const Lastbezug& b, const FreieR
     const int fall = b.fall;
     const double B = b.B, D = b.D, d = b.d;
     double ared = 0.0;
-    RechneLasteinleitung(r, b.V, ared, l.dsd, l.dsb);
+    RechneLasteinleitung(ein, erg, b.V, ared, l.dsd, l.dsb);
     const double dsd = l.dsd, dsb = l.dsb;
     f.aload = ared;
     const bool langB = B / D > 2.0, langD = D / B > 2.0;
@@ -711,26 +712,26 @@ Lastflaeche flaecheSia(const PexaCalcRecord& r, const Lastbezug& b, const FreieR
 
 // The loaded area of the record's design code; a head's circles and a code
 // without rules (no part in use) as circles about the centre.
-Lastflaeche lastflaeche(const PexaCalcRecord& r, const Lastbezug& b, const FreieRaender& rand) {
+Lastflaeche lastflaeche(const PexaEingabe& ein, const PexaErgebnis& erg, const Lastbezug& b, const FreieRaender& rand) {
     Lastflaeche l;
     l.fallRs = b.fall;
     l.rand = rand;
-    switch (r.Norm) {
+    switch (ein.Norm) {
         case kPexaDin1045: l = flaecheDin1045(b, rand); break;
         case kPexaDin1045_1:
         case kPexaEc2De:
         case kPexaEc2:
         case kPexaEc2F:
-        case kPexaEc2Gb: l = flaecheEc2(b, rand, r.Norm); break;
-        case kPexaSia262: l = flaecheSia(r, b, rand); break;
+        case kPexaEc2Gb: l = flaecheEc2(b, rand, ein.Norm); break;
+        case kPexaSia262: l = flaecheSia(ein, erg, b, rand); break;
         default: break;
     }
     Belastungsflaeche& f = l.f;
-    if (r.Verstaerkung != 0 && f.art == kUmrissKreis) {
+    if (ein.Verstaerkung != 0 && f.art == kUmrissKreis) {
         // A head's circles lie about the centre, measured from the face of the
         // loaded area; a head the case does not allow leaves them at the centre.
         f.r0 = b.rLast;
-        if (b.kopf && r.Fall == kFallRechteckInnen && f.aload > 0.0 && r.Norm != kPexaSia262) f.aload = b.B * b.D;
+        if (b.kopf && ein.Fall == kFallRechteckInnen && f.aload > 0.0 && ein.Norm != kPexaSia262) f.aload = b.B * b.D;
     }
     if (f.art == kUmrissTeile) {
         bool benutzt = false;
@@ -756,21 +757,22 @@ struct Umrisslaenge {
 
 // Builds the perimeter into the record's stored outline (which the sketch
 // draws) and measures it.
-Umrisslaenge baueRundschnitt(PexaCalcRecord& r, const Lastflaeche& l, const Lastbezug& b, const Abstand& ab) {
+Umrisslaenge baueRundschnitt(const PexaEingabe& ein, PexaErgebnis& erg, const Lastflaeche& l, const Lastbezug& b,
+                             const Abstand& ab) {
     const double a = ab.a, a0 = ab.a0, alpha0 = ab.alpha0, D = b.D, B = b.B;
     const double* ex = l.rand.ex;
     const double* ey = l.rand.ey;
     Umrisslaenge u;
     u.f = l.f;
     const int kind = u.f.art;
-    if (r.Norm == kPexaSia262) {
-        baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
+    if (ein.Norm == kPexaSia262) {
+        baueUmriss(ein, erg, u.f, a, ex, ey, a0, alpha0, D, B);
         if (kind == kUmrissTeile) {
-            schneideAnMittellinie(r, D, B);
-            if (a - a0 > 1.0) siaRaender(r, ex, ey);
+            schneideAnMittellinie(erg, D, B);
+            if (a - a0 > 1.0) siaRaender(erg, ex, ey);
         }
-        RundschnittSIA(r, b.fall, r.quadrant, l.dsd, l.dsb, D, B);
-        u.laenge = RechneUkr(r, kind);
+        RundschnittSIA(erg, b.fall, erg.quadrant, l.dsd, l.dsb, D, B);
+        u.laenge = RechneUkr(erg, kind);
         return u;
     }
     // EC2 6.4.2 (4), DIN 1045-1 10.5.2 (3): near a free edge the perimeter
@@ -781,18 +783,18 @@ Umrisslaenge baueRundschnitt(PexaCalcRecord& r, const Lastflaeche& l, const Last
         const double ohne[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
         Belastungsflaeche g = u.f;
         if (kind == kUmrissPolygon) g.art = kUmrissKreis, g.phi = 360.0;
-        baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
-        const double basis = RechneUkr(r, g.art);
-        baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
-        u.laenge = RechneUkr(r, kind);
+        baueUmriss(ein, erg, g, a, ohne, ohne, a0, alpha0, D, B);
+        const double basis = RechneUkr(erg, g.art);
+        baueUmriss(ein, erg, u.f, a, ex, ey, a0, alpha0, D, B);
+        u.laenge = RechneUkr(erg, kind);
         if (basis < u.laenge) {
-            baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
+            baueUmriss(ein, erg, g, a, ohne, ohne, a0, alpha0, D, B);
             u.laenge = basis;
             u.f = g;
         }
     } else {
-        baueUmriss(r, u.f, a, ex, ey, a0, alpha0, D, B);
-        u.laenge = RechneUkr(r, kind);
+        baueUmriss(ein, erg, u.f, a, ex, ey, a0, alpha0, D, B);
+        u.laenge = RechneUkr(erg, kind);
     }
     return u;
 }
@@ -808,25 +810,25 @@ struct Oeffnungsverlust {
 // EN 1992-1-1 6.4.2 (3) between the tangents; DIN 1045 and SIA 262 the arc of
 // the shadow angle sal [degrees], SIA 262 beyond that what exceeds 2 d of
 // each opening's arc near an inner column.
-Oeffnungsverlust verlustDurchOeffnungen(const PexaCalcRecord& r, const Belastungsflaeche& f, const Lastbezug& b,
-                                        const Abstand& ab, double sal) {
+Oeffnungsverlust verlustDurchOeffnungen(const PexaEingabe& ein, const PexaErgebnis& erg, const Belastungsflaeche& f,
+                                        const Lastbezug& b, const Abstand& ab, double sal) {
     const double a = ab.a, a0 = ab.a0, d = ab.d;
     const double bd = std::sqrt(b.B * b.D) / 2.0;
     Oeffnungsverlust o;
-    if (schneidetZwischenTangenten(r.Norm)) {
-        for (int i = 0; i < r.AussparungAnzahl(); ++i)
-            if (r.SalAus[i] > 0.0) o.verlust += umrissImSchatten(r, f.art, schattenDerAussparung(r, i));
+    if (schneidetZwischenTangenten(ein.Norm)) {
+        for (int i = 0; i < ein.AussparungAnzahl(); ++i)
+            if (erg.SalAus[i] > 0.0) o.verlust += umrissImSchatten(erg, f.art, schattenDerAussparung(ein, erg, i));
         o.amKritischen = std::fabs(a - a0) < 1e-9;
     } else {
         o.verlust = sal * kPi / 180.0 * (bd + a);
     }
     const int fall = b.fall;
-    if (r.Norm == kPexaSia262 && b.V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) &&
-        r.AussparungAnzahl() > 0) {
+    if (ein.Norm == kPexaSia262 && b.V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) &&
+        ein.AussparungAnzahl() > 0) {
         const double bezug = fall == kFallKreisInnen ? b.D / 2.0 : a0;
         if (a - bezug <= 1.0) {
-            for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-                const double teil = r.SalAus[i] * kPi / 180.0 * (bd + a);
+            for (int i = 0; i < ein.AussparungAnzahl(); ++i) {
+                const double teil = erg.SalAus[i] * kPi / 180.0 * (bd + a);
                 if (teil > 2.0 * d) o.verlust += teil - 2.0 * d;
             }
         }
@@ -843,8 +845,8 @@ struct Flaechen {
 // Aload + Acrit counts the area inside the perimeter once: the parts around
 // a rectangle or a wall leave the loaded area out, a circle or the polygon
 // around a circular column enclose it.
-Flaechen flaechenDesRundschnitts(const PexaCalcRecord& r, const Belastungsflaeche& f) {
-    double ring = RechneFlaeche(r, f.art);
+Flaechen flaechenDesRundschnitts(const PexaErgebnis& erg, const Belastungsflaeche& f) {
+    double ring = RechneFlaeche(erg, f.art);
     if (f.art != kUmrissTeile) {
         const double anteil = f.art == kUmrissKreis ? std::min(f.phi, 360.0) / 360.0 : 1.0;
         const double innen = f.aload > 0.0 ? f.aload : anteil * kPi * f.r0 * f.r0;
@@ -860,84 +862,85 @@ void RechneDma(PexaCalcRecord& r) { rechneDma(r); }
 double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     const double rLast = rechneDma(r);
     const bool kopf = rLast > 0.0;
-    if (kopf && r.dri > 0.000001) r.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.kcrit);
+    if (kopf && r.erg.dri > 0.000001) r.erg.dm = kopfZonenTiefe(r.ein, r.erg, rLast, k > 0.0 ? k : r.erg.kcrit);
 
-    double sal = 0.0, slf = 0.0, fehlf = 0.0;
-    RechneAussparungen(r, sal, slf, fehlf);
+    const double sal = RechneAussparungen(r.ein, r.erg);
 
-    const FreieRaender rand = freieRaender(r);
-    r.links = rand.links, r.rechts = rand.rechts, r.oben = rand.oben, r.unten = rand.unten;
-    r.quadrant = rand.quadrant;
-    for (int& a : r.RsTeilAktiv) a = 1;
+    const FreieRaender rand = freieRaender(r.ein);
+    r.erg.links = rand.links, r.erg.rechts = rand.rechts, r.erg.oben = rand.oben, r.erg.unten = rand.unten;
+    r.erg.quadrant = rand.quadrant;
+    for (int& a : r.erg.RsTeilAktiv) a = 1;
 
-    const double d = r.dm;
-    const Abstand ab{d, k > 0.0 ? k * d : r.kcrit * d, r.kcrit * d, r.Norm == kPexaSia262 ? 30.0 : 0.0};
-    const Lastbezug b{r.FallRs, PexaStuetzenBreite(r), r.Dicke.GetValue(), d, V, rLast, kopf, r.quadrant};
-    const Lastflaeche last = lastflaeche(r, b, rand);
-    r.FallRs = last.fallRs;
-    r.Nicht1045 = last.nicht1045;
-    if (r.Norm == kPexaSia262) r.dsd = last.dsd, r.dsb = last.dsb;
+    const double d = r.erg.dm;
+    const Abstand ab{d, k > 0.0 ? k * d : r.erg.kcrit * d, r.erg.kcrit * d, r.ein.Norm == kPexaSia262 ? 30.0 : 0.0};
+    const Lastbezug b{r.erg.FallRs,  PexaStuetzenBreite(r.ein), r.ein.Dicke.GetValue(), d, V, rLast, kopf,
+                      r.erg.quadrant};
+    const Lastflaeche last = lastflaeche(r.ein, r.erg, b, rand);
+    r.erg.FallRs = last.fallRs;
+    r.erg.Nicht1045 = last.nicht1045;
+    if (r.ein.Norm == kPexaSia262) r.erg.dsd = last.dsd, r.erg.dsb = last.dsb;
 
-    const Umrisslaenge umriss = baueRundschnitt(r, last, b, ab);
-    const Oeffnungsverlust oeffnungen = verlustDurchOeffnungen(r, umriss.f, b, ab, sal);
-    if (oeffnungen.amKritischen) r.Slf = oeffnungen.verlust;
+    const Umrisslaenge umriss = baueRundschnitt(r.ein, r.erg, last, b, ab);
+    const Oeffnungsverlust oeffnungen = verlustDurchOeffnungen(r.ein, r.erg, umriss.f, b, ab, sal);
+    if (oeffnungen.amKritischen) r.erg.Slf = oeffnungen.verlust;
     double ergebnis = umriss.laenge - oeffnungen.verlust;
     if (ergebnis < 0.0) ergebnis = 0.01;
     if (withAreas) {
-        const Flaechen flaechen = flaechenDesRundschnitts(r, umriss.f);
-        r.Acrit = flaechen.acrit;
-        r.Aload = flaechen.aload;
+        const Flaechen flaechen = flaechenDesRundschnitts(r.erg, umriss.f);
+        r.erg.Acrit = flaechen.acrit;
+        r.erg.Aload = flaechen.aload;
     }
     return ergebnis;
 }
 
-PexaCalcRecord PexaRundschnittAuszug(const PexaCalcRecord& r) {
+PexaCalcRecord PexaRundschnittAuszug(const PexaEingabe& ein, const PexaErgebnis& erg) {
     PexaCalcRecord a = PexaCalcRecord::Leer();
     auto wert = [](CDouble& ziel, const CDouble& quelle) { ziel = quelle.GetValue(); };
-    a.Norm = r.Norm, a.Fall = r.Fall, a.Lage = r.Lage;
-    a.Verstaerkung = r.Verstaerkung, a.voute = r.voute;
-    wert(a.Plattendicke, r.Plattendicke), wert(a.cx, r.cx), wert(a.cy, r.cy);
-    wert(a.Breite, r.Breite), wert(a.Dicke, r.Dicke);
-    wert(a.KopfHoehe, r.KopfHoehe), wert(a.KopfBreite, r.KopfBreite), wert(a.KopfDicke, r.KopfDicke);
-    wert(a.Rd, r.Rd), wert(a.Rb, r.Rb);
-    a.AnzAus = r.AnzAus;
+    a.ein.Norm = ein.Norm, a.ein.Fall = ein.Fall, a.ein.Lage = ein.Lage;
+    a.ein.Verstaerkung = ein.Verstaerkung, a.ein.voute = ein.voute;
+    wert(a.ein.Plattendicke, ein.Plattendicke), wert(a.ein.cx, ein.cx), wert(a.ein.cy, ein.cy);
+    wert(a.ein.Breite, ein.Breite), wert(a.ein.Dicke, ein.Dicke);
+    wert(a.ein.KopfHoehe, ein.KopfHoehe), wert(a.ein.KopfBreite, ein.KopfBreite), wert(a.ein.KopfDicke, ein.KopfDicke);
+    wert(a.ein.Rd, ein.Rd), wert(a.ein.Rb, ein.Rb);
+    a.ein.AnzAus = ein.AnzAus;
     for (int i = 0; i < kPexaMaxAussparungen; ++i) {
-        a.Typaus[i] = r.Typaus[i];
-        wert(a.Baus[i], r.Baus[i]), wert(a.Daus[i], r.Daus[i]);
-        wert(a.Xaus[i], r.Xaus[i]), wert(a.Yaus[i], r.Yaus[i]);
+        a.ein.Typaus[i] = ein.Typaus[i];
+        wert(a.ein.Baus[i], ein.Baus[i]), wert(a.ein.Daus[i], ein.Daus[i]);
+        wert(a.ein.Xaus[i], ein.Xaus[i]), wert(a.ein.Yaus[i], ein.Yaus[i]);
     }
-    a.fcdGrenz = r.fcdGrenz;
-    a.kopfMeldungGezeigt = r.kopfMeldungGezeigt;
+    a.erg.fcdGrenz = erg.fcdGrenz;
+    a.erg.kopfMeldungGezeigt = erg.kopfMeldungGezeigt;
     return a;
 }
 
-bool PexaOeffnungsSchatten(const PexaCalcRecord& r, int i, double& ax, double& ay, double& bx, double& by) {
-    if (!schneidetZwischenTangenten(r.Norm) || i < 0 || i >= r.AussparungAnzahl()) return false;
-    const Schatten s = schattenDerAussparung(r, i);
+bool PexaOeffnungsSchatten(const PexaEingabe& ein, const PexaErgebnis& erg, int i, double& ax, double& ay, double& bx,
+                           double& by) {
+    if (!schneidetZwischenTangenten(ein.Norm) || i < 0 || i >= ein.AussparungAnzahl()) return false;
+    const Schatten s = schattenDerAussparung(ein, erg, i);
     if (!(s.winkel > 0.0)) return false;
     ax = s.ax, ay = s.ay, bx = s.bx, by = s.by;
     return true;
 }
 
-void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
-    const Oeffnungsschatten s = schattenDerOeffnungen(r);
-    std::copy(std::begin(s.winkel), std::end(s.winkel), std::begin(r.SalAus));
-    sal = s.sal, slf = s.slf, fehlf = s.fehlf;
-    r.Sal = sal;
+double RechneAussparungen(const PexaEingabe& ein, PexaErgebnis& erg) {
+    const Oeffnungsschatten s = schattenDerOeffnungen(ein, erg);
+    std::copy(std::begin(s.winkel), std::end(s.winkel), std::begin(erg.SalAus));
+    erg.Sal = s.sal;
     // The codes that cut the perimeter between the tangents state the length
     // lost at the critical perimeter, which RechneRundschnitt measures on it.
-    if (!schneidetZwischenTangenten(r.Norm)) r.Slf = slf;
-    r.Fehlf = fehlf;
+    if (!schneidetZwischenTangenten(ein.Norm)) erg.Slf = s.slf;
+    erg.Fehlf = s.fehlf;
+    return s.sal;
 }
 
-void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, const double ex[4],
-                     const double ey[4], double a0, double alpha0) {
+void RundschnittEcke(const PexaEingabe& ein, PexaErgebnis& erg, int p, double hx, double hy, double a,
+                     const double ex[4], const double ey[4], double a0, double alpha0) {
     const double dy = std::sin(rad(alpha0)) * (a - a0);
     double x[7] = {0.0, 0.0, a, a, 0.0, -hx - dy, -hx};
     double y[7] = {0.0, -hy, -hy - dy, 0.0, a, a, 0.0};
     int art[7] = {0, 0, 0, 1, 0, 0, 0};
     int aktiv[7] = {0, 0, 1, 1, 1, 0, 0};
-    if (r.Norm != kPexaSia262) {
+    if (ein.Norm != kPexaSia262) {
         constexpr int kEx[4] = {3, 1, 1, 3};
         constexpr int kEy[4] = {0, 0, 2, 2};
         const double e1 = ex[kEx[p]], e2 = ey[kEy[p]];
@@ -957,14 +960,14 @@ void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, c
     }
     const int base = 10 * p;
     for (int i = 0; i < 7; ++i) {
-        r.RsX[base + i] = kSignX[p] * x[i];
-        r.RsY[base + i] = kSignY[p] * y[i];
-        r.RsPktArt[base + i] = art[i];
-        r.RsPktAktiv[base + i] = aktiv[i];
+        erg.RsX[base + i] = kSignX[p] * x[i];
+        erg.RsY[base + i] = kSignY[p] * y[i];
+        erg.RsPktArt[base + i] = art[i];
+        erg.RsPktAktiv[base + i] = aktiv[i];
     }
 }
 
-void RundschnittKreis(PexaCalcRecord& r, int kind, double r0, double s, double a, int q, const double ex[4],
+void RundschnittKreis(PexaErgebnis& erg, int kind, double r0, double s, double a, int q, const double ex[4],
                       const double ey[4], double a0, double alpha0) {
     const double R = r0 + a;
     const double dy = std::sin(rad(alpha0)) * (a - a0);
@@ -994,16 +997,16 @@ void RundschnittKreis(PexaCalcRecord& r, int kind, double r0, double s, double a
     const double th = rad(q * 90.0);
     const double c = std::round(std::cos(th)), sn = std::round(std::sin(th));
     for (int i = 0; i < 5; ++i) {
-        r.RsX[i] = x[i] * c - y[i] * sn;
-        r.RsY[i] = y[i] * c + x[i] * sn;
-        r.RsPktArt[i] = art[i] > 0 ? (art[i] - 1 + q) % 4 + 1 : art[i];
-        r.RsPktAktiv[i] = aktiv[i];
+        erg.RsX[i] = x[i] * c - y[i] * sn;
+        erg.RsY[i] = y[i] * c + x[i] * sn;
+        erg.RsPktArt[i] = art[i] > 0 ? (art[i] - 1 + q) % 4 + 1 : art[i];
+        erg.RsPktAktiv[i] = aktiv[i];
     }
 }
 
-void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, double D, double B) {
-    std::fill(std::begin(r.RsSiaX), std::end(r.RsSiaX), 0.0);
-    std::fill(std::begin(r.RsSiaY), std::end(r.RsSiaY), 0.0);
+void RundschnittSIA(PexaErgebnis& erg, int fall, int q, double dsd, double dsb, double D, double B) {
+    std::fill(std::begin(erg.RsSiaX), std::end(erg.RsSiaX), 0.0);
+    std::fill(std::begin(erg.RsSiaY), std::end(erg.RsSiaY), 0.0);
     switch (fall) {
         case kFallRechteckEcke:
         case kFallWandecke:
@@ -1017,35 +1020,36 @@ void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, 
             const int p = q & 3;
             for (int i = 0; i < n; ++i) {
                 const double xi = drei ? dreiX[i] : px[i], yi = drei ? dreiY[i] : py[i];
-                r.RsSiaX[i] = kSignX[p] * xi + kSignX[p] * D / 2.0;
-                r.RsSiaY[i] = kSignY[p] * yi + kSignY[p] * B / 2.0;
+                erg.RsSiaX[i] = kSignX[p] * xi + kSignX[p] * D / 2.0;
+                erg.RsSiaY[i] = kSignY[p] * yi + kSignY[p] * B / 2.0;
             }
-            r.RsAnzSia = n;
+            erg.RsAnzSia = n;
             break;
         }
         case kFallKreisRand:
         case kFallKreisEcke: {
             const double g = q * 90.0 + (fall == kFallKreisRand ? 90.0 : 45.0) - dsb / 2.0;
-            r.RsAnzSia = -1;
-            r.RsSiaX[0] = std::cos(rad(g));
-            r.RsSiaY[0] = std::sin(rad(g));
-            r.RsSiaX[1] = g;
-            r.RsSiaY[1] = g + dsb;
-            r.RsSiaX[2] = 1.0;
+            erg.RsAnzSia = -1;
+            erg.RsSiaX[0] = std::cos(rad(g));
+            erg.RsSiaY[0] = std::sin(rad(g));
+            erg.RsSiaX[1] = g;
+            erg.RsSiaY[1] = g + dsb;
+            erg.RsSiaX[2] = 1.0;
             break;
         }
-        default: r.RsAnzSia = 0; break;
+        default: erg.RsAnzSia = 0; break;
     }
 }
 
-double RechneLasteinleitung(const PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb) {
-    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-    const int fall = r.FallRs;
+double RechneLasteinleitung(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double& ared, double& dsd,
+                            double& dsb) {
+    const double B = ein.Breite.GetValue(), D = ein.Dicke.GetValue();
+    const int fall = erg.FallRs;
     double a0 = B * D;
     if (PexaIstKreisstuetze(fall)) a0 = kPi * D * D / 4.0;
     if (fall == kFallWandecke || fall == kFallWandende) a0 = D * D;
     // SIA 262 4.3.3.2.?: the area needed to bring the load in at f_cd.
-    ared = V > 0.0 ? V * 10.0 / r.fcdGrenz : a0 / 4.0;
+    ared = V > 0.0 ? V * 10.0 / erg.fcdGrenz : a0 / 4.0;
     ared = std::min(ared, a0);
     dsd = dsb = 0.0;
     switch (fall) {
@@ -1080,12 +1084,12 @@ double RechneLasteinleitung(const PexaCalcRecord& r, double V, double& ared, dou
     return a0;
 }
 
-double RechneUkr(const PexaCalcRecord& r, int kind) {
-    if (kind == kUmrissKreis) return (r.RsY[1] - r.RsX[1]) * kPi * r.RsY[3] / 180.0;
+double RechneUkr(const PexaErgebnis& erg, int kind) {
+    if (kind == kUmrissKreis) return (erg.RsY[1] - erg.RsX[1]) * kPi * erg.RsY[3] / 180.0;
     auto segment = [&](int i, double ox, double oy) {
-        if (!r.RsPktAktiv[i]) return 0.0;
-        if (r.RsPktArt[i] == 0) return std::hypot(r.RsX[i + 1] - r.RsX[i], r.RsY[i + 1] - r.RsY[i]);
-        if (r.RsPktArt[i] > 0) return kPi / 2.0 * std::hypot(r.RsX[i] - ox, r.RsY[i] - oy);
+        if (!erg.RsPktAktiv[i]) return 0.0;
+        if (erg.RsPktArt[i] == 0) return std::hypot(erg.RsX[i + 1] - erg.RsX[i], erg.RsY[i + 1] - erg.RsY[i]);
+        if (erg.RsPktArt[i] > 0) return kPi / 2.0 * std::hypot(erg.RsX[i] - ox, erg.RsY[i] - oy);
         return 0.0;
     };
     double l = 0.0;
@@ -1093,34 +1097,34 @@ double RechneUkr(const PexaCalcRecord& r, int kind) {
         for (int i = 0; i <= 4; ++i) l += segment(i, 0.0, 0.0);
         return l;
     }
-    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p)
+    for (int p = 0; p < std::min(erg.RsAnzTeile, 4); ++p)
         for (int i = 10 * p; i <= 10 * p + 6; ++i) l += segment(i, 0.0, 0.0);
     return l;
 }
 
-double RechnePolygonflaeche(const PexaCalcRecord& r, int part, int n) {
+double RechnePolygonflaeche(const PexaErgebnis& erg, int part, int n) {
     const int base = 10 * part;
     double a = 0.0;
     for (int i = 0; i < n; ++i) {
         const int j = base + i, k = base + (i + 1) % n;
-        a += r.RsX[j] * r.RsY[k] - r.RsX[k] * r.RsY[j];
+        a += erg.RsX[j] * erg.RsY[k] - erg.RsX[k] * erg.RsY[j];
     }
     a = std::fabs(a) / 2.0;
     for (int i = 0; i < n - 1; ++i) {
         const int j = base + i;
-        if (r.RsPktArt[j] > 0) {
-            const double rr = std::hypot(r.RsX[j], r.RsY[j]);
+        if (erg.RsPktArt[j] > 0) {
+            const double rr = std::hypot(erg.RsX[j], erg.RsY[j]);
             a += (kPi / 4.0 - 0.5) * rr * rr;
         }
     }
     return a;
 }
 
-double RechneFlaeche(const PexaCalcRecord& r, int kind) {
-    if (kind == kUmrissKreis) return (r.RsY[1] - r.RsX[1]) * kPi * r.RsY[3] * r.RsY[3] / 360.0;
-    if (kind == kUmrissPolygon) return RechnePolygonflaeche(r, 0, 5);
+double RechneFlaeche(const PexaErgebnis& erg, int kind) {
+    if (kind == kUmrissKreis) return (erg.RsY[1] - erg.RsX[1]) * kPi * erg.RsY[3] * erg.RsY[3] / 360.0;
+    if (kind == kUmrissPolygon) return RechnePolygonflaeche(erg, 0, 5);
     double a = 0.0;
-    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p) a += RechnePolygonflaeche(r, p, 7);
+    for (int p = 0; p < std::min(erg.RsAnzTeile, 4); ++p) a += RechnePolygonflaeche(erg, p, 7);
     return a;
 }
 

@@ -29,10 +29,10 @@ constexpr double AusPromille(double promille) { return promille / 1000.0; }
 // Steps both DIN codes share.
 
 // The control perimeter a check ends on gives the record its length, depth and areas.
-void SchreibeKontrollRundschnitt(PexaCalcRecord& r, const Rundschnitt& rs) {
-    r.ucrit = MZuCm(rs.u);
-    r.dm = MZuCm(rs.d);
-    r.Aload = M2ZuCm2(rs.aload), r.Acrit = M2ZuCm2(rs.acrit);
+void SchreibeKontrollRundschnitt(PexaErgebnis& erg, const Rundschnitt& rs) {
+    erg.ucrit = MZuCm(rs.u);
+    erg.dm = MZuCm(rs.d);
+    erg.Aload = M2ZuCm2(rs.aload), erg.Acrit = M2ZuCm2(rs.acrit);
 }
 
 // The outer perimeter beyond which no shear reinforcement is needed, searched
@@ -52,12 +52,12 @@ struct AeussererRundschnitt {
 
 // The search starts 0.05 d from the face, or at the distance ab [d] given.
 template <class Einwirkung>
-AeussererRundschnitt SucheAussenRundschnitt(const PexaCalcRecord& r, double V, double widerstand,
-                                            const Einwirkung& einwirkung, double ab = 0.0) {
+AeussererRundschnitt SucheAussenRundschnitt(const PexaEingabe& ein, const PexaErgebnis& erg, double V,
+                                            double widerstand, const Einwirkung& einwirkung, double ab = 0.0) {
     for (int j = 1; j <= kPexaMaxSuchschritte; ++j) {
         AeussererRundschnitt a;
         a.kj = ab > 0.0 ? ab + 0.05 * (j - 1) : 0.05 * j;
-        a.rs = MissRundschnitt(r, V, a.kj, false);
+        a.rs = MissRundschnitt(ein, erg, V, a.kj, false);
         a.wert = einwirkung(a.rs, a.kj);
         a.gefunden = widerstand > a.wert.v;
         if (a.gefunden) return a;
@@ -67,10 +67,10 @@ AeussererRundschnitt SucheAussenRundschnitt(const PexaCalcRecord& r, double V, d
 
 // Entry 9 of the row tables: the outer perimeter, its load (in the record's
 // unit) and its distance from the column face.
-void SchreibeAussenRundschnitt(PexaCalcRecord& r, const AeussererRundschnitt& a, double vSatz) {
-    r.AswReihe[9] = r.vEdReihe[9] = vSatz;
-    r.uReihe[9] = a.rs.u;
-    r.lReihe[9] = MZuCm(a.kj * a.rs.d);
+void SchreibeAussenRundschnitt(PexaErgebnis& erg, const AeussererRundschnitt& a, double vSatz) {
+    erg.AswReihe[9] = erg.vEdReihe[9] = vSatz;
+    erg.uReihe[9] = a.rs.u;
+    erg.lReihe[9] = MZuCm(a.kj * a.rs.d);
 }
 
 void MeldeKeinWiderstand(int lf) {
@@ -106,18 +106,18 @@ struct Din1045_1Eingabe {
     double fmax = 0.0;          // v_Rd,max / v_Rd,ct: 1.9 with stud rails, else 1.5
 };
 
-Din1045_1Eingabe LiesEingabe1045_1(const PexaCalcRecord& r, int lf) {
+Din1045_1Eingabe LiesEingabe1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, int lf) {
     Din1045_1Eingabe e;
-    e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
-    e.V = std::fabs(r.Ved[lf].GetValue());
-    e.s = r.Pressung[lf].GetValue();
-    e.beta = Lasterhoehung(r, lf, kBeta1045_1);
-    e.kcrit = r.kcrit, e.dra = r.dra;
-    const double gc = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    e.ibTyp = ein.IbTyp, e.sauf = ein.Sauf;
+    e.V = std::fabs(ein.Ved[lf].GetValue());
+    e.s = ein.Pressung[lf].GetValue();
+    e.beta = Lasterhoehung(ein, lf, kBeta1045_1);
+    e.kcrit = erg.kcrit, e.dra = erg.dra;
+    const double gc = HoleBetonWert(KernelCodeOf(ein.Norm), ein.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
     e.cRd = 0.21 / gc;
-    e.fck = r.fck, e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
-    e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
-    e.rhoWMin = 0.5 * TabelleRhoW(r.BetonID);
+    e.fck = erg.fck, e.fyd = erg.fyd, e.fcdGrenz = erg.fcdGrenz;
+    e.cx = CmZuM(ein.cx.GetValue()), e.cy = CmZuM(ein.cy.GetValue());
+    e.rhoWMin = 0.5 * TabelleRhoW(ein.BetonID);
     e.fmax = e.ibTyp == 3 ? 1.9 : 1.5;
     return e;
 }
@@ -133,13 +133,14 @@ struct Kontrollrundschnitt1045_1 {
     bool nah = false;   // the perimeter at 1.0 d governs
 };
 
-Kontrollrundschnitt1045_1 KontrollRundschnitt1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e) {
-    const Rundschnitt bei1 = MissRundschnitt(r, e.V, 1.0, true);
-    const Rundschnitt krit = MissRundschnitt(r, e.V, e.kcrit, true);
+Kontrollrundschnitt1045_1 KontrollRundschnitt1045_1(const PexaEingabe& ein, const PexaErgebnis& erg,
+                                                    const Din1045_1Eingabe& e) {
+    const Rundschnitt bei1 = MissRundschnitt(ein, erg, e.V, 1.0, true);
+    const Rundschnitt krit = MissRundschnitt(ein, erg, e.V, e.kcrit, true);
     const double lastKrit = (e.V - e.s * (krit.aload + krit.acrit) * 0.5) * e.beta;
     const double lastBei1 = (e.V - e.s * (bei1.aload + bei1.acrit)) * e.beta;
     if (std::fabs(e.s) > 0.000001 && lastBei1 <= lastKrit) {
-        const double f = std::max(1.2, MissRundschnitt(r, e.V, 1.5, false).u / bei1.u);
+        const double f = std::max(1.2, MissRundschnitt(ein, erg, e.V, 1.5, false).u / bei1.u);
         return {bei1, lastBei1, f, true};
     }
     return {krit, lastKrit, 1.0, false};
@@ -187,10 +188,10 @@ Hoechstwiderstand1045_1 WiderstandMax1045_1(const Din1045_1Eingabe& e, const Que
 }
 
 // The check's forces along the perimeter u [m]: v_Ed u, v_Rd,ct u f, v_Rd,max u f [kN].
-void SchreibeKraefte(PexaCalcRecord& r, double vEd, double vRdct, double vRdmax, double u, double f) {
-    r.vRdc = vRdct * u * f;
-    r.vRdmax = vRdmax * u * f;
-    r.vEd = vEd * u;
+void SchreibeKraefte(PexaErgebnis& erg, double vEd, double vRdct, double vRdmax, double u, double f) {
+    erg.vRdc = vRdct * u * f;
+    erg.vRdmax = vRdmax * u * f;
+    erg.vEd = vEd * u;
 }
 
 void MeldeUeberschritten1045_1(const Din1045_1Eingabe& e, double vEd, double rhoMax, double f, double grenze) {
@@ -227,10 +228,10 @@ Schubbewehrung1045_1 BewehrungImRundschnitt1045_1(const Din1045_1Eingabe& e, dou
 
 // The outer perimeter (DIN 1045-1 (109)): v_Ed / (kappa_a u) below f v_Rd,ct
 // with kappa_a = 1 - 0.29 l_w / (3.5 d) >= 0.71, l_w counted from dra d.
-AeussererRundschnitt AussenRundschnitt1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, double last,
-                                             double widerstand, double ab = 0.0) {
+AeussererRundschnitt AussenRundschnitt1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e,
+                                             double last, double widerstand, double ab = 0.0) {
     return SucheAussenRundschnitt(
-        r, e.V, widerstand,
+        ein, erg, e.V, widerstand,
         [&](const Rundschnitt& rs, double kj) {
             const double lw = kj * rs.d;
             const double ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - e.dra * rs.d) / (3.5 * rs.d)));
@@ -259,15 +260,16 @@ struct AussenUndReihen {
     Reihenplan plan;
 };
 
-AussenUndReihen AussenRundschnittHinterReihen1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e,
-                                                   double last, double widerstand, double c1) {
+AussenUndReihen AussenRundschnittHinterReihen1045_1(const PexaEingabe& ein, const PexaErgebnis& erg,
+                                                    const Din1045_1Eingabe& e, double last, double widerstand,
+                                                    double c1) {
     AussenUndReihen o;
-    o.aussen = AussenRundschnitt1045_1(r, e, last, widerstand);
+    o.aussen = AussenRundschnitt1045_1(ein, erg, e, last, widerstand);
     for (int versuch = 0; o.aussen.gefunden && versuch < kPexaMaxSuchschritte; ++versuch) {
         o.plan = PlaneReihen(o.aussen.kj, c1, 1.0);
         const double hinterLetzter = LageDerReihe1045_1(o.plan, c1, o.plan.reihen - 1) + 1.5;
         if (hinterLetzter <= o.aussen.kj + 1e-9) return o;
-        const AeussererRundschnitt dort = AussenRundschnitt1045_1(r, e, last, widerstand, hinterLetzter);
+        const AeussererRundschnitt dort = AussenRundschnitt1045_1(ein, erg, e, last, widerstand, hinterLetzter);
         if (dort.gefunden && std::fabs(dort.kj - hinterLetzter) < 1e-9) {
             // The rows stay as laid; only the perimeter moves out to them.
             o.aussen = dort;
@@ -304,8 +306,8 @@ struct Schubreihen {
     Schubreihe reihe[kPexaMaxSchubreihen];
 };
 
-Schubreihen LegeReihenAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e, const ReihenEingabe1045_1& q,
-                                const Reihenplan& plan) {
+Schubreihen LegeReihenAus1045_1(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045_1Eingabe& e,
+                                const ReihenEingabe1045_1& q, const Reihenplan& plan) {
     Schubreihen out;
     const double d = q.d, c1 = q.c1, ks = q.bewehrung.ks, sina = q.bewehrung.sinA;
     const double fyd = MnZuKn(e.fyd);
@@ -313,7 +315,7 @@ Schubreihen LegeReihenAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe&
         const bool fest = k == 1 && plan.festeZweite;
         const double faktor = LageDerReihe1045_1(plan, c1, k);
         const double sw = (k == 0 ? c1 : fest ? 0.75 : plan.sw) * d;
-        const Rundschnitt rs = MissRundschnitt(r, e.V, faktor, false);
+        const Rundschnitt rs = MissRundschnitt(ein, erg, e.V, faktor, false);
         const double vEdk = q.last / rs.u;
         double asw = 0.0;
         if (k == 0) {
@@ -331,55 +333,56 @@ Schubreihen LegeReihenAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe&
     return out;
 }
 
-void SchreibeReihen(PexaCalcRecord& r, const Schubreihen& reihen) {
+void SchreibeReihen(PexaErgebnis& erg, const Schubreihen& reihen) {
     for (int i = 0; i < reihen.gefuellt; ++i) {
         const Schubreihe& z = reihen.reihe[i];
-        r.AswReihe[i] = M2ZuCm2(z.asw);
-        r.uReihe[i] = z.u;
-        r.vEdReihe[i] = z.vEd;
-        r.lReihe[i] = MZuCm(z.l);
+        erg.AswReihe[i] = M2ZuCm2(z.asw);
+        erg.uReihe[i] = z.u;
+        erg.vEdReihe[i] = z.vEd;
+        erg.lReihe[i] = MZuCm(z.l);
     }
-    r.sw = MZuCm(reihen.sw);
+    erg.sw = MZuCm(reihen.sw);
 }
 
 // The outer perimeter with its kappa_a and the reduced resistance
 // kappa_a v_Rd,ct f [kN/m].
-void SchreibeAussen1045_1(PexaCalcRecord& r, const AeussererRundschnitt& a, double vRdct, double f) {
-    SchreibeAussenRundschnitt(r, a, a.wert.v);
-    r.lw = MZuCm(a.kj * a.rs.d);
-    r.kappaA = a.wert.kappaA;
-    r.vRdcta = a.wert.kappaA * vRdct * f;
+void SchreibeAussen1045_1(PexaErgebnis& erg, const AeussererRundschnitt& a, double vRdct, double f) {
+    SchreibeAussenRundschnitt(erg, a, a.wert.v);
+    erg.lw = MZuCm(a.kj * a.rs.d);
+    erg.kappaA = a.wert.kappaA;
+    erg.vRdcta = a.wert.kappaA * vRdct * f;
 }
 
 // Stud rails: the outer perimeter with kappa_a = 1 / (1 + 0.1 l_w / d) >=
 // 0.714 below v_Rd,ct, then the rails for beta V_Ed.
 int Duebelleisten1045_1(PexaCalcRecord& r, const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
                         const Querkraftwiderstand1045_1& w, double vEd, int lf) {
-    r.vRdc = w.vRdct;
-    r.vRdmax = 1.9 * w.vRdct;
+    r.erg.vRdc = w.vRdct;
+    r.erg.vRdmax = 1.9 * w.vRdct;
     const double last = e.beta * e.V;
-    const AeussererRundschnitt a = SucheAussenRundschnitt(r, e.V, w.vRdct, [&](const Rundschnitt& rs, double kj) {
-        const double lw = kj * rs.d;
-        const double eta = 1.0 + 0.1 * (lw - e.dra * rs.d) / rs.d;
-        const double ka = std::min(1.0, std::max(0.714, 1.0 / eta));
-        return AussenWert{ka, last / (ka * rs.u)};
-    });
+    const AeussererRundschnitt a =
+        SucheAussenRundschnitt(r.ein, r.erg, e.V, w.vRdct, [&](const Rundschnitt& rs, double kj) {
+            const double lw = kj * rs.d;
+            const double eta = 1.0 + 0.1 * (lw - e.dra * rs.d) / rs.d;
+            const double ka = std::min(1.0, std::max(0.714, 1.0 / eta));
+            return AussenWert{ka, last / (ka * rs.u)};
+        });
     if (!a.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    SchreibeAussen1045_1(r, a, w.vRdct, 1.0);
-    RechneDuebelleisten(r, last, MZuCm(k.rs.u), MZuCm(a.rs.u), r.lw);
-    r.vRdc = w.vRdct * k.rs.u * k.f;
-    r.vRdmax = 1.9 * r.vRdc;
-    r.vEd = vEd * k.rs.u;
+    SchreibeAussen1045_1(r.erg, a, w.vRdct, 1.0);
+    RechneDuebelleisten(r, last, MZuCm(k.rs.u), MZuCm(a.rs.u), r.erg.lw);
+    r.erg.vRdc = w.vRdct * k.rs.u * k.f;
+    r.erg.vRdmax = 1.9 * r.erg.vRdc;
+    r.erg.vEd = vEd * k.rs.u;
     return 0;
 }
 
 // The ratios and kappa of one round of the check.
-void SchreibeWiderstand1045_1(PexaCalcRecord& r, const Querkraftwiderstand1045_1& w) {
-    r.kappa = w.kappa;
-    r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
+void SchreibeWiderstand1045_1(PexaErgebnis& erg, const Querkraftwiderstand1045_1& w) {
+    erg.kappa = w.kappa;
+    erg.rhol = w.rho, erg.rholx = w.rhoX, erg.rholy = w.rhoY, erg.rholMax = w.rhoMax;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -418,26 +421,25 @@ struct Bewehrungsauslegung1045_1 {
     Schubreihen reihen;
 };
 
-Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaCalcRecord& r, const Din1045_1Eingabe& e,
-                                                 const Kontrollrundschnitt1045_1& k,
+Bewehrungsauslegung1045_1 LegeBewehrungAus1045_1(const PexaEingabe& ein, const PexaErgebnis& erg,
+                                                 const Din1045_1Eingabe& e, const Kontrollrundschnitt1045_1& k,
                                                  const Querkraftwiderstand1045_1& w, double vEd) {
     Bewehrungsauslegung1045_1 b;
     b.sb = BewehrungImRundschnitt1045_1(e, vEd, w.vRdct, k.rs.u, k.rs.d);
     if (w.vRdct <= 0.0) return b;
     const double c1 = k.nah ? 0.3 : 0.5;
-    b.ar = AussenRundschnittHinterReihen1045_1(r, e, k.last, w.vRdct * k.f, c1);
+    b.ar = AussenRundschnittHinterReihen1045_1(ein, erg, e, k.last, w.vRdct * k.f, c1);
     if (!b.ar.aussen.gefunden || b.ar.plan.reihen > kPexaMaxSchubreihen) return b;
-    b.reihen = LegeReihenAus1045_1(r, e, {k.last, w.vRdct, b.ar.aussen.rs.d, c1, b.sb}, b.ar.plan);
+    b.reihen = LegeReihenAus1045_1(ein, erg, e, {k.last, w.vRdct, b.ar.aussen.rs.d, c1, b.sb}, b.ar.plan);
     return b;
 }
 
-int SchreibeBewehrung1045_1(PexaCalcRecord& r, const Kontrollrundschnitt1045_1& k,
-                            const Querkraftwiderstand1045_1& w, const Hoechstwiderstand1045_1& m,
-                            const Bewehrungsauslegung1045_1& b, double vEd, int lf) {
-    r.rhowErf = b.sb.rhowErf;
-    r.Asw = M2ZuCm2(b.sb.asw);
-    r.rhow = b.sb.rhow;
-    r.rhowMin = b.sb.rhowMin;
+int SchreibeBewehrung1045_1(PexaErgebnis& erg, const Kontrollrundschnitt1045_1& k, const Querkraftwiderstand1045_1& w,
+                            const Hoechstwiderstand1045_1& m, const Bewehrungsauslegung1045_1& b, double vEd, int lf) {
+    erg.rhowErf = b.sb.rhowErf;
+    erg.Asw = M2ZuCm2(b.sb.asw);
+    erg.rhow = b.sb.rhow;
+    erg.rhowMin = b.sb.rhowMin;
     if (w.vRdct <= 0.0) {
         MeldeKeinWiderstand(lf);
         return kPexaAbbruch;
@@ -447,59 +449,61 @@ int SchreibeBewehrung1045_1(PexaCalcRecord& r, const Kontrollrundschnitt1045_1& 
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    SchreibeAussen1045_1(r, a, w.vRdct, k.f);
+    SchreibeAussen1045_1(erg, a, w.vRdct, k.f);
     if (!ReihenPassen(b.ar.plan.reihen, lf)) return kPexaAbbruch;
-    r.AnzReihen = b.ar.plan.reihen;
-    SchreibeReihen(r, b.reihen);
+    erg.AnzReihen = b.ar.plan.reihen;
+    SchreibeReihen(erg, b.reihen);
     // l_w: the width of the zone with shear reinforcement, from the column
     // face to the outermost row (DIN 1045-1 10.5.5, (109)).
-    if (b.reihen.gefuellt > 0) r.lw = MZuCm(b.reihen.reihe[b.reihen.gefuellt - 1].l);
-    SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, k.rs.u, k.f);
+    if (b.reihen.gefuellt > 0) erg.lw = MZuCm(b.reihen.reihe[b.reihen.gefuellt - 1].l);
+    SchreibeKraefte(erg, vEd, w.vRdct, m.vRdmax, k.rs.u, k.f);
     return 0;
 }
 
 }  // namespace
 
 int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
-    BeginneNachweis(r);
-    r.AsErh = 0;
-    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const Din1045_1Eingabe e = LiesEingabe1045_1(r, lf);
+    BeginneNachweis(r.erg);
+    r.erg.AsErh = 0;
+    if (!BewehrungVorhanden(r.erg, lf)) return kPexaAbbruch;
+    const Din1045_1Eingabe e = LiesEingabe1045_1(r.ein, r.erg, lf);
 
-    const Kontrollrundschnitt1045_1 k = KontrollRundschnitt1045_1(r, e);
-    SchreibeKontrollRundschnitt(r, k.rs);
-    r.beta = e.beta;
+    const Kontrollrundschnitt1045_1 k = KontrollRundschnitt1045_1(r.ein, r.erg, e);
+    SchreibeKontrollRundschnitt(r.erg, k.rs);
+    r.erg.beta = e.beta;
     const double u = k.rs.u;
     const double vEd = k.last / u;
-    r.vEdL = r.vEd = vEd;
-    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
+    r.erg.vEdL = r.erg.vEd = vEd;
+    if (vEd > r.erg.vEdMax) r.erg.MassgLf = lf, r.erg.vEdMax = vEd;
 
     int erhoehungen = 0;
     bool begrenzt = false;
     for (;;) {
-        const Querkraftwiderstand1045_1 w = WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
-        if (w.begrenzt) r.AsErh = 1, begrenzt = true;
-        SchreibeWiderstand1045_1(r, w);
+        const Querkraftwiderstand1045_1 w =
+            WiderstandOhneBewehrung1045_1(e, k.rs.d, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0));
+        if (w.begrenzt) r.erg.AsErh = 1, begrenzt = true;
+        SchreibeWiderstand1045_1(r.erg, w);
         const Hoechstwiderstand1045_1 m = WiderstandMax1045_1(e, w, k.f);
         switch (Entscheide1045_1(e, k, w, m, vEd, begrenzt)) {
-            case Ausgang1045_1::Genuegt: SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f); return 0;
+            case Ausgang1045_1::Genuegt: SchreibeKraefte(r.erg, vEd, w.vRdct, m.vRdmax, u, k.f); return 0;
             case Ausgang1045_1::Ueberschritten:
-                SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+                SchreibeKraefte(r.erg, vEd, w.vRdct, m.vRdmax, u, k.f);
                 MeldeUeberschritten1045_1(e, vEd, w.rhoMax, k.f, m.grenze);
                 return 0;
             case Ausgang1045_1::Duebelleisten: return Duebelleisten1045_1(r, e, k, w, vEd, lf);
             case Ausgang1045_1::Erhoehen:
-                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
+                if (!Erhoehe(r.erg, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             case Ausgang1045_1::ErhoehungReichtNicht:
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-                r.AnzReihen = -1;
+                r.erg.AnzReihen = -1;
                 // The maximum resistance as computed, so that the report states
                 // the failed raising and not an exceeded maximum.
-                SchreibeKraefte(r, vEd, w.vRdct, m.vRdmax, u, k.f);
+                SchreibeKraefte(r.erg, vEd, w.vRdct, m.vRdmax, u, k.f);
                 return 1;
             case Ausgang1045_1::Schubbewehrung:
-                return SchreibeBewehrung1045_1(r, k, w, m, LegeBewehrungAus1045_1(r, e, k, w, vEd), vEd, lf);
+                return SchreibeBewehrung1045_1(r.erg, k, w, m, LegeBewehrungAus1045_1(r.ein, r.erg, e, k, w, vEd), vEd,
+                                               lf);
         }
     }
 }
@@ -522,30 +526,30 @@ struct Din1045Eingabe {
     bool grosseOeffnungen = false;     // the openings exceed a quarter of the column's area
 };
 
-Din1045Eingabe LiesEingabe1045(const PexaCalcRecord& r, int lf) {
+Din1045Eingabe LiesEingabe1045(const PexaEingabe& ein, const PexaErgebnis& erg, int lf) {
     Din1045Eingabe e;
-    e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
-    e.beta = r.Fall == kFallWandecke || r.Fall == kFallWandende ? 1.5 : 1.0;
-    e.V = std::fabs(r.Ved[lf].GetValue() * e.beta);
-    e.kcrit = r.kcrit;
+    e.ibTyp = ein.IbTyp, e.sauf = ein.Sauf;
+    e.beta = ein.Fall == kFallWandecke || ein.Fall == kFallWandende ? 1.5 : 1.0;
+    e.V = std::fabs(ein.Ved[lf].GetValue() * e.beta);
+    e.kcrit = erg.kcrit;
     // DIN 1045 22.5.2: mu at most 25 beta_WN / beta_S and 1.5 %.
-    e.muMax = std::min(1.5, 25.0 * r.fcdGrenz / r.fyd);
+    e.muMax = std::min(1.5, 25.0 * erg.fcdGrenz / erg.fyd);
     // alpha_s of DIN 1045 Tab. 14 by the steel's yield strength beta_S.
-    const double betaS = r.fyd;
+    const double betaS = erg.fyd;
     e.alphaS = betaS <= 220.0 ? 1.0 : betaS <= 420.0 ? 1.3 : 1.4;
     e.kappa1Grenz = 1.3 * e.alphaS * std::sqrt(e.muMax);
     e.kappa2Grenz = 0.45 * e.alphaS * std::sqrt(e.muMax);
-    e.tau011 = KnJeCm2ZuKnJeM2(r.tau012), e.tau02 = KnJeCm2ZuKnJeM2(r.tau02);
-    e.sigmaS = PexaStahlspannung1045(r);
+    e.tau011 = KnJeCm2ZuKnJeM2(erg.tau012), e.tau02 = KnJeCm2ZuKnJeM2(erg.tau02);
+    e.sigmaS = PexaStahlspannung1045(erg);
     // The column's area: a circular column's from its diameter. Openings near
     // the column raise the shear stress by half their share of it, a column
     // at an edge or a corner by 0.4.
-    const double B = CmZuM(r.Breite.GetValue()), D = CmZuM(r.Dicke.GetValue());
-    const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
-    const double A = kreis || r.Breite.GetValue() <= 0.001 ? std::numbers::pi * D * D / 4.0 : B * D;
-    const double fehlf = Cm2ZuM2(r.Fehlf.GetValue());
+    const double B = CmZuM(ein.Breite.GetValue()), D = CmZuM(ein.Dicke.GetValue());
+    const bool kreis = ein.Fall >= kFallKreisInnen && ein.Fall <= kFallKreisEcke;
+    const double A = kreis || ein.Breite.GetValue() <= 0.001 ? std::numbers::pi * D * D / 4.0 : B * D;
+    const double fehlf = Cm2ZuM2(erg.Fehlf.GetValue());
     e.grosseOeffnungen = fehlf > A / 4.0;
-    const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
+    const bool innen = ein.Fall == kFallRechteckInnen || ein.Fall == kFallKreisInnen;
     e.fakTau = 1.0 + (innen ? 0.0 : 0.4) + 0.5 * fehlf / A;
     return e;
 }
@@ -577,15 +581,15 @@ Schubspannungen1045 Schubspannungen(const Din1045Eingabe& e, const Rundschnitt& 
 }
 
 // The ratio, the stresses in kN/cm² and the load case with the largest tau_R.
-void SchreibeSchubspannungen(PexaCalcRecord& r, const Schubspannungen1045& t, int lf) {
-    r.rhol = t.mu;
-    r.taur = KnJeM2ZuKnJeCm2(t.tau);
-    r.kappa1 = t.kappa1;
-    r.kappa2 = t.kappa2;
-    r.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
-    r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
-    if (r.taur > r.vEdMax) r.MassgLf = lf, r.vEdMax = r.taur;
-    r.vEd = r.taur;
+void SchreibeSchubspannungen(PexaErgebnis& erg, const Schubspannungen1045& t, int lf) {
+    erg.rhol = t.mu;
+    erg.taur = KnJeM2ZuKnJeCm2(t.tau);
+    erg.kappa1 = t.kappa1;
+    erg.kappa2 = t.kappa2;
+    erg.vRdc = KnJeM2ZuKnJeCm2(t.tau1);
+    erg.vRdmax = KnJeM2ZuKnJeCm2(t.tau2);
+    if (erg.taur > erg.vEdMax) erg.MassgLf = lf, erg.vEdMax = erg.taur;
+    erg.vEd = erg.taur;
 }
 
 // DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r (here with
@@ -602,30 +606,31 @@ Schubbewehrung1045 BewehrungImRundschnitt1045(const Din1045Eingabe& e, double ta
 }
 
 // The outer zone: the perimeter where fakTau V / (u d) falls below tau_1.
-AeussererRundschnitt AussenRundschnitt1045(const PexaCalcRecord& r, const Din1045Eingabe& e, double tau1) {
+AeussererRundschnitt AussenRundschnitt1045(const PexaEingabe& ein, const PexaErgebnis& erg, const Din1045Eingabe& e,
+                                           double tau1) {
     const double last = e.fakTau * e.V;
-    return SucheAussenRundschnitt(r, e.V, tau1, [&](const Rundschnitt& rs, double) {
+    return SucheAussenRundschnitt(ein, erg, e.V, tau1, [&](const Rundschnitt& rs, double) {
         return AussenWert{1.0, last / (rs.d * rs.u)};
     });
 }
 
 }  // namespace
 
-int PexaaNachweis(PexaCalcRecord& r, int lf) {
-    BeginneNachweis(r);
-    const Din1045Eingabe e = LiesEingabe1045(r, lf);
-    r.beta = e.beta;
-    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    r.rholMax = e.muMax;
-    r.kappa1g = e.kappa1Grenz;
-    r.kappa2g = e.kappa2Grenz;
-    r.AsErh = 0;
-    r.kappa = 1.0;
+int PexaaNachweis(const PexaEingabe& ein, PexaErgebnis& erg, int lf) {
+    BeginneNachweis(erg);
+    const Din1045Eingabe e = LiesEingabe1045(ein, erg, lf);
+    erg.beta = e.beta;
+    if (!BewehrungVorhanden(erg, lf)) return kPexaAbbruch;
+    erg.rholMax = e.muMax;
+    erg.kappa1g = e.kappa1Grenz;
+    erg.kappa2g = e.kappa2Grenz;
+    erg.AsErh = 0;
+    erg.kappa = 1.0;
 
-    const Rundschnitt rs = MissRundschnitt(r, e.V, e.kcrit, true);
-    SchreibeKontrollRundschnitt(r, rs);
-    r.vEdL = KnJeMZuKnJeCm(e.V / rs.u);
-    r.fakTau = e.fakTau;
+    const Rundschnitt rs = MissRundschnitt(ein, erg, e.V, e.kcrit, true);
+    SchreibeKontrollRundschnitt(erg, rs);
+    erg.vEdL = KnJeMZuKnJeCm(e.V / rs.u);
+    erg.fakTau = e.fakTau;
 
     // Kinds 0 and 2 raise the longitudinal bars until tau_1 suffices or the
     // ratio is capped; there kind 2 goes on with shear reinforcement, kind 0
@@ -634,17 +639,17 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     bool begrenzt = false;
     Schubspannungen1045 t;
     for (;;) {
-        t = Schubspannungen(e, rs, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0));
-        if (t.begrenzt) r.AsErh = 1, begrenzt = true;
+        t = Schubspannungen(e, rs, Cm2ZuM2(erg.asx0), Cm2ZuM2(erg.asy0));
+        if (t.begrenzt) erg.AsErh = 1, begrenzt = true;
         if (e.grosseOeffnungen) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
-        SchreibeSchubspannungen(r, t, lf);
+        SchreibeSchubspannungen(erg, t, lf);
 
         if (t.tau1 >= t.tau) return 0;
         if (t.tau > t.tau2Grenz) {
             // The limit the shear stress exceeds is the one at the largest ratio,
             // with its kappa_2 so that the printed pair multiplies out.
-            r.vRdmax = KnJeM2ZuKnJeCm2(t.tau2Grenz);
-            r.kappa2 = e.kappa2Grenz;
+            erg.vRdmax = KnJeM2ZuKnJeCm2(t.tau2Grenz);
+            erg.kappa2 = e.kappa2Grenz;
             PexaWarning(PexaFormat("Pe1045", " tauR = %.2f MN/m² > tau2 = %.2f MN/m² (Abmessungen verändern)!",
                                    KnZuMn(t.tau), KnZuMn(t.tau2Grenz)));
             return 0;
@@ -653,12 +658,12 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
         if (begrenzt) {
             PexaWarning(PexaText("Pe1045", "nur Erhöhung der Längsbewehrung reicht nicht aus"));
             if (e.ibTyp == 0) {
-                r.AnzReihen = -1;
+                erg.AnzReihen = -1;
                 return 1;
             }
             break;
         }
-        if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
+        if (!Erhoehe(erg, erhoehungen, lf)) return kPexaAbbruch;
     }
 
     // Kind 1, and kind 2 at the capped ratio, lay out shear reinforcement; the
@@ -667,23 +672,23 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     Schubbewehrung1045 sb;
     if (schub) {
         sb = BewehrungImRundschnitt1045(e, t.tau, rs);
-        r.Asw = M2ZuCm2(sb.asw);
+        erg.Asw = M2ZuCm2(sb.asw);
     }
     if (t.tau1 <= 0.0) {
         MeldeKeinWiderstand(lf);
         return kPexaAbbruch;
     }
-    const AeussererRundschnitt a = AussenRundschnitt1045(r, e, t.tau1);
+    const AeussererRundschnitt a = AussenRundschnitt1045(ein, erg, e, t.tau1);
     if (!a.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    SchreibeAussenRundschnitt(r, a, KnJeM2ZuKnJeCm2(a.wert.v));
+    SchreibeAussenRundschnitt(erg, a, KnJeM2ZuKnJeCm2(a.wert.v));
     if (schub) {
         const double lw = a.kj * a.rs.d;
-        r.sw = MZuCm(sb.sw);
-        r.lw = MZuCm(lw);
-        r.AnzReihen = RoundToInt(lw / sb.sw);
+        erg.sw = MZuCm(sb.sw);
+        erg.lw = MZuCm(lw);
+        erg.AnzReihen = RoundToInt(lw / sb.sw);
     }
     return 0;
 }

@@ -48,27 +48,27 @@ struct Ec2Eingabe {
     double gammaC = 0.0, fck = 0.0, fcd = 0.0, fyk = 0.0, fyd = 0.0, fcdGrenz = 0.0;  // [MN/m²]
 };
 
-Ec2Eingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
+Ec2Eingabe LiesEingabe(const PexaEingabe& ein, const PexaErgebnis& erg, int lf) {
     Ec2Eingabe e;
-    e.norm = r.Norm;
+    e.norm = ein.Norm;
     e.ec2 = e.norm == kPexaEc2, e.de = e.norm == kPexaEc2De;
     e.fgb = e.norm == kPexaEc2F || e.norm == kPexaEc2Gb;
-    e.fall = r.Fall, e.ibTyp = r.IbTyp, e.sauf = r.Sauf;
-    e.V = std::fabs(r.Ved[lf].GetValue());
-    e.s = r.Pressung[lf].GetValue();
+    e.fall = ein.Fall, e.ibTyp = ein.IbTyp, e.sauf = ein.Sauf;
+    e.V = std::fabs(ein.Ved[lf].GetValue());
+    e.s = ein.Pressung[lf].GetValue();
     e.bodenplatte = (e.ec2 || e.de) && std::fabs(e.s) > 1.0;
-    e.beta = Lasterhoehung(r, lf, e.de ? kBetaDe : e.fgb ? kBetaFGb : kBetaEc2);
-    e.kcrit = r.kcrit;
-    e.B = CmZuM(PexaStuetzenBreite(r)), e.D = CmZuM(r.Dicke.GetValue());
-    e.lx = r.Lx.GetValue(), e.ly = r.Ly.GetValue();
-    e.cx = CmZuM(r.cx.GetValue()), e.cy = CmZuM(r.cy.GetValue());
+    e.beta = Lasterhoehung(ein, lf, e.de ? kBetaDe : e.fgb ? kBetaFGb : kBetaEc2);
+    e.kcrit = erg.kcrit;
+    e.B = CmZuM(PexaStuetzenBreite(ein)), e.D = CmZuM(ein.Dicke.GetValue());
+    e.lx = ein.Lx.GetValue(), e.ly = ein.Ly.GetValue();
+    e.cx = CmZuM(ein.cx.GetValue()), e.cy = CmZuM(ein.cy.GetValue());
     const int code = KernelCodeOf(e.norm);
-    e.gammaC = HoleBetonWert(code, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
-    e.fck = HoleBetonWert(code, r.BetonID, kBetonFck, 1, 0, 1.0, 0);
+    e.gammaC = HoleBetonWert(code, ein.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    e.fck = HoleBetonWert(code, ein.BetonID, kBetonFck, 1, 0, 1.0, 0);
     // EC2 (9.11): the minimum shear reinforcement with f_yk.
-    e.fyk = HoleStahlWert(code, r.BetontahlID, kStahlFyk, 0);
+    e.fyk = HoleStahlWert(code, ein.BetontahlID, kStahlFyk, 0);
     e.fcd = e.fck / e.gammaC;
-    e.fyd = r.fyd, e.fcdGrenz = r.fcdGrenz;
+    e.fyd = erg.fyd, e.fcdGrenz = erg.fcdGrenz;
     return e;
 }
 
@@ -418,17 +418,17 @@ double ReduzierteLast(const Ec2Eingabe& e, const Rundschnitt& rs) {
 }
 
 // The check and its report name the control perimeter's depth and areas.
-void SchreibeKontrollRundschnitt(PexaCalcRecord& r, const Rundschnitt& rs) {
-    r.ucrit = MZuCm(rs.u);
-    r.dm = MZuCm(rs.d);
-    r.Aload = M2ZuCm2(rs.aload), r.Acrit = M2ZuCm2(rs.acrit);
+void SchreibeKontrollRundschnitt(PexaErgebnis& erg, const Rundschnitt& rs) {
+    erg.ucrit = MZuCm(rs.u);
+    erg.dm = MZuCm(rs.d);
+    erg.Aload = M2ZuCm2(rs.aload), erg.Acrit = M2ZuCm2(rs.acrit);
 }
 
-void SchreibeWiderstand(PexaCalcRecord& r, const Querkraftwiderstand& w, double vRdmax) {
-    r.kappa = w.k;
-    r.rhol = w.rho, r.rholx = w.rhoX, r.rholy = w.rhoY, r.rholMax = w.rhoMax;
-    r.vRdc = w.vRdc;
-    r.vRdmax = vRdmax;
+void SchreibeWiderstand(PexaErgebnis& erg, const Querkraftwiderstand& w, double vRdmax) {
+    erg.kappa = w.k;
+    erg.rhol = w.rho, erg.rholx = w.rhoX, erg.rholy = w.rhoY, erg.rholMax = w.rhoMax;
+    erg.vRdc = w.vRdc;
+    erg.vRdmax = vRdmax;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -483,81 +483,81 @@ Bewehrungsauslegung LegeBewehrungAus(const Rundschnittmesser& messer, const Ec2E
     return b;
 }
 
-int SchreibeBewehrung(PexaCalcRecord& r, const Ec2Eingabe& e, const Bewehrungsauslegung& b, int lf) {
+int SchreibeBewehrung(PexaErgebnis& erg, const Ec2Eingabe& e, const Bewehrungsauslegung& b, int lf) {
     const AeussererRundschnitt& aussen = b.aussen;
     if (!aussen.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    r.uReihe[9] = aussen.u;
-    r.AswReihe[9] = 0.0;
-    r.vEdReihe[9] = aussen.vEd;
-    r.lw = aussen.lwJeD * MZuCm(aussen.d);
-    r.lReihe[9] = r.lw;
+    erg.uReihe[9] = aussen.u;
+    erg.AswReihe[9] = 0.0;
+    erg.vEdReihe[9] = aussen.vEd;
+    erg.lw = aussen.lwJeD * MZuCm(aussen.d);
+    erg.lReihe[9] = erg.lw;
 
     if (!ReihenPassen(b.plan.reihen, lf)) return kPexaAbbruch;
-    r.AnzReihen = b.plan.reihen;
-    r.rhow = b.sb.rhow, r.rhowErf = b.sb.rhowErf, r.rhowMin = b.sb.rhowMin;
-    r.Asw = M2ZuCm2(b.sb.asw);
+    erg.AnzReihen = b.plan.reihen;
+    erg.rhow = b.sb.rhow, erg.rhowErf = b.sb.rhowErf, erg.rhowMin = b.sb.rhowMin;
+    erg.Asw = M2ZuCm2(b.sb.asw);
     for (int k = 0; k < b.reihen.gefuellt; ++k) {
         const Schubreihe& z = b.reihen.reihe[k];
-        r.AswReihe[k] = M2ZuCm2(z.asw);
-        r.uReihe[k] = z.u;
-        r.vEdReihe[k] = z.vEd;
-        r.lReihe[k] = z.lJeD * MZuCm(z.d);
+        erg.AswReihe[k] = M2ZuCm2(z.asw);
+        erg.uReihe[k] = z.u;
+        erg.vEdReihe[k] = z.vEd;
+        erg.lReihe[k] = z.lJeD * MZuCm(z.d);
     }
     // Outside the German annex, the spacing the area of one perimeter was found with.
-    r.sw = e.de ? b.reihen.swJeD * MZuCm(aussen.d) : MZuCm(b.srLaid);
+    erg.sw = e.de ? b.reihen.swJeD * MZuCm(aussen.d) : MZuCm(b.srLaid);
     return 0;
 }
 
-int Nachweis(PexaCalcRecord& r, int lf) {
-    BeginneNachweis(r);
-    r.AsErh = 0;
-    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const Ec2Eingabe e = LiesEingabe(r, lf);
-    r.beta = e.beta;
-    const Rundschnittmesser messer(r);
+int Nachweis(const PexaEingabe& ein, PexaErgebnis& erg, int lf) {
+    BeginneNachweis(erg);
+    erg.AsErh = 0;
+    if (!BewehrungVorhanden(erg, lf)) return kPexaAbbruch;
+    const Ec2Eingabe e = LiesEingabe(ein, erg, lf);
+    erg.beta = e.beta;
+    const Rundschnittmesser messer(ein, erg);
 
     const Kontrollrundschnitt krit = KontrollRundschnitt(messer, e);
-    SchreibeKontrollRundschnitt(r, krit.rs);
+    SchreibeKontrollRundschnitt(erg, krit.rs);
     const double d = krit.rs.d, u1 = krit.rs.u;
     const Anschnitt anschnitt = PruefeAnschnitt(messer, e, d);
-    r.u0 = MZuCm(anschnitt.u0);
-    r.vEd0 = anschnitt.vEd0;
+    erg.u0 = MZuCm(anschnitt.u0);
+    erg.vEd0 = anschnitt.vEd0;
     const double vEd = ReduzierteLast(e, krit.rs) * e.beta / (u1 * d);
-    r.vEdL = vEd;
-    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
-    r.vEd = vEd;
+    erg.vEdL = vEd;
+    if (vEd > erg.vEdMax) erg.MassgLf = lf, erg.vEdMax = vEd;
+    erg.vEd = vEd;
 
     int erhoehungen = 0;
     bool begrenzt = false;
     for (;;) {
         const Querkraftwiderstand w =
-            WiderstandOhneBewehrung(e, {d, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.aStern, krit.gesucht});
-        if (w.begrenzt) r.AsErh = 1, begrenzt = true;
+            WiderstandOhneBewehrung(e, {d, Cm2ZuM2(erg.asx0), Cm2ZuM2(erg.asy0), krit.aStern, krit.gesucht});
+        if (w.begrenzt) erg.AsErh = 1, begrenzt = true;
         const double vRdmax = WiderstandMax(e, w);
-        SchreibeWiderstand(r, w, vRdmax);
+        SchreibeWiderstand(erg, w, vRdmax);
         switch (Entscheide(e, anschnitt, w, vEd, vRdmax, begrenzt)) {
             case Ausgang::AnschnittUeberschritten: MeldeAnschnittUeberschritten(anschnitt.vEd0, vRdmax); return 0;
             case Ausgang::Genuegt: return 0;
             case Ausgang::Ueberschritten: MeldeUeberschritten(e.de, vEd, vRdmax); return 0;
             case Ausgang::Erhoehen:
-                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
+                if (!Erhoehe(erg, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             case Ausgang::ErhoehungReichtNicht:
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-                r.AnzReihen = -1;
+                erg.AnzReihen = -1;
                 return 1;
             case Ausgang::Schubbewehrung:
-                return SchreibeBewehrung(r, e, LegeBewehrungAus(messer, e, krit, w, vEd), lf);
+                return SchreibeBewehrung(erg, e, LegeBewehrungAus(messer, e, krit, w, vEd), lf);
         }
     }
 }
 
 }  // namespace
 
-int PexaaNachweisEC2(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
-int PexaaNachweisEC2NAD(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
-int PexaaNachweisEC2NAF(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
-int PexaaNachweisEC2NAGB(PexaCalcRecord& r, int lf) { return Nachweis(r, lf); }
+int PexaaNachweisEC2(const PexaEingabe& ein, PexaErgebnis& erg, int lf) { return Nachweis(ein, erg, lf); }
+int PexaaNachweisEC2NAD(const PexaEingabe& ein, PexaErgebnis& erg, int lf) { return Nachweis(ein, erg, lf); }
+int PexaaNachweisEC2NAF(const PexaEingabe& ein, PexaErgebnis& erg, int lf) { return Nachweis(ein, erg, lf); }
+int PexaaNachweisEC2NAGB(const PexaEingabe& ein, PexaErgebnis& erg, int lf) { return Nachweis(ein, erg, lf); }

@@ -30,7 +30,7 @@ struct Rundschnitt {
 // and areas. Measuring rewrites only the measurer's own outline.
 class Rundschnittmesser {
 public:
-    explicit Rundschnittmesser(const PexaCalcRecord& r) : m_auszug(PexaRundschnittAuszug(r)) {}
+    Rundschnittmesser(const PexaEingabe& ein, const PexaErgebnis& erg) : m_auszug(PexaRundschnittAuszug(ein, erg)) {}
 
     // The perimeter at k x d from the loaded area (k <= 0: at kcrit); V [kN]
     // is the load of the load case (SIA 262 only); with flaechen its areas.
@@ -38,8 +38,8 @@ public:
         const double u = RechneRundschnitt(m_auszug, V, k, flaechen ? 1 : 0);
         Rundschnitt rs;
         rs.u = CmZuM(u);
-        rs.d = CmZuM(m_auszug.dm);
-        if (flaechen) rs.aload = Cm2ZuM2(m_auszug.Aload), rs.acrit = Cm2ZuM2(m_auszug.Acrit);
+        rs.d = CmZuM(m_auszug.erg.dm);
+        if (flaechen) rs.aload = Cm2ZuM2(m_auszug.erg.Aload), rs.acrit = Cm2ZuM2(m_auszug.erg.Acrit);
         return rs;
     }
 
@@ -48,28 +48,28 @@ private:
 };
 
 // One perimeter of the record, measured as above.
-inline Rundschnitt MissRundschnitt(const PexaCalcRecord& r, double V, double k, bool flaechen) {
-    return Rundschnittmesser(r).Miss(V, k, flaechen);
+inline Rundschnitt MissRundschnitt(const PexaEingabe& ein, const PexaErgebnis& erg, double V, double k, bool flaechen) {
+    return Rundschnittmesser(ein, erg).Miss(V, k, flaechen);
 }
 
-inline void LeereReihen(PexaCalcRecord& r) {
-    std::fill(std::begin(r.AswReihe), std::end(r.AswReihe), 0.0);
-    std::fill(std::begin(r.uReihe), std::end(r.uReihe), 0.0);
-    std::fill(std::begin(r.vEdReihe), std::end(r.vEdReihe), 0.0);
-    std::fill(std::begin(r.lReihe), std::end(r.lReihe), 0.0);
+inline void LeereReihen(PexaErgebnis& erg) {
+    std::fill(std::begin(erg.AswReihe), std::end(erg.AswReihe), 0.0);
+    std::fill(std::begin(erg.uReihe), std::end(erg.uReihe), 0.0);
+    std::fill(std::begin(erg.vEdReihe), std::end(erg.vEdReihe), 0.0);
+    std::fill(std::begin(erg.lReihe), std::end(erg.lReihe), 0.0);
 }
 
 // Every check starts from cleared per-load-case results, so that what the
 // governing load case does not compute is 0 and not a value of another one.
-inline void BeginneNachweis(PexaCalcRecord& r) {
-    LeereReihen(r);
-    r.AnzReihen = 0;
-    r.Asw = r.rhow = r.rhowMin = r.lw = r.sw = r.kappaA = r.vRdcta = r.u0 = r.vEd0 = 0.0;
-    r.taur = r.fakTau = r.kappa1 = r.kappa2 = 0.0;
-    std::fill(std::begin(r.nic), std::end(r.nic), 0);
-    std::fill(std::begin(r.nDges), std::end(r.nDges), 0);
-    r.ls = r.ua = r.lEinbau = 0.0;
-    r.nLeisten = r.nC = r.nD = 0;
+inline void BeginneNachweis(PexaErgebnis& erg) {
+    LeereReihen(erg);
+    erg.AnzReihen = 0;
+    erg.Asw = erg.rhow = erg.rhowMin = erg.lw = erg.sw = erg.kappaA = erg.vRdcta = erg.u0 = erg.vEd0 = 0.0;
+    erg.taur = erg.fakTau = erg.kappa1 = erg.kappa2 = 0.0;
+    std::fill(std::begin(erg.nic), std::end(erg.nic), 0);
+    std::fill(std::begin(erg.nDges), std::end(erg.nDges), 0);
+    erg.ls = erg.ua = erg.lEinbau = 0.0;
+    erg.nLeisten = erg.nC = erg.nD = 0;
 }
 
 // sin and cos of the bend-up angle by `Sauf`: 45°, 60°, vertical stirrups.
@@ -78,18 +78,18 @@ inline double CosAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.5 : 
 
 // Refuses longitudinal reinforcement that gives no ratio: raising it never
 // ends and the resistance without shear reinforcement would be 0.
-inline bool BewehrungVorhanden(const PexaCalcRecord& r, int lf) {
-    if (r.asx0 > 0.0 && r.asy0 > 0.0) return true;
+inline bool BewehrungVorhanden(const PexaErgebnis& erg, int lf) {
+    if (erg.asx0 > 0.0 && erg.asy0 > 0.0) return true;
     PexaMessage(PexaFormat("Pe1045",
                            "Die Längsbewehrung as,x = %.2f, as,y = %.2f cm²/m der Einwirkung %d ergibt keinen "
                            "Bewehrungsgrad: der Durchstanznachweis ist so nicht möglich.",
-                           r.asx0, r.asy0, lf + 1));
+                           erg.asx0, erg.asy0, lf + 1));
     return false;
 }
 
 // One raising of the longitudinal bars by 0.5 %; false (with the message)
 // once the bound is reached.
-inline bool Erhoehe(PexaCalcRecord& r, int& anzahl, int lf) {
+inline bool Erhoehe(PexaErgebnis& erg, int& anzahl, int lf) {
     if (++anzahl > kPexaMaxErhoehungen) {
         PexaMessage(PexaFormat("Pe1045",
                                "Die Längsbewehrung der Einwirkung %d wurde %d-mal um 0,5 %% erhöht, ohne dass der "
@@ -98,9 +98,9 @@ inline bool Erhoehe(PexaCalcRecord& r, int& anzahl, int lf) {
                                lf + 1, kPexaMaxErhoehungen));
         return false;
     }
-    r.asx0 *= 1.005;
-    r.asy0 *= 1.005;
-    r.AsErh = 1;
+    erg.asx0 *= 1.005;
+    erg.asy0 *= 1.005;
+    erg.AsErh = 1;
     return true;
 }
 
@@ -147,10 +147,10 @@ inline bool ReihenPassen(int reihen, int lf) {
 }
 
 // Load increase factor from `fakt` of the load case, or the table value of the case.
-inline double Lasterhoehung(const PexaCalcRecord& r, int lf, const double tabelle[9]) {
-    const double fakt = r.fakt[lf].GetValue();
+inline double Lasterhoehung(const PexaEingabe& ein, int lf, const double tabelle[9]) {
+    const double fakt = ein.fakt[lf].GetValue();
     if (std::fabs(fakt) > 0.001) return 1.0 + fakt / 100.0;
-    return r.Fall >= 0 && r.Fall <= 8 ? tabelle[r.Fall] : 1.0;
+    return ein.Fall >= 0 && ein.Fall <= 8 ? tabelle[ein.Fall] : 1.0;
 }
 
 }  // namespace pexa_detail

@@ -38,21 +38,21 @@ struct SiaEingabe {
     double hs = 0.0;        // the slab less both axis distances [m]
 };
 
-SiaEingabe LiesEingabe(const PexaCalcRecord& r, int lf) {
+SiaEingabe LiesEingabe(const PexaEingabe& ein, const PexaErgebnis& erg, int lf) {
     SiaEingabe e;
-    e.ibTyp = r.IbTyp, e.sauf = r.Sauf, e.betonId = r.BetonID;
-    e.V = std::fabs(r.Ved[lf].GetValue());
-    const double fakt = r.fakt[lf].GetValue();
+    e.ibTyp = ein.IbTyp, e.sauf = ein.Sauf, e.betonId = ein.BetonID;
+    e.V = std::fabs(ein.Ved[lf].GetValue());
+    const double fakt = ein.fakt[lf].GetValue();
     e.beta = std::fabs(fakt) > 0.001 ? 1.0 + ProzentZuAnteil(fakt) : 1.0;
-    e.kcrit = r.kcrit;
-    const int code = KernelCodeOf(r.Norm);
-    e.tcd = HoleBetonWert(code, r.BetonID, kBetonTau, 1, 0, 1.0, 0);
-    e.fcd = HoleBetonWert(code, r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
-    e.fyd = r.fyd;
-    e.msx = std::max(r.msdxOben, r.msdxUnten);
-    e.msy = std::max(r.msdyOben, r.msdyUnten);
-    e.lx = r.Lx.GetValue(), e.ly = r.Ly.GetValue();
-    e.hs = CmZuM(r.Plattendicke.GetValue() - (r.cx.GetValue() + r.cy.GetValue()));
+    e.kcrit = erg.kcrit;
+    const int code = KernelCodeOf(ein.Norm);
+    e.tcd = HoleBetonWert(code, ein.BetonID, kBetonTau, 1, 0, 1.0, 0);
+    e.fcd = HoleBetonWert(code, ein.BetonID, kBetonFcd, 1, 0, 1.0, 0);
+    e.fyd = erg.fyd;
+    e.msx = std::max(erg.msdxOben, erg.msdxUnten);
+    e.msy = std::max(erg.msdyOben, erg.msdyUnten);
+    e.lx = ein.Lx.GetValue(), e.ly = ein.Ly.GetValue();
+    e.hs = CmZuM(ein.Plattendicke.GetValue() - (ein.cx.GetValue() + ein.cy.GetValue()));
     return e;
 }
 
@@ -159,30 +159,30 @@ AeussererRundschnitt AussenRundschnitt(const Rundschnittmesser& messer, const Si
 
 // The critical perimeter; the check and its report name its length, depth
 // and loaded area.
-void SchreibeKritischenRundschnitt(PexaCalcRecord& r, const Rundschnitt& krit) {
-    r.ucrit = MZuCm(krit.u);
-    r.dm = MZuCm(krit.d);
-    r.Aload = M2ZuCm2(krit.aload);
-    r.Acrit = 0.0;
+void SchreibeKritischenRundschnitt(PexaErgebnis& erg, const Rundschnitt& krit) {
+    erg.ucrit = MZuCm(krit.u);
+    erg.dm = MZuCm(krit.d);
+    erg.Aload = M2ZuCm2(krit.aload);
+    erg.Acrit = 0.0;
 }
 
 // The ratios (in %) and k_r of one round; the resistances per length until
 // the check stores them as forces over the perimeter.
-void SchreibeRunde(PexaCalcRecord& r, const Runde& w, const Grenzbewehrung& grenze) {
-    r.rhol = AnteilZuProzent(w.rho.rho);
-    r.rholx = AnteilZuProzent(w.rho.rhoX);
-    r.rholy = AnteilZuProzent(w.rho.rhoY);
-    r.rholMax = AnteilZuProzent(grenze.rhoMax);
-    r.kappa = w.kr;
-    r.vRdc = w.vRd;
-    r.vRdmax = w.vRdMax;
+void SchreibeRunde(PexaErgebnis& erg, const Runde& w, const Grenzbewehrung& grenze) {
+    erg.rhol = AnteilZuProzent(w.rho.rho);
+    erg.rholx = AnteilZuProzent(w.rho.rhoX);
+    erg.rholy = AnteilZuProzent(w.rho.rhoY);
+    erg.rholMax = AnteilZuProzent(grenze.rhoMax);
+    erg.kappa = w.kr;
+    erg.vRdc = w.vRd;
+    erg.vRdmax = w.vRdMax;
 }
 
 // The check's forces along the perimeter u [m]: v_Rd u, v_Rd,max u, v_d u [kN].
-void SpeichereKraefte(PexaCalcRecord& r, const Runde& w, double vEd, double u) {
-    r.vRdc = w.vRd * u;
-    r.vRdmax = w.vRdMax * u;
-    r.vEd = vEd * u;
+void SpeichereKraefte(PexaErgebnis& erg, const Runde& w, double vEd, double u) {
+    erg.vRdc = w.vRd * u;
+    erg.vRdmax = w.vRdMax * u;
+    erg.vEd = vEd * u;
 }
 
 // What one round of the check at the longitudinal bars it holds decides.
@@ -208,70 +208,72 @@ Ausgang Entscheide(const SiaEingabe& e, const Runde& w, double vEd) {
 
 // The outer perimeter, then the stud rails for beta V_d or the shear
 // reinforcement in the critical perimeter.
+// Takes the whole record: the stud rails may change the rail pattern of the input.
 int SchreibeBewehrung(PexaCalcRecord& r, const Rundschnittmesser& messer, const SiaEingabe& e, const Runde& w,
                       const Rundschnitt& krit, double vEd, int lf) {
+    PexaErgebnis& erg = r.erg;
     const double u = krit.u, d = krit.d;
-    r.sw = MZuCm(e.hs);
+    erg.sw = MZuCm(e.hs);
     const AeussererRundschnitt aussen = AussenRundschnitt(messer, e, w.kr, d);
     if (!aussen.gefunden) {
         MeldeSuchgrenze(lf);
         return kPexaAbbruch;
     }
-    r.uReihe[9] = aussen.uout;
-    r.lReihe[9] = MZuCm(aussen.lw);
+    erg.uReihe[9] = aussen.uout;
+    erg.lReihe[9] = MZuCm(aussen.lw);
     if (e.ibTyp == 3) {
-        r.AswReihe[9] = r.vEdReihe[9] = vEd;
+        erg.AswReihe[9] = erg.vEdReihe[9] = vEd;
         RechneDuebelleisten(r, e.beta * e.V, MZuCm(u), MZuCm(aussen.uout), MZuCm(aussen.lw));
     } else {
-        r.AnzReihen = 0;
-        r.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
-        r.rhow = r.rhowMin = 1.0;
+        erg.AnzReihen = 0;
+        erg.Asw = M2ZuCm2(BewehrungImRundschnitt(e, vEd, w.vRd, u, d));
+        erg.rhow = erg.rhowMin = 1.0;
     }
-    SpeichereKraefte(r, w, vEd, u);
+    SpeichereKraefte(erg, w, vEd, u);
     return 0;
 }
 
 }  // namespace
 
 int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
-    BeginneNachweis(r);
-    r.AsErh = 0;
-    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const SiaEingabe e = LiesEingabe(r, lf);
-    r.tau012 = e.tcd;
-    const Rundschnittmesser messer(r);
+    BeginneNachweis(r.erg);
+    r.erg.AsErh = 0;
+    if (!BewehrungVorhanden(r.erg, lf)) return kPexaAbbruch;
+    const SiaEingabe e = LiesEingabe(r.ein, r.erg, lf);
+    r.erg.tau012 = e.tcd;
+    const Rundschnittmesser messer(r.ein, r.erg);
     const Rundschnitt krit = messer.Miss(e.V, e.kcrit, true);
-    SchreibeKritischenRundschnitt(r, krit);
+    SchreibeKritischenRundschnitt(r.erg, krit);
 
     const Grenzbewehrung grenze = GrenzBewehrungsgrad(e.betonId);
     if (!grenze.ausTabelle)
         PexaMessage(PexaText("Pe1045", "Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird auf "
                                        "2.0 % gesetzt."));
     const double vEd = e.beta * e.V / krit.u;
-    r.beta = e.beta;
-    r.vEdL = vEd;
-    if (vEd > r.vEdMax) r.MassgLf = lf, r.vEdMax = vEd;
+    r.erg.beta = e.beta;
+    r.erg.vEdL = vEd;
+    if (vEd > r.erg.vEdMax) r.erg.MassgLf = lf, r.erg.vEdMax = vEd;
     int erhoehungen = 0;
     for (;;) {
-        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.asx0), Cm2ZuM2(r.asy0), krit.d);
-        SchreibeRunde(r, w, grenze);
+        const Runde w = RechneRunde(e, grenze, Cm2ZuM2(r.erg.asx0), Cm2ZuM2(r.erg.asy0), krit.d);
+        SchreibeRunde(r.erg, w, grenze);
         switch (Entscheide(e, w, vEd)) {
-            case Ausgang::Genuegt: SpeichereKraefte(r, w, vEd, krit.u); return 0;
+            case Ausgang::Genuegt: SpeichereKraefte(r.erg, w, vEd, krit.u); return 0;
             case Ausgang::Hoechstwert:
-                SpeichereKraefte(r, w, vEd, krit.u);
+                SpeichereKraefte(r.erg, w, vEd, krit.u);
                 if (vEd > w.vRdMax)
                     PexaWarning(PexaFormat("Pe1045",
                                            " vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!", vEd,
                                            w.kr, w.vRdMax));
                 return 0;
             case Ausgang::Erhoehen:
-                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
-                SpeichereKraefte(r, w, vEd, krit.u);
+                if (!Erhoehe(r.erg, erhoehungen, lf)) return kPexaAbbruch;
+                SpeichereKraefte(r.erg, w, vEd, krit.u);
                 continue;
             case Ausgang::ErhoehungReichtNicht:
                 PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
-                r.AnzReihen = -1;
-                SpeichereKraefte(r, w, vEd, krit.u);
+                r.erg.AnzReihen = -1;
+                SpeichereKraefte(r.erg, w, vEd, krit.u);
                 return 1;
             case Ausgang::Schubbewehrung: return SchreibeBewehrung(r, messer, e, w, krit, vEd, lf);
         }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "frame/CRtfOutput.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 #include "qvdom/qvdom.h"
 
 class ReportDraft;
@@ -78,14 +78,14 @@ private:
     template <class... Args>
     std::string U(std::string_view format, const Args&... args) const;
     // The unit of a field of "system" as its row gives it, written for RTF.
-    std::string Einheit(CDouble PexaCalcRecord::*member) const;
+    std::string Einheit(CDouble PexaEingabe::*member) const;
     void Para(std::string_view text, int level = 0);
     void Table(std::initializer_list<double> widths);
     void EndTable();
     void Text(std::string_view text);
     void Int(std::string_view format, int value);
     void Number(std::string_view format, double value);
-    int Heading() const { return r.iUebDiff - 2; }
+    int Heading() const { return r.ein.iUebDiff - 2; }
 
     // The input block: its title, the lines of the slab and column, those of
     // the bars and the head (the materials stand between), the sketch's legend.

@@ -65,8 +65,8 @@ TEST_F(Preview, EitherSideMayGoFirst) {
         auto data = std::make_unique<CPexaData>();
         auto preview = Open(*data);
         EXPECT_EQ(data->m_pPreview, preview.get());
-        EXPECT_EQ(data->m_pRecord->pGraph2D, &preview->m_view2D);
-        EXPECT_EQ(data->m_pRecord->pGraph3D, &preview->m_view3D);
+        EXPECT_EQ(data->m_pRecord->vorschau.pGraph2D, &preview->m_view2D);
+        EXPECT_EQ(data->m_pRecord->vorschau.pGraph3D, &preview->m_view3D);
         data.reset();
         EXPECT_EQ(preview->m_pData, nullptr);
         SelectTab(*preview, CDlgPexaPreview::kTabOutput);  // no data object to ask
@@ -77,8 +77,8 @@ TEST_F(Preview, EitherSideMayGoFirst) {
         auto preview = Open(data);
         preview->DestroyWindow();
         EXPECT_EQ(data.m_pPreview, nullptr);
-        EXPECT_EQ(data.m_pRecord->pGraph2D, nullptr);
-        EXPECT_EQ(data.m_pRecord->pGraph3D, nullptr);
+        EXPECT_EQ(data.m_pRecord->vorschau.pGraph2D, nullptr);
+        EXPECT_EQ(data.m_pRecord->vorschau.pGraph3D, nullptr);
         preview.reset();
         data.Redraw(0);
         EXPECT_EQ(data.m_pPreview, nullptr);
@@ -130,9 +130,9 @@ TEST_F(Preview, DocumentTabCalculatesAndShowsTheReport) {
     TempDir dir;
     CPexaData data;
     PexaCalcRecord& r = data.m_record;
-    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
-    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
-    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0;
+    r.ein.AnzLf = 1, r.ein.Ved[0] = 650.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -200.0;
     data.m_hDoc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
     auto preview = Open(data);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));

@@ -13,7 +13,7 @@
 
 #include "frame/CRegSettings.h"
 #include "pexa/CPexaData.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
@@ -42,19 +42,23 @@ void fill(CPexaData& d) {
     d.Ausgabe_Eingabe = 0;
     d.Ausgabe_Ergebnis = 1;
     d.m_Typ = 1;
-    r.Norm = StoredDesignCode(11), r.Fall = 3, r.BetonID = 5, r.BetontahlID = 1, r.Lage = 2, r.IbTyp = 2, r.Bdur = 4, r.Bolbild = 1;
-    r.Sauf = 1, r.Verstaerkung = 1, r.voute = 1;
-    r.Plattendicke = 30.0, r.Breite = 45.0, r.Dicke = 35.0, r.cx = 4.0, r.cy = 5.5, r.Asx = 12.5, r.Asy = 11.0;
-    r.Rb = 7.0, r.Rd = 9.0, r.Lx = 6.5, r.Ly = 7.25, r.KopfHoehe = 10.0, r.KopfBreite = 20.0, r.KopfDicke = 25.0;
-    r.AnzAus = 2;
-    r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 30.0, r.Xaus[0] = 60.0, r.Yaus[0] = -10.0;
-    r.Typaus[1] = 1, r.Baus[1] = 15.0, r.Xaus[1] = -70.0, r.Yaus[1] = 40.0;
-    r.AnzLf = 2;
-    r.Lasttext[0] = "G+Q";
-    r.mx[0] = -50.0, r.my[0] = -45.0, r.mxy[0] = 3.0, r.Ved[0] = 800.0, r.fakt[0] = 5.0, r.faktdyn[0] = 10.0;
-    r.NeubemLf[0] = 1, r.Pressung[0] = 120.0;
-    r.Lasttext[1] = "Wind";
-    r.Ved[1] = 650.0, r.Pressung[1] = 80.0;
+    r.ein.Norm = StoredDesignCode(11), r.ein.Fall = 3, r.ein.BetonID = 5, r.ein.BetontahlID = 1, r.ein.Lage = 2,
+    r.ein.IbTyp = 2, r.ein.Bdur = 4, r.ein.Bolbild = 1;
+    r.ein.Sauf = 1, r.ein.Verstaerkung = 1, r.ein.voute = 1;
+    r.ein.Plattendicke = 30.0, r.ein.Breite = 45.0, r.ein.Dicke = 35.0, r.ein.cx = 4.0, r.ein.cy = 5.5,
+    r.ein.Asx = 12.5, r.ein.Asy = 11.0;
+    r.ein.Rb = 7.0, r.ein.Rd = 9.0, r.ein.Lx = 6.5, r.ein.Ly = 7.25, r.ein.KopfHoehe = 10.0, r.ein.KopfBreite = 20.0,
+    r.ein.KopfDicke = 25.0;
+    r.ein.AnzAus = 2;
+    r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 60.0, r.ein.Yaus[0] = -10.0;
+    r.ein.Typaus[1] = 1, r.ein.Baus[1] = 15.0, r.ein.Xaus[1] = -70.0, r.ein.Yaus[1] = 40.0;
+    r.ein.AnzLf = 2;
+    r.ein.Lasttext[0] = "G+Q";
+    r.ein.mx[0] = -50.0, r.ein.my[0] = -45.0, r.ein.mxy[0] = 3.0, r.ein.Ved[0] = 800.0, r.ein.fakt[0] = 5.0,
+    r.ein.faktdyn[0] = 10.0;
+    r.ein.NeubemLf[0] = 1, r.ein.Pressung[0] = 120.0;
+    r.ein.Lasttext[1] = "Wind";
+    r.ein.Ved[1] = 650.0, r.ein.Pressung[1] = 80.0;
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ TEST(CPexaData, SystemRoundTrip) {
     Doc doc;
     CPexaData written;
     fill(written);
-    written.m_record.Plattendicke.SetText("25+5");
+    written.m_record.ein.Plattendicke.SetText("25+5");
     written.WriteData(doc.handle);
     EXPECT_EQ(QVDOM_GetString(doc.root(), "progname"), "PEXA");
     const QVDOMHANDLE s = doc.system();
@@ -87,30 +91,53 @@ TEST(CPexaData, SystemRoundTrip) {
     EXPECT_EQ(read.Ausgabe_Eingabe, 0);
     EXPECT_EQ(read.Ausgabe_Ergebnis, 1);
     EXPECT_EQ(read.m_Typ, 1);
-    EXPECT_EQ(b.Typ, 1);
-    EXPECT_EQ(a.Norm, b.Norm);
-    for (auto [x, y] : {std::pair{a.Fall, b.Fall}, {a.BetonID, b.BetonID},
-                        {a.BetontahlID, b.BetontahlID}, {a.Lage, b.Lage}, {a.IbTyp, b.IbTyp}, {a.Bdur, b.Bdur},
-                        {a.Bolbild, b.Bolbild}, {a.Sauf, b.Sauf}, {a.Verstaerkung, b.Verstaerkung},
-                        {a.voute, b.voute}, {a.AnzAus, b.AnzAus}, {a.AnzLf, b.AnzLf}})
+    EXPECT_EQ(b.ein.Typ, 1);
+    EXPECT_EQ(a.ein.Norm, b.ein.Norm);
+    for (auto [x, y] : {std::pair{a.ein.Fall, b.ein.Fall},
+                        {a.ein.BetonID, b.ein.BetonID},
+                        {a.ein.BetontahlID, b.ein.BetontahlID},
+                        {a.ein.Lage, b.ein.Lage},
+                        {a.ein.IbTyp, b.ein.IbTyp},
+                        {a.ein.Bdur, b.ein.Bdur},
+                        {a.ein.Bolbild, b.ein.Bolbild},
+                        {a.ein.Sauf, b.ein.Sauf},
+                        {a.ein.Verstaerkung, b.ein.Verstaerkung},
+                        {a.ein.voute, b.ein.voute},
+                        {a.ein.AnzAus, b.ein.AnzAus},
+                        {a.ein.AnzLf, b.ein.AnzLf}})
         EXPECT_EQ(x, y);
-    EXPECT_STREQ(b.Plattendicke.GetText(), "25+5");
-    EXPECT_DOUBLE_EQ(b.Plattendicke.GetValue(), 30.0);
-    for (auto [x, y] : {std::pair{&a.Breite, &b.Breite}, {&a.Dicke, &b.Dicke}, {&a.cx, &b.cx}, {&a.cy, &b.cy},
-                        {&a.Asx, &b.Asx}, {&a.Asy, &b.Asy}, {&a.Rb, &b.Rb}, {&a.Rd, &b.Rd}, {&a.Lx, &b.Lx},
-                        {&a.Ly, &b.Ly}, {&a.KopfHoehe, &b.KopfHoehe}, {&a.KopfBreite, &b.KopfBreite},
-                        {&a.KopfDicke, &b.KopfDicke}})
+    EXPECT_STREQ(b.ein.Plattendicke.GetText(), "25+5");
+    EXPECT_DOUBLE_EQ(b.ein.Plattendicke.GetValue(), 30.0);
+    for (auto [x, y] : {std::pair{&a.ein.Breite, &b.ein.Breite},
+                        {&a.ein.Dicke, &b.ein.Dicke},
+                        {&a.ein.cx, &b.ein.cx},
+                        {&a.ein.cy, &b.ein.cy},
+                        {&a.ein.Asx, &b.ein.Asx},
+                        {&a.ein.Asy, &b.ein.Asy},
+                        {&a.ein.Rb, &b.ein.Rb},
+                        {&a.ein.Rd, &b.ein.Rd},
+                        {&a.ein.Lx, &b.ein.Lx},
+                        {&a.ein.Ly, &b.ein.Ly},
+                        {&a.ein.KopfHoehe, &b.ein.KopfHoehe},
+                        {&a.ein.KopfBreite, &b.ein.KopfBreite},
+                        {&a.ein.KopfDicke, &b.ein.KopfDicke}})
         EXPECT_DOUBLE_EQ(x->GetValue(), y->GetValue());
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(b.Typaus[i], a.Typaus[i]);
-        for (auto [x, y] : {std::pair{&a.Baus[i], &b.Baus[i]}, {&a.Daus[i], &b.Daus[i]}, {&a.Xaus[i], &b.Xaus[i]},
-                            {&a.Yaus[i], &b.Yaus[i]}})
+        EXPECT_EQ(b.ein.Typaus[i], a.ein.Typaus[i]);
+        for (auto [x, y] : {std::pair{&a.ein.Baus[i], &b.ein.Baus[i]},
+                            {&a.ein.Daus[i], &b.ein.Daus[i]},
+                            {&a.ein.Xaus[i], &b.ein.Xaus[i]},
+                            {&a.ein.Yaus[i], &b.ein.Yaus[i]}})
             EXPECT_DOUBLE_EQ(x->GetValue(), y->GetValue());
-        EXPECT_EQ(b.Lasttext[i], a.Lasttext[i]);
-        EXPECT_EQ(b.NeubemLf[i], a.NeubemLf[i]);
-        for (auto [x, y] : {std::pair{&a.mx[i], &b.mx[i]}, {&a.my[i], &b.my[i]}, {&a.mxy[i], &b.mxy[i]},
-                            {&a.Ved[i], &b.Ved[i]}, {&a.fakt[i], &b.fakt[i]}, {&a.faktdyn[i], &b.faktdyn[i]},
-                            {&a.Pressung[i], &b.Pressung[i]}})
+        EXPECT_EQ(b.ein.Lasttext[i], a.ein.Lasttext[i]);
+        EXPECT_EQ(b.ein.NeubemLf[i], a.ein.NeubemLf[i]);
+        for (auto [x, y] : {std::pair{&a.ein.mx[i], &b.ein.mx[i]},
+                            {&a.ein.my[i], &b.ein.my[i]},
+                            {&a.ein.mxy[i], &b.ein.mxy[i]},
+                            {&a.ein.Ved[i], &b.ein.Ved[i]},
+                            {&a.ein.fakt[i], &b.ein.fakt[i]},
+                            {&a.ein.faktdyn[i], &b.ein.faktdyn[i]},
+                            {&a.ein.Pressung[i], &b.ein.Pressung[i]}})
             EXPECT_DOUBLE_EQ(x->GetValue(), y->GetValue());
     }
 
@@ -124,27 +151,27 @@ TEST(CPexaData, StoredCountsAgainstTheChildrenPresent) {
     Doc doc;
     CPexaData d;
     fill(d);
-    d.m_record.AnzLf = 3;
-    d.m_record.Ved[2] = 123.0;
-    d.m_record.Pressung[2] = 55.0;
-    d.m_record.Lasttext[2] = "dritte";
+    d.m_record.ein.AnzLf = 3;
+    d.m_record.ein.Ved[2] = 123.0;
+    d.m_record.ein.Pressung[2] = 55.0;
+    d.m_record.ein.Lasttext[2] = "dritte";
     d.WriteData(doc.handle);
     // The document says 3 but holds only two load cases.
     QVDOM_DeleteElement(QVDOM_FindNextChild(QVDOM_FindNextChild(QVDOM_FindFirstChild(doc.system(), "Belastung"), "Belastung"),
                                             "Belastung"));
     EXPECT_EQ(countChildren(doc.system(), "Belastung"), 2);
     d.ReadData(doc.handle);
-    EXPECT_EQ(d.m_record.AnzLf, 3);
+    EXPECT_EQ(d.m_record.ein.AnzLf, 3);
     // The third keeps what the record held, except the ground pressure the reset cleared.
-    EXPECT_DOUBLE_EQ(d.m_record.Ved[2].GetValue(), 123.0);
-    EXPECT_EQ(d.m_record.Lasttext[2], "dritte");
-    EXPECT_DOUBLE_EQ(d.m_record.Pressung[2].GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(d.m_record.ein.Ved[2].GetValue(), 123.0);
+    EXPECT_EQ(d.m_record.ein.Lasttext[2], "dritte");
+    EXPECT_DOUBLE_EQ(d.m_record.ein.Pressung[2].GetValue(), 0.0);
     // A base slab keeps its ground pressures; the reset alone clears them.
-    EXPECT_DOUBLE_EQ(d.m_record.Pressung[0].GetValue(), 120.0);
+    EXPECT_DOUBLE_EQ(d.m_record.ein.Pressung[0].GetValue(), 120.0);
     d.Reset();
-    EXPECT_DOUBLE_EQ(d.m_record.Pressung[0].GetValue(), 0.0);
-    EXPECT_EQ(KernelCodeOf(d.m_record.Norm), 1);
-    EXPECT_EQ(d.m_record.Typ, 0);
+    EXPECT_DOUBLE_EQ(d.m_record.ein.Pressung[0].GetValue(), 0.0);
+    EXPECT_EQ(KernelCodeOf(d.m_record.ein.Norm), 1);
+    EXPECT_EQ(d.m_record.ein.Typ, 0);
 
     // More children than the record holds: only 20 are read, the count stays as stored.
     const QVDOMHANDLE s = doc.system();
@@ -154,15 +181,15 @@ TEST(CPexaData, StoredCountsAgainstTheChildrenPresent) {
     for (int i = 0; i < 9; ++i) QVDOM_SetDouble(QVDOM_AddChildElement(s, "Aussparung"), "Baus", 10.0 + i);
     CPexaData big;
     big.ReadData(doc.handle);
-    EXPECT_EQ(big.m_record.AnzLf, 25);
-    EXPECT_EQ(big.m_record.LastfallAnzahl(), 20);
-    EXPECT_EQ(big.m_record.AnzAus, 9);
-    EXPECT_EQ(big.m_record.AussparungAnzahl(), 5);
+    EXPECT_EQ(big.m_record.ein.AnzLf, 25);
+    EXPECT_EQ(big.m_record.ein.LastfallAnzahl(), 20);
+    EXPECT_EQ(big.m_record.ein.AnzAus, 9);
+    EXPECT_EQ(big.m_record.ein.AussparungAnzahl(), 5);
     // Missing attribute: what the document library returns (0).
     QVDOM_SetInt(s, "AnzLf", 0);
     CPexaData none;
     none.ReadData(doc.handle);
-    EXPECT_EQ(none.m_record.AnzLf, 0);
+    EXPECT_EQ(none.m_record.ein.AnzLf, 0);
 }
 
 TEST(CPexaData, TemplateTakesTheDefaultDesignCode) {
@@ -174,27 +201,27 @@ TEST(CPexaData, TemplateTakesTheDefaultDesignCode) {
     for (const auto& c : cases) {
         Doc doc;
         CPexaData d;
-        d.m_record.Norm = StoredDesignCode(13);
+        d.m_record.ein.Norm = StoredDesignCode(13);
         d.WriteData(doc.handle);
         QVDOM_SetInt(QVDOM_FindFirstChild(doc.root(), "info"), "bIsTemplate", 1);
         g_RegSettings.defaultNorm = c.setting;
         CPexaData read;
         read.ReadData(doc.handle);
-        EXPECT_EQ(KernelCodeOf(read.m_record.Norm), c.want) << c.setting;
+        EXPECT_EQ(KernelCodeOf(read.m_record.ein.Norm), c.want) << c.setting;
     }
     // Not a template: the stored code stays.
     Doc doc;
     CPexaData d;
-    d.m_record.Norm = StoredDesignCode(13);
+    d.m_record.ein.Norm = StoredDesignCode(13);
     d.WriteData(doc.handle);
     g_RegSettings.defaultNorm = "EC";
     CPexaData read;
     read.ReadData(doc.handle);
-    EXPECT_EQ(KernelCodeOf(read.m_record.Norm), 13);
+    EXPECT_EQ(KernelCodeOf(read.m_record.ein.Norm), 13);
     // The template value of older builds reads as the German annex.
     QVDOM_SetInt(doc.system(), "Norm", 4);
     read.ReadData(doc.handle);
-    EXPECT_EQ(KernelCodeOf(read.m_record.Norm), 11);
+    EXPECT_EQ(KernelCodeOf(read.m_record.ein.Norm), 11);
     g_RegSettings.defaultNorm = before;
 }
 
@@ -205,25 +232,26 @@ TEST(CPexaData, RecordCopyHoldsEveryField) {
     CPexaData d;
     fill(d);
     PexaCalcRecord& a = d.m_record;
-    a.Ischub = 1, a.LastPkt = 4, a.Fund = 2, a.iNode = 7, a.ipktnr = 3, a.ResultText = "Zusammenfassung";
-    a.Slf = 12.5, a.Sal = 33.0, a.Fehlf = 600.0, a.X = 1.0, a.Y = 2.0, a.ListenID[1] = 9;
+    a.ein.Ischub = 1, a.ein.LastPkt = 4, a.ein.Fund = 2, a.ein.iNode = 7, a.ein.ipktnr = 3,
+    a.erg.ResultText = "Zusammenfassung";
+    a.erg.Slf = 12.5, a.erg.Sal = 33.0, a.erg.Fehlf = 600.0, a.ein.X = 1.0, a.ein.Y = 2.0, a.ein.ListenID[1] = 9;
     const PexaCalcRecord c(a);
-    EXPECT_EQ(KernelCodeOf(c.Norm), 11);
-    EXPECT_EQ(c.voute, 1);
-    EXPECT_EQ(c.Ischub, 1);
-    EXPECT_EQ(c.Fund, 2);
-    EXPECT_EQ(c.iNode, 7);
-    EXPECT_EQ(c.ResultText, "Zusammenfassung");
-    EXPECT_EQ(c.AnzLf, 2);
-    EXPECT_EQ(c.AnzAus, 2);
-    EXPECT_EQ(c.ListenID[1], 9);
-    EXPECT_EQ(c.Lasttext[0], "G+Q");
-    EXPECT_DOUBLE_EQ(c.cx.GetValue(), 4.0);
-    EXPECT_DOUBLE_EQ(c.cy.GetValue(), 5.5);
-    EXPECT_DOUBLE_EQ(c.Fehlf.GetValue(), 600.0);
-    EXPECT_DOUBLE_EQ(c.Ved[1].GetValue(), 650.0);
-    EXPECT_DOUBLE_EQ(c.Yaus[0].GetValue(), -10.0);
-    EXPECT_DOUBLE_EQ(c.Pressung[0].GetValue(), 120.0);
+    EXPECT_EQ(KernelCodeOf(c.ein.Norm), 11);
+    EXPECT_EQ(c.ein.voute, 1);
+    EXPECT_EQ(c.ein.Ischub, 1);
+    EXPECT_EQ(c.ein.Fund, 2);
+    EXPECT_EQ(c.ein.iNode, 7);
+    EXPECT_EQ(c.erg.ResultText, "Zusammenfassung");
+    EXPECT_EQ(c.ein.AnzLf, 2);
+    EXPECT_EQ(c.ein.AnzAus, 2);
+    EXPECT_EQ(c.ein.ListenID[1], 9);
+    EXPECT_EQ(c.ein.Lasttext[0], "G+Q");
+    EXPECT_DOUBLE_EQ(c.ein.cx.GetValue(), 4.0);
+    EXPECT_DOUBLE_EQ(c.ein.cy.GetValue(), 5.5);
+    EXPECT_DOUBLE_EQ(c.erg.Fehlf.GetValue(), 600.0);
+    EXPECT_DOUBLE_EQ(c.ein.Ved[1].GetValue(), 650.0);
+    EXPECT_DOUBLE_EQ(c.ein.Yaus[0].GetValue(), -10.0);
+    EXPECT_DOUBLE_EQ(c.ein.Pressung[0].GetValue(), 120.0);
 }
 
 // The record's part of "system" is read and written by the calculation's
@@ -234,10 +262,10 @@ TEST(CPexaData, RecordReadsBackThroughTheCalculationsReader) {
     CPexaData d;
     fill(d);
     PexaCalcRecord& a = d.m_record;
-    a.Typ = 1;
+    a.ein.Typ = 1;
     Doc doc;
     const QVDOMHANDLE s = QVDOM_AddChildElement(doc.root(), "system");
-    PexaWriteSystem(s, a);
+    PexaWriteSystem(s, a.ein);
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(s, "Plattendicke"), 30.0);
     EXPECT_FALSE(QVDOM_HasAttr(s, "D"));
     EXPECT_EQ(QVDOM_GetInt(s, "Norm"), 11);
@@ -245,25 +273,25 @@ TEST(CPexaData, RecordReadsBackThroughTheCalculationsReader) {
     EXPECT_EQ(countChildren(s, "Belastung"), 2);
     EXPECT_EQ(countChildren(s, "Aussparung"), 2);
     PexaCalcRecord b;
-    PexaReadSystem(s, b);
-    EXPECT_EQ(b.Typ, 1);
-    EXPECT_EQ(b.Norm, a.Norm);
-    EXPECT_EQ(b.voute, 1);
-    EXPECT_EQ(b.AnzLf, 2);
-    EXPECT_EQ(b.AnzAus, 2);
-    EXPECT_EQ(b.Lasttext[0], "G+Q");
-    EXPECT_EQ(b.NeubemLf[0], 1);
-    EXPECT_DOUBLE_EQ(b.cy.GetValue(), 5.5);
-    EXPECT_DOUBLE_EQ(b.Ved[1].GetValue(), 650.0);
-    EXPECT_DOUBLE_EQ(b.Yaus[0].GetValue(), -10.0);
+    PexaReadSystem(s, b.ein);
+    EXPECT_EQ(b.ein.Typ, 1);
+    EXPECT_EQ(b.ein.Norm, a.ein.Norm);
+    EXPECT_EQ(b.ein.voute, 1);
+    EXPECT_EQ(b.ein.AnzLf, 2);
+    EXPECT_EQ(b.ein.AnzAus, 2);
+    EXPECT_EQ(b.ein.Lasttext[0], "G+Q");
+    EXPECT_EQ(b.ein.NeubemLf[0], 1);
+    EXPECT_DOUBLE_EQ(b.ein.cy.GetValue(), 5.5);
+    EXPECT_DOUBLE_EQ(b.ein.Ved[1].GetValue(), 650.0);
+    EXPECT_DOUBLE_EQ(b.ein.Yaus[0].GetValue(), -10.0);
     // A new record holds each row's value of a new record (0 for every row
     // of this module), the code DIN 1045-1 and the concrete of index 2.
     PexaCalcRecord fresh;
     for (const FieldRange& f : PexaFieldRanges())
         if (std::string_view(f.element) == "system")
-            EXPECT_EQ(PexaStoredValue(fresh, f.element, f.key, 0), f.def) << f.key;
-    EXPECT_EQ(fresh.Norm, kPexaDin1045_1);
-    EXPECT_EQ(fresh.BetonID, 2);
+            EXPECT_EQ(PexaStoredValue(fresh.ein, f.element, f.key, 0), f.def) << f.key;
+    EXPECT_EQ(fresh.ein.Norm, kPexaDin1045_1);
+    EXPECT_EQ(fresh.ein.BetonID, 2);
 }
 
 TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {
@@ -273,8 +301,8 @@ TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {
     a.WriteData(first.handle);
     CPexaData b;
     fill(b);
-    b.m_record.Plattendicke = 60.0;
-    b.m_record.Norm = StoredDesignCode(3);
+    b.m_record.ein.Plattendicke = 60.0;
+    b.m_record.ein.Norm = StoredDesignCode(3);
     b.WriteData(second.handle);
 
     CPexaData open;
@@ -283,20 +311,20 @@ TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {
         // A silent calculation of another position reads into its own record.
         CPexaData silent;
         silent.ReadData(second.handle);
-        EXPECT_DOUBLE_EQ(silent.m_record.Plattendicke.GetValue(), 60.0);
+        EXPECT_DOUBLE_EQ(silent.m_record.ein.Plattendicke.GetValue(), 60.0);
     }
-    EXPECT_DOUBLE_EQ(open.m_record.Plattendicke.GetValue(), 30.0);
-    EXPECT_EQ(KernelCodeOf(open.m_record.Norm), 11);
+    EXPECT_DOUBLE_EQ(open.m_record.ein.Plattendicke.GetValue(), 30.0);
+    EXPECT_EQ(KernelCodeOf(open.m_record.ein.Norm), 11);
     EXPECT_EQ(open.m_pRecord, &open.m_record);
 
     // Formulas evaluate with the position's variables.
     open.m_parser.SetVariable("hPlatte", "", "", 32.0);
-    open.m_record.Plattendicke.SetText("hPlatte");
-    EXPECT_EQ(open.m_record.Plattendicke.m_parser, &open.m_parser);
-    EXPECT_DOUBLE_EQ(open.m_record.Plattendicke.GetValue(), 32.0);
-    EXPECT_EQ(open.m_record.Ved[19].m_parser, &open.m_parser);
-    EXPECT_EQ(open.m_record.Yaus[4].m_parser, &open.m_parser);
-    EXPECT_EQ(open.m_record.Ly.m_parser, &open.m_parser);
+    open.m_record.ein.Plattendicke.SetText("hPlatte");
+    EXPECT_EQ(open.m_record.ein.Plattendicke.m_parser, &open.m_parser);
+    EXPECT_DOUBLE_EQ(open.m_record.ein.Plattendicke.GetValue(), 32.0);
+    EXPECT_EQ(open.m_record.ein.Ved[19].m_parser, &open.m_parser);
+    EXPECT_EQ(open.m_record.ein.Yaus[4].m_parser, &open.m_parser);
+    EXPECT_EQ(open.m_record.ein.Ly.m_parser, &open.m_parser);
 }
 
 // Through the frame: the program record binds "calcFunc" of DlgPexa.dll; the
@@ -306,9 +334,9 @@ TEST(CPexaData, CalculatesThroughTheFrame) {
     TempDir dir;
     CPexaData d;
     PexaCalcRecord& r = d.m_record;
-    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
-    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
-    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0;
+    r.ein.AnzLf = 1, r.ein.Ved[0] = 650.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -200.0;
     d.m_hDoc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
     const CBaseData::CalcResult result = d.Calculate(TRUE, FALSE);
     EXPECT_EQ(result.calcFinished, 1);
@@ -316,10 +344,10 @@ TEST(CPexaData, CalculatesThroughTheFrame) {
     EXPECT_EQ(result.noResultElement, 0);
     EXPECT_EQ(result.cancelled, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("pos.rtf")));
-    EXPECT_EQ(r.Plattendicke.m_parser, &d.m_parser);
-    EXPECT_EQ(r.Ved[0].m_parser, &d.m_parser);
+    EXPECT_EQ(r.ein.Plattendicke.m_parser, &d.m_parser);
+    EXPECT_EQ(r.ein.Ved[0].m_parser, &d.m_parser);
     // A position the calculation refuses is not finished, and has no report.
-    r.Plattendicke = 0.0;
+    r.ein.Plattendicke = 0.0;
     win::test::ResetMessageBoxes();
     EXPECT_EQ(d.Calculate(TRUE, FALSE).calcFinished, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));

@@ -98,14 +98,14 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
     EXPECT_TRUE(dlg.m_resultPage.IsWindowVisible());
     const std::string text = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(text.rfind("Durchstanznachweis Deckenplatte für maßgebende Einwirkung ", 0), 0u) << text;
-    EXPECT_EQ(text, R().ResultText);  // the summary the calculation stored
-    EXPECT_GT(R().ucrit, 0.0);  // the summary is of this calculation
-    EXPECT_GT(R().beta, 1.0);
+    EXPECT_EQ(text, R().erg.ResultText);  // the summary the calculation stored
+    EXPECT_GT(R().erg.ucrit, 0.0);        // the summary is of this calculation
+    EXPECT_GT(R().erg.beta, 1.0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
 
     // A position the calculation refuses shows no results of before.
     ClickTab(CPexaDlg::kTabSystem);
-    R().Plattendicke = 0.0;
+    R().ein.Plattendicke = 0.0;
     dlg.m_sysPage.m_sysGrid.Exchange(FALSE);
     win::test::ResetMessageBoxes();
     ClickTab(CPexaDlg::kTabErgebnis);
@@ -123,14 +123,16 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
 TEST_F(MainDialog, TheResultsPageShowsTheStoredSummaryFailuresFirst) {
     CPexaData made;
     PexaCalcRecord& m = made.m_record;
-    m.Norm = kPexaEc2, m.Fall = kFallRechteckInnen, m.BetonID = 5, m.BetontahlID = 0, m.IbTyp = 1, m.Sauf = 2;
-    m.Plattendicke = 25.0, m.cx = 3.5, m.cy = 4.0, m.Breite = 20.0, m.Dicke = 20.0, m.Asx = 20.0, m.Asy = 20.0;
-    m.Lx = 6.0, m.Ly = 6.0, m.AnzLf = 1, m.Ved[0] = 780.0;
+    m.ein.Norm = kPexaEc2, m.ein.Fall = kFallRechteckInnen, m.ein.BetonID = 5, m.ein.BetontahlID = 0, m.ein.IbTyp = 1,
+    m.ein.Sauf = 2;
+    m.ein.Plattendicke = 25.0, m.ein.cx = 3.5, m.ein.cy = 4.0, m.ein.Breite = 20.0, m.ein.Dicke = 20.0,
+    m.ein.Asx = 20.0, m.ein.Asy = 20.0;
+    m.ein.Lx = 6.0, m.ein.Ly = 6.0, m.ein.AnzLf = 1, m.ein.Ved[0] = 780.0;
     Open(made);
     win::test::ResetMessageBoxes();
     ClickTab(CPexaDlg::kTabErgebnis);
     const std::string text = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
-    EXPECT_EQ(text, R().ResultText);
+    EXPECT_EQ(text, R().erg.ResultText);
     EXPECT_EQ(text.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am Stützenanschnitt "
                          "überschritten, da ved,0 = 5276.47 [kN/m²] > vRdmax = 4816.00 [kN/m²] ****\r\n"
                          "Durchstanznachweis Deckenplatte für maßgebende Einwirkung 1 mit:\r\n",
@@ -153,16 +155,16 @@ TEST_F(MainDialog, ControlPageChoicesReachTheSystemPage) {
     ClickTab(CPexaDlg::kTabSteuer);
     Click(dlg.m_steuerPage, CPexaSteuer::kNormId);
     Click(dlg.m_steuerPage, CPexaSteuer::kArtDuebelId);
-    EXPECT_EQ(R().Norm, kPexaDin1045_1);
-    EXPECT_EQ(R().IbTyp, 3);
+    EXPECT_EQ(R().ein.Norm, kPexaDin1045_1);
+    EXPECT_EQ(R().ein.IbTyp, 3);
     ClickTab(CPexaDlg::kTabSystem);
     EXPECT_TRUE(dlg.m_sysPage.GetDlgItem(CPexaSysDlg::kTypId)->IsWindowVisible());
     win::test::ScriptMessageBoxAnswer(IDNO);
     Click(dlg.m_sysPage, CPexaSysDlg::kFallId + kFallRechteckRandD);
-    EXPECT_EQ(R().Fall, kFallRechteckRandD);
+    EXPECT_EQ(R().ein.Fall, kFallRechteckRandD);
     ClickTab(CPexaDlg::kTabSteuer);
     ClickTab(CPexaDlg::kTabSystem);
-    EXPECT_EQ(R().Fall, kFallRechteckRandD);
+    EXPECT_EQ(R().ein.Fall, kFallRechteckRandD);
     EXPECT_EQ(dlg.m_sysPage.m_sysGrid.GetCellText(3, 0), "Randabstand b");
 }
 
@@ -232,7 +234,7 @@ TEST_F(MainDialog, AnUpToDatePositionShowsTheResultsOfItsStoredCalculation) {
 
     // The host's calculation stops at a slab 0 cm thick (its message once).
     ClickTab(CPexaDlg::kTabSystem);
-    R().Plattendicke = 0.0;
+    R().ein.Plattendicke = 0.0;
     dlg.m_sysPage.m_sysGrid.Exchange(FALSE);
     dlg.UpdateAllPages(TRUE);
     dlg.m_data.WriteData(doc);

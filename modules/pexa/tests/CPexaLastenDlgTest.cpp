@@ -38,9 +38,9 @@ protected:
     // Load case i with the punching load v [kN].
     void Case(int i, double v, const char* text = "") {
         PexaCalcRecord& r = *data.m_pRecord;
-        r.AnzLf = std::max(r.AnzLf, i + 1);
-        r.Ved[i] = v;
-        r.Lasttext[i] = text;
+        r.ein.AnzLf = std::max(r.ein.AnzLf, i + 1);
+        r.ein.Ved[i] = v;
+        r.ein.Lasttext[i] = text;
     }
     CPexaLastenGrid& grid() { return page.m_grid; }
     PexaCalcRecord& R() { return *data.m_pRecord; }
@@ -81,8 +81,8 @@ TEST_F(LoadsPage, FreeRowOnlyBelowTwentyLoadCases) {
     Open();
     EXPECT_EQ(grid().GetRowCount(), 21);  // header, 19 cases, the free row
     TypeIn(20, CPexaLastenGrid::kColVed, "300");
-    EXPECT_EQ(R().AnzLf, 20);
-    EXPECT_EQ(R().Ved[19].GetValue(), 300.0);
+    EXPECT_EQ(R().ein.AnzLf, 20);
+    EXPECT_EQ(R().ein.Ved[19].GetValue(), 300.0);
     EXPECT_EQ(grid().GetRowCount(), 21);  // no row for a 21st
     EXPECT_EQ(grid().GetCellInt(20, CPexaLastenGrid::kColNr), 20);
 }
@@ -94,11 +94,11 @@ TEST_F(LoadsPage, ARowBecomesALoadCaseWithAValue) {
     Case(1, 200.0);
     Open();
     TypeIn(3, CPexaLastenGrid::kColText, "wind");
-    EXPECT_EQ(R().AnzLf, 2);
+    EXPECT_EQ(R().ein.AnzLf, 2);
     TypeIn(3, CPexaLastenGrid::kColMxx, "0.00002");
-    EXPECT_EQ(R().AnzLf, 3);
-    EXPECT_DOUBLE_EQ(R().mx[2].GetValue(), 0.00002);
-    EXPECT_EQ(R().Lasttext[2], "wind");
+    EXPECT_EQ(R().ein.AnzLf, 3);
+    EXPECT_DOUBLE_EQ(R().ein.mx[2].GetValue(), 0.00002);
+    EXPECT_EQ(R().ein.Lasttext[2], "wind");
     EXPECT_EQ(grid().GetRowCount(), 5);
 }
 
@@ -106,35 +106,35 @@ TEST_F(LoadsPage, ARowBecomesALoadCaseWithAValue) {
 // column under EC2), which counts as a value: a text in the row stores load
 // case 1 with that increase.
 TEST_F(LoadsPage, DefaultIncreaseInTheEmptyGridCountsAsAValue) {
-    R().Fall = kFallKreisInnen;
-    R().Norm = kPexaEc2;
-    R().AnzLf = 0;
+    R().ein.Fall = kFallKreisInnen;
+    R().ein.Norm = kPexaEc2;
+    R().ein.AnzLf = 0;
     Open();
     ASSERT_EQ(grid().GetRowCount(), 2);
     EXPECT_EQ(grid().GetCellCDouble(1, CPexaLastenGrid::kColFakt).GetValue(), 15.0);
     TypeIn(1, CPexaLastenGrid::kColText, "g");
-    EXPECT_EQ(R().AnzLf, 1);
-    EXPECT_EQ(R().fakt[0].GetValue(), 15.0);
-    EXPECT_EQ(R().Lasttext[0], "g");
+    EXPECT_EQ(R().ein.AnzLf, 1);
+    EXPECT_EQ(R().ein.fakt[0].GetValue(), 15.0);
+    EXPECT_EQ(R().ein.Lasttext[0], "g");
 }
 
 // Deleting load case 2 of 3 moves case 3 up and numbers the rows 1 and 2;
 // deleting the rest leaves the empty grid with the default increase.
 TEST_F(LoadsPage, DeletingALoadCaseMovesTheNextUp) {
-    R().Fall = kFallRechteckInnen;
-    R().Norm = kPexaDin1045_1;
+    R().ein.Fall = kFallRechteckInnen;
+    R().ein.Norm = kPexaDin1045_1;
     Case(0, 100.0, "a");
     Case(1, 200.0, "b");
     Case(2, 300.0, "c");
-    R().NeubemLf[2] = 1;
+    R().ein.NeubemLf[2] = 1;
     Open();
     Menu(2, CPexaLastenGrid::kColText, CPexaLastenGrid::kMenuDelete);
-    EXPECT_EQ(R().AnzLf, 2);
-    EXPECT_EQ(R().Ved[1].GetValue(), 300.0);
-    EXPECT_EQ(R().Lasttext[1], "c");
-    EXPECT_EQ(R().NeubemLf[1], 1);
-    EXPECT_EQ(R().Ved[2].GetValue(), 0.0);
-    EXPECT_EQ(R().Lasttext[2], "");
+    EXPECT_EQ(R().ein.AnzLf, 2);
+    EXPECT_EQ(R().ein.Ved[1].GetValue(), 300.0);
+    EXPECT_EQ(R().ein.Lasttext[1], "c");
+    EXPECT_EQ(R().ein.NeubemLf[1], 1);
+    EXPECT_EQ(R().ein.Ved[2].GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Lasttext[2], "");
     EXPECT_EQ(grid().GetRowCount(), 4);
     EXPECT_EQ(grid().GetCellInt(1, CPexaLastenGrid::kColNr), 1);
     EXPECT_EQ(grid().GetCellInt(2, CPexaLastenGrid::kColNr), 2);
@@ -142,7 +142,7 @@ TEST_F(LoadsPage, DeletingALoadCaseMovesTheNextUp) {
 
     Menu(1, CPexaLastenGrid::kColText, CPexaLastenGrid::kMenuDelete);
     Menu(1, CPexaLastenGrid::kColText, CPexaLastenGrid::kMenuDelete);
-    EXPECT_EQ(R().AnzLf, 0);
+    EXPECT_EQ(R().ein.AnzLf, 0);
     EXPECT_EQ(grid().GetRowCount(), 2);
     EXPECT_EQ(grid().GetCellCDouble(1, CPexaLastenGrid::kColVed).GetValue(), 0.0);
     EXPECT_EQ(grid().GetCellCDouble(1, CPexaLastenGrid::kColFakt).GetValue(), 5.0);
@@ -152,32 +152,32 @@ TEST_F(LoadsPage, DeletingALoadCaseMovesTheNextUp) {
 // "nur Schubbewehrung" clears and locks every redesign check; a floor slab
 // hides the ground pressure and clears it; a base slab shows it and stores it.
 TEST_F(LoadsPage, ShearOnlyAndFloorSlab) {
-    R().IbTyp = 1;
+    R().ein.IbTyp = 1;
     data.m_Typ = 0;
     Case(0, 100.0);
     Case(1, 200.0);
-    R().NeubemLf[0] = R().NeubemLf[1] = 1;
-    R().Pressung[0] = 50.0;
+    R().ein.NeubemLf[0] = R().ein.NeubemLf[1] = 1;
+    R().ein.Pressung[0] = 50.0;
     Open();
-    EXPECT_EQ(R().NeubemLf[0], 0);
-    EXPECT_EQ(R().NeubemLf[1], 0);
+    EXPECT_EQ(R().ein.NeubemLf[0], 0);
+    EXPECT_EQ(R().ein.NeubemLf[1], 0);
     EXPECT_FALSE(grid().IsCellEditable(1, CPexaLastenGrid::kColNeubem));
     EXPECT_FALSE(grid().IsCellEditable(2, CPexaLastenGrid::kColNeubem));
     EXPECT_FALSE(grid().IsColumnVisible(CPexaLastenGrid::kColPressung));
-    EXPECT_EQ(R().Pressung[0].GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Pressung[0].GetValue(), 0.0);
 }
 
 TEST_F(LoadsPage, BaseSlabShowsAndStoresGroundPressure) {
     data.m_Typ = 1;
     Case(0, 100.0);
     Case(1, 200.0);
-    R().Pressung[1] = 80.0;
+    R().ein.Pressung[1] = 80.0;
     Open();
     EXPECT_TRUE(grid().IsCellEditable(1, CPexaLastenGrid::kColNeubem));
     EXPECT_TRUE(grid().IsColumnVisible(CPexaLastenGrid::kColPressung));
     TypeIn(1, CPexaLastenGrid::kColPressung, "120");
-    EXPECT_EQ(R().Pressung[0].GetValue(), 120.0);
-    EXPECT_EQ(R().Pressung[1].GetValue(), 80.0);
+    EXPECT_EQ(R().ein.Pressung[0].GetValue(), 120.0);
+    EXPECT_EQ(R().ein.Pressung[1].GetValue(), 80.0);
 }
 
 // A value taken over into a cell of the free row makes it a load case even
@@ -194,9 +194,9 @@ TEST_F(LoadsPage, CellTakeoverStoresAZeroRow) {
         dlg.EndDialog(IDOK);
     });
     Menu(2, CPexaLastenGrid::kColMxx, CPexaLastenGrid::kMenuTakeover);
-    EXPECT_EQ(R().AnzLf, 2);
-    EXPECT_EQ(R().mx[1].GetValue(), 0.0);
-    EXPECT_EQ(std::string(R().mx[1].GetText()), "mWind");
+    EXPECT_EQ(R().ein.AnzLf, 2);
+    EXPECT_EQ(R().ein.mx[1].GetValue(), 0.0);
+    EXPECT_EQ(std::string(R().ein.mx[1].GetText()), "mWind");
 }
 
 // Every number column refuses in the cell what the input check refuses: the
@@ -216,9 +216,9 @@ TEST_F(LoadsPage, CellsRefuseWhatTheInputCheckRefuses) {
         {G::kColFakt, -1e3, 1e3}, {G::kColFaktDyn, -1e3, 1e3}, {G::kColPressung, -1e5, 1e5},
     };
     Case(0, 250.0);
-    R().mx[0] = -12.345;
-    R().fakt[0] = 10.0;
-    R().Pressung[0] = 120.0;
+    R().ein.mx[0] = -12.345;
+    R().ein.fakt[0] = 10.0;
+    R().ein.Pressung[0] = 120.0;
     data.m_Typ = 1;  // a base slab shows the ground pressure
     Open();
     EXPECT_EQ(grid().GetTextAt(1, G::kColMxx), "-12.35 [kNm/m]");

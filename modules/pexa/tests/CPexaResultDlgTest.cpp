@@ -20,28 +20,28 @@ bool Has(const std::string& text, const std::string& line) { return text.find(li
 
 // The summary the calculation stores for the record as it stands.
 std::string Summary(CPexaData& data) {
-    SchreibeErgebnistext(*data.m_pRecord);
-    return data.m_pRecord->ResultText;
+    SchreibeErgebnistext(data.m_pRecord->ein, data.m_pRecord->erg);
+    return data.m_pRecord->erg.ResultText;
 }
 
 // A record after a calculation: inner column, governing load case 1 of 1.
 void Calculated(CPexaData& data, int norm) {
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Norm = StoredDesignCode(norm);
-    r.AnzLf = 1;
-    r.MassgLf = 0;
-    r.Ved[0] = 400.0;
-    r.beta = 1.15;
-    r.ucrit = 250.0;
-    r.vEd = 500.0;
-    r.vRdc = 600.0;
-    r.vRdmax = 900.0;
-    r.fck = 30.0;
-    r.kappa = 1.89;
-    r.Asx = 10.0;
-    r.Asy = 12.0;
-    r.Neubem = 0;
-    r.IbTyp = 0;
+    r.ein.Norm = StoredDesignCode(norm);
+    r.ein.AnzLf = 1;
+    r.erg.MassgLf = 0;
+    r.ein.Ved[0] = 400.0;
+    r.erg.beta = 1.15;
+    r.erg.ucrit = 250.0;
+    r.erg.vEd = 500.0;
+    r.erg.vRdc = 600.0;
+    r.erg.vRdmax = 900.0;
+    r.erg.fck = 30.0;
+    r.erg.kappa = 1.89;
+    r.ein.Asx = 10.0;
+    r.ein.Asy = 12.0;
+    r.erg.Neubem = 0;
+    r.ein.IbTyp = 0;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ TEST(CPexaResultDlg, ShearValuesInTheUnitsOfTheCode) {
 TEST(CPexaResultDlg, ExceededMaximumUnderTheFrenchAnnexIsAStress) {
     CPexaData data;
     Calculated(data, 12);
-    data.m_pRecord->vEd = 950.0;
+    data.m_pRecord->erg.vEd = 950.0;
     const std::string text = Summary(data);
     EXPECT_EQ(text.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit überschritten, da ved "
                          "= 950.00 [kN/m²] > vRdmax = 900.00 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
@@ -114,14 +114,12 @@ TEST(CPexaResultDlg, FailuresComeFirst) {
         const char* absent;
     };
     const Case cases[] = {
-        {"the column face",
-         [](PexaCalcRecord& r) { r.u0 = 80.0, r.vEd0 = 5276.47, r.vRdmax = 4816.0; },
+        {"the column face", [](PexaCalcRecord& r) { r.erg.u0 = 80.0, r.erg.vEd0 = 5276.47, r.erg.vRdmax = 4816.0; },
          "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am Stützenanschnitt überschritten, da "
          "ved,0 = 5276.47 [kN/m²] > vRdmax = 4816.00 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte für maßgebende "
          "Einwirkung 1 mit:\r\n",
          "keine Schubbewehrung"},
-        {"raising the bars alone",
-         [](PexaCalcRecord& r) { r.vRdc = 300.0, r.AnzReihen = -1, r.AsErh = 1; },
+        {"raising the bars alone", [](PexaCalcRecord& r) { r.erg.vRdc = 300.0, r.erg.AnzReihen = -1, r.erg.AsErh = 1; },
          "**** Durchstanznachweis nicht erfüllt ****\r\n**** Nachweis nicht erbracht: nur Erhöhung der "
          "Längsbewehrung reicht nicht aus ****\r\nDurchstanznachweis Deckenplatte",
          "Schubbewehrung erforderlich"},
@@ -147,13 +145,13 @@ TEST(CPexaResultDlg, BaseSlabWithTheSecondCaseGoverning) {
     Calculated(data, 2);
     data.m_Typ = 1;
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Typ = 1;
-    r.AnzLf = 2;
-    r.MassgLf = 1;
-    r.Ved[0] = 100.0;
-    r.Ved[1] = 400.0;
-    r.Pressung[1] = 150.0;
-    r.Acrit = 25000.0;
+    r.ein.Typ = 1;
+    r.ein.AnzLf = 2;
+    r.erg.MassgLf = 1;
+    r.ein.Ved[0] = 100.0;
+    r.ein.Ved[1] = 400.0;
+    r.ein.Pressung[1] = 150.0;
+    r.erg.Acrit = 25000.0;
     const std::string text = Summary(data);
     EXPECT_EQ(text.rfind("Durchstanznachweis Bodenplatte für maßgebende Einwirkung 2 mit:\r\n"
                          "Ved\t\t\t = 400.00[kN]\tVsd\t\t = 460.00[kN]\r\n"
@@ -179,26 +177,26 @@ TEST(CPexaResultDlg, StudRailResistance) {
     CPexaData data;
     Calculated(data, 1);
     PexaCalcRecord& r = *data.m_pRecord;
-    r.IbTyp = 3;
-    r.vRdc = 300.0;
-    r.vRdmax = 800.0;
-    r.Bdur = 0;
-    r.nLeisten = 10;
-    r.nC = 2;
-    r.nD = 1;
-    r.lEinbau = 54.0;
-    r.dm = 50.0;
-    r.beta = 1.0;
+    r.ein.IbTyp = 3;
+    r.erg.vRdc = 300.0;
+    r.erg.vRdmax = 800.0;
+    r.ein.Bdur = 0;
+    r.erg.nLeisten = 10;
+    r.erg.nC = 2;
+    r.erg.nD = 1;
+    r.erg.lEinbau = 54.0;
+    r.erg.dm = 50.0;
+    r.erg.beta = 1.0;
     std::string text = Summary(data);
     EXPECT_TRUE(Has(text, "gewählte Ausführung mit Ankerdurchmesser 10 mm Einbaulänge = 54.0 cm\r\n"
                           "10 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D\r\n"
                           "VRd,sy = m*n*Aa*fyd/eta = 528.69 kN > 400.00 kN = VSd\r\n"))
         << text;
 
-    r.nLeisten = 100;
-    r.nC = 10;
-    r.dm = 15.0;
-    r.Ved[0] = 34365.0;
+    r.erg.nLeisten = 100;
+    r.erg.nC = 10;
+    r.erg.dm = 15.0;
+    r.ein.Ved[0] = 34365.0;
     text = Summary(data);
     EXPECT_EQ(text.rfind("**** Durchstanznachweis nicht erfüllt ****\r\nVRd,sy = m*n*Aa*fyd/eta = 34365.00 kN < "
                          "34365.00 kN = VSd. Nachweis nicht erbracht!\r\nDurchstanznachweis",
@@ -215,11 +213,11 @@ TEST(CPexaResultDlg, ShearReinforcementByBendUpAngle) {
         CPexaData data;
         Calculated(data, 1);
         PexaCalcRecord& r = *data.m_pRecord;
-        r.IbTyp = 1;
-        r.vRdc = 300.0;
-        r.AnzReihen = 2;
-        r.Asw = 12.5;
-        r.Sauf = sauf;
+        r.ein.IbTyp = 1;
+        r.erg.vRdc = 300.0;
+        r.erg.AnzReihen = 2;
+        r.erg.Asw = 12.5;
+        r.ein.Sauf = sauf;
         const std::string text = Summary(data);
         EXPECT_TRUE(Has(text, "**** Schubbewehrung erforderlich, da VSd = 500.00 [kN] > VRd,ct = 300.00 [kN] ****\r\n"
                               "erf. Schubbewehrung im kritischen Rundschnitt "))
@@ -245,7 +243,7 @@ TEST(CPexaResultDlg, PageShowsTheSummary) {
     page.UpdateResultText(FALSE);
     shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(shown, stored);
-    data.m_pRecord->ResultText = "Zusammenfassung\r\n";
+    data.m_pRecord->erg.ResultText = "Zusammenfassung\r\n";
     page.UpdateResultText(FALSE);
     EXPECT_EQ(page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText(), "Zusammenfassung\r\n");
     page.UpdateResultText(TRUE);
@@ -264,7 +262,7 @@ TEST(CPexaResultDlg, TabsOfTheTextGoToItsStops) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
     CPexaData data;
     Calculated(data, 2);
-    SchreibeErgebnistext(*data.m_pRecord);
+    SchreibeErgebnistext(data.m_pRecord->ein, data.m_pRecord->erg);
     CPexaResultDlg page;
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));

@@ -96,12 +96,12 @@ TEST_F(ControlPage, StoredCodeShowsAsChoiceAndIsWrittenBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        R().Norm = StoredDesignCode(c.stored);
+        R().ein.Norm = StoredDesignCode(c.stored);
         page.m_codes.m_country = 0;  // the country of a newly made page
         Open();
         EXPECT_EQ(page.m_codes.ChosenButton(), c.choice);
         EXPECT_EQ(page.m_codes.m_country, c.land);
-        EXPECT_EQ(KernelCodeOf(R().Norm), c.written);
+        EXPECT_EQ(KernelCodeOf(R().ein.Norm), c.written);
         EXPECT_EQ(Pictures(), c.pictures);
         EXPECT_EQ(ShownBitmap(), c.bitmap);
         EXPECT_EQ(Enabled(CPexaSteuer::kLandId), c.choice == DesignCode::Ec2De);
@@ -114,30 +114,30 @@ TEST_F(ControlPage, StoredCodeShowsAsChoiceAndIsWrittenBack) {
 // design to raised longitudinal bars and disables "Dübelleisten"; each code
 // change asks the system page to adapt the load factors.
 TEST_F(ControlPage, OtherCodeThanDin1045_1SwitchesStudsOff) {
-    R().Norm = kPexaDin1045_1;
-    R().IbTyp = CPexaSteuer::kArtDuebel;
-    R().Bdur = 2;
-    R().Bolbild = 3;
+    R().ein.Norm = kPexaDin1045_1;
+    R().ein.IbTyp = CPexaSteuer::kArtDuebel;
+    R().ein.Bdur = 2;
+    R().ein.Bolbild = 3;
     Open();
     ASSERT_TRUE(Checked(CPexaSteuer::kArtDuebelId));
     ASSERT_TRUE(Enabled(CPexaSteuer::kArtDuebelId));
-    EXPECT_EQ(R().Bdur, 2);  // kept by a stud design
+    EXPECT_EQ(R().ein.Bdur, 2);  // kept by a stud design
 
     Click(CPexaSteuer::kNormEnId);
-    EXPECT_EQ(R().Norm, kPexaEc2);
-    EXPECT_EQ(R().IbTyp, CPexaSteuer::kArtLaengs);
+    EXPECT_EQ(R().ein.Norm, kPexaEc2);
+    EXPECT_EQ(R().ein.IbTyp, CPexaSteuer::kArtLaengs);
     EXPECT_TRUE(Checked(CPexaSteuer::kArtId));
     EXPECT_FALSE(Checked(CPexaSteuer::kArtDuebelId));
     EXPECT_FALSE(Enabled(CPexaSteuer::kArtDuebelId));
-    EXPECT_EQ(R().Bdur, 0);
-    EXPECT_EQ(R().Bolbild, 0);
+    EXPECT_EQ(R().ein.Bdur, 0);
+    EXPECT_EQ(R().ein.Bolbild, 0);
     EXPECT_EQ(Pictures(), 2);
     EXPECT_EQ(adaptions, 1);
 
     Click(CPexaSteuer::kNormSiaId);
-    EXPECT_EQ(R().Norm, kPexaSia262);
+    EXPECT_EQ(R().ein.Norm, kPexaSia262);
     Click(CPexaSteuer::kNormId);
-    EXPECT_EQ(R().Norm, kPexaDin1045_1);
+    EXPECT_EQ(R().ein.Norm, kPexaDin1045_1);
     EXPECT_TRUE(Enabled(CPexaSteuer::kArtDuebelId));
     EXPECT_EQ(adaptions, 3);
 }
@@ -146,36 +146,36 @@ TEST_F(ControlPage, OtherCodeThanDin1045_1SwitchesStudsOff) {
 // stored bend-up angle (the edge-column example stores "Sauf" 2). Only the
 // person's choice of another kind clears what the new kind does not use.
 TEST_F(ControlPage, OpeningKeepsTheValuesOfOtherKinds) {
-    R().Norm = kPexaDin1045_1;
-    R().IbTyp = CPexaSteuer::kArtDuebel;
-    R().Bdur = 3;
-    R().Sauf = 2;
+    R().ein.Norm = kPexaDin1045_1;
+    R().ein.IbTyp = CPexaSteuer::kArtDuebel;
+    R().ein.Bdur = 3;
+    R().ein.Sauf = 2;
     Open();
     page.UpdatePage(TRUE);
-    EXPECT_EQ(R().Sauf, 2);
-    EXPECT_EQ(R().Bdur, 3);
+    EXPECT_EQ(R().ein.Sauf, 2);
+    EXPECT_EQ(R().ein.Bdur, 3);
 
     Click(CPexaSteuer::kArtSchubId);
-    EXPECT_EQ(R().IbTyp, CPexaSteuer::kArtSchub);
-    EXPECT_EQ(R().Bdur, 0);
-    EXPECT_EQ(R().Sauf, 2);
+    EXPECT_EQ(R().ein.IbTyp, CPexaSteuer::kArtSchub);
+    EXPECT_EQ(R().ein.Bdur, 0);
+    EXPECT_EQ(R().ein.Sauf, 2);
     Click(CPexaSteuer::kArtDuebelId);
-    EXPECT_EQ(R().Sauf, 0);
+    EXPECT_EQ(R().ein.Sauf, 0);
 }
 
 // A stored stud design under another code than DIN 1045-1 is read as raised bars.
 TEST_F(ControlPage, StoredStudsUnderEc2ReadAsRaisedBars) {
-    R().Norm = kPexaEc2;
-    R().IbTyp = CPexaSteuer::kArtDuebel;
+    R().ein.Norm = kPexaEc2;
+    R().ein.IbTyp = CPexaSteuer::kArtDuebel;
     Open();
-    EXPECT_EQ(R().IbTyp, CPexaSteuer::kArtLaengs);
+    EXPECT_EQ(R().ein.IbTyp, CPexaSteuer::kArtLaengs);
     EXPECT_TRUE(Checked(CPexaSteuer::kArtId));
 }
 
 // Only the German annex is offered: "Frankreich" is refused with the message
 // and the country goes back to "Deutschland" (code 11).
 TEST_F(ControlPage, OtherCountryIsRefusedWithItsMessage) {
-    R().Norm = kPexaEc2De;
+    R().ein.Norm = kPexaEc2De;
     Open();
     CWnd* land = page.GetDlgItem(CPexaSteuer::kLandId);
     land->SetFocus();
@@ -185,7 +185,7 @@ TEST_F(ControlPage, OtherCountryIsRefusedWithItsMessage) {
               "Nationales Anwendungsdokument in Vorbereitung.\nLändercode wird auf Deutschland gesetzt.");
     EXPECT_EQ(static_cast<CComboBox*>(land)->GetCurSel(), 0);
     EXPECT_EQ(page.m_codes.m_country, 0);
-    EXPECT_EQ(R().Norm, kPexaEc2De);
+    EXPECT_EQ(R().ein.Norm, kPexaEc2De);
     EXPECT_EQ(Pictures(), 8);
     EXPECT_EQ(adaptions, 1);
 }
@@ -207,19 +207,19 @@ TEST_F(ControlPage, ReinforcementKindClearsWhatItDoesNotUse) {
         {CPexaSteuer::kArtDuebelId, 3, 2, 3, 0, false},
         {CPexaSteuer::kArtId, 0, 0, 0, 0, false},
     };
-    R().Norm = kPexaDin1045_1;
-    R().IbTyp = CPexaSteuer::kArtSchub;
+    R().ein.Norm = kPexaDin1045_1;
+    R().ein.IbTyp = CPexaSteuer::kArtSchub;
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        R().Bdur = 2;
-        R().Bolbild = 3;
-        R().Sauf = 1;
+        R().ein.Bdur = 2;
+        R().ein.Bolbild = 3;
+        R().ein.Sauf = 1;
         Click(c.button);
-        EXPECT_EQ(R().IbTyp, c.kind);
-        EXPECT_EQ(R().Bdur, c.bdur);
-        EXPECT_EQ(R().Bolbild, c.bolbild);
-        EXPECT_EQ(R().Sauf, c.sauf);
+        EXPECT_EQ(R().ein.IbTyp, c.kind);
+        EXPECT_EQ(R().ein.Bdur, c.bdur);
+        EXPECT_EQ(R().ein.Bolbild, c.bolbild);
+        EXPECT_EQ(R().ein.Sauf, c.sauf);
         EXPECT_EQ(Visible(CPexaSteuer::kSaufId), c.saufShown);
         EXPECT_EQ(Visible(CPexaSteuer::kSaufLabelId), c.saufShown);
     }
@@ -227,36 +227,36 @@ TEST_F(ControlPage, ReinforcementKindClearsWhatItDoesNotUse) {
 
 // The bend-up angle chosen in its combo is `Sauf`; a stored angle shows there.
 TEST_F(ControlPage, BendUpAngleIsStoredAndShown) {
-    R().Norm = kPexaDin1045_1;
-    R().IbTyp = CPexaSteuer::kArtSchub;
-    R().Sauf = 1;
+    R().ein.Norm = kPexaDin1045_1;
+    R().ein.IbTyp = CPexaSteuer::kArtSchub;
+    R().ein.Sauf = 1;
     Open();
     auto* sauf = static_cast<CComboBox*>(page.GetDlgItem(CPexaSteuer::kSaufId));
     EXPECT_EQ(sauf->GetCurSel(), 1);
     sauf->SetFocus();
     win::test::Key(VK_DOWN);
-    EXPECT_EQ(R().Sauf, 2);
+    EXPECT_EQ(R().ein.Sauf, 2);
 }
 
 // The slab type is shown, not edited; a floor slab has no ground pressure.
 TEST_F(ControlPage, FloorSlabClearsGroundPressure) {
     data.m_Typ = 0;
-    R().Pressung[0] = 120.0;
-    R().Pressung[19] = 80.0;
+    R().ein.Pressung[0] = 120.0;
+    R().ein.Pressung[19] = 80.0;
     Open();
     EXPECT_TRUE(Checked(CPexaSteuer::kTypId));
     EXPECT_FALSE(Enabled(CPexaSteuer::kTypId));
     EXPECT_FALSE(Enabled(CPexaSteuer::kTypBodenId));
-    EXPECT_EQ(R().Pressung[0].GetValue(), 0.0);
-    EXPECT_EQ(R().Pressung[19].GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Pressung[0].GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Pressung[19].GetValue(), 0.0);
     page.DestroyWindow();
 
     data.m_Typ = 1;
-    R().Pressung[0] = 120.0;
+    R().ein.Pressung[0] = 120.0;
     Open();
     EXPECT_TRUE(Checked(CPexaSteuer::kTypBodenId));
-    EXPECT_EQ(R().Typ, 1);
-    EXPECT_EQ(R().Pressung[0].GetValue(), 120.0);
+    EXPECT_EQ(R().ein.Typ, 1);
+    EXPECT_EQ(R().ein.Pressung[0].GetValue(), 120.0);
 }
 
 // The output settings: Cancel keeps both switches although a box was

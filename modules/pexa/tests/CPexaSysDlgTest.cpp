@@ -12,7 +12,7 @@
 #include "TempDir.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaEntry.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/CMenu.h"
@@ -30,15 +30,15 @@ protected:
         ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1100, 700), "Host", WS_VISIBLE));
         page.SetData(&data);
         PexaCalcRecord& r = R();
-        r.Norm = kPexaDin1045_1;
-        r.Fall = kFallRechteckInnen;
-        r.Plattendicke = 25.0;
-        r.Dicke = 30.0;
-        r.Breite = 40.0;
-        r.cx = 4.0;
-        r.cy = 5.0;
-        r.Asx = 10.0;
-        r.Asy = 12.0;
+        r.ein.Norm = kPexaDin1045_1;
+        r.ein.Fall = kFallRechteckInnen;
+        r.ein.Plattendicke = 25.0;
+        r.ein.Dicke = 30.0;
+        r.ein.Breite = 40.0;
+        r.ein.cx = 4.0;
+        r.ein.cy = 5.0;
+        r.ein.Asx = 10.0;
+        r.ein.Asy = 12.0;
     }
     void TearDown() override {
         if (page.m_hWnd) page.DestroyWindow();
@@ -88,31 +88,31 @@ TEST_F(SystemPage, ColumnCaseKeepsTheSlabValues) {
     Open();
     EXPECT_EQ(page.m_sysGrid.GetRowCount(), 7);
     Click(CPexaSysDlg::kFallId + kFallKreisInnen);
-    EXPECT_EQ(R().Fall, kFallKreisInnen);
+    EXPECT_EQ(R().ein.Fall, kFallKreisInnen);
     ASSERT_EQ(page.m_sysGrid.GetRowCount(), 6);
     EXPECT_EQ(page.m_sysGrid.GetCellText(1, 0), "Stützendurchmesser");
     EXPECT_EQ(page.m_sysGrid.GetCellCDouble(1, 1).GetValue(), 30.0);
-    EXPECT_EQ(R().Breite.GetValue(), 30.0);
-    EXPECT_EQ(R().Plattendicke.GetValue(), 25.0);
-    EXPECT_EQ(R().cx.GetValue(), 4.0);
-    EXPECT_EQ(R().cy.GetValue(), 5.0);
-    EXPECT_EQ(R().Asx.GetValue(), 10.0);
-    EXPECT_EQ(R().Asy.GetValue(), 12.0);
+    EXPECT_EQ(R().ein.Breite.GetValue(), 30.0);
+    EXPECT_EQ(R().ein.Plattendicke.GetValue(), 25.0);
+    EXPECT_EQ(R().ein.cx.GetValue(), 4.0);
+    EXPECT_EQ(R().ein.cy.GetValue(), 5.0);
+    EXPECT_EQ(R().ein.Asx.GetValue(), 10.0);
+    EXPECT_EQ(R().ein.Asy.GetValue(), 12.0);
     EXPECT_TRUE(kostra::testing::ToldAndShown().empty());  // no load case: no question
 
-    R().AnzLf = 2;
-    R().fakt[0] = 5.0;
-    R().fakt[1] = CDouble("2+3");
+    R().ein.AnzLf = 2;
+    R().ein.fakt[0] = 5.0;
+    R().ein.fakt[1] = CDouble("2+3");
     win::test::ScriptMessageBoxAnswer(IDNO);
     Click(CPexaSysDlg::kFallId + kFallWandende);
-    EXPECT_EQ(R().fakt[0].GetValue(), 5.0);
-    EXPECT_EQ(std::string(R().fakt[1].GetText()), "2+3");
+    EXPECT_EQ(R().ein.fakt[0].GetValue(), 5.0);
+    EXPECT_EQ(std::string(R().ein.fakt[1].GetText()), "2+3");
     win::test::ScriptMessageBoxAnswer(IDYES);
     Click(CPexaSysDlg::kFallId + kFallRechteckRandD);
     ASSERT_EQ(kostra::testing::ToldAndShown().size(), 2u);
     EXPECT_EQ(kostra::testing::ToldAndShown()[1], "Sollen die Lastfaktoren automatisch angepasst werden?");
-    EXPECT_EQ(R().fakt[0].GetValue(), 40.0);
-    EXPECT_EQ(std::string(R().fakt[1].GetText()), "40");  // a plain number now
+    EXPECT_EQ(R().ein.fakt[0].GetValue(), 40.0);
+    EXPECT_EQ(std::string(R().ein.fakt[1].GetText()), "40");  // a plain number now
     EXPECT_EQ(page.m_sysGrid.GetCellText(8, 0), "Lage des Randes");
 }
 
@@ -134,18 +134,18 @@ TEST_F(SystemPage, StudPatternsFollowTheColumn) {
         {5, 30, 30, {"E5", "E6", "E7", "E8"}},
         {6, 30, 30, {"G3", "G4", "G5"}},
     };
-    R().IbTyp = 3;
+    R().ein.IbTyp = 3;
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fall);
-        R().Fall = c.fall;
-        R().Dicke = c.dicke;
-        R().Breite = c.breite;
-        R().Verstaerkung = 1;
+        R().ein.Fall = c.fall;
+        R().ein.Dicke = c.dicke;
+        R().ein.Breite = c.breite;
+        R().ein.Verstaerkung = 1;
         page.ExchangeAll(FALSE);
         EXPECT_TRUE(Visible(CPexaSysDlg::kTypId));
         EXPECT_EQ(Patterns(), c.patterns);
-        EXPECT_EQ(R().Verstaerkung, c.fall == 0 || c.fall == 4 ? 1 : 0);
+        EXPECT_EQ(R().ein.Verstaerkung, c.fall == 0 || c.fall == 4 ? 1 : 0);
     }
 }
 
@@ -153,15 +153,15 @@ TEST_F(SystemPage, StudPatternsFollowTheColumn) {
 // an EC2 base slab, not at all for an EC2 floor slab; an empty span is 6 m;
 // a text that is no number is refused and the span stays.
 TEST_F(SystemPage, SpansByCodeAndSlab) {
-    R().Norm = kPexaSia262;
-    R().Lx = 0.0;
-    R().Ly = 7.25;
+    R().ein.Norm = kPexaSia262;
+    R().ein.Lx = 0.0;
+    R().ein.Ly = 7.25;
     Open();
     EXPECT_TRUE(Visible(CPexaSysDlg::kLxId));
     EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kSpanGroupId)->GetWindowText(), "Stützweiten");
     EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kLxId)->GetWindowText(), "6.00");
     EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kLyId)->GetWindowText(), "7.25");
-    EXPECT_EQ(R().Lx.GetValue(), 6.0);
+    EXPECT_EQ(R().ein.Lx.GetValue(), 6.0);
 
     CWnd* ly = page.GetDlgItem(CPexaSysDlg::kLyId);
     auto typeSpan = [&](const char* text) {
@@ -172,15 +172,15 @@ TEST_F(SystemPage, SpansByCodeAndSlab) {
         Click(CPexaSysDlg::kLxId);  // the focus leaves the field
     };
     typeSpan("8,5");
-    EXPECT_EQ(R().Ly.GetValue(), 8.5);
+    EXPECT_EQ(R().ein.Ly.GetValue(), 8.5);
     EXPECT_EQ(ly->GetWindowText(), "8.50");
     typeSpan("abc");
     ASSERT_EQ(kostra::testing::ToldAndShown().size(), 1u);
     EXPECT_EQ(kostra::testing::ToldAndShown()[0], "Die Stützweite muss eine Zahl sein.");
-    EXPECT_EQ(R().Ly.GetValue(), 8.5);
+    EXPECT_EQ(R().ein.Ly.GetValue(), 8.5);
     EXPECT_EQ(ly->GetWindowText(), "8.50");
 
-    R().Norm = kPexaEc2;
+    R().ein.Norm = kPexaEc2;
     data.m_Typ = 0;
     page.ExchangeAll(FALSE);
     EXPECT_FALSE(Visible(CPexaSysDlg::kLxId));
@@ -202,10 +202,10 @@ TEST_F(SystemPage, WallCasesUnderEc2AndSia) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.norm * 10 + c.stored);
-        R().Norm = StoredDesignCode(c.norm);
-        R().Fall = c.stored;
+        R().ein.Norm = StoredDesignCode(c.norm);
+        R().ein.Fall = c.stored;
         page.ExchangeAll(FALSE);
-        EXPECT_EQ(R().Fall, c.shown);
+        EXPECT_EQ(R().ein.Fall, c.shown);
         EXPECT_EQ(page.m_fall, c.shown);
         EXPECT_EQ(Visible(CPexaSysDlg::kWandeckeId), c.walls);
         EXPECT_EQ(Visible(CPexaSysDlg::kWandendeId), c.walls);
@@ -218,80 +218,80 @@ TEST_F(SystemPage, Openings) {
     Open();
     CPexaSysGridLoch& g = page.m_lochGrid;
     // Without openings the free row is empty, not an opening 0 x 0 at 0 / 0.
-    ASSERT_EQ(R().AnzAus, 0);
+    ASSERT_EQ(R().ein.AnzAus, 0);
     ASSERT_EQ(g.GetRowCount(), 2);
     for (int c = CPexaSysGridLoch::kColBreite; c < CPexaSysGridLoch::kColumns; ++c)
         EXPECT_EQ(g.GetTextAt(1, c), "") << c;
     TypeIn(g, 1, CPexaSysGridLoch::kColBreite, "20");
-    EXPECT_EQ(R().AnzAus, 1);  // counted, not yet stored without a height
+    EXPECT_EQ(R().ein.AnzAus, 1);  // counted, not yet stored without a height
     TypeIn(g, 1, CPexaSysGridLoch::kColHoehe, "10");
     TypeIn(g, 1, CPexaSysGridLoch::kColX, "50");
     TypeIn(g, 1, CPexaSysGridLoch::kColY, "20");
-    EXPECT_EQ(R().Baus[0].GetValue(), 20.0);
-    EXPECT_EQ(R().Daus[0].GetValue(), 10.0);
-    EXPECT_EQ(R().Xaus[0].GetValue(), 50.0);
-    EXPECT_EQ(R().Yaus[0].GetValue(), -20.0);
+    EXPECT_EQ(R().ein.Baus[0].GetValue(), 20.0);
+    EXPECT_EQ(R().ein.Daus[0].GetValue(), 10.0);
+    EXPECT_EQ(R().ein.Xaus[0].GetValue(), 50.0);
+    EXPECT_EQ(R().ein.Yaus[0].GetValue(), -20.0);
     EXPECT_EQ(g.GetCellCDouble(1, CPexaSysGridLoch::kColY).GetValue(), 20.0);
 
     Pick(g, 1, CPexaSysGridLoch::kColTyp, 1);  // "Kreis"
-    EXPECT_EQ(R().Typaus[0], 1);
-    EXPECT_EQ(R().Daus[0].GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Typaus[0], 1);
+    EXPECT_EQ(R().ein.Daus[0].GetValue(), 0.0);
     EXPECT_FALSE(g.IsCellEditable(1, CPexaSysGridLoch::kColHoehe));
 
     for (int i = 1; i < 5; ++i) {
-        R().Typaus[i] = 0;
-        R().Baus[i] = 10.0 * (i + 1);
-        R().Daus[i] = 5.0;
-        R().Xaus[i] = 40.0;
-        R().Yaus[i] = -10.0 * i;
+        R().ein.Typaus[i] = 0;
+        R().ein.Baus[i] = 10.0 * (i + 1);
+        R().ein.Daus[i] = 5.0;
+        R().ein.Xaus[i] = 40.0;
+        R().ein.Yaus[i] = -10.0 * i;
     }
-    R().AnzAus = 5;
+    R().ein.AnzAus = 5;
     g.Exchange(FALSE);
     EXPECT_EQ(g.GetRowCount(), 6);  // header and five openings: no sixth
 
-    R().AnzAus = 3;
+    R().ein.AnzAus = 3;
     g.Exchange(FALSE);
     Menu(g, 2, CPexaSysGridLoch::kColBreite, CPexaSysGridLoch::kMenuDelete);
-    EXPECT_EQ(R().AnzAus, 2);
-    EXPECT_EQ(R().Baus[1].GetValue(), 30.0);
-    EXPECT_EQ(R().Yaus[1].GetValue(), -20.0);
+    EXPECT_EQ(R().ein.AnzAus, 2);
+    EXPECT_EQ(R().ein.Baus[1].GetValue(), 30.0);
+    EXPECT_EQ(R().ein.Yaus[1].GetValue(), -20.0);
     EXPECT_EQ(g.GetCellCDouble(2, CPexaSysGridLoch::kColY).GetValue(), 20.0);
     EXPECT_EQ(g.GetRowCount(), 4);
 }
 
 // Switching the strengthening off clears the haunch and the three lengths.
 TEST_F(SystemPage, HeadStrengtheningOffClearsTheHead) {
-    R().Verstaerkung = 1;
-    R().voute = 1;
-    R().KopfHoehe = 20.0;
-    R().KopfBreite = 15.0;
-    R().KopfDicke = 10.0;
+    R().ein.Verstaerkung = 1;
+    R().ein.voute = 1;
+    R().ein.KopfHoehe = 20.0;
+    R().ein.KopfBreite = 15.0;
+    R().ein.KopfDicke = 10.0;
     Open();
     CPexaSysGridKopf& g = page.m_kopfGrid;
     ASSERT_EQ(g.GetCheck(CPexaSysGridKopf::kRowVerstaerkung, 1), 1);
     win::test::Click(g.m_hWnd, Centre(g, CPexaSysGridKopf::kRowVerstaerkung, 1));
     win::PumpMessages();
-    EXPECT_EQ(R().Verstaerkung, 0);
-    EXPECT_EQ(R().voute, 0);
-    EXPECT_EQ(R().KopfHoehe.GetValue(), 0.0);
-    EXPECT_EQ(R().KopfBreite.GetValue(), 0.0);
-    EXPECT_EQ(R().KopfDicke.GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Verstaerkung, 0);
+    EXPECT_EQ(R().ein.voute, 0);
+    EXPECT_EQ(R().ein.KopfHoehe.GetValue(), 0.0);
+    EXPECT_EQ(R().ein.KopfBreite.GetValue(), 0.0);
+    EXPECT_EQ(R().ein.KopfDicke.GetValue(), 0.0);
     EXPECT_EQ(g.GetCheck(CPexaSysGridKopf::kRowVoute, 1), 0);
 }
 
 // A concrete outside the list shows as the third of the code's concretes and
 // is stored so; the steel falls back to the second.
 TEST_F(SystemPage, MaterialOutsideTheListFallsBack) {
-    R().BetonID = 99;
-    R().BetontahlID = -1;
+    R().ein.BetonID = 99;
+    R().ein.BetontahlID = -1;
     Open();
     CPexaSysGridMate& g = page.m_mateGrid;
     std::vector<std::string> beton;
     g.GetComboItems(CPexaSysGridMate::kRowBeton, 1, beton);
     ASSERT_GE(beton.size(), 3u);  // the concretes of DIN 1045-1 in the standard database
-    EXPECT_EQ(R().BetonID, 2);
+    EXPECT_EQ(R().ein.BetonID, 2);
     EXPECT_EQ(g.GetComboText(CPexaSysGridMate::kRowBeton, 1), beton[2]);
-    EXPECT_EQ(R().BetontahlID, 1);
+    EXPECT_EQ(R().ein.BetontahlID, 1);
     EXPECT_EQ(CPexaSysGridMate::NormText(StoredDesignCode(12)), "EC2 NA (DE)");
     EXPECT_EQ(CPexaSysGridMate::NormText(StoredDesignCode(0)), "");
 }
@@ -302,11 +302,11 @@ TEST_F(SystemPage, MaterialOutsideTheListFallsBack) {
 // an opening is shown in the declared print format.
 TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
     using G = CPexaSysGridLoch;
-    R().AnzAus = 1;
-    R().Baus[0] = 20.0;
-    R().Daus[0] = 10.0;
-    R().Xaus[0] = 50.0;
-    R().Yaus[0] = -20.0;
+    R().ein.AnzAus = 1;
+    R().ein.Baus[0] = 20.0;
+    R().ein.Daus[0] = 10.0;
+    R().ein.Xaus[0] = 50.0;
+    R().ein.Yaus[0] = -20.0;
     Open();
     CPexaSysGridLoch& g = page.m_lochGrid;
     EXPECT_EQ(g.GetTextAt(1, G::kColBreite), "20.00 [cm]");
@@ -346,13 +346,13 @@ TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
 // shows as given. The open size stays 0 in the record when another cell is
 // typed, and a size typed into it is shown as entered.
 TEST_F(SystemPage, OpenSizesShowEmpty) {
-    R().Plattendicke = 0.0;
-    R().Breite = 0.0;
-    R().Dicke = 0.0;
-    R().cx = 0.0;
-    R().cy = 3.5;
-    R().Asx = 0.0;
-    R().Asy = 8.0;
+    R().ein.Plattendicke = 0.0;
+    R().ein.Breite = 0.0;
+    R().ein.Dicke = 0.0;
+    R().ein.cx = 0.0;
+    R().ein.cy = 3.5;
+    R().ein.Asx = 0.0;
+    R().ein.Asy = 8.0;
     Open();
     CPexaSysGrid& g = page.m_sysGrid;
     ASSERT_EQ(g.GetCellText(0, 0), "Plattendicke");
@@ -364,9 +364,9 @@ TEST_F(SystemPage, OpenSizesShowEmpty) {
     EXPECT_EQ(g.GetTextAt(4, 1), "3.50 [cm]");
     EXPECT_EQ(g.GetTextAt(6, 1), "8.00 [cm²/m]");
     TypeIn(g, 1, 1, "40");
-    EXPECT_EQ(R().Breite.GetValue(), 40.0);
-    EXPECT_EQ(R().Plattendicke.GetValue(), 0.0);
-    EXPECT_EQ(R().Dicke.GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Breite.GetValue(), 40.0);
+    EXPECT_EQ(R().ein.Plattendicke.GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Dicke.GetValue(), 0.0);
     EXPECT_EQ(g.GetTextAt(1, 1), "40.00 [cm]");
     EXPECT_EQ(g.GetTextAt(0, 1), "");
 }
@@ -380,7 +380,7 @@ TEST_F(SystemPage, OpenSizesShowEmpty) {
 class FieldRow : public SystemPage {};
 
 TEST_F(FieldRow, SlabThicknessFromItsRowToTheReport) {
-    const FieldRange* row = PexaSystemFields().DeclarationOf(&PexaCalcRecord::Plattendicke);
+    const FieldRange* row = PexaSystemFields().DeclarationOf(&PexaEingabe::Plattendicke);
     ASSERT_NE(row, nullptr);
     EXPECT_STREQ(row->key, "Plattendicke");
     EXPECT_STREQ(row->label, "Plattendicke");
@@ -394,7 +394,7 @@ TEST_F(FieldRow, SlabThicknessFromItsRowToTheReport) {
     ASSERT_EQ(g.GetCellText(0, 0), "Plattendicke");
     EXPECT_EQ(g.GetTextAt(0, 1), "25.00 [cm]");
     TypeIn(g, 0, 1, "32");
-    EXPECT_EQ(R().Plattendicke.GetValue(), 32.0);
+    EXPECT_EQ(R().ein.Plattendicke.GetValue(), 32.0);
     EXPECT_EQ(g.GetTextAt(0, 1), "32.00 [cm]");
     const std::string refused = g.CheckTypedValue(0, 1, "500.5");
     EXPECT_EQ(refused, "Plattendicke: \"500.5\" ist weder 0 noch zwischen 0.1 und 500 cm.");
@@ -404,24 +404,24 @@ TEST_F(FieldRow, SlabThicknessFromItsRowToTheReport) {
     EXPECT_EQ(g.CheckTypedValue(0, 1, "500"), "");
 
     // The input check: a stored value beyond the row's range, named by its label.
-    R().Plattendicke = 600.0;
+    R().ein.Plattendicke = 600.0;
     std::vector<std::string> messages;
     EXPECT_FALSE(data.CheckInput(messages, 0));
     EXPECT_EQ(messages, std::vector<std::string>{"Plattendicke = 600 cm ist weder 0 noch zwischen 0.1 und 500 cm."});
-    R().Plattendicke = 32.0;
+    R().ein.Plattendicke = 32.0;
 
     // Stored under the row's key, read by the calculation's reader.
     PexaCalcRecord& r = R();
-    r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2, r.Lx = 6.0, r.Ly = 6.5;
-    r.AnzLf = 1, r.Lasttext[0] = "G+Q", r.Ved[0] = 300.0, r.mx[0] = -100.0, r.my[0] = -90.0;
+    r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2, r.ein.Lx = 6.0, r.ein.Ly = 6.5;
+    r.ein.AnzLf = 1, r.ein.Lasttext[0] = "G+Q", r.ein.Ved[0] = 300.0, r.ein.mx[0] = -100.0, r.ein.my[0] = -90.0;
     data.Ausgabe_Eingabe = data.Ausgabe_Ergebnis = 1;
     kostra::testing::TempDir dir;
     const QVDOMHANDLE doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
     const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
     EXPECT_EQ(QVDOM_GetDouble(system, row->key), 32.0);
     PexaCalcRecord read;
-    PexaReadSystem(system, read);
-    EXPECT_EQ(read.Plattendicke.GetValue(), 32.0);
+    PexaReadSystem(system, read.ein);
+    EXPECT_EQ(read.ein.Plattendicke.GetValue(), 32.0);
 
     // The report of the calculation that read the position: "32.0 cm".
     RecordingRtfOutput out;

@@ -42,9 +42,9 @@ protected:
     QVDOMHANDLE position(double plate) {
         CPexaData d;
         PexaCalcRecord& r = d.m_record;
-        r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
-        r.Plattendicke = plate, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
-        r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+        r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2;
+        r.ein.Plattendicke = plate, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0;
+        r.ein.AnzLf = 1, r.ein.Ved[0] = 650.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -200.0;
         return pexa_test::MakePosition(d, m_dir.file("Stuetze.qvx"));
     }
     CProgInfo m_info;

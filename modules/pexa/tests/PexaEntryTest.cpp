@@ -22,9 +22,11 @@ using kostra::testing::TempDir;
 namespace {
 
 void basis(PexaCalcRecord& r) {
-    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
-    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0, r.Lx = 6.0, r.Ly = 6.0;
-    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.BetontahlID = 0, r.ein.IbTyp = 1,
+    r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0, r.ein.Lx = 6.0,
+    r.ein.Ly = 6.0;
+    r.ein.AnzLf = 1, r.ein.Ved[0] = 650.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -200.0;
 }
 
 std::vector<std::string> boxes() {
@@ -43,49 +45,87 @@ struct BadInput {
 };
 
 const BadInput kBad[] = {
-    {"load cases above 20", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", 21); },
+    {"load cases above 20",
+     {},
+     [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", 21); },
      "Die Anzahl der Einwirkungen 21 liegt nicht zwischen 0 und 20."},
-    {"openings above 5", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzAus", 6); },
+    {"openings above 5",
+     {},
+     [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzAus", 6); },
      "Die Anzahl der Aussparungen 6 liegt nicht zwischen 0 und 5."},
-    {"negative count", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", -1); },
+    {"negative count",
+     {},
+     [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", -1); },
      "Die Anzahl der Einwirkungen -1 liegt nicht zwischen 0 und 20."},
-    {"slab thickness 0", [](CPexaData& d) { d.m_record.Plattendicke = 0.0; }, {},
+    {"slab thickness 0",
+     [](CPexaData& d) { d.m_record.ein.Plattendicke = 0.0; },
+     {},
      "Die Plattendicke 0.00 cm muss größer als 0 sein."},
-    {"no effective depth", [](CPexaData& d) { d.m_record.cx = 30.0, d.m_record.cy = 30.0; }, {},
+    {"no effective depth",
+     [](CPexaData& d) { d.m_record.ein.cx = 30.0, d.m_record.ein.cy = 30.0; },
+     {},
      "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke 25.00 cm, Schwerachsabstände 30.00 und 30.00 cm)."},
     // A new position's open axis distances are refused by name, not taken
     // as a depth equal to the slab thickness.
-    {"axis distance not given", [](CPexaData& d) { d.m_record.cy = 0.0; }, {},
+    {"axis distance not given",
+     [](CPexaData& d) { d.m_record.ein.cy = 0.0; },
+     {},
      "Die Schwerachsabstände dx = 4.00 und dy = 0.00 cm müssen größer als 0 sein."},
-    {"unknown code", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(7); }, {}, "Die Bemessungsnorm 7 ist unbekannt."},
-    {"unknown column case", [](CPexaData& d) { d.m_record.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
-    {"column without size", [](CPexaData& d) { d.m_record.Dicke = 0.0; }, {},
+    {"unknown code",
+     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(7); },
+     {},
+     "Die Bemessungsnorm 7 ist unbekannt."},
+    {"unknown column case", [](CPexaData& d) { d.m_record.ein.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
+    {"column without size",
+     [](CPexaData& d) { d.m_record.ein.Dicke = 0.0; },
+     {},
      "Die Abmessungen der Stütze müssen größer als 0 sein."},
     // A circular column's one size is its diameter "Dicke" (whatever "Breite" holds).
     {"circular column without diameter",
-     [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(2), d.m_record.Fall = 4, d.m_record.Dicke = 0.0, d.m_record.Breite = 40.0; },
-     {}, "Die Abmessungen der Stütze müssen größer als 0 sein."},
+     [](CPexaData& d) {
+         d.m_record.ein.Norm = StoredDesignCode(2), d.m_record.ein.Fall = 4, d.m_record.ein.Dicke = 0.0,
+         d.m_record.ein.Breite = 40.0;
+     },
+     {},
+     "Die Abmessungen der Stütze müssen größer als 0 sein."},
     {"circular opening around the centre",
      [](CPexaData& d) {
-         d.m_record.AnzAus = 1, d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 100.0, d.m_record.Xaus[0] = 10.0;
+         d.m_record.ein.AnzAus = 1, d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 100.0,
+         d.m_record.ein.Xaus[0] = 10.0;
      },
-     {}, "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
-    {"negative bars", [](CPexaData& d) { d.m_record.Asx = -1.0; }, {},
+     {},
+     "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
+    {"negative bars",
+     [](CPexaData& d) { d.m_record.ein.Asx = -1.0; },
+     {},
      "Die vorhandene Bewehrung as,x = -1.00, as,y = 0.00 cm²/m darf nicht negativ sein."},
     // The index as the position holds it, with the list's range.
-    {"concrete outside the list", [](CPexaData& d) { d.m_record.BetonID = 40; }, {},
+    {"concrete outside the list",
+     [](CPexaData& d) { d.m_record.ein.BetonID = 40; },
+     {},
      "Der Beton \"BetonID\" 40 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
     // One added to the largest int overflowed (the Release build printed -2147483648).
-    {"concrete index of the largest int", [](CPexaData& d) { d.m_record.BetonID = 2147483647; }, {},
+    {"concrete index of the largest int",
+     [](CPexaData& d) { d.m_record.ein.BetonID = 2147483647; },
+     {},
      "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
-    {"stud rails under EC2", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(2), d.m_record.IbTyp = 3; }, {},
+    {"stud rails under EC2",
+     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(2), d.m_record.ein.IbTyp = 3; },
+     {},
      "Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen."},
-    {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(3), d.m_record.Lx = 0.0; }, {},
+    {"SIA 262 without spans",
+     [](CPexaData& d) { d.m_record.ein.Norm = StoredDesignCode(3), d.m_record.ein.Lx = 0.0; },
+     {},
      "Die Stützweiten lx = 0.00 und ly = 6.00 m müssen größer als 0 sein."},
-    {"a load that is no number", [](CPexaData& d) { d.m_record.Ved[0] = std::numeric_limits<double>::infinity(); }, {},
-     "Eine Eingabe der Einwirkung 1 ist keine Zahl.", true},
+    {"a load that is no number",
+     [](CPexaData& d) { d.m_record.ein.Ved[0] = std::numeric_limits<double>::infinity(); },
+     {},
+     "Eine Eingabe der Einwirkung 1 ist keine Zahl.",
+     true},
     // Bars that are practically none: raising by 0.5 % would run for ever.
-    {"practically no bars", [](CPexaData& d) { d.m_record.Asx = d.m_record.Asy = 1e-12, d.m_record.IbTyp = 0; }, {},
+    {"practically no bars",
+     [](CPexaData& d) { d.m_record.ein.Asx = d.m_record.ein.Asy = 1e-12, d.m_record.ein.IbTyp = 0; },
+     {},
      "Die Längsbewehrung der Einwirkung 1 wurde 2000-mal um 0,5 % erhöht, ohne dass der Nachweis erbracht oder der "
      "Grenzbewehrungsgrad erreicht wurde: die Berechnung wird abgebrochen."},
 };
@@ -139,17 +179,17 @@ TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
     for (int norm : {0, 1, 2, 3, 11, 12, 13}) {
         CPexaData d;
         basis(d.m_record);
-        d.m_record.Norm = StoredDesignCode(norm);
-        d.m_record.BetonID = norm == 0 ? 1 : 4;
+        d.m_record.ein.Norm = StoredDesignCode(norm);
+        d.m_record.ein.BetonID = norm == 0 ? 1 : 4;
         RechneMaterialwerte(d.m_record);
-        d.m_record.asx0 = 0.0;
-        d.m_record.asy0 = 5.0;
+        d.m_record.erg.asx0 = 0.0;
+        d.m_record.erg.asy0 = 5.0;
         int rc = 0;
         switch (norm) {
-            case 0: rc = PexaaNachweis(d.m_record, 0); break;
+            case 0: rc = PexaaNachweis(d.m_record.ein, d.m_record.erg, 0); break;
             case 1: rc = PexaaNachweis1045_1(d.m_record, 0); break;
             case 3: rc = PexaaNachweisSIA262(d.m_record, 0); break;
-            default: rc = PexaaNachweisEC2(d.m_record, 0); break;
+            default: rc = PexaaNachweisEC2(d.m_record.ein, d.m_record.erg, 0); break;
         }
         EXPECT_EQ(rc, kPexaAbbruch) << norm;
     }
@@ -164,10 +204,10 @@ TEST(PexaEntry, TooManyRowsOfShearReinforcementAreRefused) {
     CPexaData d;
     basis(d.m_record);
     // A thin slab under a load far beyond its resistance without shear reinforcement.
-    d.m_record.Plattendicke = 16.0;
-    d.m_record.Breite = d.m_record.Dicke = 100.0;
-    d.m_record.Asx = d.m_record.Asy = 20.0;
-    d.m_record.Ved[0] = 830.0;
+    d.m_record.ein.Plattendicke = 16.0;
+    d.m_record.ein.Breite = d.m_record.ein.Dicke = 100.0;
+    d.m_record.ein.Asx = d.m_record.ein.Asy = 20.0;
+    d.m_record.ein.Ved[0] = 830.0;
     EXPECT_EQ(RechneDurchstanzen(d.m_record), 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].find("Reihen werden nicht ausgelegt"), std::string::npos) << boxes()[0];
@@ -185,11 +225,11 @@ TEST(PexaEntry, UsesTheRecordOfTheDataObjectGiven) {
                     "Ved", 500.0);
     d.m_hDoc = doc;
     EXPECT_EQ(PexaCalcPosition(doc, 0, nullptr, &d), 1);
-    EXPECT_NEAR(d.m_record.vEd, 650 * 1.05, 1e-9);
+    EXPECT_NEAR(d.m_record.erg.vEd, 650 * 1.05, 1e-9);
     // None given: the routine reads the document into an object of its own.
-    d.m_record.vEd = 0.0;
+    d.m_record.erg.vEd = 0.0;
     EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
-    EXPECT_EQ(d.m_record.vEd, 0.0);
+    EXPECT_EQ(d.m_record.erg.vEd, 0.0);
     // The results stay in the record: the document's result only says the
     // position was calculated; without the flag no report.
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
@@ -210,7 +250,7 @@ TEST(PexaEntry, AResultThatIsNotFiniteFailsTheCalculation) {
     TempDir dir;
     CPexaData d;
     basis(d.m_record);
-    d.m_record.Ved[0] = 1.75e308;
+    d.m_record.ein.Ved[0] = 1.75e308;
     const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
     QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
     const std::string report = dir.write("pos.rtf", "{\\rtf1 alt}");

@@ -27,16 +27,17 @@ TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
         QVDOM_CloseDoc(doc);
         PexaCalcRecord& r = data.m_record;
         ASSERT_EQ(RechneDurchstanzen(r), 0);
-        const int lf = r.MassgLf;
+        const int lf = r.erg.MassgLf;
         Case c;
-        c.norm = KernelCodeOf(r.Norm), c.fall = r.Fall, c.ibTyp = r.IbTyp, c.sauf = r.Sauf, c.beton = r.BetonID, c.bdur = r.Bdur;
+        c.norm = KernelCodeOf(r.ein.Norm), c.fall = r.ein.Fall, c.ibTyp = r.ein.IbTyp, c.sauf = r.ein.Sauf,
+        c.beton = r.ein.BetonID, c.bdur = r.ein.Bdur;
         c.bolbild = 0;
-        c.h = r.Plattendicke.GetValue(), c.cx = r.cx.GetValue(), c.cy = r.cy.GetValue();
-        c.B = r.Breite.GetValue(), c.D = r.Dicke.GetValue();
+        c.h = r.ein.Plattendicke.GetValue(), c.cx = r.ein.cx.GetValue(), c.cy = r.ein.cy.GetValue();
+        c.B = r.ein.Breite.GetValue(), c.D = r.ein.Dicke.GetValue();
         // The bars the check started from: entered, or the bending design's where it ran.
-        c.asx = r.Neubem ? std::max(r.Asx.GetValue(), r.asxErf) : r.Asx.GetValue();
-        c.asy = r.Neubem ? std::max(r.Asy.GetValue(), r.asyErf) : r.Asy.GetValue();
-        c.V = r.Ved[lf].GetValue(), c.fakt = r.fakt[lf].GetValue();
+        c.asx = r.erg.Neubem ? std::max(r.ein.Asx.GetValue(), r.erg.asxErf) : r.ein.Asx.GetValue();
+        c.asy = r.erg.Neubem ? std::max(r.ein.Asy.GetValue(), r.erg.asyErf) : r.ein.Asy.GetValue();
+        c.V = r.ein.Ved[lf].GetValue(), c.fakt = r.ein.fakt[lf].GetValue();
         pexa_eval::Material m = pexa_test::MaterialOf(c.norm);
         PerimeterFn u;
         if (std::string(name) == "innenstuetze") {
@@ -46,19 +47,19 @@ TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
             u = pexa_test::InnerRectangle(c);
         } else {
             // DIN 1045-1, C30/37, BSt 500 SA; edge column 40 x 35 with the edge 5 cm away.
-            u = pexa_test::EdgeAcrossX(r.Rd.GetValue())(c);
+            u = pexa_test::EdgeAcrossX(r.ein.Rd.GetValue())(c);
         }
         const Result e = pexa_test::EvaluateByCode(c, u, m);
-        ExpectNear("vEd", r.vEd, e.vEd);
-        ExpectNear("vRdc", r.vRdc, e.vRdc);
-        ExpectNear("vRdmax", r.vRdmax, e.vRdmax);
-        ExpectNear("Asw", r.Asw, e.Asw);
-        ExpectNear("lw", r.lw, e.lw);
-        EXPECT_EQ(r.AnzReihen, e.anzReihen);
-        for (int i = 0; i < 10; ++i) ExpectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.nic[k], e.nic[k]);
-        EXPECT_EQ(r.nLeisten, e.nLeisten);
-        EXPECT_GT(r.vEd, r.vRdc);
-        EXPECT_GT(r.vRdmax, r.vEd);
+        ExpectNear("vEd", r.erg.vEd, e.vEd);
+        ExpectNear("vRdc", r.erg.vRdc, e.vRdc);
+        ExpectNear("vRdmax", r.erg.vRdmax, e.vRdmax);
+        ExpectNear("Asw", r.erg.Asw, e.Asw);
+        ExpectNear("lw", r.erg.lw, e.lw);
+        EXPECT_EQ(r.erg.AnzReihen, e.anzReihen);
+        for (int i = 0; i < 10; ++i) ExpectNear("AswReihe", r.erg.AswReihe[i], e.AswReihe[i]);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.erg.nic[k], e.nic[k]);
+        EXPECT_EQ(r.erg.nLeisten, e.nLeisten);
+        EXPECT_GT(r.erg.vEd, r.erg.vRdc);
+        EXPECT_GT(r.erg.vRdmax, r.erg.vEd);
     }
 }

@@ -42,16 +42,16 @@ struct Position {
 };
 
 void setUp(PexaCalcRecord& r, const Position& p) {
-    r.Norm = p.norm, r.Fall = p.fall, r.Lage = p.lage, r.BetonID = p.beton, r.BetontahlID = 0;
-    r.IbTyp = p.ibTyp, r.Sauf = p.sauf, r.Typ = p.typ;
-    r.Plattendicke = p.h, r.cx = p.cx, r.cy = p.cy, r.Breite = p.B, r.Dicke = p.D;
-    r.Asx = p.as, r.Asy = p.as, r.Rb = p.rb, r.Rd = p.rd, r.Lx = p.lx, r.Ly = p.ly;
-    r.AnzLf = 1;
-    r.Ved[0] = p.V;
-    r.Pressung[0] = p.s;
+    r.ein.Norm = p.norm, r.ein.Fall = p.fall, r.ein.Lage = p.lage, r.ein.BetonID = p.beton, r.ein.BetontahlID = 0;
+    r.ein.IbTyp = p.ibTyp, r.ein.Sauf = p.sauf, r.ein.Typ = p.typ;
+    r.ein.Plattendicke = p.h, r.ein.cx = p.cx, r.ein.cy = p.cy, r.ein.Breite = p.B, r.ein.Dicke = p.D;
+    r.ein.Asx = p.as, r.ein.Asy = p.as, r.ein.Rb = p.rb, r.ein.Rd = p.rd, r.ein.Lx = p.lx, r.ein.Ly = p.ly;
+    r.ein.AnzLf = 1;
+    r.ein.Ved[0] = p.V;
+    r.ein.Pressung[0] = p.s;
     const bool keine = p.norm == kPexaEc2;
-    r.mx[0] = r.my[0] = keine ? 0.0 : -10.0 * p.V;
-    r.mxy[0] = 0.0;
+    r.ein.mx[0] = r.ein.my[0] = keine ? 0.0 : -10.0 * p.V;
+    r.ein.mxy[0] = 0.0;
 }
 
 std::vector<std::string> boxes() {
@@ -148,22 +148,22 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
         PexaCalcRecord& r = d.m_record;
         setUp(r, c.p);
         ASSERT_EQ(RechneDurchstanzen(r), 0);
-        EXPECT_NEAR(r.u0, c.u0, 1e-9);
-        EXPECT_NEAR(r.vEd0, c.vEd0, 0.01);
-        EXPECT_NEAR(r.vRdmax, c.vRdmax, 0.01);
-        EXPECT_EQ(PexaAnschnittUeberschritten(r), c.fails);
+        EXPECT_NEAR(r.erg.u0, c.u0, 1e-9);
+        EXPECT_NEAR(r.erg.vEd0, c.vEd0, 0.01);
+        EXPECT_NEAR(r.erg.vRdmax, c.vRdmax, 0.01);
+        EXPECT_EQ(PexaAnschnittUeberschritten(r.erg), c.fails);
         if (!c.fails) continue;
         // Failed: no reinforcement laid out, the summary and the message name v_Ed,0.
-        EXPECT_EQ(r.Asw, 0.0);
-        EXPECT_EQ(r.AnzReihen, 0);
+        EXPECT_EQ(r.erg.Asw, 0.0);
+        EXPECT_EQ(r.erg.AnzReihen, 0);
         // The summary opens with the verdict and the failure.
-        EXPECT_EQ(r.ResultText.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am "
-                                     "Stützenanschnitt überschritten",
-                                     0),
+        EXPECT_EQ(r.erg.ResultText.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am "
+                                         "Stützenanschnitt überschritten",
+                                         0),
                   0u)
-            << r.ResultText;
-        EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
-        EXPECT_FALSE(contains(r.ResultText, "Schubbewehrung erforderlich")) << r.ResultText;
+            << r.erg.ResultText;
+        EXPECT_FALSE(contains(r.erg.ResultText, "keine Schubbewehrung")) << r.erg.ResultText;
+        EXPECT_FALSE(contains(r.erg.ResultText, "Schubbewehrung erforderlich")) << r.erg.ResultText;
         char message[200];
         std::snprintf(message, sizeof message,
                       "Achtung am Stützenanschnitt: vEd,0 = %.2f kN/m² > vRdmax = %.2f kN/m² (Abmessungen verändern)!",
@@ -176,9 +176,9 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     CPexaData de;
     setUp(de.m_record, small(kPexaEc2De, 870));
     ASSERT_EQ(RechneDurchstanzen(de.m_record), 0);
-    EXPECT_EQ(de.m_record.u0, 0.0);
-    EXPECT_NEAR(de.m_record.vEd, 1.1 * 870 / (4.5699111843 * 0.30), 0.01);
-    EXPECT_FALSE(PexaAnschnittUeberschritten(de.m_record));
+    EXPECT_EQ(de.m_record.erg.u0, 0.0);
+    EXPECT_NEAR(de.m_record.erg.vEd, 1.1 * 870 / (4.5699111843 * 0.30), 0.01);
+    EXPECT_FALSE(PexaAnschnittUeberschritten(de.m_record.erg));
 }
 
 // A failed check is stated in the report by the check's name, both values and
@@ -236,12 +236,12 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
         q.norm = norm, q.ibTyp = 0, q.V = norm == kPexaEc2 ? 800 : 900;
         setUp(k.m_record, q);
         Reported rep(k);
-        EXPECT_EQ(k.m_record.AnzReihen, -1);
-        EXPECT_GT(k.m_record.vRdmax, k.m_record.vEd);
+        EXPECT_EQ(k.m_record.erg.AnzReihen, -1);
+        EXPECT_GT(k.m_record.erg.vRdmax, k.m_record.erg.vEd);
         EXPECT_EQ(paragraphs(rep.out, "Nachweis nicht erbracht: die Erhöhung der Längsbewehrung allein reicht nicht aus"),
                   1);
         EXPECT_EQ(paragraphs(rep.out, "Grenztragfähigkeit"), 0);
-        EXPECT_TRUE(contains(k.m_record.ResultText, "Nachweis nicht erbracht")) << k.m_record.ResultText;
+        EXPECT_TRUE(contains(k.m_record.erg.ResultText, "Nachweis nicht erbracht")) << k.m_record.erg.ResultText;
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
     circle.cx = circle.cy = 4, circle.as = 20, circle.s = 200, circle.V = 830, circle.typ = 1;
     // DIN 1045-1 wall corner (case 7), wall 25 cm, d = 20.5 cm: w = max(min(50, 28.7),
     // min(25, 57.4)) = 28.7 cm, loaded area (2 w - D) D = 810 cm²; the ring at 1.0 d is
-    // 2 w a + pi a² / 4 = 1176.7 + 330.06 = 1506.76 cm². beta 1.2, sigma0 150, V 200:
+    // 2 w a + pi a² / 4 = 1176.7 + 330.06 = 1506.76 cm². erg.beta 1.2, sigma0 150, V 200:
     // (200 - 150 2316.76e-4) 1.2 = 198.30 kN at 1.0 d (at 1.5 d: 210.14 kN).
     Position wall;
     wall.norm = kPexaDin1045_1, wall.fall = kFallWandecke, wall.lage = 3, wall.B = wall.D = 25, wall.s = 150;
@@ -290,16 +290,16 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
         PexaCalcRecord& r = d.m_record;
         setUp(r, c.p);
         ASSERT_EQ(RechneDurchstanzen(r), 0);
-        EXPECT_NEAR(r.Aload, c.aload, 0.001);
-        EXPECT_NEAR(r.Acrit, c.acrit, 0.001);
-        EXPECT_NEAR(r.vEd, c.vEd, 0.001);
+        EXPECT_NEAR(r.erg.Aload, c.aload, 0.001);
+        EXPECT_NEAR(r.erg.Acrit, c.acrit, 0.001);
+        EXPECT_NEAR(r.erg.vEd, c.vEd, 0.001);
     }
     // The circular column's verdict: 731.90 kN > V_R,ct = 249.50 x 2.8903 = 721.11 kN.
     CPexaData d;
     setUp(d.m_record, circle);
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-    EXPECT_NEAR(d.m_record.vRdc, 721.11, 0.01);
-    EXPECT_GT(d.m_record.Asw, 0.0);
+    EXPECT_NEAR(d.m_record.erg.vRdc, 721.11, 0.01);
+    EXPECT_GT(d.m_record.erg.Asw, 0.0);
 
     // The ratio of the shear reinforcement takes the same ring: EC2, 40 x 40 column,
     // d = 20.5 cm, the ring at 2 d is 2 a (B + D) + pi a² = 6560 + 5281.02 = 11841.02 cm².
@@ -308,9 +308,9 @@ TEST_F(PexaHandCases, TheGroundPressureCountsTheAreaInsideThePerimeterOnce) {
     q.V = 550;
     setUp(e.m_record, q);
     ASSERT_EQ(RechneDurchstanzen(e.m_record), 0);
-    ASSERT_GT(e.m_record.Asw, 0.0);
-    EXPECT_NEAR(e.m_record.Acrit, 11841.02, 0.01);
-    EXPECT_NEAR(e.m_record.rhow, 1000.0 * e.m_record.Asw / 11841.02, 1e-6);
+    ASSERT_GT(e.m_record.erg.Asw, 0.0);
+    EXPECT_NEAR(e.m_record.erg.Acrit, 11841.02, 0.01);
+    EXPECT_NEAR(e.m_record.erg.rhow, 1000.0 * e.m_record.erg.Asw / 11841.02, 1e-6);
 }
 
 // The part of the perimeter a circular opening of radius r at the distance L
@@ -339,11 +339,12 @@ TEST_F(PexaHandCases, ACircularOpeningShadowsTheAngleBetweenItsTangents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
         PexaCalcRecord r;
-        r.Norm = kPexaEc2, r.Fall = 0, r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 30.0;
-        r.AnzAus = 1, r.Typaus[0] = 1, r.Baus[0] = 2 * c.r, r.Xaus[0] = c.X, r.Yaus[0] = c.Y;
+        r.ein.Norm = kPexaEc2, r.ein.Fall = 0, r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0,
+        r.ein.Breite = 40.0, r.ein.Dicke = 30.0;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = 1, r.ein.Baus[0] = 2 * c.r, r.ein.Xaus[0] = c.X, r.ein.Yaus[0] = c.Y;
         const double a = 2 * 20.5;
         const double u = RechneRundschnitt(r, 0.0, 2.0, 0);
-        EXPECT_NEAR(r.Sal.GetValue(), c.angle, 1e-4);
+        EXPECT_NEAR(r.erg.Sal.GetValue(), c.angle, 1e-4);
         EXPECT_NEAR(u, 140 + 2 * kPi * a - c.lost, 1e-3);
     }
 }
@@ -368,8 +369,8 @@ TEST_F(PexaHandCases, TheGermanAnnexTakesItsFiguresWallFactors) {
         p.norm = kPexaEc2De, p.fall = c.fall, p.lage = 3, p.B = p.D = 25, p.V = c.V;
         setUp(d.m_record, p);
         ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-        EXPECT_DOUBLE_EQ(d.m_record.beta, c.beta);
-        EXPECT_NEAR(d.m_record.vEd, c.vEd, 0.01);
+        EXPECT_DOUBLE_EQ(d.m_record.erg.beta, c.beta);
+        EXPECT_NEAR(d.m_record.erg.vEd, c.vEd, 0.01);
     }
 }
 
@@ -379,9 +380,11 @@ TEST_F(PexaHandCases, TheGermanAnnexTakesItsFiguresWallFactors) {
 // slab 25 cm (hm = 20.5 cm), head 10 cm high (hmi = 30.5 cm), DIN 1045-1.
 TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
     auto head = [](PexaCalcRecord& r, double reach, int voute) {
-        r.Norm = kPexaDin1045_1, r.Fall = kFallKreisInnen, r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0;
-        r.Breite = r.Dicke = 40.0, r.Verstaerkung = 1, r.voute = voute, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
-        r.KopfHoehe = 10.0, r.KopfBreite = reach, r.KopfDicke = reach;
+        r.ein.Norm = kPexaDin1045_1, r.ein.Fall = kFallKreisInnen, r.ein.Plattendicke = 25.0, r.ein.cx = 4.0,
+        r.ein.cy = 5.0;
+        r.ein.Breite = r.ein.Dicke = 40.0, r.ein.Verstaerkung = 1, r.ein.voute = voute, r.ein.BetonID = 4,
+        r.ein.IbTyp = 1, r.ein.Sauf = 2;
+        r.ein.KopfHoehe = 10.0, r.ein.KopfBreite = reach, r.ein.KopfDicke = reach;
     };
     // Haunched head reaching 60 cm (zone from 20 to 80 cm, d falling by 10/60 per cm):
     // at k = 2.8 the distance t = 20 + 2.8 d(t) with d(t) = 30.5 - (t - 20)/6 gives
@@ -393,7 +396,7 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
         head(r, 60.0, 1);
         RechneRundschnitt(r, 0.0, before, 0);
         const double u = RechneRundschnitt(r, 0.0, 2.8, 0);
-        EXPECT_NEAR(r.dm, 20.7955, 1e-4);
+        EXPECT_NEAR(r.erg.dm, 20.7955, 1e-4);
         EXPECT_NEAR(u, 2 * kPi * 78.2273, 1e-3);
     }
     // Flat head (1.5 hs = 15 <= 20) reaching only 20 cm (zone 20 to 40 cm): the inner
@@ -402,12 +405,13 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
     // and the report prints that depth.
     CPexaData flat;
     head(flat.m_record, 20.0, 0);
-    flat.m_record.AnzLf = 1, flat.m_record.Ved[0] = 300.0, flat.m_record.mx[0] = flat.m_record.my[0] = -3000.0;
-    flat.m_record.Asx = flat.m_record.Asy = 12.0;
+    flat.m_record.ein.AnzLf = 1, flat.m_record.ein.Ved[0] = 300.0,
+    flat.m_record.ein.mx[0] = flat.m_record.ein.my[0] = -3000.0;
+    flat.m_record.ein.Asx = flat.m_record.ein.Asy = 12.0;
     Reported rep(flat);
     ASSERT_EQ(rep.result, 1);
-    EXPECT_NEAR(flat.m_record.ucrit, 2 * kPi * 50.75, 1e-6);
-    EXPECT_DOUBLE_EQ(flat.m_record.dm, 20.5);
+    EXPECT_NEAR(flat.m_record.erg.ucrit, 2 * kPi * 50.75, 1e-6);
+    EXPECT_DOUBLE_EQ(flat.m_record.erg.dm, 20.5);
     EXPECT_EQ(paragraphs(rep.out, "krit. Rundschnitt u{\\sub i} = 3.19 m"), 1);
     EXPECT_EQ(paragraphs(rep.out, " ,Nutzhöhe d{\\sub m} = 20.50 cm"), 1);
 
@@ -417,14 +421,15 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
     // row at 0.5 d = 15.25 cm from the face, 35.25 cm from the centre (u = 2.2148 m).
     CPexaData rows;
     head(rows.m_record, 60.0, 0);
-    rows.m_record.AnzLf = 1, rows.m_record.Ved[0] = 900.0, rows.m_record.mx[0] = rows.m_record.my[0] = -9000.0;
-    rows.m_record.Asx = rows.m_record.Asy = 12.0;
+    rows.m_record.ein.AnzLf = 1, rows.m_record.ein.Ved[0] = 900.0,
+    rows.m_record.ein.mx[0] = rows.m_record.ein.my[0] = -9000.0;
+    rows.m_record.ein.Asx = rows.m_record.ein.Asy = 12.0;
     Reported withRows(rows);
     const PexaCalcRecord& r = rows.m_record;
-    ASSERT_GT(r.AnzReihen, 0);
-    EXPECT_NEAR(r.ucrit, 2 * kPi * 65.75, 1e-6);
-    EXPECT_NEAR(r.lReihe[0], 15.25, 1e-9);
-    EXPECT_NEAR(r.uReihe[0], 2 * kPi * 35.25 / 100, 1e-9);
+    ASSERT_GT(r.erg.AnzReihen, 0);
+    EXPECT_NEAR(r.erg.ucrit, 2 * kPi * 65.75, 1e-6);
+    EXPECT_NEAR(r.erg.lReihe[0], 15.25, 1e-9);
+    EXPECT_NEAR(r.erg.uReihe[0], 2 * kPi * 35.25 / 100, 1e-9);
     EXPECT_EQ(paragraphs(withRows.out, "vom Mittelpunkt"), 0);
     EXPECT_EQ(paragraphs(withRows.out, "vom Stützenrand:"), 1);
 }
@@ -440,14 +445,14 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
         Position p;
         p.norm = kPexaDin1045_1, p.as = entered, p.V = 300;
         setUp(d.m_record, p);
-        d.m_record.NeubemLf[0] = 1;
-        d.m_record.mx[0] = d.m_record.my[0] = 0.0;  // the minimum moments 0.125 V govern
+        d.m_record.ein.NeubemLf[0] = 1;
+        d.m_record.ein.mx[0] = d.m_record.ein.my[0] = 0.0;  // the minimum moments 0.125 V govern
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        ASSERT_EQ(r.Neubem, 1);
-        ASSERT_EQ(r.AsErh, 0);
-        const double used = std::max(entered, r.asxErf);
-        EXPECT_DOUBLE_EQ(r.asx0, used);
+        ASSERT_EQ(r.erg.Neubem, 1);
+        ASSERT_EQ(r.erg.AsErh, 0);
+        const double used = std::max(entered, r.erg.asxErf);
+        EXPECT_DOUBLE_EQ(r.erg.asx0, used);
         char line[160];
         std::snprintf(line, sizeof line, "im Nachweis angesetzt: a{\\sub sx,o} = max(vorh., erf.) = %.2f", used);
         EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
@@ -459,13 +464,13 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
         Position p;
         p.norm = kPexaDin1045_1, p.as = 2.0, p.V = 300;
         setUp(d.m_record, p);
-        d.m_record.mx[0] = d.m_record.my[0] = 0.0;
+        d.m_record.ein.mx[0] = d.m_record.ein.my[0] = 0.0;
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        ASSERT_EQ(r.Neubem, 0);
-        EXPECT_EQ(r.NeubemLf[0], 0);
-        EXPECT_DOUBLE_EQ(r.asx0, 2.0);
-        ASSERT_GT(r.asxErf, 2.0);
+        ASSERT_EQ(r.erg.Neubem, 0);
+        EXPECT_EQ(r.ein.NeubemLf[0], 0);
+        EXPECT_DOUBLE_EQ(r.erg.asx0, 2.0);
+        ASSERT_GT(r.erg.asxErf, 2.0);
         EXPECT_EQ(paragraphs(rep.out, "Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne "
                                       "Neubemessung nicht angesetzt):"),
                   1);
@@ -481,9 +486,9 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
     q.norm = kPexaDin1045, q.beton = 1, q.sauf = 0, q.V = 900;
     setUp(din.m_record, q);
     Reported rep(din);
-    EXPECT_NEAR(din.m_record.rholMax, 1.488095, 1e-6);
-    EXPECT_NEAR(din.m_record.kappa2, 0.713627, 1e-6);
-    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.284528, 1e-6);
+    EXPECT_NEAR(din.m_record.erg.rholMax, 1.488095, 1e-6);
+    EXPECT_NEAR(din.m_record.erg.kappa2, 0.713627, 1e-6);
+    EXPECT_NEAR(din.m_record.erg.vRdmax * 10, 1.284528, 1e-6);
     EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.71 ⇒ τ{\\sub 2} = 1.28 MN/m{\\super 2}"), 1);
 }
 
@@ -512,14 +517,14 @@ TEST_F(PexaHandCases, Din1045EdgeAndCornerColumns) {
         setUp(d.m_record, p);
         ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
         const PexaCalcRecord& r = d.m_record;
-        EXPECT_NEAR(r.ucrit, c.u, 1e-3);
-        EXPECT_DOUBLE_EQ(r.fakTau, 1.4);
-        EXPECT_NEAR(r.vEd * 10, c.tau, 1e-6);
-        EXPECT_NEAR(r.vRdc * 10, 0.646503, 1e-6);
-        EXPECT_NEAR(r.vRdmax * 10, 0.805642, 1e-6);
-        EXPECT_NEAR(r.lReihe[9], c.kOuter * 20.5, 1e-9);
-        EXPECT_NEAR(r.uReihe[9], c.uOuter, 1e-9);
-        EXPECT_GT(r.Asw, 0.0);
+        EXPECT_NEAR(r.erg.ucrit, c.u, 1e-3);
+        EXPECT_DOUBLE_EQ(r.erg.fakTau, 1.4);
+        EXPECT_NEAR(r.erg.vEd * 10, c.tau, 1e-6);
+        EXPECT_NEAR(r.erg.vRdc * 10, 0.646503, 1e-6);
+        EXPECT_NEAR(r.erg.vRdmax * 10, 0.805642, 1e-6);
+        EXPECT_NEAR(r.erg.lReihe[9], c.kOuter * 20.5, 1e-9);
+        EXPECT_NEAR(r.erg.uReihe[9], c.uOuter, 1e-9);
+        EXPECT_GT(r.erg.Asw, 0.0);
     }
 }
 
@@ -555,9 +560,9 @@ TEST_F(PexaHandCases, Din1045ShearReinforcementAtTheServiceSteelStress) {
         Reported rep(d);
         ASSERT_EQ(rep.result, 1);
         const PexaCalcRecord& r = d.m_record;
-        EXPECT_NEAR(r.ucrit, kPi * 65.7, 1e-3);
-        EXPECT_NEAR(r.vEd * 10, 300.0 / (kPi * 65.7 * 20.5) * 10, 1e-6);
-        EXPECT_NEAR(r.Asw, c.asw, 0.01);
+        EXPECT_NEAR(r.erg.ucrit, kPi * 65.7, 1e-3);
+        EXPECT_NEAR(r.erg.vEd * 10, 300.0 / (kPi * 65.7 * 20.5) * 10, 1e-6);
+        EXPECT_NEAR(r.erg.Asw, c.asw, 0.01);
         char line[200];
         std::snprintf(line, sizeof line, "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} %s",
                       c.asw, c.art);
@@ -566,8 +571,8 @@ TEST_F(PexaHandCases, Din1045ShearReinforcementAtTheServiceSteelStress) {
                                       "σ{\\sub s} = β{\\sub S}/1.75 = 240.00 MN/m{\\super 2}"),
                   1);
         std::snprintf(line, sizeof line, "ASw = %.2f cm²", c.asw);
-        EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
-        EXPECT_TRUE(contains(r.ResultText, "**** Durchstanznachweis erfüllt ****"));
+        EXPECT_TRUE(contains(r.erg.ResultText, line)) << r.erg.ResultText;
+        EXPECT_TRUE(contains(r.erg.ResultText, "**** Durchstanznachweis erfüllt ****"));
     }
 }
 
@@ -582,10 +587,10 @@ TEST_F(PexaHandCases, Ec2MinimumShearResistanceGoverns) {
     p.as = 4, p.V = 350;
     setUp(d.m_record, p);
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-    EXPECT_NEAR(d.m_record.vRdc, 537.24, 0.01);
-    EXPECT_NEAR(d.m_record.vEd, 470.15, 0.01);
-    EXPECT_EQ(d.m_record.AnzReihen, 0);
-    EXPECT_TRUE(contains(d.m_record.ResultText, "keine Schubbewehrung nötig"));
+    EXPECT_NEAR(d.m_record.erg.vRdc, 537.24, 0.01);
+    EXPECT_NEAR(d.m_record.erg.vEd, 470.15, 0.01);
+    EXPECT_EQ(d.m_record.erg.AnzReihen, 0);
+    EXPECT_TRUE(contains(d.m_record.erg.ResultText, "keine Schubbewehrung nötig"));
 }
 
 // DIN 1045-1 with d >= 40 cm: kappa = 1 + sqrt(200/500) = 1.6325 below its cap of 2,
@@ -602,10 +607,10 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
     setUp(d.m_record, p);
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
     const PexaCalcRecord& r = d.m_record;
-    EXPECT_NEAR(r.kappa, 1.632456, 1e-6);
-    EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 299.48, 0.01);
-    EXPECT_NEAR(r.vEd / (r.ucrit / 100), 365.95, 0.01);
-    EXPECT_NEAR(r.AswReihe[0], 40.37, 0.01);
+    EXPECT_NEAR(r.erg.kappa, 1.632456, 1e-6);
+    EXPECT_NEAR(r.erg.vRdc / (r.erg.ucrit / 100), 299.48, 0.01);
+    EXPECT_NEAR(r.erg.vEd / (r.erg.ucrit / 100), 365.95, 0.01);
+    EXPECT_NEAR(r.erg.AswReihe[0], 40.37, 0.01);
 }
 
 // The inner column, 20 x 20 cm in a 25 cm slab with the axes 3.5 and
@@ -664,24 +669,25 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
         setUp(d.m_record, p);
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        ASSERT_DOUBLE_EQ(r.fck, 35.0);  // C35/45
-        EXPECT_NEAR(r.u0, c.u0, 1e-9);
-        EXPECT_NEAR(r.vEd0, c.vEd0, 0.01);
-        EXPECT_NEAR(r.vRdmax, c.vRdmax, 0.01);
-        EXPECT_EQ(PexaAnschnittUeberschritten(r), c.faceFails);
-        EXPECT_EQ(PexaNachweisErfuellt(r), c.passes);
+        ASSERT_DOUBLE_EQ(r.erg.fck, 35.0);  // C35/45
+        EXPECT_NEAR(r.erg.u0, c.u0, 1e-9);
+        EXPECT_NEAR(r.erg.vEd0, c.vEd0, 0.01);
+        EXPECT_NEAR(r.erg.vRdmax, c.vRdmax, 0.01);
+        EXPECT_EQ(PexaAnschnittUeberschritten(r.erg), c.faceFails);
+        EXPECT_EQ(PexaNachweisErfuellt(r.ein, r.erg), c.passes);
         EXPECT_EQ(paragraphs(rep.out, c.reportLine), 1) << c.reportLine;
-        EXPECT_EQ(r.ResultText.rfind(c.summaryStart, 0), 0u) << r.ResultText;
-        EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
+        EXPECT_EQ(r.erg.ResultText.rfind(c.summaryStart, 0), 0u) << r.erg.ResultText;
+        EXPECT_FALSE(contains(r.erg.ResultText, "keine Schubbewehrung")) << r.erg.ResultText;
         if (c.passes) {
             // The annexes' control perimeter: 1216.35 > 757.88 kN/m².
-            EXPECT_NEAR(r.vEd, 1216.35, 0.01);
-            EXPECT_NEAR(r.vRdc, 757.88, 0.01);
-            EXPECT_TRUE(contains(r.ResultText, "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
-                                               "757.88 [kN/m²] ****\r\n"))
-                << r.ResultText;
+            EXPECT_NEAR(r.erg.vEd, 1216.35, 0.01);
+            EXPECT_NEAR(r.erg.vRdc, 757.88, 0.01);
+            EXPECT_TRUE(contains(r.erg.ResultText,
+                                 "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
+                                 "757.88 [kN/m²] ****\r\n"))
+                << r.erg.ResultText;
             const std::string schluss = "**** Durchstanznachweis erfüllt ****\r\n";
-            EXPECT_EQ(r.ResultText.rfind(schluss), r.ResultText.size() - schluss.size()) << r.ResultText;
+            EXPECT_EQ(r.erg.ResultText.rfind(schluss), r.erg.ResultText.size() - schluss.size()) << r.erg.ResultText;
             EXPECT_EQ(paragraphs(rep.out, "\\b Durchstanznachweis erfüllt"), 1);
         } else {
             EXPECT_EQ(paragraphs(rep.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
@@ -713,7 +719,8 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
         return p;
     };
     auto opening = [](PexaCalcRecord& r) {
-        r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 20.0, r.Xaus[0] = 45.0, r.Yaus[0] = 0.0;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = 45.0,
+        r.ein.Yaus[0] = 0.0;
     };
     {
         const pexa_test::CheckLog log;
@@ -722,11 +729,11 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
         opening(d.m_record);
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        EXPECT_NEAR(r.Sal.GetValue(), 31.8908, 1e-4);
-        EXPECT_NEAR(r.ucrit, 173.229, 1e-3);
-        EXPECT_NEAR(r.fakTau, 1.159155, 1e-6);
-        EXPECT_NEAR(r.vEd * 10, 0.652825, 1e-6);
-        EXPECT_NEAR(r.vRdc * 10, 0.646503, 1e-6);
+        EXPECT_NEAR(r.erg.Sal.GetValue(), 31.8908, 1e-4);
+        EXPECT_NEAR(r.erg.ucrit, 173.229, 1e-3);
+        EXPECT_NEAR(r.erg.fakTau, 1.159155, 1e-6);
+        EXPECT_NEAR(r.erg.vEd * 10, 0.652825, 1e-6);
+        EXPECT_NEAR(r.erg.vRdc * 10, 0.646503, 1e-6);
         EXPECT_EQ(paragraphs(rep.out, "krit. Rundschnitt u{\\sub i} = 1.73 m ⇒ τ{\\sub R} = 0.65 MN/m{\\super 2} (Faktor "
                                       "für τ = 1.16) ,Nutzhöhe d{\\sub m} = 20.50 cm"),
                   1);
@@ -777,26 +784,26 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
         }
         const PexaCalcRecord& r = results.front();
         if (c.u0 > 0) {
-            EXPECT_NEAR(r.u0, c.u0, 1e-3);
-            EXPECT_NEAR(r.vEd0, c.vEd0, 0.01);
+            EXPECT_NEAR(r.erg.u0, c.u0, 1e-3);
+            EXPECT_NEAR(r.erg.vEd0, c.vEd0, 0.01);
         }
         if (c.vRdc > 0) {
-            EXPECT_NEAR(r.vRdc, c.vRdc, 0.01);
+            EXPECT_NEAR(r.erg.vRdc, c.vRdc, 0.01);
         }
         for (std::size_t i = 1; i < results.size(); ++i) {
             const PexaCalcRecord& o = results[i];
             SCOPED_TRACE(i);
-            EXPECT_DOUBLE_EQ(o.ucrit, r.ucrit);
-            EXPECT_DOUBLE_EQ(o.Sal.GetValue(), r.Sal.GetValue());
-            EXPECT_DOUBLE_EQ(o.Acrit, r.Acrit);
-            EXPECT_DOUBLE_EQ(o.Aload, r.Aload);
-            EXPECT_DOUBLE_EQ(o.u0, r.u0);
-            EXPECT_DOUBLE_EQ(o.vEd0, r.vEd0);
-            EXPECT_DOUBLE_EQ(o.vEd, r.vEd);
-            EXPECT_DOUBLE_EQ(o.vRdc, r.vRdc);
-            EXPECT_DOUBLE_EQ(o.vRdmax, r.vRdmax);
-            EXPECT_DOUBLE_EQ(o.Asw, r.Asw);
-            EXPECT_EQ(o.ResultText, r.ResultText);
+            EXPECT_DOUBLE_EQ(o.erg.ucrit, r.erg.ucrit);
+            EXPECT_DOUBLE_EQ(o.erg.Sal.GetValue(), r.erg.Sal.GetValue());
+            EXPECT_DOUBLE_EQ(o.erg.Acrit, r.erg.Acrit);
+            EXPECT_DOUBLE_EQ(o.erg.Aload, r.erg.Aload);
+            EXPECT_DOUBLE_EQ(o.erg.u0, r.erg.u0);
+            EXPECT_DOUBLE_EQ(o.erg.vEd0, r.erg.vEd0);
+            EXPECT_DOUBLE_EQ(o.erg.vEd, r.erg.vEd);
+            EXPECT_DOUBLE_EQ(o.erg.vRdc, r.erg.vRdc);
+            EXPECT_DOUBLE_EQ(o.erg.vRdmax, r.erg.vRdmax);
+            EXPECT_DOUBLE_EQ(o.erg.Asw, r.erg.Asw);
+            EXPECT_EQ(o.erg.ResultText, r.erg.ResultText);
         }
     }
 }
@@ -847,19 +854,19 @@ TEST_F(PexaHandCases, APartOrHeadCircleEnclosesTheLoadedAreaOnce) {
         PexaCalcRecord& r = d.m_record;
         setUp(r, c.p);
         if (c.kopfHoehe > 0) {
-            r.Verstaerkung = 1, r.KopfHoehe = c.kopfHoehe, r.KopfBreite = c.kopfReichweite;
-            r.KopfDicke = c.kopfReichweite;
+            r.ein.Verstaerkung = 1, r.ein.KopfHoehe = c.kopfHoehe, r.ein.KopfBreite = c.kopfReichweite;
+            r.ein.KopfDicke = c.kopfReichweite;
         }
         RechneMaterialwerte(r);
         EXPECT_NEAR(RechneRundschnitt(r, c.p.V, 0.0, 1), c.u, 1e-3);
-        EXPECT_NEAR(r.Aload, c.aload, 1e-3);
-        EXPECT_NEAR(r.Acrit, c.acrit, 1e-3);
+        EXPECT_NEAR(r.erg.Aload, c.aload, 1e-3);
+        EXPECT_NEAR(r.erg.Acrit, c.acrit, 1e-3);
         // Through the calculation: the summary of a base slab states the area.
         ASSERT_EQ(RechneDurchstanzen(r), 0);
-        EXPECT_NEAR(r.ucrit, c.u, 1e-3);
+        EXPECT_NEAR(r.erg.ucrit, c.u, 1e-3);
         char line[80];
         std::snprintf(line, sizeof line, "Sigma\t\t = %.2f[kN/m²]\tAcrit\t = %.2f m²\r\n", c.p.s, c.acrit * 1e-4);
-        EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
+        EXPECT_TRUE(contains(r.erg.ResultText, line)) << r.erg.ResultText;
     }
 }
 
@@ -922,16 +929,16 @@ TEST_F(PexaHandCases, TheGermanAnnexsOuterPerimeterTakesItsOwnCRdc) {
         CPexaData d;
         PexaCalcRecord& r = d.m_record;
         setUp(r, c.p);
-        r.Asy = c.asy;
+        r.ein.Asy = c.asy;
         Reported rep(d);
         ASSERT_EQ(rep.result, 1);
-        EXPECT_NEAR(r.vRdc, c.vRdc, 0.01);
-        ASSERT_GT(r.vEd, r.vRdc);
-        EXPECT_NEAR(r.lw, c.lw, 1e-6);
-        EXPECT_NEAR(r.lReihe[9], c.lw, 1e-6);
-        EXPECT_NEAR(r.uReihe[9] * 100.0, c.u, 0.001);
-        EXPECT_EQ(r.AnzReihen, c.rows);
-        EXPECT_NEAR(r.sw, c.sw, 1e-4);
+        EXPECT_NEAR(r.erg.vRdc, c.vRdc, 0.01);
+        ASSERT_GT(r.erg.vEd, r.erg.vRdc);
+        EXPECT_NEAR(r.erg.lw, c.lw, 1e-6);
+        EXPECT_NEAR(r.erg.lReihe[9], c.lw, 1e-6);
+        EXPECT_NEAR(r.erg.uReihe[9] * 100.0, c.u, 0.001);
+        EXPECT_EQ(r.erg.AnzReihen, c.rows);
+        EXPECT_NEAR(r.erg.sw, c.sw, 1e-4);
         EXPECT_EQ(paragraphs(rep.out, c.outer), 1) << c.outer;
         EXPECT_EQ(paragraphs(rep.out, c.length), 1) << c.length;
     }
@@ -978,22 +985,22 @@ TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
         p.norm = c.norm, p.cx = p.cy = 4, p.as = c.as, p.V = c.V;
         setUp(r, p);
         Reported rep(d);
-        EXPECT_NEAR(r.rholMax * 100.0, c.rholMax, 1e-9);
-        EXPECT_NEAR(r.rhol * 100.0, c.rhol, 1e-9);
-        EXPECT_EQ(r.AsErh, c.asErh);
-        EXPECT_EQ(r.Asw > 0.0, c.reinforcement);
+        EXPECT_NEAR(r.erg.rholMax * 100.0, c.rholMax, 1e-9);
+        EXPECT_NEAR(r.erg.rhol * 100.0, c.rhol, 1e-9);
+        EXPECT_EQ(r.erg.AsErh, c.asErh);
+        EXPECT_EQ(r.erg.Asw > 0.0, c.reinforcement);
         EXPECT_EQ(paragraphs(rep.out, c.ratioLine), 1) << c.ratioLine;
         if (c.norm != kPexaDin1045_1) continue;
         const double vSd = 1.05 * c.V;
-        EXPECT_NEAR(r.vEd, vSd, 1e-9);
+        EXPECT_NEAR(r.erg.vEd, vSd, 1e-9);
         if (c.reinforcement) {
-            EXPECT_NEAR(r.vRdc, 749.93, 0.01);
+            EXPECT_NEAR(r.erg.vRdc, 749.93, 0.01);
             EXPECT_EQ(paragraphs(rep.out, "⇒ Grenzwerte V{\\sub R,ct} = 749.93 kN"), 1);
             EXPECT_EQ(paragraphs(rep.out, "\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"), 1);
             EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung"), 0);
-            EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
+            EXPECT_FALSE(contains(r.erg.ResultText, "keine Schubbewehrung")) << r.erg.ResultText;
         } else {
-            EXPECT_GT(r.vRdc, vSd);
+            EXPECT_GT(r.erg.vRdc, vSd);
             EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung nötig"), 1);
         }
     }
@@ -1049,11 +1056,11 @@ TEST_F(PexaHandCases, Din10451RowsBeyondTheFirstTakeTheLargerOfFormula108AndTheM
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
         ASSERT_EQ(rep.result, 1) << ::testing::PrintToString(boxes());
-        EXPECT_NEAR(r.dm, 17.75, 1e-9);
-        EXPECT_NEAR(r.rhol * 100, 1.042667, 1e-6);
-        EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 136.799, 0.001);
-        ASSERT_EQ(r.AnzReihen, c.rows);
-        for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(r.AswReihe[k], c.asw[k], 0.0005) << "row " << k + 1;
+        EXPECT_NEAR(r.erg.dm, 17.75, 1e-9);
+        EXPECT_NEAR(r.erg.rhol * 100, 1.042667, 1e-6);
+        EXPECT_NEAR(r.erg.vRdc / (r.erg.ucrit / 100), 136.799, 0.001);
+        ASSERT_EQ(r.erg.AnzReihen, c.rows);
+        for (int k = 0; k < c.rows; ++k) EXPECT_NEAR(r.erg.AswReihe[k], c.asw[k], 0.0005) << "row " << k + 1;
         // The report's row table prints what was computed (a number cell "17 @2 value").
         bool found = false;
         for (const std::string& l : rep.out.Lines())
@@ -1117,20 +1124,22 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PexaCalcRecord r;
-        r.Norm = c.norm, r.Fall = c.fall, r.Lage = 0, r.Plattendicke = 25.0, r.cx = c.cx, r.cy = c.cy;
-        r.Breite = c.B, r.Dicke = c.D, r.Rb = 0.0, r.Rd = 0.0;
-        r.AnzAus = 1, r.Typaus[0] = c.typ, r.Baus[0] = c.b, r.Daus[0] = c.h, r.Xaus[0] = c.X, r.Yaus[0] = c.Y;
+        r.ein.Norm = c.norm, r.ein.Fall = c.fall, r.ein.Lage = 0, r.ein.Plattendicke = 25.0, r.ein.cx = c.cx,
+        r.ein.cy = c.cy;
+        r.ein.Breite = c.B, r.ein.Dicke = c.D, r.ein.Rb = 0.0, r.ein.Rd = 0.0;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.h, r.ein.Xaus[0] = c.X,
+        r.ein.Yaus[0] = c.Y;
         const double u = RechneRundschnitt(r, 0.0, -1.0, 0);
         if (c.u > 0) {
             EXPECT_NEAR(u, c.u, 0.001);
-            EXPECT_NEAR(r.Slf.GetValue(), c.lost, 0.001);
+            EXPECT_NEAR(r.erg.Slf.GetValue(), c.lost, 0.001);
         } else {
             // DIN 1045-1 at 1.5 d = 31.875 cm: the tangents meet the arc about (15, 15)
             // at (43.602, 29.068) and (29.068, 43.602), 26.191° and 63.809° about the
             // corner: lost 31.875 37.619 pi / 180 = 20.928 cm of 60 + pi/2 31.875 =
             // 110.069 cm.
             EXPECT_NEAR(u, 110.069 - 20.928, 0.001);
-            EXPECT_NEAR(r.Slf.GetValue(), 20.928, 0.001);
+            EXPECT_NEAR(r.erg.Slf.GetValue(), 20.928, 0.001);
         }
     }
 
@@ -1149,14 +1158,15 @@ TEST_F(PexaHandCases, AnOpeningCutsThePerimeterBetweenItsTangents) {
     ASSERT_NE(doc, 0);
     sia.ReadData(doc);
     QVDOM_CloseDoc(doc);
-    r.Norm = kPexaSia262, r.BetonID = 5, r.BetontahlID = 1;
-    r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 10.0, r.Xaus[0] = 60.0, r.Yaus[0] = -20.0;
+    r.ein.Norm = kPexaSia262, r.ein.BetonID = 5, r.ein.BetontahlID = 1;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = 60.0,
+    r.ein.Yaus[0] = -20.0;
     ASSERT_EQ(RechneDurchstanzen(r), 0);
-    EXPECT_EQ(r.MassgLf, 1);
-    EXPECT_NEAR(r.dm, 21.25, 1e-9);
-    EXPECT_NEAR(r.ucrit, 238.393, 0.001);
-    EXPECT_NEAR(r.kappa, 0.97087, 0.00001);
-    EXPECT_NEAR(r.vRdc, 581.94, 0.01);
+    EXPECT_EQ(r.erg.MassgLf, 1);
+    EXPECT_NEAR(r.erg.dm, 21.25, 1e-9);
+    EXPECT_NEAR(r.erg.ucrit, 238.393, 0.001);
+    EXPECT_NEAR(r.erg.kappa, 0.97087, 0.00001);
+    EXPECT_NEAR(r.erg.vRdc, 581.94, 0.01);
 }
 
 // EN 1992-1-1 6.4.5 (1), (6.52): A_sw is the area of one perimeter of links
@@ -1207,21 +1217,22 @@ TEST_F(PexaHandCases, Ec2RowsHoldTheAreaOfOnePerimeterAtTheSpacingLaid) {
         p.norm = c.norm, p.beton = 4, p.h = 25, p.cx = p.cy = 3.75, p.as = 15, p.V = 700;
         setUp(d.m_record, p);
         PexaCalcRecord& in = d.m_record;
-        in.AnzAus = 1, in.Typaus[0] = 0, in.Baus[0] = 20, in.Daus[0] = 40, in.Xaus[0] = 45, in.Yaus[0] = 0;
+        in.ein.AnzAus = 1, in.ein.Typaus[0] = 0, in.ein.Baus[0] = 20, in.ein.Daus[0] = 40, in.ein.Xaus[0] = 45,
+        in.ein.Yaus[0] = 0;
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        EXPECT_NEAR(r.dm, 21.25, 1e-9);
-        EXPECT_NEAR(r.ucrit, 357.87, 0.01);
-        EXPECT_NEAR(r.vEd, 1058.55, 0.01);
-        EXPECT_NEAR(r.vRdc, 654.08, 0.01);
-        EXPECT_NEAR(r.lReihe[9], 85.0, 1e-6);
-        EXPECT_NEAR(r.sw, c.sw, 0.005);
-        EXPECT_NEAR(r.Asw, c.asw, 0.01);
-        ASSERT_EQ(r.AnzReihen, 4);
+        EXPECT_NEAR(r.erg.dm, 21.25, 1e-9);
+        EXPECT_NEAR(r.erg.ucrit, 357.87, 0.01);
+        EXPECT_NEAR(r.erg.vEd, 1058.55, 0.01);
+        EXPECT_NEAR(r.erg.vRdc, 654.08, 0.01);
+        EXPECT_NEAR(r.erg.lReihe[9], 85.0, 1e-6);
+        EXPECT_NEAR(r.erg.sw, c.sw, 0.005);
+        EXPECT_NEAR(r.erg.Asw, c.asw, 0.01);
+        ASSERT_EQ(r.erg.AnzReihen, 4);
         for (int k = 0; k < 4; ++k) {
-            EXPECT_NEAR(r.AswReihe[k], c.rows[k], 0.01) << "row " << k + 1;
+            EXPECT_NEAR(r.erg.AswReihe[k], c.rows[k], 0.01) << "row " << k + 1;
             // No perimeter inside u_out holds less than A_sw.
-            EXPECT_GE(r.AswReihe[k], r.Asw - 1e-9) << "row " << k + 1;
+            EXPECT_GE(r.erg.AswReihe[k], r.erg.Asw - 1e-9) << "row " << k + 1;
         }
         char line[160];
         std::snprintf(line, sizeof line, "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f", c.asw);
@@ -1270,15 +1281,15 @@ TEST_F(PexaHandCases, Din10451OuterPerimeterLiesOneAndAHalfDBeyondTheLastRow) {
         setUp(d.m_record, p);
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
-        EXPECT_NEAR(r.dm, 21.25, 1e-9);
-        ASSERT_EQ(r.AnzReihen, c.rows);
-        EXPECT_NEAR(r.lReihe[c.rows - 1], c.lw, 0.01);
-        EXPECT_NEAR(r.lw, c.lw, 0.01);
-        EXPECT_NEAR(r.lReihe[9], c.ua, 0.01);
-        EXPECT_NEAR(r.lReihe[9] - r.lReihe[c.rows - 1], 1.5 * 21.25, 0.01);
-        EXPECT_NEAR(r.uReihe[9], c.u, 0.005);
-        EXPECT_NEAR(r.vEdReihe[9] * r.kappaA, c.vEda, 0.01);
-        EXPECT_NEAR(r.vRdcta, c.vRdcta, 0.01);
+        EXPECT_NEAR(r.erg.dm, 21.25, 1e-9);
+        ASSERT_EQ(r.erg.AnzReihen, c.rows);
+        EXPECT_NEAR(r.erg.lReihe[c.rows - 1], c.lw, 0.01);
+        EXPECT_NEAR(r.erg.lw, c.lw, 0.01);
+        EXPECT_NEAR(r.erg.lReihe[9], c.ua, 0.01);
+        EXPECT_NEAR(r.erg.lReihe[9] - r.erg.lReihe[c.rows - 1], 1.5 * 21.25, 0.01);
+        EXPECT_NEAR(r.erg.uReihe[9], c.u, 0.005);
+        EXPECT_NEAR(r.erg.vEdReihe[9] * r.erg.kappaA, c.vEda, 0.01);
+        EXPECT_NEAR(r.erg.vRdcta, c.vRdcta, 0.01);
         char line[200];
         std::snprintf(line, sizeof line, "Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} =", c.lw);
         EXPECT_EQ(paragraphs(rep.out, line), 1) << line;

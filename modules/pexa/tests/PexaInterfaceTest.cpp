@@ -88,7 +88,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_TRUE(preview->IsWindowVisible());
     EXPECT_EQ(preview->m_pData, &data);
     EXPECT_EQ(data.m_pPreview, preview);
-    EXPECT_EQ(r.pGraph2D, &preview->m_view2D);
+    EXPECT_EQ(r.vorschau.pGraph2D, &preview->m_view2D);
     preview->MoveWindow(1100, 0, 400, 400);  // beside the dialog, as the host places it
 
     // Without a selected tab an annotation is neither stored nor read.
@@ -103,32 +103,32 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     // (a window of another class reads nothing: the shared interface cases).
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_EQ(data.m_hDoc, doc);
-    EXPECT_EQ(r.Norm, kPexaEc2De);
+    EXPECT_EQ(r.ein.Norm, kPexaEc2De);
     EXPECT_EQ(dlg->m_tab.GetCurSel(), CPexaDlg::kTabSystem);
     EXPECT_TRUE(dlg->m_sysPage.IsWindowVisible());
-    r.Plattendicke = 27.0;  // as if typed, not yet on the page
+    r.ein.Plattendicke = 27.0;  // as if typed, not yet on the page
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
-    EXPECT_EQ(r.Plattendicke, 27.0);  // the same document is not read again
+    EXPECT_EQ(r.ein.Plattendicke, 27.0);  // the same document is not read again
     dlg->m_sysPage.ExchangeAll(FALSE);
 
     // Control values: DIN 1045-1 with stud rails; the question whether the
     // load factors follow the code is answered No, which keeps them.
     ClickTab(*dlg, CPexaDlg::kTabSteuer);
-    const double factor = r.fakt[0].GetValue();
+    const double factor = r.ein.fakt[0].GetValue();
     win::test::ScriptMessageBoxAnswer(IDNO);
     Click(dlg->m_steuerPage, CPexaSteuer::kNormId);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sollen die Lastfaktoren automatisch angepasst werden?"});
-    EXPECT_EQ(r.fakt[0].GetValue(), factor);
+    EXPECT_EQ(r.ein.fakt[0].GetValue(), factor);
     win::test::ResetMessageBoxes();
     Click(dlg->m_steuerPage, CPexaSteuer::kArtDuebelId);
-    EXPECT_EQ(r.Norm, kPexaDin1045_1);
-    EXPECT_EQ(r.IbTyp, 3);
+    EXPECT_EQ(r.ein.Norm, kPexaDin1045_1);
+    EXPECT_EQ(r.ein.IbTyp, 3);
 
     // System: a rectangular edge column (the load factors kept) with one opening.
     ClickTab(*dlg, CPexaDlg::kTabSystem);
     win::test::ScriptMessageBoxAnswer(IDNO);
     Click(dlg->m_sysPage, CPexaSysDlg::kFallId + kFallRechteckRandD);
-    EXPECT_EQ(r.Fall, kFallRechteckRandD);
+    EXPECT_EQ(r.ein.Fall, kFallRechteckRandD);
     EXPECT_EQ(MessageTexts().size(), 1u);
     win::test::ResetMessageBoxes();
     CPexaSysGridLoch& loch = dlg->m_sysPage.m_lochGrid;
@@ -136,20 +136,20 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     TypeIn(loch, 1, CPexaSysGridLoch::kColHoehe, "10");
     TypeIn(loch, 1, CPexaSysGridLoch::kColX, "60");
     TypeIn(loch, 1, CPexaSysGridLoch::kColY, "20");
-    EXPECT_EQ(r.AnzAus, 1);
+    EXPECT_EQ(r.ein.AnzAus, 1);
 
     // Loads: the example's two load cases deleted, two of the user's entered.
     ClickTab(*dlg, CPexaDlg::kTabLasten);
     CPexaLastenGrid& lasten = dlg->m_lastenPage.m_grid;
     Menu(lasten, 1, CPexaLastenGrid::kColText, CPexaLastenGrid::kMenuDelete);
     Menu(lasten, 1, CPexaLastenGrid::kColText, CPexaLastenGrid::kMenuDelete);
-    ASSERT_EQ(r.AnzLf, 0);
+    ASSERT_EQ(r.ein.AnzLf, 0);
     TypeIn(lasten, 1, CPexaLastenGrid::kColText, "Eigengewicht");
     TypeIn(lasten, 1, CPexaLastenGrid::kColVed, "300");
     TypeIn(lasten, 2, CPexaLastenGrid::kColText, "Volllast");
     TypeIn(lasten, 2, CPexaLastenGrid::kColVed, "520");
     TypeIn(lasten, 2, CPexaLastenGrid::kColMxx, "-60");
-    EXPECT_EQ(r.AnzLf, 2);
+    EXPECT_EQ(r.ein.AnzLf, 2);
 
     // Results: calculated on entering the tab; the second case governs. The
     // rails the calculation could lay out do not carry V_Sd: the summary says so first.

@@ -53,9 +53,9 @@ TEST(PexaReportPicture, InputTableHoldsTheSketchAt6By6Cm) {
     CPexaData d;
     pexa_sketch_test::Basis(d.m_record, kFallRechteckRandD);
     PexaCalcRecord& r = d.m_record;
-    r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
-    r.AnzLf = 1, r.Ved[0] = 300.0, r.mx[0] = -150.0, r.my[0] = -150.0;
-    r.AnzAus = 1, r.Typaus[0] = 1, r.Baus[0] = 20.0, r.Xaus[0] = 60.0, r.Yaus[0] = -30.0;
+    r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2;
+    r.ein.AnzLf = 1, r.ein.Ved[0] = 300.0, r.ein.mx[0] = -150.0, r.ein.my[0] = -150.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 1, r.ein.Baus[0] = 20.0, r.ein.Xaus[0] = 60.0, r.ein.Yaus[0] = -30.0;
     d.Ausgabe_Eingabe = d.Ausgabe_Ergebnis = 1;
     TempDir dir;
     const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
@@ -110,8 +110,9 @@ TEST(PexaReportPicture, MetafilePlaysBackToTheSketch) {
     InitDrawColors();
     PexaCalcRecord r;
     pexa_sketch_test::Basis(r, kFallWandende);
-    r.Lage = 2, r.IbTyp = 3, r.Bolbild = 1, r.ls = 50.0, r.lReihe[kPexaReihen - 1] = 60.0;
-    r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 40.0, r.Daus[0] = 25.0, r.Xaus[0] = -80.0, r.Yaus[0] = 20.0;
+    r.ein.Lage = 2, r.ein.IbTyp = 3, r.ein.Bolbild = 1, r.erg.ls = 50.0, r.erg.lReihe[kPexaReihen - 1] = 60.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 25.0, r.ein.Xaus[0] = -80.0,
+    r.ein.Yaus[0] = 20.0;
     TempDir dir;
     const std::string file = dir.file(kSketchPictureName);
     ASSERT_TRUE(PexaWriteSketchPicture(r, file));

@@ -30,12 +30,15 @@ namespace {
 
 void basis(CPexaData& d, int norm) {
     PexaCalcRecord& r = d.m_record;
-    r.Norm = StoredDesignCode(norm), r.Fall = 0, r.BetonID = norm == 0 ? 1 : 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
-    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0, r.Lx = 6.0, r.Ly = 6.5;
-    r.AnzLf = 2;
-    r.Lasttext[0] = "G+Q", r.Ved[0] = 500.0, r.mx[0] = -200.0, r.my[0] = -180.0, r.mxy[0] = 5.0;
-    r.Lasttext[1] = "G+Q+S", r.Ved[1] = 650.0, r.mx[1] = -220.0, r.my[1] = -200.0, r.fakt[1] = 0.0, r.faktdyn[1] = 10.0;
-    if (norm == 2) r.mx[0] = r.my[0] = r.mx[1] = r.my[1] = r.mxy[0] = 0.0;
+    r.ein.Norm = StoredDesignCode(norm), r.ein.Fall = 0, r.ein.BetonID = norm == 0 ? 1 : 4, r.ein.BetontahlID = 0,
+    r.ein.IbTyp = 1, r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0, r.ein.Lx = 6.0,
+    r.ein.Ly = 6.5;
+    r.ein.AnzLf = 2;
+    r.ein.Lasttext[0] = "G+Q", r.ein.Ved[0] = 500.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -180.0, r.ein.mxy[0] = 5.0;
+    r.ein.Lasttext[1] = "G+Q+S", r.ein.Ved[1] = 650.0, r.ein.mx[1] = -220.0, r.ein.my[1] = -200.0, r.ein.fakt[1] = 0.0,
+    r.ein.faktdyn[1] = 10.0;
+    if (norm == 2) r.ein.mx[0] = r.ein.my[0] = r.ein.mx[1] = r.ein.my[1] = r.ein.mxy[0] = 0.0;
     d.Ausgabe_Eingabe = 1;
     d.Ausgabe_Ergebnis = 1;
 }
@@ -49,48 +52,50 @@ const Family kFamilies[] = {
     {"din1045",
      [](CPexaData& d) {
          basis(d, 0);
-         d.m_record.Ved[0] = 250.0;
-         d.m_record.Ved[1] = 280.0;
-         d.m_record.Sauf = 0;
+         d.m_record.ein.Ved[0] = 250.0;
+         d.m_record.ein.Ved[1] = 280.0;
+         d.m_record.ein.Sauf = 0;
      }},
     {"din10451",
      [](CPexaData& d) {
          basis(d, 1);
-         d.m_record.AnzAus = 1;
-         d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 20.0, d.m_record.Xaus[0] = 60.0, d.m_record.Yaus[0] = 30.0;
+         d.m_record.ein.AnzAus = 1;
+         d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 20.0, d.m_record.ein.Xaus[0] = 60.0,
+         d.m_record.ein.Yaus[0] = 30.0;
      }},
     {"din10451_duebel",
      [](CPexaData& d) {
          basis(d, 1);
-         d.m_record.Fall = 2, d.m_record.Lage = 1, d.m_record.Rd = 10.0, d.m_record.IbTyp = 3, d.m_record.Bdur = 3;
-         d.m_record.Ved[0] = 300.0;
-         d.m_record.Ved[1] = 380.0;
+         d.m_record.ein.Fall = 2, d.m_record.ein.Lage = 1, d.m_record.ein.Rd = 10.0, d.m_record.ein.IbTyp = 3,
+         d.m_record.ein.Bdur = 3;
+         d.m_record.ein.Ved[0] = 300.0;
+         d.m_record.ein.Ved[1] = 380.0;
      }},
     {"ec2",
      [](CPexaData& d) {
          basis(d, 2);
-         d.m_record.Ved[1] = 550.0;
+         d.m_record.ein.Ved[1] = 550.0;
      }},
     {"ec2de_bodenplatte",
      [](CPexaData& d) {
          basis(d, 11);
          d.m_Typ = 1;
-         d.m_record.Typ = 1;
-         d.m_record.Plattendicke = 50.0;
-         d.m_record.Asx = d.m_record.Asy = 25.0;
-         d.m_record.Ved[1] = 2400.0, d.m_record.Pressung[1] = 200.0;
-         d.m_record.Ved[0] = 1500.0, d.m_record.Pressung[0] = 150.0;
-         d.m_record.Lx = 2.5, d.m_record.Ly = 2.5;
+         d.m_record.ein.Typ = 1;
+         d.m_record.ein.Plattendicke = 50.0;
+         d.m_record.ein.Asx = d.m_record.ein.Asy = 25.0;
+         d.m_record.ein.Ved[1] = 2400.0, d.m_record.ein.Pressung[1] = 200.0;
+         d.m_record.ein.Ved[0] = 1500.0, d.m_record.ein.Pressung[0] = 150.0;
+         d.m_record.ein.Lx = 2.5, d.m_record.ein.Ly = 2.5;
      }},
     {"ec2gb",
      [](CPexaData& d) {
          basis(d, 13);
-         d.m_record.Ved[1] = 500.0;
+         d.m_record.ein.Ved[1] = 500.0;
      }},
     {"sia262",
      [](CPexaData& d) {
          basis(d, 3);
-         d.m_record.Ved[1] = 650.0;
+         d.m_record.ein.Ved[1] = 650.0;
      }},
 };
 
@@ -201,7 +206,7 @@ TEST_F(PexaReport, SwitchesAnnotationAndFaceLetter) {
     CPexaData d;
     basis(d, 11);
     d.m_Typ = 1;
-    d.m_record.Typ = 1;
+    d.m_record.ein.Typ = 1;
     d.Ausgabe_Eingabe = 0;
     d.m_anmerkungen[0] = "Vorbemerkung";
     Reported rep(d);
@@ -223,10 +228,11 @@ TEST_F(PexaReport, InputSectionParagraphs) {
     // Circular corner column: diameter with R_b, then a paragraph of R_d alone.
     CPexaData d;
     basis(d, 1);
-    d.m_record.Fall = 6;
-    d.m_record.Rb = 12.0, d.m_record.Rd = 8.0;
-    d.m_record.Breite = 40.0;
-    d.m_record.AnzAus = 1, d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 20.0, d.m_record.Xaus[0] = 80.0;
+    d.m_record.ein.Fall = 6;
+    d.m_record.ein.Rb = 12.0, d.m_record.ein.Rd = 8.0;
+    d.m_record.ein.Breite = 40.0;
+    d.m_record.ein.AnzAus = 1, d.m_record.ein.Typaus[0] = 1, d.m_record.ein.Baus[0] = 20.0,
+    d.m_record.ein.Xaus[0] = 80.0;
     Reported rep(d);
     std::string text;
     for (const std::string& l : rep.out.Lines())
@@ -245,8 +251,8 @@ TEST_F(PexaReport, InputSectionParagraphs) {
     CPexaData b;
     basis(b, 0);
     b.m_Typ = 1;
-    b.m_record.Typ = 1;
-    b.m_record.Ved[1] = 150.0;
+    b.m_record.ein.Typ = 1;
+    b.m_record.ein.Ved[1] = 150.0;
     Reported base(b);
     std::string cell;
     for (const std::string& l : base.out.Lines())
@@ -283,7 +289,7 @@ TEST_F(PexaReport, AReinforcementEnteredAsZeroIsNamedWithWhatStandsInItsPlace) {
         SCOPED_TRACE(c.what);
         CPexaData d;
         basis(d, 2);
-        d.m_record.Asx = c.asx, d.m_record.Asy = c.asy;
+        d.m_record.ein.Asx = c.asx, d.m_record.ein.Asy = c.asy;
         Reported rep(d);
         std::string text;
         for (const std::string& l : rep.out.Lines())
@@ -299,14 +305,14 @@ TEST_F(PexaReport, ResultSectionSpecialCases) {
     // French annex with shear reinforcement: the rows paragraph, no row table.
     CPexaData f;
     basis(f, 12);
-    f.m_record.Ved[1] = 500.0;
+    f.m_record.ein.Ved[1] = 500.0;
     Reported fr(f);
     EXPECT_EQ(paragraphs(fr.out, "Bewehrung in einzelnen Schnitten"), 1);
     EXPECT_FALSE(has(fr.out, "18 \\qc Schnittnr."));
     // EC2: four columns, A_sw in the fourth.
     CPexaData e;
     basis(e, 2);
-    e.m_record.Ved[1] = 550.0;
+    e.m_record.ein.Ved[1] = 550.0;
     Reported ec(e);
     EXPECT_TRUE(has(ec.out, "11 4 2.5 3.9 3.2 3.2"));
     // DIN 1045-1: the outer perimeter against kappa_a v_Rd,ct, the design shear headed v_Ed,a.
@@ -316,20 +322,20 @@ TEST_F(PexaReport, ResultSectionSpecialCases) {
     EXPECT_TRUE(has(din.out, "18 \\qc v{\\sub Ed,a}"));
     const PexaCalcRecord& r = g.m_record;
     char expected[200];
-    std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
-                                                                                   std::cbrt(100 * r.rhol * r.fck) * r.dm * 10);
+    std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m",
+                  r.erg.kappaA * 0.21 / 1.5 * r.erg.kappa * std::cbrt(100 * r.erg.rhol * r.erg.fck) * r.erg.dm * 10);
     EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
     // DIN 1045 without shear reinforcement needed.
     CPexaData n;
     basis(n, 0);
-    n.m_record.Ved[0] = n.m_record.Ved[1] = 150.0;
+    n.m_record.ein.Ved[0] = n.m_record.ein.Ved[1] = 150.0;
     Reported no(n);
     EXPECT_EQ(paragraphs(no.out, "\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"), 1);
     EXPECT_EQ(paragraphs(no.out, "Schubbewehrung erforderlich"), 0);
     // Exceeded capacity: stated, with the forces of the load case.
     CPexaData x;
     basis(x, 3);
-    x.m_record.Ved[1] = 1200.0;
+    x.m_record.ein.Ved[1] = 1200.0;
     Reported ex(x);
     EXPECT_EQ(paragraphs(ex.out, "**** Grenztragfähigkeit überschritten"), 1);
     EXPECT_EQ(paragraphs(ex.out, "keine Schubbewehrung"), 0);
@@ -339,9 +345,10 @@ TEST_F(PexaReport, StudRailCheck) {
     // 12 rails of two 16 mm anchors in zone C at d = 20 cm: 24 x 0.001 x 201 x 435 = 2098.44 kN.
     CPexaData d;
     PexaCalcRecord& r = d.m_record;
-    r.nLeisten = 12, r.nC = 2, r.nD = 1, r.Bdur = 3, r.dm = 20.0, r.lEinbau = 42.0, r.ls = 55.0, r.uReihe[9] = 6.1;
-    r.MassgLf = 0, r.Ved[0] = 1500.0, r.beta = 1.05;
-    for (int k = 0; k < 6; ++k) r.nic[k] = 30 - k, r.nDges[k] = 12;
+    r.erg.nLeisten = 12, r.erg.nC = 2, r.erg.nD = 1, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.lEinbau = 42.0,
+    r.erg.ls = 55.0, r.erg.uReihe[9] = 6.1;
+    r.erg.MassgLf = 0, r.ein.Ved[0] = 1500.0, r.erg.beta = 1.05;
+    for (int k = 0; k < 6; ++k) r.erg.nic[k] = 30 - k, r.erg.nDges[k] = 12;
     RecordingRtfOutput out;
     CPexaReport report(d.m_record, out);
     report.PexaReportStudRails();
@@ -352,7 +359,7 @@ TEST_F(PexaReport, StudRailCheck) {
     EXPECT_TRUE(has(out, "7 0 12 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D"));
     EXPECT_TRUE(has(out, "7 0  "));  // one empty line before the layout
     // Equal resistance and load: not proven.
-    r.Ved[0] = 2098.44 / 1.05;
+    r.ein.Ved[0] = 2098.44 / 1.05;
     RecordingRtfOutput eq;
     CPexaReport same(d.m_record, eq);
     same.PexaReportStudRails();
@@ -406,10 +413,11 @@ TEST_F(PexaReport, VerdictOfThePunchingCheck) {
         SCOPED_TRACE(f.was);
         CPexaData d;
         PexaCalcRecord& r = d.m_record;
-        r.Norm = StoredDesignCode(f.norm), r.IbTyp = f.ibTyp, r.AnzReihen = f.anzReihen;
-        r.vEd = f.vEd, r.vRdc = f.vRdc, r.vRdmax = f.vRdmax, r.u0 = f.u0, r.vEd0 = f.vEd0;
-        r.nLeisten = 12, r.nC = 2, r.Bdur = 3, r.dm = 20.0, r.MassgLf = 0, r.Ved[0] = f.ved, r.beta = 1.05;
-        EXPECT_EQ(PexaNachweisErfuellt(r), f.erfuellt);
+        r.ein.Norm = StoredDesignCode(f.norm), r.ein.IbTyp = f.ibTyp, r.erg.AnzReihen = f.anzReihen;
+        r.erg.vEd = f.vEd, r.erg.vRdc = f.vRdc, r.erg.vRdmax = f.vRdmax, r.erg.u0 = f.u0, r.erg.vEd0 = f.vEd0;
+        r.erg.nLeisten = 12, r.erg.nC = 2, r.ein.Bdur = 3, r.erg.dm = 20.0, r.erg.MassgLf = 0, r.ein.Ved[0] = f.ved,
+        r.erg.beta = 1.05;
+        EXPECT_EQ(PexaNachweisErfuellt(r.ein, r.erg), f.erfuellt);
         RecordingRtfOutput out;
         CPexaReport report(d.m_record, out);
         report.PexaReportVerdict();
@@ -419,9 +427,9 @@ TEST_F(PexaReport, VerdictOfThePunchingCheck) {
                                     : "7 0 \\cf6 \\b Durchstanznachweis nicht erfüllt");
         EXPECT_EQ(out.Lines(), zeilen);
         // The summary of the calculation ends with the same verdict.
-        SchreibeErgebnistext(r);
-        EXPECT_NE(r.ResultText.find(f.erfuellt ? "**** Durchstanznachweis erfüllt ****\r\n"
-                                               : "**** Durchstanznachweis nicht erfüllt ****\r\n"),
+        SchreibeErgebnistext(r.ein, r.erg);
+        EXPECT_NE(r.erg.ResultText.find(f.erfuellt ? "**** Durchstanznachweis erfüllt ****\r\n"
+                                                   : "**** Durchstanznachweis nicht erfüllt ****\r\n"),
                   std::string::npos);
     }
 }

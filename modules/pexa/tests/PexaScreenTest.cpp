@@ -52,8 +52,8 @@ TEST_F(PexaScreen, ControlPage) {
     CWnd host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 760, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
     CPexaData data;
-    data.m_pRecord->Norm = kPexaDin1045_1;
-    data.m_pRecord->IbTyp = CPexaSteuer::kArtDuebel;
+    data.m_pRecord->ein.Norm = kPexaDin1045_1;
+    data.m_pRecord->ein.IbTyp = CPexaSteuer::kArtDuebel;
     data.m_Typ = 0;
     CPexaSteuer page;
     page.m_pData = &data;
@@ -63,12 +63,12 @@ TEST_F(PexaScreen, ControlPage) {
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_studs.png"), 1000);
 
     ClickControl(page, CPexaSteuer::kNormEnId);
-    EXPECT_EQ(data.m_pRecord->Norm, kPexaEc2);
-    EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtLaengs);
+    EXPECT_EQ(data.m_pRecord->ein.Norm, kPexaEc2);
+    EXPECT_EQ(data.m_pRecord->ein.IbTyp, CPexaSteuer::kArtLaengs);
     EXPECT_FALSE(page.GetDlgItem(CPexaSteuer::kArtDuebelId)->IsWindowEnabled());
 
     ClickControl(page, CPexaSteuer::kArtSchubId);
-    EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtSchub);
+    EXPECT_EQ(data.m_pRecord->ein.IbTyp, CPexaSteuer::kArtSchub);
     EXPECT_TRUE(page.GetDlgItem(CPexaSteuer::kSaufId)->IsWindowVisible());
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_ec2.png"), 1000);
     page.DestroyWindow();
@@ -82,20 +82,20 @@ TEST_F(PexaScreen, ResultsPage) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 760, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
     CPexaData data;
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Norm = kPexaEc2;
-    r.AnzLf = 1;
-    r.Ved[0] = 400.0;
-    r.beta = 1.15;
-    r.ucrit = 250.0;
-    r.vEd = 700.0;
-    r.vRdc = 600.0;
-    r.vRdmax = 900.0;
-    r.fck = 30.0;
-    r.kappa = 1.89;
-    r.IbTyp = 1;
-    r.AnzReihen = 2;
-    r.Asw = 12.5;
-    SchreibeErgebnistext(r);
+    r.ein.Norm = kPexaEc2;
+    r.ein.AnzLf = 1;
+    r.ein.Ved[0] = 400.0;
+    r.erg.beta = 1.15;
+    r.erg.ucrit = 250.0;
+    r.erg.vEd = 700.0;
+    r.erg.vRdc = 600.0;
+    r.erg.vRdmax = 900.0;
+    r.erg.fck = 30.0;
+    r.erg.kappa = 1.89;
+    r.ein.IbTyp = 1;
+    r.erg.AnzReihen = 2;
+    r.erg.Asw = 12.5;
+    SchreibeErgebnistext(r.ein, r.erg);
     CPexaResultDlg page;
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
@@ -119,16 +119,16 @@ TEST_F(PexaScreen, LoadsPage) {
     CPexaData data;
     data.m_Typ = 1;
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Norm = kPexaEc2De;
-    r.AnzLf = 2;
-    r.Lasttext[0] = "g+q";
-    r.Ved[0] = 420.0;
-    r.mx[0] = -35.0;
-    r.fakt[0] = 10.0;
-    r.Pressung[0] = 150.0;
-    r.Lasttext[1] = "g";
-    r.Ved[1] = 300.0;
-    r.fakt[1] = 10.0;
+    r.ein.Norm = kPexaEc2De;
+    r.ein.AnzLf = 2;
+    r.ein.Lasttext[0] = "g+q";
+    r.ein.Ved[0] = 420.0;
+    r.ein.mx[0] = -35.0;
+    r.ein.fakt[0] = 10.0;
+    r.ein.Pressung[0] = 150.0;
+    r.ein.Lasttext[1] = "g";
+    r.ein.Ved[1] = 300.0;
+    r.ein.fakt[1] = 10.0;
     CPexaLastenDlg page;
     page.SetData(&data);
     ASSERT_TRUE(page.Create(CPexaLastenDlg::IDD, &host));
@@ -143,8 +143,8 @@ TEST_F(PexaScreen, LoadsPage) {
     ClickOn(grid, cell.CenterPoint());
     for (UINT k : {UINT('2'), UINT('5'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
     Settle();
-    EXPECT_EQ(r.AnzLf, 3);
-    EXPECT_EQ(r.Ved[2].GetValue(), 250.0);
+    EXPECT_EQ(r.ein.AnzLf, 3);
+    EXPECT_EQ(r.ein.Ved[2].GetValue(), 250.0);
     EXPECT_EQ(grid.GetRowCount(), 5);
     EXPECT_GT(Shot(host.m_hWnd, "screen_loads_page.png"), 1000);
     page.DestroyWindow();
@@ -159,19 +159,19 @@ TEST_F(PexaScreen, SystemPage) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
     CPexaData data;
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Norm = kPexaDin1045_1;
-    r.IbTyp = 3;
-    r.Fall = kFallRechteckInnen;
-    r.Plattendicke = 25.0;
-    r.Dicke = 30.0;
-    r.Breite = 30.0;
-    r.Asx = 10.0;
-    r.Asy = 10.0;
-    r.AnzAus = 1;
-    r.Baus[0] = 20.0;
-    r.Daus[0] = 20.0;
-    r.Xaus[0] = 60.0;
-    r.Yaus[0] = -10.0;
+    r.ein.Norm = kPexaDin1045_1;
+    r.ein.IbTyp = 3;
+    r.ein.Fall = kFallRechteckInnen;
+    r.ein.Plattendicke = 25.0;
+    r.ein.Dicke = 30.0;
+    r.ein.Breite = 30.0;
+    r.ein.Asx = 10.0;
+    r.ein.Asy = 10.0;
+    r.ein.AnzAus = 1;
+    r.ein.Baus[0] = 20.0;
+    r.ein.Daus[0] = 20.0;
+    r.ein.Xaus[0] = 60.0;
+    r.ein.Yaus[0] = -10.0;
     CPexaSysDlg page;
     page.SetData(&data);
     ASSERT_TRUE(page.Create(CPexaSysDlg::IDD, &host));
@@ -182,7 +182,7 @@ TEST_F(PexaScreen, SystemPage) {
     page.ExchangeAll(FALSE);
     ASSERT_TRUE(WaitDrawn(host.m_hWnd));
     ClickControl(page, CPexaSysDlg::kFallId + kFallRechteckRandB);
-    EXPECT_EQ(r.Fall, kFallRechteckRandB);
+    EXPECT_EQ(r.ein.Fall, kFallRechteckRandB);
     EXPECT_EQ(page.m_sysGrid.GetRowCount(), 9);
     EXPECT_EQ(page.m_sysGrid.GetCellText(3, 0), "Randabstand d");
     EXPECT_GT(Shot(host.m_hWnd, "screen_system_page.png"), 1000);
@@ -201,12 +201,12 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
     CPexaData data;
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Norm = kPexaDin1045_1;
-    r.Fall = kFallRechteckInnen;
-    r.Plattendicke = 25.0;
-    r.Breite = 30.0;
-    r.Dicke = 40.0;
-    r.cx = r.cy = 3.0;
+    r.ein.Norm = kPexaDin1045_1;
+    r.ein.Fall = kFallRechteckInnen;
+    r.ein.Plattendicke = 25.0;
+    r.ein.Breite = 30.0;
+    r.ein.Dicke = 40.0;
+    r.ein.cx = r.ein.cy = 3.0;
     CPexaSysDlg page;
     page.SetData(&data);
     ASSERT_TRUE(page.Create(CPexaSysDlg::IDD, &host));
@@ -253,7 +253,7 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
         EXPECT_EQ(text.rfind("Stützenbreite: \"" + b.typed.substr(0, 80), 0), 0u) << text;
         EXPECT_NE(text.find(b.says), std::string::npos) << text;
         EXPECT_EQ(grid.GetTextAt(1, 1), "30.00 [cm]");
-        EXPECT_EQ(r.Breite.GetValue(), 30.0);
+        EXPECT_EQ(r.ein.Breite.GetValue(), 30.0);
     }
     win::test::ResetMessageBoxes();
     clickCell(2);
@@ -261,8 +261,8 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     PressKey(grid, VK_RETURN);
     PressKey(grid, VK_ESCAPE);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
-    EXPECT_EQ(r.Dicke.GetValue(), 45.0);
-    EXPECT_EQ(r.Breite.GetValue(), 30.0);
+    EXPECT_EQ(r.ein.Dicke.GetValue(), 45.0);
+    EXPECT_EQ(r.ein.Breite.GetValue(), 30.0);
 
     // The saved position holds what was taken, and no formula of a refused text.
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
@@ -284,9 +284,9 @@ TEST_F(PexaScreen, Preview) {
     kostra::testing::TempDir dir;
     CPexaData data;
     PexaCalcRecord& r = data.m_record;
-    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
-    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
-    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    r.ein.Norm = StoredDesignCode(1), r.ein.Fall = 0, r.ein.BetonID = 4, r.ein.IbTyp = 1, r.ein.Sauf = 2;
+    r.ein.Plattendicke = 25.0, r.ein.cx = 4.0, r.ein.cy = 5.0, r.ein.Breite = 40.0, r.ein.Dicke = 40.0;
+    r.ein.AnzLf = 1, r.ein.Ved[0] = 650.0, r.ein.mx[0] = -200.0, r.ein.my[0] = -200.0;
     data.m_hDoc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
     CDlgPexaPreview preview;
     preview.Link(&data);
@@ -359,11 +359,11 @@ TEST_F(PexaScreen, MainDialogWalksEveryTab) {
         if (tab == CPexaDlg::kTabSteuer) {
             win::test::ScriptMessageBoxAnswer(IDNO);  // the load factors stay
             ClickControl(dlg->m_steuerPage, CPexaSteuer::kNormId);
-            EXPECT_EQ(dlg->m_data.m_pRecord->Norm, kPexaDin1045_1);
+            EXPECT_EQ(dlg->m_data.m_pRecord->ein.Norm, kPexaDin1045_1);
         }
         if (tab == CPexaDlg::kTabLasten) {
             CPexaLastenGrid& grid = dlg->m_lastenPage.m_grid;
-            const int row = dlg->m_data.m_pRecord->LastfallAnzahl() + 1;
+            const int row = dlg->m_data.m_pRecord->ein.LastfallAnzahl() + 1;
             CRect cell;
             grid.GetCellBounds(row, CPexaLastenGrid::kColVed, &cell);
             POINT p = cell.CenterPoint();
@@ -374,12 +374,12 @@ TEST_F(PexaScreen, MainDialogWalksEveryTab) {
             Settle();
             for (UINT k : {UINT('3'), UINT('0'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
             Settle();
-            EXPECT_EQ(dlg->m_data.m_pRecord->LastfallAnzahl(), row);
+            EXPECT_EQ(dlg->m_data.m_pRecord->ein.LastfallAnzahl(), row);
         }
         if (tab == CPexaDlg::kTabErgebnis) {
             const std::string text = dlg->m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
             EXPECT_NE(text.find("Durchstanznachweis"), std::string::npos) << text;
-            EXPECT_GT(dlg->m_data.m_pRecord->ucrit, 0.0);
+            EXPECT_GT(dlg->m_data.m_pRecord->erg.ucrit, 0.0);
         }
         EXPECT_GT(Shot(host.m_hWnd, names[tab]), 1000);
     }
@@ -459,7 +459,7 @@ TEST_F(PexaScreen, NewBaseSlabStartsOpenAndShowsItsColumnOnTheSlab) {
     ASSERT_EQ(sys.GetCellText(3, 0), "Schwerachsabst. dx");
     for (int row = 0; row < sys.GetRowCount(); ++row) EXPECT_EQ(sys.GetTextAt(row, 1), "") << sys.GetCellText(row, 0);
     CPexaSysGridLoch& loch = dlg->m_sysPage.m_lochGrid;
-    EXPECT_EQ(r.AnzAus, 0);
+    EXPECT_EQ(r.ein.AnzAus, 0);
     for (int c = CPexaSysGridLoch::kColBreite; c < CPexaSysGridLoch::kColumns; ++c) EXPECT_EQ(loch.GetTextAt(1, c), "") << c;
     EXPECT_GT(Shot(host.m_hWnd, "screen_new_base_slab_system.png"), 1000);
 
@@ -499,9 +499,9 @@ TEST_F(PexaScreen, NewBaseSlabStartsOpenAndShowsItsColumnOnTheSlab) {
     typeInto(0, "40");
     typeInto(1, "40");
     typeInto(2, "40");
-    EXPECT_EQ(r.Plattendicke.GetValue(), 40.0);
-    EXPECT_EQ(r.Breite.GetValue(), 40.0);
-    EXPECT_EQ(r.Dicke.GetValue(), 40.0);
+    EXPECT_EQ(r.ein.Plattendicke.GetValue(), 40.0);
+    EXPECT_EQ(r.ein.Breite.GetValue(), 40.0);
+    EXPECT_EQ(r.ein.Dicke.GetValue(), 40.0);
     {
         CRect item;
         preview->m_tab.GetItemRect(CDlgPexaPreview::kTab3D, &item);

@@ -80,7 +80,7 @@ TEST_F(PexaSketchParts, SlabEdgesByKindAndPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        r.Lage = c.lage;
+        r.ein.Lage = c.lage;
         t.Clear();
         DrawSlabEdges(r, t.Dc(), c.kind, 0, 0, 250, 250, 125, 125, c.dx, c.dy);
         EXPECT_EQ(t.Calls2D(), c.calls2D);
@@ -93,7 +93,7 @@ TEST_F(PexaSketchParts, SlabEdgesByKindAndPosition) {
         EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(4, "), edges);
     }
     // The box reaches 0.1 beyond the slab, which is T = 0.2 x 108 = 21.6 thick.
-    r.Lage = 1;
+    r.ein.Lage = 1;
     t.Clear();
     DrawSlabEdges(r, t.Dc(), kEdgeAcrossY, 0, 0, 250, 250, 125, 125, 24, 24);
     EXPECT_TRUE(Has(t.Calls3D(), "DrawBox([-0.1 159.9 -0.1 250.1 250.1 21.7], 1, 1)"));
@@ -271,7 +271,7 @@ TEST_F(PexaSketchParts, CentreCross) {
                                   "DrawPolyline(2, [125 117 3 125 133 3])"}));
     EXPECT_EQ(t.DcLog(), "polyline pen=solid,1.00,#000000 (117.00,125.00) (133.00,125.00)\n"
                          "polyline pen=solid,1.00,#000000 (125.00,117.00) (125.00,133.00)\n");
-    r.Typ = 1;
+    r.ein.Typ = 1;
     t.Clear();
     DrawCentreCross(r, t.Dc(), 125, 125, 8);
     EXPECT_EQ(t.Calls3D()[1], "DrawPolyline(2, [117 125 3 133 125 3])");

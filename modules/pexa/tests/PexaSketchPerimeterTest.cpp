@@ -116,9 +116,9 @@ TEST(PexaSketchPerimeter, SectorClosesThroughTheCentre) {
     Basis(r);
     t.Attach(r);
     DrawScale = 1.0f;
-    r.RsArt = 0;
-    r.RsX[0] = 50.0 * std::cos(deg(-18.0)), r.RsY[0] = 50.0 * std::sin(deg(-18.0));  // (47.55, -15.45)
-    r.RsX[1] = -18.0, r.RsY[1] = 198.0, r.RsX[2] = 1.0, r.RsY[3] = 50.0;
+    r.erg.RsArt = 0;
+    r.erg.RsX[0] = 50.0 * std::cos(deg(-18.0)), r.erg.RsY[0] = 50.0 * std::sin(deg(-18.0));  // (47.55, -15.45)
+    r.erg.RsX[1] = -18.0, r.erg.RsY[1] = 198.0, r.erg.RsX[2] = 1.0, r.erg.RsY[3] = 50.0;
     t.Clear();
     DrawPerimeter(r, t.Dc(), 125, 125, 48, 36, 23, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
@@ -145,8 +145,9 @@ TEST(PexaSketchPerimeter, FullCircleHasItsStartAnd360Points) {
     Basis(r);
     t.Attach(r, false, false);
     DrawScale = 1.0f;
-    r.RsArt = 0;
-    r.RsX[0] = 30.0, r.RsY[0] = 0.0, r.RsX[1] = 0.0, r.RsY[1] = 360.0, r.RsX[2] = 0.0, r.RsY[3] = 30.0;
+    r.erg.RsArt = 0;
+    r.erg.RsX[0] = 30.0, r.erg.RsY[0] = 0.0, r.erg.RsX[1] = 0.0, r.erg.RsY[1] = 360.0, r.erg.RsX[2] = 0.0,
+    r.erg.RsY[3] = 30.0;
     t.Clear();
     DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
@@ -166,13 +167,13 @@ TEST(PexaSketchPerimeter, OuterPerimeterShowsOnlyItsCountedSegments) {
     Basis(r);
     t.Attach(r);
     DrawScale = 1.0f;
-    r.RsArt = 1, r.RsAnzTeile = 4;
-    r.RsTeilAktiv[0] = 1, r.RsTeilAktiv[1] = r.RsTeilAktiv[2] = r.RsTeilAktiv[3] = 0;
-    r.RsTeilX[0] = 24.0, r.RsTeilY[0] = 18.0;
+    r.erg.RsArt = 1, r.erg.RsAnzTeile = 4;
+    r.erg.RsTeilAktiv[0] = 1, r.erg.RsTeilAktiv[1] = r.erg.RsTeilAktiv[2] = r.erg.RsTeilAktiv[3] = 0;
+    r.erg.RsTeilX[0] = 24.0, r.erg.RsTeilY[0] = 18.0;
     const double x[7] = {0, 0, 30, 30, 0, -20, -20}, y[7] = {0, -15, -15, 0, 30, 30, 0};
     const int aktiv[7] = {0, 0, 1, 1, 1, 0, 0};
-    for (int i = 0; i < 7; ++i) r.RsX[i] = x[i], r.RsY[i] = y[i], r.RsPktAktiv[i] = aktiv[i];
-    r.RsPktArt[3] = 1;
+    for (int i = 0; i < 7; ++i) r.erg.RsX[i] = x[i], r.erg.RsY[i] = y[i], r.erg.RsPktAktiv[i] = aktiv[i];
+    r.erg.RsPktArt[3] = 1;
 
     t.Clear();
     DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
@@ -188,13 +189,13 @@ TEST(PexaSketchPerimeter, OuterPerimeterShowsOnlyItsCountedSegments) {
     EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 11);
     EXPECT_TRUE(pexa_sketch_test::Has(t.Calls2D(), "DrawLine(124, 148, 104, 148)"));
     // An opening takes the piece along y out of the count.
-    r.RsPktAktiv[4] = 0;
+    r.erg.RsPktAktiv[4] = 0;
     t.Clear();
     DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
     EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 10);
     EXPECT_FALSE(pexa_sketch_test::Has(t.Calls2D(), "DrawLine(124, 148, 104, 148)"));
     // Parts not in use are not drawn.
-    r.RsTeilAktiv[0] = 0;
+    r.erg.RsTeilAktiv[0] = 0;
     t.Clear();
     DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
     EXPECT_TRUE(t.DcLog().empty());
@@ -209,10 +210,10 @@ TEST(PexaSketchPerimeter, PolygonArcsRiseThroughTheirQuadrants) {
     Basis(r);
     t.Attach(r, false, false);
     DrawScale = 1.0f;
-    r.RsArt = 2;
+    r.erg.RsArt = 2;
     const double x[5] = {40, 40, 0, -40, -40}, y[5] = {-20, 0, 40, 0, -20};
-    for (int i = 0; i < 5; ++i) r.RsX[i] = x[i], r.RsY[i] = y[i], r.RsPktAktiv[i] = i < 4;
-    r.RsPktArt[1] = 1, r.RsPktArt[2] = 2;
+    for (int i = 0; i < 5; ++i) r.erg.RsX[i] = x[i], r.erg.RsY[i] = y[i], r.erg.RsPktAktiv[i] = i < 4;
+    r.erg.RsPktArt[1] = 1, r.erg.RsPktArt[2] = 2;
     t.Clear();
     DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
@@ -232,8 +233,9 @@ TEST(PexaSketchPerimeter, SiaArea) {
     Basis(r);
     t.Attach(r);
     DrawScale = 1.0f;
-    r.RsAnzSia = 3;
-    r.RsSiaX[0] = 24, r.RsSiaY[0] = 18, r.RsSiaX[1] = 10, r.RsSiaY[1] = 18, r.RsSiaX[2] = 24, r.RsSiaY[2] = 4;
+    r.erg.RsAnzSia = 3;
+    r.erg.RsSiaX[0] = 24, r.erg.RsSiaY[0] = 18, r.erg.RsSiaX[1] = 10, r.erg.RsSiaY[1] = 18, r.erg.RsSiaX[2] = 24,
+    r.erg.RsSiaY[2] = 4;
     t.Clear();
     DrawSiaArea(r, t.Dc(), 100, 100, 48);
     EXPECT_EQ(firstPolygon(t.DcLog()),
@@ -244,8 +246,9 @@ TEST(PexaSketchPerimeter, SiaArea) {
 
     // An arc of 20 degrees from 80 along a column of 48 cm: start point
     // 24 (cos 80, sin 80) = (4.2, 23.6), then 81 ... 100 degrees.
-    r.RsAnzSia = -1;
-    r.RsSiaX[0] = std::cos(deg(80.0)), r.RsSiaY[0] = std::sin(deg(80.0)), r.RsSiaX[1] = 80.0, r.RsSiaY[1] = 100.0;
+    r.erg.RsAnzSia = -1;
+    r.erg.RsSiaX[0] = std::cos(deg(80.0)), r.erg.RsSiaY[0] = std::sin(deg(80.0)), r.erg.RsSiaX[1] = 80.0,
+    r.erg.RsSiaY[1] = 100.0;
     t.Clear();
     DrawSiaArea(r, t.Dc(), 100, 100, 48);
     const std::string arc = firstPolygon(t.DcLog());
@@ -253,7 +256,7 @@ TEST(PexaSketchPerimeter, SiaArea) {
     EXPECT_EQ(arc.find("(104.00,124.00)"), arc.find('('));
     EXPECT_EQ(arc.rfind("(96.00,124.00)"), arc.rfind('('));  // 100 degrees: (-4.2, 23.6)
 
-    r.RsAnzSia = 0;
+    r.erg.RsAnzSia = 0;
     t.Clear();
     DrawSiaArea(r, t.Dc(), 100, 100, 48);
     EXPECT_TRUE(t.DcLog().empty());
@@ -308,18 +311,19 @@ TEST(PexaSketchPerimeter, TheShadedAreaLeavesOutTheShadowOfAnOpening) {
     Basis(r, kFallRechteckInnen, kPexaEc2);
     t.Attach(r);
     DrawScale = 1.0f;
-    r.Plattendicke = 25.0, r.cx = r.cy = 3.75, r.Breite = r.Dicke = 40.0, r.Rb = r.Rd = 0.0;
+    r.ein.Plattendicke = 25.0, r.ein.cx = r.ein.cy = 3.75, r.ein.Breite = r.ein.Dicke = 40.0, r.ein.Rb = r.ein.Rd = 0.0;
     RechneRundschnitt(r, 0.0, 2.0, 0);
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.dm, 0, 0x808080);
+    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.erg.dm, 0, 0x808080);
     const double full = filledArea(t.DcLog(), "#808080");
     EXPECT_NEAR(full, 12474.5, 125.0);
 
-    r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20, r.Daus[0] = 40, r.Xaus[0] = 45, r.Yaus[0] = 0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20, r.ein.Daus[0] = 40, r.ein.Xaus[0] = 45,
+    r.ein.Yaus[0] = 0;
     const double u1 = RechneRundschnitt(r, 0.0, 2.0, 0);
     EXPECT_NEAR(u1, 357.87, 0.01);
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.dm, 0, 0x808080);
+    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.erg.dm, 0, 0x808080);
     const double cut = filledArea(t.DcLog(), "#808080");
     EXPECT_NEAR(cut, 10497.8, 105.0);
     EXPECT_NEAR(full - cut, 1976.7, 20.0);

@@ -35,9 +35,9 @@ class PexaSketchStudRails : public ::testing::Test {
 protected:
     void SetUp() override {
         Basis(r);
-        r.IbTyp = 3;
-        r.ls = 30.0;
-        r.Dicke = 40.0, r.Breite = 40.0;
+        r.ein.IbTyp = 3;
+        r.erg.ls = 30.0;
+        r.ein.Dicke = 40.0, r.ein.Breite = 40.0;
         t.Attach(r, true, false);
         DrawScale = 1.0f;
     }
@@ -88,8 +88,8 @@ TEST_F(PexaSketchStudRails, RectangularRowsMatchTheRailTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE("Fall " + std::to_string(c.fall) + " Lage " + std::to_string(c.lage) + " Bolbild " +
                      std::to_string(c.bolbild) + " d " + std::to_string(int(c.d)));
-        r.Fall = c.fall, r.Lage = c.lage, r.Bolbild = c.bolbild;
-        r.Dicke = c.c, r.Breite = c.d;
+        r.ein.Fall = c.fall, r.ein.Lage = c.lage, r.ein.Bolbild = c.bolbild;
+        r.ein.Dicke = c.c, r.ein.Breite = c.d;
         EXPECT_EQ(static_cast<int>(rails(r, t, c.c, c.d).size()), c.rails);
     }
 }
@@ -97,7 +97,7 @@ TEST_F(PexaSketchStudRails, RectangularRowsMatchTheRailTable) {
 // Breite = 1.6 Dicke: the elongated family; pattern 0 shows 10 rails, two
 // on each long side (x = -+20, at y = -+16, the middles of two halves of 64).
 TEST_F(PexaSketchStudRails, ElongatedColumnHasTwoRailsOnEachLongSide) {
-    r.Breite = 64.0;
+    r.ein.Breite = 64.0;
     const auto l = rails(r, t, 40, 64);
     ASSERT_EQ(l.size(), 10u);
     EXPECT_TRUE(Has(l, "DrawLine(80, 116, 50, 116)"));
@@ -127,7 +127,7 @@ TEST_F(PexaSketchStudRails, RadialRailsOfCircularColumns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Fall " + std::to_string(c.fall) + " Lage " + std::to_string(c.lage));
-        r.Fall = c.fall, r.Lage = c.lage, r.Bolbild = c.bolbild;
+        r.ein.Fall = c.fall, r.ein.Lage = c.lage, r.ein.Bolbild = c.bolbild;
         const auto l = rails(r, t, 40, 40);
         ASSERT_EQ(l.size(), c.angles.size());
         for (std::size_t i = 0; i < l.size(); ++i) {
@@ -143,19 +143,19 @@ TEST_F(PexaSketchStudRails, RadialRailsOfCircularColumns) {
         }
     }
     // One written out: 30 degrees from 20 (cos, sin) = (17.3, 10) to (43.3, 25).
-    r.Fall = 4, r.Lage = 0, r.Bolbild = 0;
+    r.ein.Fall = 4, r.ein.Lage = 0, r.ein.Bolbild = 0;
     EXPECT_EQ(rails(r, t, 40, 40)[0], "DrawLine(117, 110, 143, 125)");
 }
 
 // Without a stored stud-rail layout (ls 0) the rails are 1.5 times the
 // larger column extent long: 1.5 x 40 = 60 (40 x 30 column).
 TEST_F(PexaSketchStudRails, RailLengthWithoutALayout) {
-    r.ls = 0.0;
-    r.Breite = 30.0;
+    r.erg.ls = 0.0;
+    r.ein.Breite = 30.0;
     const auto l = rails(r, t, 40, 30);
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(l[0], "DrawLine(100, 115, 100, 175)");
-    r.ls = 0.1;  // not above 0.1: still no layout
+    r.erg.ls = 0.1;  // not above 0.1: still no layout
     EXPECT_EQ(rails(r, t, 40, 30)[0], "DrawLine(100, 115, 100, 175)");
 }
 
@@ -172,15 +172,15 @@ TEST_F(PexaSketchStudRails, OpenPositionsFollowTheDrawnEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE("Fall " + std::to_string(c.fall) + " Lage " + std::to_string(c.lage));
         for (int bolbild = 0; bolbild < 4; ++bolbild) {
-            r.Fall = c.fall, r.Bolbild = bolbild;
-            r.Lage = c.as;
+            r.ein.Fall = c.fall, r.ein.Bolbild = bolbild;
+            r.ein.Lage = c.as;
             const auto defined = rails(r, t, 40, 40);
-            r.Lage = c.lage;
+            r.ein.Lage = c.lage;
             EXPECT_EQ(rails(r, t, 40, 40), defined);
         }
     }
     // Fall 2, Lage 3: the edge at the right; no rail ends right of the column.
-    r.Fall = 2, r.Lage = 3, r.Bolbild = 3;
+    r.ein.Fall = 2, r.ein.Lage = 3, r.ein.Bolbild = 3;
     for (const std::string& l : rails(r, t, 40, 40)) {
         int x1, y1, x2, y2;
         ASSERT_EQ(std::sscanf(l.c_str(), "DrawLine(%d, %d, %d, %d)", &x1, &y1, &x2, &y2), 4);
@@ -213,12 +213,12 @@ TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
     EXPECT_EQ(g[10], "ExtrudeProfile([50 0 1.6], [50 0 2.52], 1, 2, 0)");
     // A base slab has its rails at the same levels: its column stands on it
     // as the floor slab's is drawn.
-    b.Typ = 1;
+    b.ein.Typ = 1;
     t.Clear();
     DrawStudRail3D(b, 0, 0, 60, 0, 0.0);
     EXPECT_EQ(t.Calls3D()[4], "ExtrudeProfile([10 0 1.6], [10 0 2.52], 1, 2, 0)");
     // Every rail of the sketch gets its 3D rail.
-    b.Typ = 0, b.IbTyp = 3, b.ls = 30.0, b.Dicke = 40.0, b.Breite = 40.0;
+    b.ein.Typ = 0, b.ein.IbTyp = 3, b.erg.ls = 30.0, b.ein.Dicke = 40.0, b.ein.Breite = 40.0;
     t.Clear();
     DrawStudRails(b, nullptr, 125, 125, 40, 40);
     EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(4, "), 8);
@@ -242,14 +242,14 @@ TEST_F(PexaSketchStudRails, RadialRailDrawer) {
 TEST_F(PexaSketchStudRails, PatternsOutsideTheTable) {
     for (int bolbild : {-1, 1000, 2147483647}) {
         SCOPED_TRACE(bolbild);
-        r.Bolbild = bolbild;
-        r.Fall = kFallKreisInnen;
+        r.ein.Bolbild = bolbild;
+        r.ein.Fall = kFallKreisInnen;
         EXPECT_TRUE(rails(r, t, 40, 40).empty());
-        r.Fall = kFallKreisEcke;
+        r.ein.Fall = kFallKreisEcke;
         EXPECT_TRUE(rails(r, t, 40, 40).empty());
-        r.Fall = kFallRechteckInnen;
+        r.ein.Fall = kFallRechteckInnen;
         EXPECT_EQ(rails(r, t, 40, 40).size(), 4u);
-        r.Fall = kFallRechteckRandD, r.Lage = 0;
+        r.ein.Fall = kFallRechteckRandD, r.ein.Lage = 0;
         EXPECT_EQ(rails(r, t, 40, 40).size(), 2u);
     }
 }

@@ -15,24 +15,24 @@ namespace pexa_sketch_test {
 
 void Basis(PexaCalcRecord& r, int fall, DesignCode norm) {
     r.Reset();
-    r.Norm = norm;
-    r.Fall = fall;
-    r.Plattendicke = 26.0;
-    r.cx = 3.0;
-    r.cy = 3.0;
-    r.Dicke = 48.0;
-    r.Breite = fall >= kFallKreisInnen && fall <= kFallKreisEcke ? 48.0 : 36.0;
-    r.Rb = 24.0;
-    r.Rd = 36.0;
-    r.Asx = r.Asy = 10.0;
+    r.ein.Norm = norm;
+    r.ein.Fall = fall;
+    r.ein.Plattendicke = 26.0;
+    r.ein.cx = 3.0;
+    r.ein.cy = 3.0;
+    r.ein.Dicke = 48.0;
+    r.ein.Breite = fall >= kFallKreisInnen && fall <= kFallKreisEcke ? 48.0 : 36.0;
+    r.ein.Rb = 24.0;
+    r.ein.Rd = 36.0;
+    r.ein.Asx = r.ein.Asy = 10.0;
 }
 
 void Kopf(PexaCalcRecord& r, bool voute) {
-    r.Verstaerkung = 1;
-    r.voute = voute ? 1 : 0;
-    r.KopfBreite = 12.0;
-    r.KopfDicke = 24.0;
-    r.KopfHoehe = 24.0;
+    r.ein.Verstaerkung = 1;
+    r.ein.voute = voute ? 1 : 0;
+    r.ein.KopfBreite = 12.0;
+    r.ein.KopfDicke = 24.0;
+    r.ein.KopfHoehe = 24.0;
 }
 
 Targets::Targets() {
@@ -45,8 +45,8 @@ Targets::Targets() {
 }
 
 void Targets::Attach(PexaCalcRecord& r, bool with2D, bool with3D) {
-    r.pGraph2D = with2D ? &view2D : nullptr;
-    r.pGraph3D = with3D ? &view3D : nullptr;
+    r.vorschau.pGraph2D = with2D ? &view2D : nullptr;
+    r.vorschau.pGraph3D = with3D ? &view3D : nullptr;
 }
 
 void Targets::Clear() {

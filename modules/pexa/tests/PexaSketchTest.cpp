@@ -27,7 +27,7 @@
 #include "kernel/KernelSketch.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaReport.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::MatchesGolden;
@@ -65,7 +65,7 @@ struct Logs {
 std::string compact(PexaCalcRecord& r) {
     kostra::testing::TempDir dir;
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
-    PexaWriteSystem(QVDOM_GetRootElement(doc), r);
+    PexaWriteSystem(QVDOM_GetRootElement(doc), r.ein);
     QVDOM_SaveDocAs(doc, dir.file("record.qvx"));
     QVDOM_CloseDoc(doc);
     return kostra::testing::ReadFileBytes(dir.file("record.qvx"));
@@ -155,13 +155,13 @@ TEST(PexaSketch, DiscAndPerimetersStayOnTheSlab) {
         {"base slab with a large cover",
          [](PexaCalcRecord& r) {
              Basis(r, kFallRechteckInnen, kPexaEc2De);
-             r.Typ = 1, r.Plattendicke = 30.0, r.cx = 8.0, r.cy = 8.0;
+             r.ein.Typ = 1, r.ein.Plattendicke = 30.0, r.ein.cx = 8.0, r.ein.cy = 8.0;
          },
          264.0f / 230.0f, 125, "bodenplatte_grosse_deckung"},
         {"outer perimeter far out",
          [](PexaCalcRecord& r) {
              Basis(r);
-             r.lReihe[kPexaReihen - 1] = 150.0;
+             r.erg.lReihe[kPexaReihen - 1] = 150.0;
          },
          348.0f / 230.0f, 86, "aeusserer_rundschnitt_weit"},  // 5 x 26 / 1.513 = 85.9
     };
@@ -216,8 +216,8 @@ TEST(PexaSketch, ControlsArePreparedAndRefreshed) {
     EXPECT_EQ(l.g3[2], "SetColor(0x7A7A7A, 0, \"Arial\", 15, 0)");
     EXPECT_EQ(l.g3.back(), "Refresh()");
     // Without a control only the device context is drawn.
-    r.pGraph2D = nullptr;
-    r.pGraph3D = nullptr;
+    r.vorschau.pGraph2D = nullptr;
+    r.vorschau.pGraph3D = nullptr;
     const Logs alone = drawn(r, t);
     EXPECT_TRUE(alone.g2.empty());
     EXPECT_TRUE(alone.g3.empty());
@@ -236,14 +236,15 @@ TEST(PexaSketch, BaseSlabCarriesItsColumnAndKeepsThePlan) {
             SCOPED_TRACE("Fall " + std::to_string(fall) + ", head " + std::to_string(kopf));
             PexaCalcRecord r;
             Basis(r, fall);
-            r.Lage = 1;
+            r.ein.Lage = 1;
             if (kopf) Kopf(r, kopf == 2);
-            r.IbTyp = 3;
-            r.ls = 40.0;
-            r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 10.0, r.Xaus[0] = -80.0, r.Yaus[0] = 50.0;
+            r.ein.IbTyp = 3;
+            r.erg.ls = 40.0;
+            r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = -80.0,
+            r.ein.Yaus[0] = 50.0;
             t.Attach(r);
             const Logs decke = drawn(r, t);
-            r.Typ = 1;
+            r.ein.Typ = 1;
             const Logs boden = drawn(r, t);
             EXPECT_EQ(boden.dc, decke.dc);
             EXPECT_EQ(boden.g2, decke.g2);
@@ -269,7 +270,7 @@ TEST(PexaSketch, BaseSlabCarriesItsColumnAndKeepsThePlan) {
     // from z = 0 up to T, the column's box from T up to 7 T.
     PexaCalcRecord r;
     Basis(r, kFallRechteckInnen);
-    r.Typ = 1;
+    r.ein.Typ = 1;
     t.Attach(r);
     const Logs l = drawn(r, t);
     std::vector<std::vector<double>> boxes;
@@ -404,7 +405,8 @@ TEST(PexaSketch, ShadowRaysOfOpenings) {
         SCOPED_TRACE(c.name);
         PexaCalcRecord r;
         Basis(r, c.fall, c.norm);
-        r.AnzAus = 1, r.Typaus[0] = c.typ, r.Baus[0] = c.b, r.Daus[0] = c.d, r.Xaus[0] = c.x, r.Yaus[0] = c.y;
+        r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.d, r.ein.Xaus[0] = c.x,
+        r.ein.Yaus[0] = c.y;
         t.Attach(r);
         const Logs l = drawn(r, t);
         int rays = 0;
@@ -430,7 +432,8 @@ TEST(PexaSketch, RectangleShadowSpansItsNearCorners) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 30.0, r.Daus[0] = 30.0, r.Xaus[0] = 55.0, r.Yaus[0] = 0.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 55.0,
+    r.ein.Yaus[0] = 0.0;
     t.Attach(r);
     const Logs l = drawn(r, t);
     // The opening: 55 / 1.2 = 45.8 -> 46, half sides 15 / 1.2 = 12.5 -> 13.
@@ -451,7 +454,7 @@ TEST(PexaSketch, CentreIndexOutsideTheTableDrawsTheWholeSketch) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    r.AnzAus = 1, r.Typaus[0] = 1, r.Baus[0] = 24.0, r.Xaus[0] = 60.0, r.Yaus[0] = 0.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 1, r.ein.Baus[0] = 24.0, r.ein.Xaus[0] = 60.0, r.ein.Yaus[0] = 0.0;
     t.Attach(r);
     const Logs ganz = drawn(r, t);
     for (int index : {100, -5, 1000}) {
@@ -500,16 +503,16 @@ TEST(PexaSketch, DefaultsOfAFreshPositionStayOutOfTheRecord) {
     EXPECT_TRUE(Has(t.Calls2D(), "SetPen(0x808080, 0, 0, 0)"));
 
     EXPECT_EQ(compact(d.m_record), before);
-    EXPECT_EQ(d.m_record.Dicke.GetValue(), 0.0);
-    EXPECT_EQ(d.m_record.Plattendicke.GetValue(), 0.0);
-    EXPECT_EQ(d.m_record.dm, 0.0);
+    EXPECT_EQ(d.m_record.ein.Dicke.GetValue(), 0.0);
+    EXPECT_EQ(d.m_record.ein.Plattendicke.GetValue(), 0.0);
+    EXPECT_EQ(d.m_record.erg.dm, 0.0);
 }
 
 // Each size the position does not give is shown with its default, and each
 // it gives as it is, calculated or not: a column without its sizes (also
 // where a calculation left its depth, dm 22) is the 45 x 45 cm default
 // without dimensions; a column typed 30 x 60 cm before any calculation is
-// 30 x 60 with its dimensions. dm 22: 264 cm over 230 units, 1.148 cm per
+// 30 x 60 with its dimensions. erg.dm 22: 264 cm over 230 units, 1.148 cm per
 // unit; halves Round(22.5 / 1.148) = 20, Round(15 / 1.148) = 13,
 // Round(30 / 1.148) = 26 around the centre 125.
 TEST(PexaSketch, AColumnIsDrawnAsEnteredOrWithItsDefault) {
@@ -528,9 +531,9 @@ TEST(PexaSketch, AColumnIsDrawnAsEnteredOrWithItsDefault) {
         Targets t;
         CPexaData d;
         d.Reset();
-        d.m_record.dm = c.dm;
-        d.m_record.Dicke = c.dicke;
-        d.m_record.Breite = c.breite;
+        d.m_record.erg.dm = c.dm;
+        d.m_record.ein.Dicke = c.dicke;
+        d.m_record.ein.Breite = c.breite;
         t.Attach(d.m_record);
         t.Clear();
         d.Draw2D(0);
@@ -545,8 +548,8 @@ TEST(PexaSketch, AColumnIsDrawnAsEnteredOrWithItsDefault) {
                                     }),
                       1)
                 << value;
-        EXPECT_EQ(d.m_record.Dicke.GetValue(), c.dicke);
-        EXPECT_EQ(d.m_record.Breite.GetValue(), c.breite);
+        EXPECT_EQ(d.m_record.ein.Dicke.GetValue(), c.dicke);
+        EXPECT_EQ(d.m_record.ein.Breite.GetValue(), c.breite);
     }
 }
 
@@ -558,14 +561,15 @@ TEST(PexaSketch, DrawingLeavesACalculatedRecordAsItWas) {
     PexaCalcRecord r;
     Basis(r, kFallRechteckRandD);
     Kopf(r, true);
-    r.dm = 31.5, r.lReihe[kPexaReihen - 1] = 70.0, r.RsArt = 2, r.RsX[0] = 12.0, r.Verstaerkung = 1, r.KopfHoehe = 0.0;
+    r.erg.dm = 31.5, r.erg.lReihe[kPexaReihen - 1] = 70.0, r.erg.RsArt = 2, r.erg.RsX[0] = 12.0, r.ein.Verstaerkung = 1,
+    r.ein.KopfHoehe = 0.0;
     t.Attach(r);
     const std::string before = compact(r);
     t.Clear();
     t.Draw(r);
     t.Draw(r, 240, 5);
     EXPECT_EQ(compact(r), before);
-    EXPECT_EQ(r.Verstaerkung, 1);  // the geometry step clears it on its copy only
+    EXPECT_EQ(r.ein.Verstaerkung, 1);  // the geometry step clears it on its copy only
 }
 
 // The data object draws into the controls its record names; destroying the
@@ -583,18 +587,18 @@ TEST(PexaSketch, DestroyedControlsLeaveTheRecord) {
     auto view3D = std::make_unique<CQuorvis3D>();
     ASSERT_TRUE(view2D->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 250), preview.get(), 1));
     ASSERT_TRUE(view3D->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(300, 0, 550, 250), preview.get(), 2));
-    d.m_record.pGraph2D = view2D.get();
+    d.m_record.vorschau.pGraph2D = view2D.get();
     d.Draw2D(0);
     EXPECT_EQ(view2D->GetControl()->RefreshCount(), 1);
     // Once both are named, either operation draws both.
-    d.m_record.pGraph3D = view3D.get();
+    d.m_record.vorschau.pGraph3D = view3D.get();
     d.Draw3D(0);
     EXPECT_EQ(view2D->GetControl()->RefreshCount(), 2);
     EXPECT_EQ(Count(view3D->GetControl()->Calls(), "Refresh()"), 1);
     // The preview goes, its controls with it.
     preview->DestroyWindow();
-    EXPECT_EQ(d.m_record.pGraph2D, nullptr);
-    EXPECT_EQ(d.m_record.pGraph3D, nullptr);
+    EXPECT_EQ(d.m_record.vorschau.pGraph2D, nullptr);
+    EXPECT_EQ(d.m_record.vorschau.pGraph3D, nullptr);
     view2D.reset();
     view3D.reset();
     preview.reset();
@@ -620,7 +624,7 @@ TEST(PexaSketch, ReviewScenes) {
          [](PexaCalcRecord& r) {
              Basis(r);
              Kopf(r, true);
-             r.IbTyp = 3, r.Bolbild = 1, r.ls = 40.0, r.lReihe[kPexaReihen - 1] = 100.0;
+             r.ein.IbTyp = 3, r.ein.Bolbild = 1, r.erg.ls = 40.0, r.erg.lReihe[kPexaReihen - 1] = 100.0;
          }},
         // An edge column (edge across the top, 24 cm away) under EC2 with a
         // rectangular and a circular opening below it and the outer
@@ -628,16 +632,17 @@ TEST(PexaSketch, ReviewScenes) {
         {"randstuetze_oeffnungen",
          [](PexaCalcRecord& r) {
              Basis(r, kFallRechteckRandD, kPexaEc2);
-             r.lReihe[kPexaReihen - 1] = 69.0;
-             r.AnzAus = 2;
-             r.Typaus[0] = 0, r.Baus[0] = 30.0, r.Daus[0] = 20.0, r.Xaus[0] = -70.0, r.Yaus[0] = -40.0;
-             r.Typaus[1] = 1, r.Baus[1] = 25.0, r.Xaus[1] = 60.0, r.Yaus[1] = -30.0;
+             r.erg.lReihe[kPexaReihen - 1] = 69.0;
+             r.ein.AnzAus = 2;
+             r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = -70.0,
+             r.ein.Yaus[0] = -40.0;
+             r.ein.Typaus[1] = 1, r.ein.Baus[1] = 25.0, r.ein.Xaus[1] = 60.0, r.ein.Yaus[1] = -30.0;
          }},
         // An inner wall corner of a 30 cm wall, legs to the right and down.
         {"wandecke",
          [](PexaCalcRecord& r) {
              Basis(r, kFallWandecke);
-             r.Dicke = 30.0;
+             r.ein.Dicke = 30.0;
          }},
         // A base slab carrying a circular column with a head, with an opening;
         // seen from above like the others, the column standing on the slab.
@@ -645,8 +650,9 @@ TEST(PexaSketch, ReviewScenes) {
          [](PexaCalcRecord& r) {
              Basis(r, kFallKreisInnen, kPexaEc2De);
              Kopf(r);
-             r.Typ = 1;
-             r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 40.0, r.Daus[0] = 30.0, r.Xaus[0] = 90.0, r.Yaus[0] = 60.0;
+             r.ein.Typ = 1;
+             r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 90.0,
+             r.ein.Yaus[0] = 60.0;
          }},
     };
     for (const Scene& s : scenes) {
@@ -711,17 +717,18 @@ TEST(PexaSketch, Texts3DStandAtWhatTheyMeasure) {
         {"inner column, head", [](PexaCalcRecord& r) { Basis(r), Kopf(r); }, true},
         {"inner column, haunched head", [](PexaCalcRecord& r) { Basis(r), Kopf(r, true); }, true},
         {"circular column, head, base slab",
-         [](PexaCalcRecord& r) { Basis(r, kFallKreisInnen), Kopf(r), r.Typ = 1; }, true},
+         [](PexaCalcRecord& r) { Basis(r, kFallKreisInnen), Kopf(r), r.ein.Typ = 1; }, true},
         {"edge column, two openings",
          [](PexaCalcRecord& r) {
              Basis(r, kFallRechteckRandD, kPexaEc2);
-             r.AnzAus = 2;
-             r.Typaus[0] = 0, r.Baus[0] = 30.0, r.Daus[0] = 20.0, r.Xaus[0] = -70.0, r.Yaus[0] = -40.0;
-             r.Typaus[1] = 1, r.Baus[1] = 25.0, r.Xaus[1] = 60.0, r.Yaus[1] = -30.0;
+             r.ein.AnzAus = 2;
+             r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 20.0, r.ein.Xaus[0] = -70.0,
+             r.ein.Yaus[0] = -40.0;
+             r.ein.Typaus[1] = 1, r.ein.Baus[1] = 25.0, r.ein.Xaus[1] = 60.0, r.ein.Yaus[1] = -30.0;
          },
          false},
-        {"wall corner", [](PexaCalcRecord& r) { Basis(r, kFallWandecke), r.Dicke = 30.0; }, false},
-        {"wall end", [](PexaCalcRecord& r) { Basis(r, kFallWandende), r.Dicke = 30.0; }, false},
+        {"wall corner", [](PexaCalcRecord& r) { Basis(r, kFallWandecke), r.ein.Dicke = 30.0; }, false},
+        {"wall end", [](PexaCalcRecord& r) { Basis(r, kFallWandende), r.ein.Dicke = 30.0; }, false},
     };
     constexpr double kTextHeight = 12.0;
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::st
     QVDOM_SetString(root, "modulename", module);
     QVDOM_SetString(root, "version", "3.00");
     const QVDOMHANDLE info = QVDOM_AddChildElement(root, "info");
-    QVDOM_SetInt(info, "norm", KernelCodeOf(data.m_record.Norm));
+    QVDOM_SetInt(info, "norm", KernelCodeOf(data.m_record.ein.Norm));
     const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
     QVDOM_SetInt(input, "nPage", 1);
     data.m_moduleName = module;

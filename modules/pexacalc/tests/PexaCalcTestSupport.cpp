@@ -36,33 +36,33 @@ pexa_eval::Material MaterialOf(int norm) {
 int ConcreteIndex(int norm) { return norm == 0 ? 1 : 4; }
 
 void SetUpRecord(PexaCalcRecord& r, const pexa_eval::Case& c, int lage) {
-    r.Norm = StoredDesignCode(c.norm);
-    r.Fall = c.fall;
-    r.Lage = lage;
-    r.BetonID = c.beton;
-    r.BetontahlID = 0;
-    r.IbTyp = c.ibTyp;
-    r.Sauf = c.sauf;
-    r.Bdur = c.bdur;
-    r.Bolbild = c.bolbild;
-    r.Plattendicke = c.h;
-    r.cx = c.cx;
-    r.cy = c.cy;
-    r.Breite = c.B;
-    r.Dicke = c.D;
-    r.Asx = c.asx;
-    r.Asy = c.asy;
-    r.Lx = c.Lx;
-    r.Ly = c.Ly;
-    r.AnzLf = 1;
-    r.Ved[0] = c.V;
-    r.fakt[0] = c.fakt;
-    r.Pressung[0] = c.s;
+    r.ein.Norm = StoredDesignCode(c.norm);
+    r.ein.Fall = c.fall;
+    r.ein.Lage = lage;
+    r.ein.BetonID = c.beton;
+    r.ein.BetontahlID = 0;
+    r.ein.IbTyp = c.ibTyp;
+    r.ein.Sauf = c.sauf;
+    r.ein.Bdur = c.bdur;
+    r.ein.Bolbild = c.bolbild;
+    r.ein.Plattendicke = c.h;
+    r.ein.cx = c.cx;
+    r.ein.cy = c.cy;
+    r.ein.Breite = c.B;
+    r.ein.Dicke = c.D;
+    r.ein.Asx = c.asx;
+    r.ein.Asy = c.asy;
+    r.ein.Lx = c.Lx;
+    r.ein.Ly = c.Ly;
+    r.ein.AnzLf = 1;
+    r.ein.Ved[0] = c.V;
+    r.ein.fakt[0] = c.fakt;
+    r.ein.Pressung[0] = c.s;
     const bool keineMomente = c.norm == 2;
-    r.mx[0] = keineMomente ? 0.0 : -10.0 * std::fabs(c.V);
-    r.my[0] = keineMomente ? 0.0 : -10.0 * std::fabs(c.V);
-    r.mxy[0] = 0.0;
-    r.NeubemLf[0] = 0;
+    r.ein.mx[0] = keineMomente ? 0.0 : -10.0 * std::fabs(c.V);
+    r.ein.my[0] = keineMomente ? 0.0 : -10.0 * std::fabs(c.V);
+    r.ein.mxy[0] = 0.0;
+    r.ein.NeubemLf[0] = 0;
 }
 
 pexa_eval::PerimeterFn InnerRectangle(const pexa_eval::Case& c) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PexaEvaluator.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 namespace pexa_test {
 

@@ -332,97 +332,97 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
 
     PexaCalcRecord r;
     pexa_test::SetUpRecord(r, c, row.lage);
-    r.Rd = row.rd;
-    r.Rb = row.rb;
+    r.ein.Rd = row.rd;
+    r.ein.Rb = row.rb;
     if (c.kcrit > 0) {
-        r.Verstaerkung = 1;
-        r.KopfHoehe = 20.0;
-        r.KopfBreite = 20.0;
-        r.KopfDicke = 20.0;
+        r.ein.Verstaerkung = 1;
+        r.ein.KopfHoehe = 20.0;
+        r.ein.KopfBreite = 20.0;
+        r.ein.KopfDicke = 20.0;
     }
     if (std::string(row.name) == "EC2 opening") {
-        r.AnzAus = 1;
-        r.Typaus[0] = 1;
-        r.Baus[0] = 20.0;
-        r.Xaus[0] = 60.0;
-        r.Yaus[0] = 30.0;
+        r.ein.AnzAus = 1;
+        r.ein.Typaus[0] = 1;
+        r.ein.Baus[0] = 20.0;
+        r.ein.Xaus[0] = 60.0;
+        r.ein.Yaus[0] = 30.0;
     }
     if (c.norm == 11 && c.s > 1.0) {
         // alim = (lx - b) / 2 in m; lx chosen so that alim / d is the case's value.
-        r.Lx = c.alimD * c.d() / 100.0 * 2.0 + c.B / 100.0;
-        r.Ly = r.Lx.GetValue();
+        r.ein.Lx = c.alimD * c.d() / 100.0 * 2.0 + c.B / 100.0;
+        r.ein.Ly = r.ein.Lx.GetValue();
     }
     ASSERT_EQ(RechneDurchstanzen(r), 0) << row.name;
     const Result e = evaluate(c, row.perimeter(c), pexa_test::MaterialOf(c.norm));
 
     SCOPED_TRACE(row.name);
     if (std::getenv("PEXA_SHOW"))
-        std::printf("%-45s vEd %10.3f vRdc %10.3f vRdmax %10.3f AsErh %d Reihen %d Asw %.3f\n", row.name, r.vEd, r.vRdc,
-                    r.vRdmax, r.AsErh, r.AnzReihen, r.Asw);
-    ExpectNear("beta", r.beta, e.beta);
-    ExpectNear("ucrit", r.ucrit, e.ucrit);
-    ExpectNear("vEd", r.vEd, e.vEd);
-    ExpectNear("vRdc", r.vRdc, e.vRdc);
-    ExpectNear("vRdmax", r.vRdmax, e.vRdmax);
-    ExpectNear("rhol", r.rhol, e.rhol);
-    ExpectNear("asx0", r.asx0, e.asx0);
-    ExpectNear("asy0", r.asy0, e.asy0);
-    if (c.norm != 0) ExpectNear("kappa", r.kappa, e.kappa);
-    EXPECT_EQ(r.AsErh, e.asErh);
-    EXPECT_EQ(r.AnzReihen, e.anzReihen);
-    ExpectNear("Asw", r.Asw, e.Asw);
+        std::printf("%-45s vEd %10.3f vRdc %10.3f vRdmax %10.3f AsErh %d Reihen %d Asw %.3f\n", row.name, r.erg.vEd,
+                    r.erg.vRdc, r.erg.vRdmax, r.erg.AsErh, r.erg.AnzReihen, r.erg.Asw);
+    ExpectNear("beta", r.erg.beta, e.beta);
+    ExpectNear("ucrit", r.erg.ucrit, e.ucrit);
+    ExpectNear("vEd", r.erg.vEd, e.vEd);
+    ExpectNear("vRdc", r.erg.vRdc, e.vRdc);
+    ExpectNear("vRdmax", r.erg.vRdmax, e.vRdmax);
+    ExpectNear("rhol", r.erg.rhol, e.rhol);
+    ExpectNear("asx0", r.erg.asx0, e.asx0);
+    ExpectNear("asy0", r.erg.asy0, e.asy0);
+    if (c.norm != 0) ExpectNear("kappa", r.erg.kappa, e.kappa);
+    EXPECT_EQ(r.erg.AsErh, e.asErh);
+    EXPECT_EQ(r.erg.AnzReihen, e.anzReihen);
+    ExpectNear("Asw", r.erg.Asw, e.Asw);
     // Rows whose hand perimeter gives no areas leave the ratio of the shear reinforcement out.
     if (row.perimeter(c)(2.0).acrit > 0.0) {
-        ExpectNear("rhow", r.rhow, e.rhow);
-        ExpectNear("rhowMin", r.rhowMin, e.rhowMin);
+        ExpectNear("rhow", r.erg.rhow, e.rhow);
+        ExpectNear("rhowMin", r.erg.rhowMin, e.rhowMin);
     }
-    ExpectNear("lw", r.lw, e.lw);
-    ExpectNear("sw", r.sw, e.sw);
-    ExpectNear("u0", r.u0, e.u0);
-    ExpectNear("vEd0", r.vEd0, e.vEd0);
+    ExpectNear("lw", r.erg.lw, e.lw);
+    ExpectNear("sw", r.erg.sw, e.sw);
+    ExpectNear("u0", r.erg.u0, e.u0);
+    ExpectNear("vEd0", r.erg.vEd0, e.vEd0);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        ExpectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
-        ExpectNear("uReihe", r.uReihe[i], e.uReihe[i]);
-        ExpectNear("vEdReihe", r.vEdReihe[i], e.vEdReihe[i]);
-        ExpectNear("lReihe", r.lReihe[i], e.lReihe[i]);
+        ExpectNear("AswReihe", r.erg.AswReihe[i], e.AswReihe[i]);
+        ExpectNear("uReihe", r.erg.uReihe[i], e.uReihe[i]);
+        ExpectNear("vEdReihe", r.erg.vEdReihe[i], e.vEdReihe[i]);
+        ExpectNear("lReihe", r.erg.lReihe[i], e.lReihe[i]);
     }
-    if (c.norm == 1 && row.expect == Expect::Shear) ExpectNear("vRdcta", r.vRdcta, e.vRdcta);
+    if (c.norm == 1 && row.expect == Expect::Shear) ExpectNear("vRdcta", r.erg.vRdcta, e.vRdcta);
     if (row.expect == Expect::Studs) {
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.nic[k], e.nic[k]) << "diameter " << k;
-        EXPECT_EQ(r.nLeisten, e.nLeisten);
-        EXPECT_EQ(r.nD, e.nD);
-        EXPECT_EQ(r.Bolbild, e.bolbild);
-        ExpectNear("lEinbau", r.lEinbau, e.lEinbau);
-        ExpectNear("ls", r.ls, e.ls);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.erg.nic[k], e.nic[k]) << "diameter " << k;
+        EXPECT_EQ(r.erg.nLeisten, e.nLeisten);
+        EXPECT_EQ(r.erg.nD, e.nD);
+        EXPECT_EQ(r.ein.Bolbild, e.bolbild);
+        ExpectNear("lEinbau", r.erg.lEinbau, e.lEinbau);
+        ExpectNear("ls", r.erg.ls, e.ls);
     }
 
     // The branch the row is meant to reach.
     switch (row.expect) {
         case Expect::NoShear:
-            EXPECT_GE(r.vRdc, r.vEd);
-            EXPECT_EQ(r.AsErh, 0);
+            EXPECT_GE(r.erg.vRdc, r.erg.vEd);
+            EXPECT_EQ(r.erg.AsErh, 0);
             break;
         case Expect::Shear:
-            EXPECT_GT(r.vEd, r.vRdc);
-            EXPECT_GT(r.vRdmax, r.vEd);
-            if (c.ibTyp != 3) EXPECT_GT(r.Asw, 0.0);
-            EXPECT_GT(r.uReihe[9], 0.0);
+            EXPECT_GT(r.erg.vEd, r.erg.vRdc);
+            EXPECT_GT(r.erg.vRdmax, r.erg.vEd);
+            if (c.ibTyp != 3) EXPECT_GT(r.erg.Asw, 0.0);
+            EXPECT_GT(r.erg.uReihe[9], 0.0);
             break;
         case Expect::Raised:
-            EXPECT_EQ(r.AsErh, 1);
-            EXPECT_GT(r.asx0, c.asx);
-            EXPECT_GE(r.vRdc, r.vEd);
+            EXPECT_EQ(r.erg.AsErh, 1);
+            EXPECT_GT(r.erg.asx0, c.asx);
+            EXPECT_GE(r.erg.vRdc, r.erg.vEd);
             break;
-        case Expect::Capped: EXPECT_EQ(r.AnzReihen, -1); break;
+        case Expect::Capped: EXPECT_EQ(r.erg.AnzReihen, -1); break;
         case Expect::Exceeded:
-            EXPECT_GT(r.vEd, r.vRdc);
-            EXPECT_EQ(r.Asw, 0.0);
-            EXPECT_EQ(r.AnzReihen, 0);
+            EXPECT_GT(r.erg.vEd, r.erg.vRdc);
+            EXPECT_EQ(r.erg.Asw, 0.0);
+            EXPECT_EQ(r.erg.AnzReihen, 0);
             break;
         case Expect::Studs:
-            EXPECT_GT(r.vEd, r.vRdc);
-            EXPECT_GT(r.nic[c.bdur], 0);
+            EXPECT_GT(r.erg.vEd, r.erg.vRdc);
+            EXPECT_GT(r.erg.nic[c.bdur], 0);
             break;
     }
 }

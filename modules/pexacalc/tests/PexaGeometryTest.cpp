@@ -23,15 +23,15 @@ constexpr double kPi = 3.14159265358979323846;
 // A record with its depths set up: h 25 cm, covers 4 and 5 (d = 20.5 cm).
 struct Geo {
     explicit Geo(int norm, int fall, double B = 40, double D = 40, int lage = 0) {
-        r.Norm = StoredDesignCode(norm);
-        r.Fall = fall;
-        r.Lage = lage;
-        r.Plattendicke = 25.0;
-        r.cx = 4.0;
-        r.cy = 5.0;
-        r.Breite = B;
-        r.Dicke = D;
-        r.fcdGrenz = 17.0;
+        r.ein.Norm = StoredDesignCode(norm);
+        r.ein.Fall = fall;
+        r.ein.Lage = lage;
+        r.ein.Plattendicke = 25.0;
+        r.ein.cx = 4.0;
+        r.ein.cy = 5.0;
+        r.ein.Breite = B;
+        r.ein.Dicke = D;
+        r.erg.fcdGrenz = 17.0;
         RechneDma(r);
     }
     double u(double k, double V = 0.0, int areas = 0) { return RechneRundschnitt(r, V, k, areas); }
@@ -95,10 +95,12 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 TEST_P(PexaPerimeters, MatchTheHandFormula) {
     const Row& row = GetParam();
     Geo g(row.norm, row.fall, row.B, row.D, row.lage);
-    g.r.Rd = row.rd;
-    g.r.Rb = row.rb;
+    g.r.ein.Rd = row.rd;
+    g.r.ein.Rb = row.rb;
     EXPECT_NEAR(g.u(row.k), row.want, 1e-9 * row.want) << row.name;
-    EXPECT_NEAR(RechneUkr(g.r, g.r.RsArt == 0 ? kUmrissKreis : g.r.RsArt == 1 ? kUmrissTeile : kUmrissPolygon),
+    EXPECT_NEAR(RechneUkr(g.r.erg, g.r.erg.RsArt == 0   ? kUmrissKreis
+                                   : g.r.erg.RsArt == 1 ? kUmrissTeile
+                                                        : kUmrissPolygon),
                 row.want, 1e-9 * row.want);
 }
 
@@ -116,12 +118,12 @@ TEST(PexaGeometry, DepthsAndDistanceFactorsByCode) {
     } codes[] = {{0, 0.5}, {1, 1.5}, {2, 2.0}, {3, 0.5}, {11, 2.0}, {12, 2.0}, {13, 2.0}};
     for (const auto& c : codes) {
         Geo g(c.norm, 0);
-        EXPECT_DOUBLE_EQ(g.r.kcrit, c.kcrit) << c.norm;
-        EXPECT_DOUBLE_EQ(g.r.dm, 20.5);
-        EXPECT_DOUBLE_EQ(g.r.dxSt, 21.0);
-        EXPECT_DOUBLE_EQ(g.r.dySt, 20.0);
-        EXPECT_DOUBLE_EQ(g.r.dra, c.kcrit);
-        EXPECT_EQ(g.r.FallRs, 0);
+        EXPECT_DOUBLE_EQ(g.r.erg.kcrit, c.kcrit) << c.norm;
+        EXPECT_DOUBLE_EQ(g.r.erg.dm, 20.5);
+        EXPECT_DOUBLE_EQ(g.r.erg.dxSt, 21.0);
+        EXPECT_DOUBLE_EQ(g.r.erg.dySt, 20.0);
+        EXPECT_DOUBLE_EQ(g.r.erg.dra, c.kcrit);
+        EXPECT_EQ(g.r.erg.FallRs, 0);
     }
 }
 
@@ -129,32 +131,32 @@ TEST(PexaGeometry, AreasOfTheRingAndTheLoadedArea) {
     Geo g(1, 0, 40, 30);
     g.u(1.5, 0, 1);
     const double a = 1.5 * d;
-    EXPECT_NEAR(g.r.Aload, 40 * 30, 1e-9);
-    EXPECT_NEAR(g.r.Acrit, 2 * a * 70 + kPi * a * a, 1e-9);
+    EXPECT_NEAR(g.r.erg.Aload, 40 * 30, 1e-9);
+    EXPECT_NEAR(g.r.erg.Acrit, 2 * a * 70 + kPi * a * a, 1e-9);
     // A circle encloses the column: Acrit is the ring outside it.
     Geo c(2, 4, 30, 30);
     c.u(2.0, 0, 1);
-    EXPECT_NEAR(c.r.Aload, kPi * 900 / 4, 1e-9);
-    EXPECT_NEAR(c.r.Acrit, kPi * (std::pow(15 + 2 * d, 2) - 225), 1e-9);
+    EXPECT_NEAR(c.r.erg.Aload, kPi * 900 / 4, 1e-9);
+    EXPECT_NEAR(c.r.erg.Acrit, kPi * (std::pow(15 + 2 * d, 2) - 225), 1e-9);
     Geo f(12, 0, 40, 30);  // French annex: no loaded area
     f.u(2.0, 0, 1);
-    EXPECT_EQ(f.r.Aload, 0.0);
+    EXPECT_EQ(f.r.erg.Aload, 0.0);
 }
 
 TEST(PexaGeometry, DinSectorsFaceAwayFromTheEdge) {
     Geo edge(0, 1, 40, 40, 0);  // edge on -y ("oben"): sector centred on +y
     edge.u(0.5);
-    EXPECT_EQ(edge.r.RsArt, 0);
-    EXPECT_NEAR((edge.r.RsX[1] + edge.r.RsY[1]) / 2, 90.0, 1e-9);
-    EXPECT_NEAR(edge.r.RsY[1] - edge.r.RsX[1], 216.0, 1e-9);
+    EXPECT_EQ(edge.r.erg.RsArt, 0);
+    EXPECT_NEAR((edge.r.erg.RsX[1] + edge.r.erg.RsY[1]) / 2, 90.0, 1e-9);
+    EXPECT_NEAR(edge.r.erg.RsY[1] - edge.r.erg.RsX[1], 216.0, 1e-9);
     Geo corner(0, 3, 40, 40, 0);  // edges -x and -y: centred on +x/+y
     corner.u(0.5);
-    EXPECT_NEAR((corner.r.RsX[1] + corner.r.RsY[1]) / 2, 45.0, 1e-9);
-    EXPECT_EQ(corner.r.RsX[2], 1.0);
+    EXPECT_NEAR((corner.r.erg.RsX[1] + corner.r.erg.RsY[1]) / 2, 45.0, 1e-9);
+    EXPECT_EQ(corner.r.erg.RsX[2], 1.0);
     Geo elongated(0, 0, 50, 20);
     elongated.u(0.5);
-    EXPECT_EQ(elongated.r.Nicht1045, 1);
-    EXPECT_EQ(elongated.r.FallRs, 0);
+    EXPECT_EQ(elongated.r.erg.Nicht1045, 1);
+    EXPECT_EQ(elongated.r.erg.FallRs, 0);
 }
 
 // The sides a rectangular edge or corner column stands at (as the sketch and
@@ -175,20 +177,20 @@ TEST(PexaGeometry, EdgeSidesAreWhereThePerimeterMeetsTheEdge) {
     };
     for (const Side& s : kSides) {
         Geo g(2, s.fall, 40, 30, s.lage);
-        g.r.Rd = 5.0;
-        g.r.Rb = 8.0;
+        g.r.ein.Rd = 5.0;
+        g.r.ein.Rb = 8.0;
         g.u(2.0);
         SCOPED_TRACE(::testing::Message() << "case " << s.fall << " position " << s.lage);
-        EXPECT_EQ(g.r.links, s.links);
-        EXPECT_EQ(g.r.rechts, s.rechts);
-        EXPECT_EQ(g.r.oben, s.oben);
-        EXPECT_EQ(g.r.unten, s.unten);
-        ASSERT_EQ(g.r.RsArt, 1);
+        EXPECT_EQ(g.r.erg.links, s.links);
+        EXPECT_EQ(g.r.erg.rechts, s.rechts);
+        EXPECT_EQ(g.r.erg.oben, s.oben);
+        EXPECT_EQ(g.r.erg.unten, s.unten);
+        ASSERT_EQ(g.r.erg.RsArt, 1);
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
         for (int p = 0; p < 4; ++p) {
-            if (!g.r.RsTeilAktiv[p]) continue;
+            if (!g.r.erg.RsTeilAktiv[p]) continue;
             for (int i = 10 * p; i <= 10 * p + 6; ++i) {
-                const double x = g.r.RsTeilX[p] + g.r.RsX[i], y = g.r.RsTeilY[p] + g.r.RsY[i];
+                const double x = g.r.erg.RsTeilX[p] + g.r.erg.RsX[i], y = g.r.erg.RsTeilY[p] + g.r.erg.RsY[i];
                 xMin = std::min(xMin, x), xMax = std::max(xMax, x);
                 yMin = std::min(yMin, y), yMax = std::max(yMax, y);
             }
@@ -203,96 +205,96 @@ TEST(PexaGeometry, EdgeSidesAreWhereThePerimeterMeetsTheEdge) {
 TEST(PexaGeometry, ColumnHeadZones) {
     // Circular inner column with a flat head (DIN 1045-1): 1.5 hs < lsx.
     Geo g(1, 4, 40, 40);
-    g.r.Verstaerkung = 1;
-    g.r.KopfHoehe = 10.0;
-    g.r.KopfBreite = 60.0;
-    g.r.KopfDicke = 60.0;
+    g.r.ein.Verstaerkung = 1;
+    g.r.ein.KopfHoehe = 10.0;
+    g.r.ein.KopfBreite = 60.0;
+    g.r.ein.KopfDicke = 60.0;
     RechneDma(g.r);
-    EXPECT_EQ(g.r.FallRs, 4);
-    EXPECT_DOUBLE_EQ(g.r.rStuetze, 20.0);
-    EXPECT_DOUBLE_EQ(g.r.rKopf, 80.0);
-    EXPECT_DOUBLE_EQ(g.r.hmi, 30.5);
-    EXPECT_DOUBLE_EQ(g.r.hma, 20.5);
-    EXPECT_DOUBLE_EQ(g.r.dxSt, 31.0);
+    EXPECT_EQ(g.r.erg.FallRs, 4);
+    EXPECT_DOUBLE_EQ(g.r.erg.rStuetze, 20.0);
+    EXPECT_DOUBLE_EQ(g.r.erg.rKopf, 80.0);
+    EXPECT_DOUBLE_EQ(g.r.erg.hmi, 30.5);
+    EXPECT_DOUBLE_EQ(g.r.erg.hma, 20.5);
+    EXPECT_DOUBLE_EQ(g.r.erg.dxSt, 31.0);
     // Distances from the column's face: 1.5 (hm + hs) inside, 1.5 hm + 60 outside.
     const double ri = 1.5 * (20.5 + 10) + 20, ra = 1.5 * 20.5 + 60 + 20;
-    EXPECT_DOUBLE_EQ(g.r.dri, (ri - 20) / 30.5);
-    EXPECT_DOUBLE_EQ(g.r.dra, (ra - 20) / 20.5);
-    EXPECT_DOUBLE_EQ(g.r.kcrit, (ri - 20) / 30.5);
+    EXPECT_DOUBLE_EQ(g.r.erg.dri, (ri - 20) / 30.5);
+    EXPECT_DOUBLE_EQ(g.r.erg.dra, (ra - 20) / 20.5);
+    EXPECT_DOUBLE_EQ(g.r.erg.kcrit, (ri - 20) / 30.5);
     // The perimeters are circles about the centre, k d from the column's face.
-    EXPECT_NEAR(g.u(g.r.dri), 2 * kPi * ri, 1e-9);
-    EXPECT_DOUBLE_EQ(g.r.dm, 30.5);  // inside the head zone: the head's depth
+    EXPECT_NEAR(g.u(g.r.erg.dri), 2 * kPi * ri, 1e-9);
+    EXPECT_DOUBLE_EQ(g.r.erg.dm, 30.5);  // inside the head zone: the head's depth
     // A haunched head interpolates the depth between column and head edge: at
     // k = 2 the distance t = 20 + 2 d(t), d(t) = 30.5 - (t - 20)/6, is 65.75 cm.
-    g.r.voute = 1;
+    g.r.ein.voute = 1;
     g.u(2.0);
-    EXPECT_NEAR(g.r.dm, 30.5 - (65.75 - 20) / 6, 1e-12);
+    EXPECT_NEAR(g.r.erg.dm, 30.5 - (65.75 - 20) / 6, 1e-12);
     g.u(4.5);  // 20 + 4.5 x 20.5 = 112.25 cm: outside the head
-    EXPECT_DOUBLE_EQ(g.r.dm, 20.5);
+    EXPECT_DOUBLE_EQ(g.r.erg.dm, 20.5);
 
     // A steep head: one perimeter outside it, 2 d from the head's face, whose
     // radius is 0.56 sqrt(80 x 80) = 44.8 cm (EN 1992-1-1 (6.42)).
     Geo s(2, 0, 40, 40);
-    s.r.Verstaerkung = 1;
-    s.r.KopfHoehe = 30.0;
-    s.r.KopfBreite = 20.0;
-    s.r.KopfDicke = 20.0;
+    s.r.ein.Verstaerkung = 1;
+    s.r.ein.KopfHoehe = 30.0;
+    s.r.ein.KopfBreite = 20.0;
+    s.r.ein.KopfDicke = 20.0;
     RechneDma(s.r);
-    EXPECT_DOUBLE_EQ(s.r.dri, 0.0);
-    EXPECT_DOUBLE_EQ(s.r.dra, 2.0);
+    EXPECT_DOUBLE_EQ(s.r.erg.dri, 0.0);
+    EXPECT_DOUBLE_EQ(s.r.erg.dra, 2.0);
     EXPECT_NEAR(s.u(0.0), 2 * kPi * (44.8 + 2 * 20.5), 1e-9);
 
     // No height: no head, and the record keeps the cleared flag.
     Geo n(1, 0);
-    n.r.Verstaerkung = 1;
-    n.r.KopfHoehe = 0.0;
+    n.r.ein.Verstaerkung = 1;
+    n.r.ein.KopfHoehe = 0.0;
     RechneDma(n.r);
-    EXPECT_EQ(n.r.Verstaerkung, 0);
+    EXPECT_EQ(n.r.ein.Verstaerkung, 0);
     EXPECT_NEAR(n.u(1.5), 160 + 2 * kPi * 1.5 * d, 1e-9);
 }
 
 TEST(PexaGeometry, AHeadOnAnEdgeColumnIsReportedOncePerCalculation) {
     pexa_test::ToldAlone().clear();
     Geo g(1, 2, 40, 40, 1);
-    g.r.Verstaerkung = 1;
-    g.r.KopfHoehe = 10.0;
+    g.r.ein.Verstaerkung = 1;
+    g.r.ein.KopfHoehe = 10.0;
     g.u(1.5);
     g.u(2.0);
     EXPECT_EQ(pexa_test::ToldAlone(),
               std::vector<std::string>{"Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt 2"});
-    EXPECT_EQ(g.r.Verstaerkung, 1);
+    EXPECT_EQ(g.r.ein.Verstaerkung, 1);
 }
 
 TEST(PexaGeometry, OpeningsShadowThePerimeter) {
     // A circular opening of radius 10 at (60, 30): the angle between the tangents
     // from the column centre, 2 asin(r / sqrt(X² + Y²)).
     Geo g(2, 0, 40, 30);
-    g.r.AnzAus = 1;
-    g.r.Typaus[0] = 1;
-    g.r.Baus[0] = 20.0;
-    g.r.Xaus[0] = 60.0;
-    g.r.Yaus[0] = 30.0;
+    g.r.ein.AnzAus = 1;
+    g.r.ein.Typaus[0] = 1;
+    g.r.ein.Baus[0] = 20.0;
+    g.r.ein.Xaus[0] = 60.0;
+    g.r.ein.Yaus[0] = 30.0;
     const double angle = 2 * std::asin(10.0 / std::sqrt(3600.0 + 900.0)) * 180 / kPi;
     const double a = 2 * d;
     // The length lost is the perimeter's own between the tangents (EN 1992-1-1
     // 6.4.2 (3)): 1.820 cm of the face x = 56 and 17.369 cm of the arc about
     // (15, -20), worked out in PexaHandCasesTest.
     EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a - 19.1891, 1e-3);
-    EXPECT_NEAR(g.r.Sal.GetValue(), angle, 1e-12);
-    EXPECT_NEAR(g.r.Fehlf.GetValue(), kPi * 100, 1e-9);
-    EXPECT_NEAR(g.r.Slf.GetValue(), 19.1891, 1e-3);
+    EXPECT_NEAR(g.r.erg.Sal.GetValue(), angle, 1e-12);
+    EXPECT_NEAR(g.r.erg.Fehlf.GetValue(), kPi * 100, 1e-9);
+    EXPECT_NEAR(g.r.erg.Slf.GetValue(), 19.1891, 1e-3);
     // Outside 6 d + sqrt(B D) / 2 it does not count.
-    g.r.Xaus[0] = 200.0;
+    g.r.ein.Xaus[0] = 200.0;
     EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a, 1e-9);
-    EXPECT_EQ(g.r.SalAus[0], 0.0);
+    EXPECT_EQ(g.r.erg.SalAus[0], 0.0);
     // DIN 1045 looks only 1.5 d + sqrt(B D) / 2 far.
     Geo din(0, 0, 40, 40);
-    din.r.AnzAus = 1;
-    din.r.Typaus[0] = 1;
-    din.r.Baus[0] = 20.0;
-    din.r.Xaus[0] = 70.0;
+    din.r.ein.AnzAus = 1;
+    din.r.ein.Typaus[0] = 1;
+    din.r.ein.Baus[0] = 20.0;
+    din.r.ein.Xaus[0] = 70.0;
     din.u(0.5);
-    EXPECT_EQ(din.r.SalAus[0], 0.0);
+    EXPECT_EQ(din.r.erg.SalAus[0], 0.0);
 }
 
 TEST(PexaGeometry, ShadowAngleOfARectangle) {
@@ -311,33 +313,33 @@ TEST(PexaGeometry, ShadowAngleOfARectangle) {
 
 TEST(PexaGeometry, SiaLoadIntroduction) {
     Geo g(3, 0, 40, 30);
-    g.r.fcdGrenz = 20.0;
+    g.r.erg.fcdGrenz = 20.0;
     double ared = 0, dsd = 0, dsb = 0;
     // Without load a quarter of the column area.
-    EXPECT_DOUBLE_EQ(RechneLasteinleitung(g.r, 0.0, ared, dsd, dsb), 1200.0);
+    EXPECT_DOUBLE_EQ(RechneLasteinleitung(g.r.ein, g.r.erg, 0.0, ared, dsd, dsb), 1200.0);
     EXPECT_DOUBLE_EQ(ared, 300.0);
     EXPECT_DOUBLE_EQ(dsb, 300.0 / 30);
     EXPECT_DOUBLE_EQ(dsd, 30.0);
     // V = 400 kN: Ared = V 10 / f_cd = 200 cm².
-    RechneLasteinleitung(g.r, 400.0, ared, dsd, dsb);
+    RechneLasteinleitung(g.r.ein, g.r.erg, 400.0, ared, dsd, dsb);
     EXPECT_DOUBLE_EQ(ared, 200.0);
     // Never more than the column.
-    RechneLasteinleitung(g.r, 4000.0, ared, dsd, dsb);
+    RechneLasteinleitung(g.r.ein, g.r.erg, 4000.0, ared, dsd, dsb);
     EXPECT_DOUBLE_EQ(ared, 1200.0);
     // Corner column: sqrt(2 Ared) when both sides are larger.
     Geo c(3, 3, 40, 30);
-    c.r.fcdGrenz = 20.0;
-    RechneLasteinleitung(c.r, 0.0, ared, dsd, dsb);
+    c.r.erg.fcdGrenz = 20.0;
+    RechneLasteinleitung(c.r.ein, c.r.erg, 0.0, ared, dsd, dsb);
     EXPECT_DOUBLE_EQ(dsd, std::sqrt(600.0));
     // Edge column (case 2): two parts of half width dsd / 2, and the widened
     // pieces reach the edge only beyond the critical perimeter.
     Geo e(3, 2, 40, 30, 1);
-    e.r.fcdGrenz = 20.0;
+    e.r.erg.fcdGrenz = 20.0;
     const double u = e.u(0.5, 100.0);
-    EXPECT_EQ(e.r.RsTeilAktiv[1] + e.r.RsTeilAktiv[2], 2);
-    EXPECT_EQ(e.r.RsTeilAktiv[0] + e.r.RsTeilAktiv[3], 0);
+    EXPECT_EQ(e.r.erg.RsTeilAktiv[1] + e.r.erg.RsTeilAktiv[2], 2);
+    EXPECT_EQ(e.r.erg.RsTeilAktiv[0] + e.r.erg.RsTeilAktiv[3], 0);
     EXPECT_GT(u, 0.0);
-    EXPECT_EQ(e.r.RsAnzSia, 4);
+    EXPECT_EQ(e.r.erg.RsAnzSia, 4);
 }
 
 // The checks measure their perimeters on what the geometry reads of the
@@ -365,23 +367,23 @@ TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
     for (const Column& f : columns) {
         SCOPED_TRACE(f.name);
         PexaCalcRecord r;
-        r.Norm = StoredDesignCode(f.norm);
-        r.Fall = f.fall, r.Lage = f.lage;
-        r.Plattendicke = 27.0, r.cx = 3.5, r.cy = 4.5;
-        r.Breite = f.B, r.Dicke = f.D, r.Rd = f.rd, r.Rb = f.rb;
-        r.fcdGrenz = 19.0;
+        r.ein.Norm = StoredDesignCode(f.norm);
+        r.ein.Fall = f.fall, r.ein.Lage = f.lage;
+        r.ein.Plattendicke = 27.0, r.ein.cx = 3.5, r.ein.cy = 4.5;
+        r.ein.Breite = f.B, r.ein.Dicke = f.D, r.ein.Rd = f.rd, r.ein.Rb = f.rb;
+        r.erg.fcdGrenz = 19.0;
         if (f.fall == 0 || f.fall == 4) {
-            r.Verstaerkung = 1, r.voute = f.norm == 11 ? 1 : 0;
-            r.KopfHoehe = 12.0, r.KopfBreite = 22.0, r.KopfDicke = 18.0;
+            r.ein.Verstaerkung = 1, r.ein.voute = f.norm == 11 ? 1 : 0;
+            r.ein.KopfHoehe = 12.0, r.ein.KopfBreite = 22.0, r.ein.KopfDicke = 18.0;
         }
         // A rectangular and a circular opening near the column.
-        r.AnzAus = 2;
-        r.Typaus[0] = 0, r.Baus[0] = 16.0, r.Daus[0] = 12.0, r.Xaus[0] = 55.0, r.Yaus[0] = -8.0;
-        r.Typaus[1] = 1, r.Baus[1] = 18.0, r.Xaus[1] = -20.0, r.Yaus[1] = 62.0;
+        r.ein.AnzAus = 2;
+        r.ein.Typaus[0] = 0, r.ein.Baus[0] = 16.0, r.ein.Daus[0] = 12.0, r.ein.Xaus[0] = 55.0, r.ein.Yaus[0] = -8.0;
+        r.ein.Typaus[1] = 1, r.ein.Baus[1] = 18.0, r.ein.Xaus[1] = -20.0, r.ein.Yaus[1] = 62.0;
         RechneRundschnitt(r, f.V, 0.0, 1);
         const PexaCalcRecord before = r;
 
-        const pexa_detail::Rundschnittmesser measurer(r);
+        const pexa_detail::Rundschnittmesser measurer(r.ein, r.erg);
         for (const double k : {0.0, 0.5, 1.35, 2.0, 3.1}) {
             for (const bool areas : {true, false}) {
                 SCOPED_TRACE(k);
@@ -389,21 +391,21 @@ TEST(PexaGeometry, TheChecksMeasureAsTheWholeRecordAndLeaveItAsItWas) {
                 const double u = RechneRundschnitt(whole, f.V, k, areas ? 1 : 0);
                 const pexa_detail::Rundschnitt rs = measurer.Miss(f.V, k, areas);
                 EXPECT_EQ(rs.u, u / 100.0);
-                EXPECT_EQ(rs.d, whole.dm / 100.0);
-                EXPECT_EQ(rs.aload, areas ? whole.Aload * 0.0001 : 0.0);
-                EXPECT_EQ(rs.acrit, areas ? whole.Acrit * 0.0001 : 0.0);
-                EXPECT_EQ(pexa_detail::MissRundschnitt(r, f.V, k, areas).u, rs.u);
+                EXPECT_EQ(rs.d, whole.erg.dm / 100.0);
+                EXPECT_EQ(rs.aload, areas ? whole.erg.Aload * 0.0001 : 0.0);
+                EXPECT_EQ(rs.acrit, areas ? whole.erg.Acrit * 0.0001 : 0.0);
+                EXPECT_EQ(pexa_detail::MissRundschnitt(r.ein, r.erg, f.V, k, areas).u, rs.u);
             }
         }
-        EXPECT_EQ(r.dm, before.dm);
-        EXPECT_EQ(r.Aload, before.Aload);
-        EXPECT_EQ(r.Acrit, before.Acrit);
-        EXPECT_EQ(r.kcrit, before.kcrit);
-        EXPECT_EQ(r.RsArt, before.RsArt);
-        EXPECT_EQ(r.quadrant, before.quadrant);
-        EXPECT_EQ(r.Slf.GetValue(), before.Slf.GetValue());
-        EXPECT_TRUE(std::equal(std::begin(r.RsX), std::end(r.RsX), std::begin(before.RsX)));
-        EXPECT_TRUE(std::equal(std::begin(r.RsY), std::end(r.RsY), std::begin(before.RsY)));
-        EXPECT_TRUE(std::equal(std::begin(r.SalAus), std::end(r.SalAus), std::begin(before.SalAus)));
+        EXPECT_EQ(r.erg.dm, before.erg.dm);
+        EXPECT_EQ(r.erg.Aload, before.erg.Aload);
+        EXPECT_EQ(r.erg.Acrit, before.erg.Acrit);
+        EXPECT_EQ(r.erg.kcrit, before.erg.kcrit);
+        EXPECT_EQ(r.erg.RsArt, before.erg.RsArt);
+        EXPECT_EQ(r.erg.quadrant, before.erg.quadrant);
+        EXPECT_EQ(r.erg.Slf.GetValue(), before.erg.Slf.GetValue());
+        EXPECT_TRUE(std::equal(std::begin(r.erg.RsX), std::end(r.erg.RsX), std::begin(before.erg.RsX)));
+        EXPECT_TRUE(std::equal(std::begin(r.erg.RsY), std::end(r.erg.RsY), std::begin(before.erg.RsY)));
+        EXPECT_TRUE(std::equal(std::begin(r.erg.SalAus), std::end(r.erg.SalAus), std::begin(before.erg.SalAus)));
     }
 }

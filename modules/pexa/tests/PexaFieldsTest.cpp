@@ -17,7 +17,7 @@
 #include "frame/InputRange.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::ExpectedRange;
@@ -84,7 +84,7 @@ struct PexaRanges {
         CPexaData d;
         d.ReadData(doc);
         QVDOM_CloseDoc(doc);
-        return PexaBereichsMeldungen(d.m_record);
+        return PexaBereichsMeldungen(d.m_record.ein);
     }
     static bool Names(const FieldRange& f, const std::string& message) {
         return message.rfind(std::string(f.label) + " ", 0) == 0;
@@ -96,3 +96,35 @@ struct PexaRanges {
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Pexa, ModuleRangesCases, PexaRanges);
+
+// The pages and the report find a field's row by its member: each number
+// of "system", of a load case and of an opening to the row stored under its
+// own key, and a member without a row (the coordinates X, Y) to none.
+TEST(PexaFields, AMemberFindsTheRowOfItsOwnKey) {
+    using E = PexaEingabe;
+    const struct {
+        const FieldRange* row;
+        const char* element;
+        const char* key;
+    } cases[] = {
+        {E::DeclarationOf(&E::Plattendicke), "system", "Plattendicke"},
+        {E::DeclarationOf(&E::Dicke), "system", "Dicke"},
+        {E::DeclarationOf(&E::Breite), "system", "Breite"},
+        {E::DeclarationOf(&E::KopfDicke), "system", "KopfDicke"},
+        {E::DeclarationOf(&E::Ly), "system", "Ly"},
+        {E::DeclarationOf(&E::Ved), "Belastung", "Ved"},
+        {E::DeclarationOf(&E::faktdyn), "Belastung", "faktdyn"},
+        {E::DeclarationOf(&E::Pressung), "Belastung", "Pressung"},
+        {E::DeclarationOf(&E::Daus), "Aussparung", "Daus"},
+        {E::DeclarationOf(&E::Yaus), "Aussparung", "Yaus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NE(c.row, nullptr);
+        EXPECT_STREQ(c.row->element, c.element);
+        EXPECT_STREQ(c.row->key, c.key);
+        EXPECT_EQ(c.row, PexaField(c.element, c.key));
+    }
+    EXPECT_EQ(E::DeclarationOf(&E::X), nullptr);
+    EXPECT_EQ(E::DeclarationOf(&E::Y), nullptr);
+}

@@ -15,6 +15,7 @@
 #include "qvdom/qvdom.h"
 
 class CQVIParser;
+struct FieldRange;
 class CQuorvis2D;
 class CQuorvis3D;
 
@@ -44,10 +45,10 @@ enum PexaFall {
 
 constexpr int kPexaMaxLastfaelle = 20;
 constexpr int kPexaMaxAussparungen = 5;
-constexpr int kPexaReihen = 10;       // row tables; entry 9 is the outer perimeter
-constexpr int kPexaRsPunkte = 100;    // vertices of the stored outline (part p owns 10p..10p+6)
+constexpr int kPexaReihen = 10;     // row tables; entry 9 is the outer perimeter
+constexpr int kPexaRsPunkte = 100;  // vertices of the stored outline (part p owns 10p..10p+6)
 constexpr int kPexaSiaPunkte = 5;
-constexpr int kPexaDuebel = 6;        // stud diameters 10, 12, 14, 16, 20, 25 mm
+constexpr int kPexaDuebel = 6;  // stud diameters 10, 12, 14, 16, 20, 25 mm
 
 // What a position gives: read from its document, written back to it, shown
 // and changed on the pages.
@@ -57,16 +58,16 @@ struct PexaEingabe {
     int BetonID = 0;
     int BetontahlID = 0;
     int Ischub = 0;
-    int IbTyp = 0;    // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
-    int AnzLf = 0;    // as stored; see LastfallAnzahl
-    int Bdur = 0;     // stud diameter index
+    int IbTyp = 0;  // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
+    int AnzLf = 0;  // as stored; see LastfallAnzahl
+    int Bdur = 0;   // stud diameter index
     DesignCode Norm = kPexaDin1045_1;  // stored as the kernel's number
     int Verstaerkung = 0;
     int Lage = 0;
-    int Sauf = 0;     // 0 45°, 1 60°, 2 vertical stirrups
+    int Sauf = 0;  // 0 45°, 1 60°, 2 vertical stirrups
     int Bolbild = 0;
     int voute = 0;
-    int Typ = 0;      // 0 floor slab, 1 base slab
+    int Typ = 0;  // 0 floor slab, 1 base slab
 
     // Formula numbers
     CDouble Plattendicke;
@@ -114,13 +115,25 @@ struct PexaEingabe {
     int iNode = 0;
     int iUebDiff = 0;
     std::string Lasttext[kPexaMaxLastfaelle];
+
+    // The counts as loops may use them: the stored counts held to the record's room.
+    int LastfallAnzahl() const;
+    int AussparungAnzahl() const;
+
+    // The declaration of a number of "system" (PexaSystemFields); null for
+    // another member. The pages' number cells take format, unit and range from it.
+    static const FieldRange* DeclarationOf(CDouble PexaEingabe::*field);
+    // The same for a number of each load case (PexaLoadCaseFields) and of
+    // each opening (PexaOpeningFields).
+    static const FieldRange* DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxLastfaelle]);
+    static const FieldRange* DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxAussparungen]);
 };
 
 // What the calculation finds: the result block, the depths and head zones of
 // the geometry, the stored perimeter outline the sketch draws and the
 // stud-rail layout; never read from a document.
 struct PexaErgebnis {
-    int Neubem = 0;   // redesign flag of the load case calculated last
+    int Neubem = 0;  // redesign flag of the load case calculated last
     CDouble Slf;
     CDouble Sal;
     CDouble Fehlf;
@@ -250,8 +263,16 @@ struct PexaVorschau {
     CQuorvis3D* pGraph3D = nullptr;
 };
 
-struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
-    // The reset values of the input (those with a row in PexaRanges.h: the
+// One position's record in its three parts: the input (`ein`) the pages and
+// the document fill, the results (`erg`) the calculation writes, and the
+// preview's graph controls (`vorschau`). The calculation's steps read the
+// input as const and write only the results.
+struct PexaCalcRecord {
+    PexaEingabe ein;
+    PexaErgebnis erg;
+    PexaVorschau vorschau;
+
+    // The reset values of the input (those with a row in PexaFields.h: the
     // row's value of a new record), no load case and no opening.
     PexaCalcRecord();
     // A record with every member at its initialiser (0, no text) instead of
@@ -260,14 +281,11 @@ struct PexaCalcRecord : PexaEingabe, PexaErgebnis, PexaVorschau {
 
     // The input fields to their reset values, the summary results to 0.
     void Reset();
-    // Every formula number of the input evaluates with this parser.
+    // Every formula number of the input and results evaluates with this parser.
     void BindParser(CQVIParser* parser);
-
-    // The counts as loops may use them: the stored counts held to the record's room.
-    int LastfallAnzahl() const;
-    int AussparungAnzahl() const;
 
 private:
     struct LeerTag {};
     explicit PexaCalcRecord(LeerTag) {}
 };
+using PexaRecord = PexaCalcRecord;

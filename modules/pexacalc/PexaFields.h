@@ -12,20 +12,20 @@
 
 #include "frame/RecordBinder.h"
 #include "helpers/FieldRange.h"
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 // The record's keys of "system" but the two counts: the kind of slab, the
 // code, the column, the reinforcement and the head, in the order written.
-const RecordBinder<PexaCalcRecord>& PexaSystemFields();
+const RecordBinder<PexaEingabe>& PexaSystemFields();
 // The counts of openings ("AnzAus") and load cases ("AnzLf"), each written
 // before the rows it counts.
-const RecordBinder<PexaCalcRecord>& PexaOpeningCountField();
-const RecordBinder<PexaCalcRecord>& PexaLoadCaseCountField();
+const RecordBinder<PexaEingabe>& PexaOpeningCountField();
+const RecordBinder<PexaEingabe>& PexaLoadCaseCountField();
 // One load case ("Belastung", entry i of the record's load arrays) and one
 // opening ("Aussparung", entry i of its opening arrays): their keys in
 // document order.
-using PexaLoadCaseBinder = RecordRowBinder<PexaCalcRecord, kPexaMaxLastfaelle>;
-using PexaOpeningBinder = RecordRowBinder<PexaCalcRecord, kPexaMaxAussparungen>;
+using PexaLoadCaseBinder = RecordRowBinder<PexaEingabe, kPexaMaxLastfaelle>;
+using PexaOpeningBinder = RecordRowBinder<PexaEingabe, kPexaMaxAussparungen>;
 const PexaLoadCaseBinder& PexaLoadCaseFields();
 const PexaOpeningBinder& PexaOpeningFields();
 
@@ -37,17 +37,16 @@ const FieldRange* PexaField(std::string_view element, std::string_view key);
 // The number stored under a key of the record: for "system" the slab and
 // column, for "Belastung" and "Aussparung" the load case or opening at
 // index; nothing for a key it does not store.
-std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view element, std::string_view key,
-                                      int index);
+std::optional<double> PexaStoredValue(const PexaEingabe& r, std::string_view element, std::string_view key, int index);
 
 // The record's part of the element "system": its fields, then the count of
 // openings with the openings, then the count of load cases with the load
 // cases. Reading takes the counts as stored (the input check refuses those
 // beyond the record) and reads children only into the record's room.
-void PexaReadSystem(QVDOMHANDLE system, PexaCalcRecord& r);
-void PexaWriteSystem(QVDOMHANDLE system, PexaCalcRecord& r);
+void PexaReadSystem(QVDOMHANDLE system, PexaEingabe& r);
+void PexaWriteSystem(QVDOMHANDLE system, PexaEingabe& r);
 // Every field that has a row to the value of a new record.
-void PexaResetRows(PexaCalcRecord& r);
+void PexaResetRows(PexaEingabe& r);
 
 // A row's unit as the report writes it (RTF): "cm²/m" as "cm{\super 2}/m".
 std::string PexaReportUnit(const FieldRange& f);

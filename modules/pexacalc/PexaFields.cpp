@@ -1,9 +1,9 @@
-#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaFields.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "pexacalc/PexaCalcRecord.h"
+#include "pexacalc/PexaRecord.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ constexpr double kLeastM = 0.01;
 // load cases and openings the record holds, a rectangular or circular
 // opening and the redesign switch of a load case. A new record holds 0 in
 // every field that has a row.
-using RB = RecordBinder<PexaCalcRecord>;
-using R = PexaCalcRecord;
+using RB = RecordBinder<PexaEingabe>;
+using R = PexaEingabe;
 
 const RB& systemFields() {
     static const RB fields{
@@ -46,54 +46,54 @@ const RB& systemFields() {
         RB::Int("BetontahlID", &R::BetontahlID),
         RB::Int(&R::Lage, {"system", "Lage", "Die Lage des Randes \"Lage\"", 0, 3, "", I, nullptr, kListEntries}),
         RB::Int(&R::IbTyp, {"system", "IbTyp", "Die Bewehrungsart \"IbTyp\"", 0, 3, "", I, nullptr, kListEntries}),
-        RB::Int(&R::Bdur, {"system", "Bdur", "Der Ankerdurchmesser \"Bdur\"", 0, kPexaDuebel - 1, "", I, nullptr,
-                           kListEntries}),
+        RB::Int(&R::Bdur,
+                {"system", "Bdur", "Der Ankerdurchmesser \"Bdur\"", 0, kPexaDuebel - 1, "", I, nullptr, kListEntries}),
         RB::Int("Bolbild", &R::Bolbild),
         RB::Int(&R::Sauf, {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I, nullptr, kListEntries}),
-        RB::Number(&R::Plattendicke, ZeroOr({"system", "Plattendicke", "Plattendicke", kLeastCm, 500.0, "cm", N, "%.2lf [cm]",
+        RB::Number(&R::Plattendicke, ZeroOr({"system", "Plattendicke", "Plattendicke", kLeastCm, 500.0, "cm", N,
+                                             "%.2lf [cm]", kPlausibilityBound})),
+        RB::Number(&R::Breite, ZeroOr({"system", "Breite", "Stützenbreite", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]",
+                                       kPlausibilityBound})),
+        RB::Number(&R::Dicke, ZeroOr({"system", "Dicke", "Stützendicke", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]",
                                       kPlausibilityBound})),
-        RB::Number(&R::Breite,
-                   ZeroOr({"system", "Breite", "Stützenbreite", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
-        RB::Number(&R::Dicke,
-                   ZeroOr({"system", "Dicke", "Stützendicke", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
-        RB::Number(&R::cx,
-                   ZeroOr({"system", "cx", "Schwerachsabstand cx", kLeastCm, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
-        RB::Number(&R::cy,
-                   ZeroOr({"system", "cy", "Schwerachsabstand cy", kLeastCm, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound})),
+        RB::Number(&R::cx, ZeroOr({"system", "cx", "Schwerachsabstand cx", kLeastCm, 100.0, "cm", N, "%.2lf [cm]",
+                                   kPlausibilityBound})),
+        RB::Number(&R::cy, ZeroOr({"system", "cy", "Schwerachsabstand cy", kLeastCm, 100.0, "cm", N, "%.2lf [cm]",
+                                   kPlausibilityBound})),
         RB::Number(&R::Asx, ZeroOr({"system", "Asx", "Bewehrung as,x", kLeastCm2m, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
-                             kPlausibilityBound})),
+                                    kPlausibilityBound})),
         RB::Number(&R::Asy, ZeroOr({"system", "Asy", "Bewehrung as,y", kLeastCm2m, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
-                             kPlausibilityBound})),
+                                    kPlausibilityBound})),
         RB::Number(&R::Rb,
                    {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
         RB::Number(&R::Rd,
                    {"system", "Rd", "Randabstand Rd", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
-        RB::Number(&R::Lx, ZeroOr({"system", "Lx", "Stützweite lx", kLeastM, 100.0, "m", N, "%.2lf", kPlausibilityBound})),
-        RB::Number(&R::Ly, ZeroOr({"system", "Ly", "Stützweite ly", kLeastM, 100.0, "m", N, "%.2lf", kPlausibilityBound})),
-        RB::Int(&R::Verstaerkung, {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "",
-                                   I, nullptr, kListEntries}),
+        RB::Number(&R::Lx,
+                   ZeroOr({"system", "Lx", "Stützweite lx", kLeastM, 100.0, "m", N, "%.2lf", kPlausibilityBound})),
+        RB::Number(&R::Ly,
+                   ZeroOr({"system", "Ly", "Stützweite ly", kLeastM, 100.0, "m", N, "%.2lf", kPlausibilityBound})),
+        RB::Int(&R::Verstaerkung, {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "", I,
+                                   nullptr, kListEntries}),
         RB::Int(&R::voute, {"system", "voute", "Die Voute \"voute\"", 0, 1, "", I, nullptr, kListEntries}),
         RB::Number(&R::KopfHoehe, ZeroOr({"system", "KopfHoehe", "Höhe des Stützenkopfs", kLeastCm, 2000.0, "cm", N,
-                                   "%.2lf [cm]", kPlausibilityBound})),
+                                          "%.2lf [cm]", kPlausibilityBound})),
         RB::Number(&R::KopfBreite, ZeroOr({"system", "KopfBreite", "Breite des Stützenkopfs", kLeastCm, 2000.0, "cm", N,
-                                    "%.2lf [cm]", kPlausibilityBound})),
+                                           "%.2lf [cm]", kPlausibilityBound})),
         RB::Number(&R::KopfDicke, ZeroOr({"system", "KopfDicke", "Dicke des Stützenkopfs", kLeastCm, 2000.0, "cm", N,
-                                   "%.2lf [cm]", kPlausibilityBound})),
+                                          "%.2lf [cm]", kPlausibilityBound})),
     };
     return fields;
 }
 
 const RB& loadCaseCount() {
-    static const RB field{RB::Int(&R::AnzLf, {"system", "AnzLf", "Die Anzahl der Einwirkungen", 0,
-                                              kPexaMaxLastfaelle, "", I, nullptr,
-                                              "the record's room: 20 load cases"})};
+    static const RB field{RB::Int(&R::AnzLf, {"system", "AnzLf", "Die Anzahl der Einwirkungen", 0, kPexaMaxLastfaelle,
+                                              "", I, nullptr, "the record's room: 20 load cases"})};
     return field;
 }
 
 const RB& openingCount() {
     static const RB field{RB::Int(&R::AnzAus, {"system", "AnzAus", "Die Anzahl der Aussparungen", 0,
-                                               kPexaMaxAussparungen, "", I, nullptr,
-                                               "the record's room: 5 openings"})};
+                                               kPexaMaxAussparungen, "", I, nullptr, "the record's room: 5 openings"})};
     return field;
 }
 
@@ -103,15 +103,14 @@ const LB& loadCaseFields() {
         LB::Text("Lasttext", &R::Lasttext),
         LB::Number(&R::mx, {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
         LB::Number(&R::my, {"Belastung", "my", "my", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
-        LB::Number(&R::mxy,
-                   {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
+        LB::Number(&R::mxy, {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
         LB::Number(&R::Ved, {"Belastung", "Ved", "VEd", 0.0, 1e6, "kN", N, "%.1lf [kN]", kPlausibilityBound}),
         LB::Number(&R::fakt, {"Belastung", "fakt", "fakt", -1e3, 1e3, "%", N, "%.1lf [%%]", kPlausibilityBound}),
         LB::Number(&R::faktdyn,
                    {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, "%", N, "%.1lf [%%]", kPlausibilityBound}),
         LB::Int(&R::NeubemLf, {"Belastung", "Neubem", "Neubemessung", 0, 1, "", I, nullptr, kListEntries}),
-        LB::Number(&R::Pressung, {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N,
-                                  "%.2lf [kN/m²]", kPlausibilityBound}),
+        LB::Number(&R::Pressung, {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N, "%.2lf [kN/m²]",
+                                  kPlausibilityBound}),
     };
     return fields;
 }
@@ -121,13 +120,13 @@ const OB& openingFields() {
     static const OB fields{
         OB::Int(&R::Typaus, {"Aussparung", "Typaus", "Art", 0, 1, "", I, nullptr, kListEntries}),
         OB::Number(&R::Baus, ZeroOr({"Aussparung", "Baus", "Breite", kLeastCm, 10000.0, "cm", N, "%.2lf [cm]",
-                              kPlausibilityBound})),
+                                     kPlausibilityBound})),
         OB::Number(&R::Daus, ZeroOr({"Aussparung", "Daus", "Dicke", kLeastCm, 10000.0, "cm", N, "%.2lf [cm]",
-                              kPlausibilityBound})),
-        OB::Number(&R::Xaus, {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",
-                              kPlausibilityBound}),
-        OB::Number(&R::Yaus, {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",
-                              kPlausibilityBound}),
+                                     kPlausibilityBound})),
+        OB::Number(&R::Xaus,
+                   {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        OB::Number(&R::Yaus,
+                   {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
     };
     return fields;
 }
@@ -148,13 +147,27 @@ const std::vector<FieldRange>& allFields() {
 
 }  // namespace
 
-const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return systemFields(); }
-const RecordBinder<PexaCalcRecord>& PexaOpeningCountField() { return openingCount(); }
-const RecordBinder<PexaCalcRecord>& PexaLoadCaseCountField() { return loadCaseCount(); }
+const RecordBinder<PexaEingabe>& PexaSystemFields() { return systemFields(); }
+const RecordBinder<PexaEingabe>& PexaOpeningCountField() { return openingCount(); }
+const RecordBinder<PexaEingabe>& PexaLoadCaseCountField() { return loadCaseCount(); }
 const PexaLoadCaseBinder& PexaLoadCaseFields() { return loadCaseFields(); }
 const PexaOpeningBinder& PexaOpeningFields() { return openingFields(); }
 
 std::span<const FieldRange> PexaFieldRanges() { return allFields(); }
+
+const FieldRange* PexaEingabe::DeclarationOf(CDouble PexaEingabe::*field) {
+    return systemFields().DeclarationOf(field);
+}
+
+const FieldRange* PexaEingabe::DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxLastfaelle]) {
+    const char* key = loadCaseFields().KeyOf(field);
+    return key ? loadCaseFields().DeclarationOf(key) : nullptr;
+}
+
+const FieldRange* PexaEingabe::DeclarationOf(CDouble (PexaEingabe::*field)[kPexaMaxAussparungen]) {
+    const char* key = openingFields().KeyOf(field);
+    return key ? openingFields().DeclarationOf(key) : nullptr;
+}
 
 const FieldRange* PexaField(std::string_view element, std::string_view key) {
     if (element == "system") {
@@ -167,8 +180,7 @@ const FieldRange* PexaField(std::string_view element, std::string_view key) {
     return nullptr;
 }
 
-std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view element, std::string_view key,
-                                      int i) {
+std::optional<double> PexaStoredValue(const PexaEingabe& r, std::string_view element, std::string_view key, int i) {
     if (element == "system") {
         for (const RB* table : {&loadCaseCount(), &openingCount(), &systemFields()})
             if (std::optional<double> v = table->ValueOf(r, key)) return v;
@@ -179,7 +191,7 @@ std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view 
     return std::nullopt;
 }
 
-void PexaReadSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
+void PexaReadSystem(QVDOMHANDLE system, PexaEingabe& r) {
     systemFields().Read(system, r);
     openingCount().Read(system, r);
     QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung");
@@ -191,7 +203,7 @@ void PexaReadSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
         loadCaseFields().Read(c, r, static_cast<std::size_t>(i));
 }
 
-void PexaWriteSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
+void PexaWriteSystem(QVDOMHANDLE system, PexaEingabe& r) {
     systemFields().Write(system, r);
     openingCount().Write(system, r);
     for (int i = 0; i < r.AussparungAnzahl(); ++i)
@@ -201,7 +213,7 @@ void PexaWriteSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
         loadCaseFields().Write(QVDOM_AddChildElement(system, "Belastung"), r, static_cast<std::size_t>(i));
 }
 
-void PexaResetRows(PexaCalcRecord& r) {
+void PexaResetRows(PexaEingabe& r) {
     for (const RB* table : {&systemFields(), &openingCount(), &loadCaseCount()}) table->Reset(r);
 }
 
@@ -217,30 +229,30 @@ std::string PexaReportUnit(const FieldRange& f) {
 void PexaCalcRecord::Reset() {
     // The fields with a row take its value of a new record; the code and
     // the materials their defaults (the concrete's index 2 of the list).
-    PexaResetRows(*this);
-    Norm = kPexaDin1045_1;
-    BetonID = 2;
-    Ischub = 0;
-    Neubem = 0;
-    for (CDouble* c : {&Slf, &Sal, &Fehlf, &X, &Y}) *c = 0.0;
+    PexaResetRows(ein);
+    ein.Norm = kPexaDin1045_1;
+    ein.BetonID = 2;
+    ein.Ischub = 0;
+    erg.Neubem = 0;
+    for (CDouble* c : {&erg.Slf, &erg.Sal, &erg.Fehlf, &ein.X, &ein.Y}) *c = 0.0;
     // No load case and no opening (a new one is empty): every field of each
     // row as its table names them.
-    for (std::size_t i = 0; i < kPexaMaxLastfaelle; ++i) PexaLoadCaseFields().ClearRow(*this, i);
-    for (std::size_t i = 0; i < kPexaMaxAussparungen; ++i) PexaOpeningFields().ClearRow(*this, i);
-    LastPkt = 0;
-    Reserve = 0;
-    Fund = 0;
-    std::fill(std::begin(ListenID), std::end(ListenID), 0);
-    ipktnr = ipktid = ipos = iNode = iUebDiff = 0;
-    ResultText.clear();
-    vEd = vRdc = vRdmax = Asw = 0.0;
+    for (std::size_t i = 0; i < kPexaMaxLastfaelle; ++i) PexaLoadCaseFields().ClearRow(ein, i);
+    for (std::size_t i = 0; i < kPexaMaxAussparungen; ++i) PexaOpeningFields().ClearRow(ein, i);
+    ein.LastPkt = 0;
+    ein.Reserve = 0;
+    ein.Fund = 0;
+    std::fill(std::begin(ein.ListenID), std::end(ein.ListenID), 0);
+    ein.ipktnr = ein.ipktid = ein.ipos = ein.iNode = ein.iUebDiff = 0;
+    erg.ResultText.clear();
+    erg.vEd = erg.vRdc = erg.vRdmax = erg.Asw = 0.0;
 }
 
 void PexaCalcRecord::BindParser(CQVIParser* parser) {
-    for (CDouble* c : PexaSystemFields().Numbers(*this)) c->m_parser = parser;
-    for (CDouble* c : {&Slf, &Sal, &Fehlf, &X, &Y}) c->m_parser = parser;
+    for (CDouble* c : PexaSystemFields().Numbers(ein)) c->m_parser = parser;
+    for (CDouble* c : {&erg.Slf, &erg.Sal, &erg.Fehlf, &ein.X, &ein.Y}) c->m_parser = parser;
     for (std::size_t i = 0; i < kPexaMaxLastfaelle; ++i)
-        for (CDouble* c : PexaLoadCaseFields().Numbers(*this, i)) c->m_parser = parser;
+        for (CDouble* c : PexaLoadCaseFields().Numbers(ein, i)) c->m_parser = parser;
     for (std::size_t i = 0; i < kPexaMaxAussparungen; ++i)
-        for (CDouble* c : PexaOpeningFields().Numbers(*this, i)) c->m_parser = parser;
+        for (CDouble* c : PexaOpeningFields().Numbers(ein, i)) c->m_parser = parser;
 }
