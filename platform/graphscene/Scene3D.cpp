@@ -1,4 +1,4 @@
-#include "graph3d/Scene.h"
+#include "graphscene/Scene3D.h"
 
 #include <algorithm>
 #include <cmath>

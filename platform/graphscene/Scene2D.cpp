@@ -1,4 +1,4 @@
-#include "graph2d/Scene.h"
+#include "graphscene/Scene2D.h"
 
 #include <algorithm>
 #include <cmath>

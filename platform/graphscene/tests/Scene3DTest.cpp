@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "draw/Pictures.h"
-#include "graph3d/Scene.h"
+#include "graphscene/Scene3D.h"
 
 using graph3d::Camera;
 using graph3d::Face;
