@@ -52,11 +52,6 @@ BOOL Control::Fire(const Event& e) {
 
 // --- methods -------------------------------------------------------------------
 
-void Control::Clear() {
-    SceneCanvas::Clear();
-    m_menu.clear();
-}
-
 void Control::Refresh() {
     SceneCanvas::Refresh();
     if (m_window && ::IsWindow(m_window)) ::InvalidateRect(m_window, nullptr, FALSE);
@@ -191,10 +186,6 @@ void Control::Dispatch50(double a, LONG b, double* c, double* d) { Log("Dispatch
 
 void Control::Dispatch52(BOOL a) { Log("Dispatch52", a); }
 
-void Control::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) {
-    Log("AddMenuItem", text, id, enabled, checked);
-    m_menu.push_back(MenuItem{std::string(text), id, enabled, checked});
-}
 
 
 
@@ -282,7 +273,7 @@ void Control::Wheel(int delta, CPoint pixel) {
 }
 
 BOOL Control::ChooseMenuItem(LONG id) {
-    if (!draw::ChoosableMenuItem(m_menu, id)) return FALSE;
+    if (!draw::ChoosableMenuItem(MenuItems(), id)) return FALSE;
     Fire(Event{kEventMenuCommand, id});
     return TRUE;
 }

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "draw/ContextMenu.h"
 #include "graphscene/Canvas2D.h"
 #include "win/CWnd.h"
 
@@ -39,7 +38,6 @@ struct Event {
 };
 using EventSink = std::function<BOOL(const Event&)>;
 
-using MenuItem = draw::MenuItem;
 
 // The control's window class, by its name and by its class id (a dialog
 // template may name either); registered when the library loads.
@@ -59,7 +57,6 @@ public:
 
     // --- the control's methods, by dispatch id (the drawing ones are the
     // scene canvas's; these take the window into account) ---------------------
-    void Clear() override;                                            // 1
     void Refresh() override;                                          // 15
     void SetWindowRect(short x, short y, short width, short height) override;  // 16
     void AboutBox();                                                                            // -552
@@ -92,7 +89,6 @@ public:
     void Dispatch49();                                                                                           // 49
     void Dispatch50(double a, LONG b, double* c, double* d);                                                     // 50
     void Dispatch52(BOOL a);                                                                                     // 52
-    void AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked);                                // 53
     void Dispatch56(std::string_view text);                                                                      // 56
     void Dispatch57(double a, double b, double c, double d, double e, std::string_view text);                    // 57
 
@@ -104,7 +100,6 @@ public:
     CSize PixelSize() const override;
 
     // --- test side ----------------------------------------------------------------
-    const std::vector<MenuItem>& MenuItems() const { return m_menu; }
     std::string HoverText() const { return m_hoverText; }
     BOOL MouseNavigation() const { return m_mouseNavigation; }
     BOOL SelectionMode() const { return m_selectionMode; }
@@ -139,7 +134,6 @@ private:
     BOOL m_hoverInfo = FALSE;
     LONG m_hoverMilliseconds = 0;
     std::string m_hoverText;
-    std::vector<MenuItem> m_menu;
     EventSink m_sink;
 };
 

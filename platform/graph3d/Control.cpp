@@ -54,11 +54,6 @@ void Control::SetWindowRect(short x, short y, short width, short height) {
     if (CWnd* w = CWnd::FromHandle(m_window)) w->MoveWindow(CRect(x, y, x + width, y + height));
 }
 
-void Control::Clear(BOOL resetView, BOOL removeObjects, BOOL removeMenu) {
-    SceneCanvas::Clear(resetView, removeObjects, removeMenu);
-    if (removeMenu) m_menu.clear();
-}
-
 std::string Control::NativePath(std::string_view path) const { return win::ToNativePath(path); }
 
 void Control::AboutBox() { Log("AboutBox"); }
@@ -110,10 +105,6 @@ void Control::Dispatch29(float* a, std::string_view text, BOOL b) { Log("Dispatc
 void Control::Dispatch34(float* a, float* b, float* c, float* d, BOOL e) { Log("Dispatch34", a, b, c, d, e); }
 void Control::Dispatch35(LONG a, BOOL b, BOOL c) { Log("Dispatch35", a, b, c); }
 
-void Control::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) {
-    Log("AddMenuItem", text, id, enabled, checked);
-    m_menu.push_back(MenuItem{std::string(text), id, enabled, checked});
-}
 
 
 
@@ -159,7 +150,7 @@ void Control::Drag(CPoint from, CPoint to) {
 void Control::Wheel(int delta) { m_camera.zoom *= std::pow(1.25, delta / 120.0); }
 
 BOOL Control::ChooseMenuItem(LONG id) {
-    if (!draw::ChoosableMenuItem(m_menu, id)) return FALSE;
+    if (!draw::ChoosableMenuItem(MenuItems(), id)) return FALSE;
     Fire(Event{kEventMenuCommand, id});
     return TRUE;
 }

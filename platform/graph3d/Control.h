@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "draw/ContextMenu.h"
 #include "graphscene/Canvas3D.h"
 #include "win/CWnd.h"
 
@@ -29,7 +28,6 @@ struct Event {
 };
 using EventSink = std::function<BOOL(const Event&)>;
 
-using MenuItem = draw::MenuItem;
 
 // The control's window class, by its name and by its class id (a dialog
 // template may name either); registered when the library loads.
@@ -51,7 +49,6 @@ public:
     // drawing ones are the scene canvas's; these take the window into account)
     void Refresh() override;                                                  // 1
     void SetWindowRect(short x, short y, short width, short height) override;  // 7
-    void Clear(BOOL resetView, BOOL removeObjects, BOOL removeMenu) override;  // 23
     void AboutBox();                                                                                          // -552
     void Dispatch8(short a);                                                                                  // 8
     void Dispatch9(float* a, std::string_view text);                                                          // 9
@@ -63,7 +60,6 @@ public:
     void Dispatch29(float* a, std::string_view text, BOOL b);                                                 // 29
     void Dispatch34(float* a, float* b, float* c, float* d, BOOL e);                                          // 34
     void Dispatch35(LONG a, BOOL b, BOOL c);                                                                  // 35
-    void AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked);                             // 36
     void Dispatch41(float* a, float* b, float c, std::string_view text, BOOL d);                              // 41
     void Dispatch42(LONG a, LONG b);                                                                          // 42
     LONG Dispatch43(LONG* a);                                                                                 // 43
@@ -77,7 +73,6 @@ public:
     CSize PixelSize() const override;
 
     // --- test side -----------------------------------------------------------------
-    const std::vector<MenuItem>& MenuItems() const { return m_menu; }
     // A user's actions: dragging turns the view, the wheel zooms.
     void Drag(CPoint from, CPoint to);
     void Wheel(int delta);
@@ -93,7 +88,6 @@ private:
     BOOL Fire(const Event& e);
 
     HWND m_window;
-    std::vector<MenuItem> m_menu;
     EventSink m_sink;
 };
 

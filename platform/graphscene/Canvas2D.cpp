@@ -52,6 +52,7 @@ Object& SceneCanvas::Add(Kind kind) {
 void SceneCanvas::Clear() {
     Log("Clear");
     m_scene.Objects().clear();
+    m_menu.clear();
     m_explicitNumbers = false;
     m_number = 0;
     m_draggable = false;
@@ -313,5 +314,10 @@ draw::Recording SceneCanvas::Render() const {
 }
 
 BOOL SceneCanvas::SavePng(std::string_view path) const { return draw::WritePng(Render(), NativePath(path)) ? TRUE : FALSE; }
+
+void SceneCanvas::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) {
+    Log("AddMenuItem", text, id, enabled, checked);
+    m_menu.push_back(MenuItem{std::string(text), id, enabled, checked});
+}
 
 }  // namespace graph2d

@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/ContextMenu.h"
 #include "graphscene/Scene2D.h"
 
 namespace graph2d {
+
+using MenuItem = draw::MenuItem;
 
 class GRAPH2D_API Canvas {
 public:
@@ -53,6 +56,8 @@ public:
     virtual void FitView() = 0;
     // (0, 0, width, height) of the pixels the drawing is shown on.
     virtual void GetClientRect(RECT* rect) const = 0;
+    // An item of the sketch's context menu (a scene canvas only keeps it).
+    virtual void AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) = 0;
     // A PNG of what is shown; FALSE when it cannot be written.
     virtual BOOL SavePng(std::string_view path) const = 0;
 };
@@ -62,6 +67,8 @@ public:
 class GRAPH2D_API SceneCanvas : public Canvas {
 public:
     SceneCanvas() = default;
+    // Shown on width x height pixels.
+    SceneCanvas(int width, int height) : m_size(width, height) {}
     SceneCanvas(const SceneCanvas&) = delete;
     SceneCanvas& operator=(const SceneCanvas&) = delete;
 
@@ -100,6 +107,7 @@ public:
                   std::string_view yLabel) override;
     void FitView() override;
     void GetClientRect(RECT* rect) const override;
+    void AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) override;
     BOOL SavePng(std::string_view path) const override;
 
     // Pixels the drawing is shown on.
@@ -116,6 +124,7 @@ public:
     void ClearCalls() { m_calls.clear(); }
     const draw::Recording& Screen() const { return m_screen; }  // as of the last Refresh
     int RefreshCount() const { return m_refreshCount; }
+    const std::vector<MenuItem>& MenuItems() const { return m_menu; }
     const Caption& GetCaption() const { return m_caption; }
     const AxisDisplay& GetAxisDisplay() const { return m_axisDisplay; }
     BOOL ViewFlag() const { return m_viewFlag; }
@@ -152,6 +161,7 @@ private:
     draw::Recording m_screen;
     int m_refreshCount = 0;
     std::vector<std::string> m_calls;
+    std::vector<MenuItem> m_menu;
 };
 
 }  // namespace graph2d

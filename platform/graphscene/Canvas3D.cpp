@@ -375,6 +375,7 @@ void SceneCanvas::Clear(BOOL resetView, BOOL removeObjects, BOOL removeMenu) {
         m_scene.Clear();
         m_profiles.clear();
     }
+    if (removeMenu) m_menu.clear();
 }
 
 // One plane face of several outlines, the first the outer one and the
@@ -556,5 +557,10 @@ draw::Recording SceneCanvas::Render() const {
 }
 
 BOOL SceneCanvas::SavePng(std::string_view path) const { return draw::WritePng(Render(), NativePath(path)) ? TRUE : FALSE; }
+
+void SceneCanvas::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) {
+    Log("AddMenuItem", text, id, enabled, checked);
+    m_menu.push_back(MenuItem{std::string(text), id, enabled, checked});
+}
 
 }  // namespace graph3d

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "draw/ContextMenu.h"
 #include "graphscene/Scene3D.h"
 
 namespace graph3d {
+
+using MenuItem = draw::MenuItem;
 
 class GRAPH3D_API Canvas {
 public:
@@ -57,6 +60,8 @@ public:
                           std::string_view zLabel) = 0;
     virtual LONG TriangulatePolygon(LONG n, const float* points) = 0;
     virtual LONG GetTriangulation(float* buffer) = 0;
+    // An item of the sketch's context menu (a scene canvas only keeps it).
+    virtual void AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) = 0;
     // A PNG of what is shown; FALSE when it cannot be written.
     virtual BOOL SavePng(std::string_view path) const = 0;
 };
@@ -67,6 +72,8 @@ public:
 class GRAPH3D_API SceneCanvas : public Canvas {
 public:
     SceneCanvas() = default;
+    // Shown on width x height pixels.
+    SceneCanvas(int width, int height) : m_size(width, height) {}
     SceneCanvas(const SceneCanvas&) = delete;
     SceneCanvas& operator=(const SceneCanvas&) = delete;
 
@@ -105,6 +112,7 @@ public:
     void ShowAxes(BOOL show, std::string_view xLabel, std::string_view yLabel, std::string_view zLabel) override;
     LONG TriangulatePolygon(LONG n, const float* points) override;
     LONG GetTriangulation(float* buffer) override;
+    void AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) override;
     BOOL SavePng(std::string_view path) const override;
 
     // Pixels the drawing is shown on.
@@ -120,6 +128,7 @@ public:
     void ClearCalls() { m_calls.clear(); }
     const draw::Recording& Screen() const { return m_screen; }
     int RefreshCount() const { return m_refreshCount; }
+    const std::vector<MenuItem>& MenuItems() const { return m_menu; }
     COLORREF Background() const { return m_background; }
     std::string Caption() const { return m_caption; }
     // The next triangulation hands back these floats instead of its own (a
@@ -165,6 +174,7 @@ private:
     draw::Recording m_screen;
     int m_refreshCount = 0;
     std::vector<std::string> m_calls;
+    std::vector<MenuItem> m_menu;
 };
 
 }  // namespace graph3d
