@@ -31,9 +31,15 @@
 
 class CPlauCtrlV2;
 class CQuorvis2D;
+namespace graph2d {
+class Canvas;
+}
 class ReportSnapshot;
 class UserDialogue;
 class CQuorvis3D;
+namespace graph3d {
+class Canvas;
+}
 class CWnd;
 class ScratchFolder;
 
@@ -261,11 +267,11 @@ public:
     // four, for the free drawing operations)
     // Restores the previously highlighted object, then highlights this one
     // (object 0 only restores).
-    void HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color);
+    void HighlightGraphElement(graph2d::Canvas* graph, int object, bool filled, COLORREF color);
     // Draws the sketch and saves it as a picture for the output document;
     // returns the picture's bare file name, or "" when flag is 0.
-    std::string Save2DPicture(CQuorvis2D* graph, int flag);
-    std::string Save3DPicture(CQuorvis3D* graph, int flag);
+    std::string Save2DPicture(graph2d::Canvas* graph, int flag);
+    std::string Save3DPicture(graph3d::Canvas* graph, int flag);
     // The bare file name those two give their picture: the output document's
     // name without its extension, then the tail ("2D.emf", "3D.bmp").
     std::string PictureName(const char* tail) const;

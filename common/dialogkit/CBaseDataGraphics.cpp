@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "geometry/Angles.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
 #include "helpers/SmallMaths.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
@@ -18,7 +18,7 @@ std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "BaseData", german);
 }
 
-void showCaption(CQuorvis2D* graph, const char* german) {
+void showCaption(graph2d::Canvas* graph, const char* german) {
     if (!graph) return;
     graph->Clear();
     graph->SetPen(0, 0, 3, FALSE);
@@ -113,7 +113,7 @@ constexpr COLORREF kPositiveFill = 0xFFDAB5;
 constexpr COLORREF kNegativeFill = 0x5A5AFF;
 constexpr COLORREF kGrey = 0xC0C0C0;
 
-void filledQuad(CQuorvis2D* g, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+void filledQuad(graph2d::Canvas* g, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
                 COLORREF fill) {
     const double xs[4] = {x0, x1, x2, x3}, ys[4] = {y0, y1, y2, y3};
     g->SetPen(static_cast<LONG>(fill), 0, 0, FALSE);
@@ -122,11 +122,11 @@ void filledQuad(CQuorvis2D* g, double x0, double y0, double x1, double y1, doubl
 
 }  // namespace
 
-void ShowCalculatingMessage(CQuorvis2D* graph) { showCaption(graph, "Position wird gerechnet... einen Moment bitte..."); }
+void ShowCalculatingMessage(graph2d::Canvas* graph) { showCaption(graph, "Position wird gerechnet... einen Moment bitte..."); }
 
-void ShowNoResultsMessage(CQuorvis2D* graph) { showCaption(graph, "Es liegen keine Rechenergebnisse vor..."); }
+void ShowNoResultsMessage(graph2d::Canvas* graph) { showCaption(graph, "Es liegen keine Rechenergebnisse vor..."); }
 
-void ShowNoSketchMessage(CQuorvis2D* graph) {
+void ShowNoSketchMessage(graph2d::Canvas* graph) {
     if (!graph) return;
     // The note stays on the view until the next sketch sets its own title.
     graph->Clear();
@@ -135,7 +135,7 @@ void ShowNoSketchMessage(CQuorvis2D* graph) {
     graph->Refresh();
 }
 
-void CBaseData::HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color) {
+void CBaseData::HighlightGraphElement(graph2d::Canvas* graph, int object, bool filled, COLORREF color) {
     if (!graph) return;
     if (m_nHighlightId)
         graph->SetObjectStyle(m_nHighlightId, static_cast<LONG>(m_highlightColor), 0, m_bHighlightFilled ? 0 : 3);
@@ -147,13 +147,13 @@ void CBaseData::HighlightGraphElement(CQuorvis2D* graph, int object, bool filled
     }
 }
 
-void AppendSketchOptions2D(CQuorvis2D* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags) {
+void AppendSketchOptions2D(graph2d::Canvas* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags) {
     if (!graph) return;
     appendSketchItems([graph](const std::string& t, int id, BOOL en, BOOL ck) { graph->AddMenuItem(t, id, en, ck); },
                       settings.fontScale2D, flags, [&settings](int id) { return settings.Flag2D(id) ? TRUE : FALSE; });
 }
 
-void AppendSketchOptions3D(CQuorvis3D* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags) {
+void AppendSketchOptions3D(graph3d::Canvas* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags) {
     if (!graph) return;
     graph->AddMenuItem(translate("Perspektive merken"), 10, TRUE, FALSE);
     graph->AddMenuItem(translate("Perspektive wiederherstellen"), 20, TRUE, FALSE);
@@ -162,7 +162,7 @@ void AppendSketchOptions3D(CQuorvis3D* graph, const SketchDisplaySettings& setti
                       settings.fontScale3D, flags, [&settings](int id) { return settings.Flag3D(id) ? TRUE : FALSE; });
 }
 
-void AppendResultOptions2D(CQuorvis2D* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags,
+void AppendResultOptions2D(graph2d::Canvas* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags,
                            const ResultOptionFlags& results) {
     if (!graph) return;
     AppendSketchOptions2D(graph, settings, flags);
@@ -193,7 +193,7 @@ static std::string picturePath(const std::string& outputFile, const std::string&
 
 std::string CBaseData::PictureName(const char* tail) const { return pictureName(GetOutputFileName(), tail); }
 
-std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
+std::string CBaseData::Save2DPicture(graph2d::Canvas* graph, int flag) {
     if (!flag) return {};
     const std::string output = GetOutputFileName();
     const std::string name = pictureName(output, "2D.emf");
@@ -204,7 +204,7 @@ std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
     return name;
 }
 
-std::string CBaseData::Save3DPicture(CQuorvis3D* graph, int flag) {
+std::string CBaseData::Save3DPicture(graph3d::Canvas* graph, int flag) {
     if (!flag) return {};
     const std::string output = GetOutputFileName();
     const std::string name = pictureName(output, "3D.bmp");
@@ -215,7 +215,7 @@ std::string CBaseData::Save3DPicture(CQuorvis3D* graph, int flag) {
     return name;
 }
 
-void DrawResultArrow(CQuorvis2D* graph, double x, double y, double length, int kind, double angleDeg) {
+void DrawResultArrow(graph2d::Canvas* graph, double x, double y, double length, int kind, double angleDeg) {
     if (!graph || kind == 0) return;
     const double a = DegToRad(angleDeg);
     const double dx = -std::cos(a) * length, dy = -std::sin(a) * length;
@@ -226,7 +226,7 @@ void DrawResultArrow(CQuorvis2D* graph, double x, double y, double length, int k
     graph->DrawArrowVector(x, y, dx, dy, -1, position, 0, TRUE);
 }
 
-void DrawDiagram2D(CQuorvis2D* graph, CBaseData::CResult& item) {
+void DrawDiagram2D(graph2d::Canvas* graph, CBaseData::CResult& item) {
     if (!graph) return;
     const std::size_t per = static_cast<std::size_t>(item.ValuesPerEntry());
     const std::size_t n = item.data.size() / per;
@@ -310,7 +310,7 @@ void DrawDiagram2D(CQuorvis2D* graph, CBaseData::CResult& item) {
     }
 }
 
-void DrawDiagram3D(CQuorvis3D* graph, const CBaseData::CResult& item) {
+void DrawDiagram3D(graph3d::Canvas* graph, const CBaseData::CResult& item) {
     if (!graph || item.type != 0) return;
     const float origin[3] = {0, 0, 0}, ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0}, ez[3] = {0, 0, 1};
     graph->SetCoordinateSystem(origin, ex, ey, ez, FALSE);
@@ -329,7 +329,7 @@ void DrawDiagram3D(CQuorvis3D* graph, const CBaseData::CResult& item) {
     }
 }
 
-void DrawOnMember(CQuorvis2D* graph, CBaseData::CResult& item, int withLabels, int withArrows) {
+void DrawOnMember(graph2d::Canvas* graph, CBaseData::CResult& item, int withLabels, int withArrows) {
     if (!graph || item.type != 0) return;
     const std::size_t n = item.data.size() / 2;
     if (n == 0) return;

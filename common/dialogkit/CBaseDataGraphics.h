@@ -7,14 +7,18 @@
 #include "basedata/CBaseData.h"
 #include "ui/SketchDisplaySettings.h"
 
-class CQuorvis2D;
-class CQuorvis3D;
+namespace graph2d {
+class Canvas;
+}
+namespace graph3d {
+class Canvas;
+}
 
 // Caption "Position wird gerechnet..." / "Es liegen keine Rechenergebnisse vor..."; nothing for no control.
-void ShowCalculatingMessage(CQuorvis2D* graph);
-void ShowNoResultsMessage(CQuorvis2D* graph);
+void ShowCalculatingMessage(graph2d::Canvas* graph);
+void ShowNoResultsMessage(graph2d::Canvas* graph);
 // The view emptied but for a note: the check chosen has no result sketch.
-void ShowNoSketchMessage(CQuorvis2D* graph);
+void ShowNoSketchMessage(graph2d::Canvas* graph);
 
 // Flags of the sketch options in menu order: dimensions, font size, and the
 // twelve options from "Köcherloch sichtbar" to "Fundament transparent zeichnen".
@@ -25,15 +29,15 @@ struct SketchOptionFlags {
 struct ResultOptionFlags {
     BOOL flags[19] = {};
 };
-void AppendSketchOptions2D(CQuorvis2D* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags);
-void AppendSketchOptions3D(CQuorvis3D* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags);
-void AppendResultOptions2D(CQuorvis2D* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags,
+void AppendSketchOptions2D(graph2d::Canvas* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags);
+void AppendSketchOptions3D(graph3d::Canvas* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags);
+void AppendResultOptions2D(graph2d::Canvas* graph, const SketchDisplaySettings& settings, const SketchOptionFlags& flags,
                            const ResultOptionFlags& results);
 
 // An arrow of the length along the angle (degrees) ending at (x, y); kind 0 draws nothing.
-void DrawResultArrow(CQuorvis2D* graph, double x, double y, double length, int kind, double angleDeg);
+void DrawResultArrow(graph2d::Canvas* graph, double x, double y, double length, int kind, double angleDeg);
 
 // Result diagrams of a result item.
-void DrawDiagram2D(CQuorvis2D* graph, CBaseData::CResult& item);
-void DrawDiagram3D(CQuorvis3D* graph, const CBaseData::CResult& item);
-void DrawOnMember(CQuorvis2D* graph, CBaseData::CResult& item, int withLabels, int withArrows);
+void DrawDiagram2D(graph2d::Canvas* graph, CBaseData::CResult& item);
+void DrawDiagram3D(graph3d::Canvas* graph, const CBaseData::CResult& item);
+void DrawOnMember(graph2d::Canvas* graph, CBaseData::CResult& item, int withLabels, int withArrows);

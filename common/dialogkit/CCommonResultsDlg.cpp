@@ -7,6 +7,7 @@
 #include "dialogkit/CBaseDataGraphics.h"
 #include "frame/CProgDB.h"
 #include "frame/ProgramImages.h"
+#include "graphics/CQuorvis2D.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "dialogkit/ResultTree.h"

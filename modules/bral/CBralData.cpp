@@ -6,6 +6,7 @@
 
 #include "basedata/HeaderFields.h"
 #include "frame/RecordBinder.h"
+#include "graphics/CQuorvis2D.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/NormCode.h"
 #include "materials/CMateHandler.h"

@@ -27,6 +27,12 @@
 
 class CQuorvis2D;
 class CQuorvis3D;
+namespace graph2d {
+class Canvas;
+}
+namespace graph3d {
+class Canvas;
+}
 
 class CBralData : public CBaseData {
 public:
@@ -189,7 +195,7 @@ public:
     // view) up on the screen, their z (from the front face backwards) away
     // from the viewer. The preview's control and the report's each take them
     // before the first sketch.
-    static void SetSketchAxes3D(CQuorvis3D& view);
+    static void SetSketchAxes3D(graph3d::Canvas& view);
     // The diagram of the check the result code names (BralResultCode) into the
     // result control; another code draws nothing. Changes no data.
     void DrawResultSketch(int code);
@@ -215,10 +221,11 @@ public:
     BralBewe bewe;
     BralResult result;
 
-    // Graph controls of the preview, set by "CreatePreviewDlg"; not owned.
+    // Graph controls of the preview, set by "CreatePreviewDlg", or the report
+    // pictures' scene canvases while they are drawn; not owned.
     CQuorvis2D* m_pResultGraph = nullptr;
-    CQuorvis3D* m_p3DGraph = nullptr;
-    CQuorvis2D* m_p2DGraph = nullptr;
+    graph3d::Canvas* m_p3DGraph = nullptr;
+    graph2d::Canvas* m_p2DGraph = nullptr;
     BralMainDialog* m_pMainDlg = nullptr;      // not owned
     BralPreviewWindow* m_pPreviewDlg = nullptr;  // not owned
     // What the last reading found that the calculation cannot take; emptied

@@ -3,13 +3,11 @@
 // calculated without a screen gets the pictures one calculated on it does.
 #include "bral/CBralData.h"
 #include "frame/CalcRoutine.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
 #include "dialogkit/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
 
 namespace {
-// The controls' size (pixels).
+// The pictures' size (pixels).
 constexpr int kBildBreite = 800, kBildHoehe = 600;
 }  // namespace
 
@@ -27,15 +25,15 @@ void CBralData::WriteReportPictures() {
     CPlauCtrlV2 checks;
     if (!CheckPlausibility(checks, 0)) return;
     COffScreenSketches offScreen(1, kBildBreite, kBildHoehe);
-    CQuorvis2D* const saved2D = m_p2DGraph;
-    CQuorvis3D* const saved3D = m_p3DGraph;
+    graph2d::Canvas* const saved2D = m_p2DGraph;
+    graph3d::Canvas* const saved3D = m_p3DGraph;
     m_p2DGraph = offScreen.View2D(0);
     m_p3DGraph = offScreen.View3D();
     // The axes and the stored view the preview's 3D page has.
     if (m_p3DGraph) SetSketchAxes3D(*m_p3DGraph);
     offScreen.RestoreView3D(steu.perspektive3d);
-    // Save2DPicture and Save3DPicture draw into these controls and write
-    // beside the position; the 3D sketch sizes its texts by the 2D control.
+    // Save2DPicture and Save3DPicture draw into these canvases and write
+    // beside the position; the 3D sketch sizes its texts by the 2D canvas.
     if (steu.skizze2d && m_p2DGraph) steu.skizze2d_datei = Save2DPicture(m_p2DGraph, 1);
     if (steu.skizze3d && m_p3DGraph) steu.skizze3d_datei = Save3DPicture(m_p3DGraph, 1);
     m_p2DGraph = saved2D;

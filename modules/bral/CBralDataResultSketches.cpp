@@ -8,10 +8,10 @@
 
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
-#include "graphics/CDrawStyle.h"
+#include "sketch/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "helpers/TextFunctions.h"
 
 namespace {

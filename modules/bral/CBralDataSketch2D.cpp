@@ -7,10 +7,11 @@
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "dialogkit/CBaseDataGraphics.h"
-#include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
-#include "graphics/Primitives.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
+#include "sketch/CDrawStyle.h"
+#include "sketch/Primitives.h"
 #include "helpers/CValueList.h"
 #include "helpers/TextFunctions.h"
 
@@ -82,12 +83,12 @@ void put(SketchPointTable& p, int first, std::initializer_list<XY> points) {
     for (const XY& q : points) p[static_cast<std::size_t>(i++)] = q;
 }
 
-void line(CQuorvis2D* g, double x1, double y1, double x2, double y2) { DrawLine2D(g, x1, y1, x2, y2); }
+void line(graph2d::Canvas* g, double x1, double y1, double x2, double y2) { DrawLine2D(g, x1, y1, x2, y2); }
 
 // The control numbers its objects by drawing order until a call names a
 // number; from then on every object reports the number named last. A picked
 // object that is no dimension reports 0, which selects no input.
-void numberFollowing(CQuorvis2D* g, int item) { g->SetTextBackground(item, 0); }
+void numberFollowing(graph2d::Canvas* g, int item) { g->SetTextBackground(item, 0); }
 
 // One numbered dimension whose line lies on its two points, drawn as the
 // drawing style draws a dimension (its highlight colour, half the text
@@ -96,7 +97,7 @@ void numberFollowing(CQuorvis2D* g, int item) { g->SetTextBackground(item, 0); }
 // when picked instead of as a text background: a background of the colour
 // value 1 to 17 would hide the label in a black box, and the pick would
 // report the drawing order.
-void dimension(CDrawStyle& style, CQuorvis2D* g, XY from, XY to, const SketchEntry& entry, int item) {
+void dimension(CDrawStyle& style, graph2d::Canvas* g, XY from, XY to, const SketchEntry& entry, int item) {
     if (from.x == to.x && from.y == to.y) return;
     const bool horizontal = from.y == to.y;
     double x1 = from.x, x2 = to.x, dx = horizontal ? 0.0 : -kOnPoints;
@@ -124,7 +125,7 @@ std::string memberTitle(const std::string& name, const char* fallback) {
 // points, the scaled dimensions and the places read from the points.
 struct Sketch2D {
     CDrawStyle& style;
-    CQuorvis2D* g;
+    graph2d::Canvas* g;
     const SketchPointTable& p;
     const SketchDimensions& dims;
     const SketchPlaces& s;
@@ -134,7 +135,7 @@ struct Sketch2D {
 // control values; writes the view (text height, extent), the empty dimension
 // that starts every sketch and the sketch menu. Returns the text height.
 double prepareView2D(const Sketch2D& k, const SteuData& steu) {
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchPointTable& p = k.p;
     double h = 0;
     k.style.PrepareView(g, p[kFrameMin], p[kFrameMax], steu.schriftgrad2d * 4, &h, true, true);
@@ -170,7 +171,7 @@ std::string sketchTitle(const CBralData::BralGeom& geom, bool konsole, bool balk
 // column and corbel, their edges and break lines, the plate and the load arrows.
 void drawSideCorbel(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value;
@@ -208,7 +209,7 @@ void drawSideCorbel(const Sketch2D& k) {
 // the break line at its cut end and the support force arrow.
 void drawSideBeam(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, stdb = dims.stdb;
@@ -230,7 +231,7 @@ void drawSideBeam(const Sketch2D& k) {
 // Reads the side view's corbel places; writes its numbered dimensions.
 void dimensionSideCorbel(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value, d = s.d;
@@ -248,7 +249,7 @@ void dimensionSideCorbel(const Sketch2D& k) {
 // Reads the side view's beam places; writes its numbered dimensions.
 void dimensionSideBeam(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, d = s.d;
@@ -265,7 +266,7 @@ void dimensionSideBeam(const Sketch2D& k) {
 // column with its edges and break lines, the hatched corbel, its face and the plate.
 void drawFrontCorbel(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double bys = dims.bys.value, stdb = dims.stdb;
@@ -294,7 +295,7 @@ void drawFrontCorbel(const Sketch2D& k) {
 // notch and the notch above it.
 void drawBeamSection(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     style.SetColourAndLineStyle(g, kBlack, kSolid);
     style.SetFill(g, k.dims.colours[1], kFilled);
     style.DrawPolygon(g, range(k.p, kSectionLower, 4));
@@ -307,7 +308,7 @@ void drawBeamSection(const Sketch2D& k) {
 // Reads the front view's corbel places; writes its numbered dimensions.
 void dimensionFrontCorbel(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double hv = dims.hv.value, bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, d = s.d;
@@ -322,7 +323,7 @@ void dimensionFrontCorbel(const Sketch2D& k) {
 // Reads the beam section's places; writes its numbered dimensions.
 void dimensionBeamSection(const Sketch2D& k) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double byb = dims.byb.value, d = s.d;
@@ -335,7 +336,7 @@ void dimensionBeamSection(const Sketch2D& k) {
 // and their axis symbols.
 void drawViewCaptions(const Sketch2D& k, double h) {
     CDrawStyle& style = k.style;
-    CQuorvis2D* const g = k.g;
+    graph2d::Canvas* const g = k.g;
     const std::string side = draftText("Seitenansicht (XZ-Ebene)");
     const std::string front = draftText("Frontansicht (YZ-Ebene)");
     const XY a{-k.dims.stdb, k.s.H + k.dims.captionOffset};
@@ -433,7 +434,7 @@ void CBralData::Draw2D(int) {
     FillSketchDimensions(dims);
     SketchPointTable p;
     BuildSketchPoints(p, dims);
-    CQuorvis2D* const g = m_p2DGraph;
+    graph2d::Canvas* const g = m_p2DGraph;
     if (!g) return;
     const SketchPlaces s = SketchPlaces::Of(p, dims);
     const bool konsole = geom.mitkonsole != 0, balken = geom.mitbalken != 0;
@@ -479,7 +480,7 @@ void CBralData::Redraw(int flag) {
             break;
     }
     if (!m_p2DGraph) return;
-    for (CWnd* control : {static_cast<CWnd*>(m_p2DGraph), static_cast<CWnd*>(m_p3DGraph),
+    for (CWnd* control : {dynamic_cast<CWnd*>(m_p2DGraph), dynamic_cast<CWnd*>(m_p3DGraph),
                           static_cast<CWnd*>(m_pResultGraph)})
         if (control && control->GetSafeHwnd()) control->Invalidate(TRUE);
 }

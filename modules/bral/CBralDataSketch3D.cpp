@@ -7,11 +7,11 @@
 
 #include "bral/CBralData.h"
 #include "dialogkit/CBaseDataGraphics.h"
-#include "graphics/CDrawStyle.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/CDrawStyle.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ double bodiesExtent(const SketchPointTable& p, bool konsole, bool balken, double
 // never behind the column's face.
 struct Sketch3D {
     CDrawStyle& style;
-    CQuorvis3D* g;
+    graph3d::Canvas* g;
     const SketchPointTable& p;
     const SketchDimensions& dims;
     const SketchPlaces& s;
@@ -98,9 +98,9 @@ struct Lettering3D {
 // view switched off), the 3D view with its text size and its sketch menu.
 // Returns the text height and the corbel height label's width, measured on
 // the 2D control before its view is switched off.
-Lettering3D prepareView3D(const Sketch3D& k, CQuorvis2D* g2D, const SteuData& steu, bool konsole, bool balken) {
+Lettering3D prepareView3D(const Sketch3D& k, graph2d::Canvas* g2D, const SteuData& steu, bool konsole, bool balken) {
     CDrawStyle& style = k.style;
-    CQuorvis3D* const g = k.g;
+    graph3d::Canvas* const g = k.g;
     const double hc = k.s.yT - k.s.yB;
     // The 2D control is cleared (the 2D tab draws afresh when shown again).
     style.PrepareView(g2D, k.p[kFrameMin], k.p[kFrameMax], steu.schriftgrad3d * 4, nullptr, false, true);
@@ -130,7 +130,7 @@ Lettering3D prepareView3D(const Sketch3D& k, CQuorvis2D* g2D, const SteuData& st
 // corbel and plate (konsole) and the beam end (balken) as solids.
 void drawBodies3D(const Sketch3D& k, bool konsole, bool balken) {
     CDrawStyle& style = k.style;
-    CQuorvis3D* const g = k.g;
+    graph3d::Canvas* const g = k.g;
     const SketchPointTable& p = k.p;
     const SketchDimensions& dims = k.dims;
     const double dy = dims.dy.value, bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value;
@@ -207,11 +207,11 @@ void labelBeam3D(const Sketch3D& k) {
 
 }  // namespace
 
-void CBralData::SetSketchAxes3D(CQuorvis3D& view) {
+void CBralData::SetSketchAxes3D(graph3d::Canvas& view) {
     // The control's z axis is up on the screen; the sketch has y up and z
     // from the front face backwards.
     const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
-    if (view.m_hWnd) view.SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
+    view.SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
 }
 
 void CBralData::Draw3D(int) {
@@ -219,7 +219,7 @@ void CBralData::Draw3D(int) {
     FillSketchDimensions(dims);
     SketchPointTable p;
     BuildSketchPoints(p, dims);
-    CQuorvis3D* const g = m_p3DGraph;
+    graph3d::Canvas* const g = m_p3DGraph;
     if (!g) return;
     const SketchPlaces s = SketchPlaces::Of(p, dims);
     const double dy = dims.dy.value, bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value;

@@ -20,6 +20,12 @@
 class ModuleMainDialog;
 class CQuorvis2D;
 class CQuorvis3D;
+namespace graph2d {
+class Canvas;
+}
+namespace graph3d {
+class Canvas;
+}
 class LitoPreviewDialog;
 
 // What the report takes (LitoReportData: code, concrete, steel, exposure
@@ -56,12 +62,12 @@ public:
     // The drawings (lengths in m). The system and 3D sketches neither clear
     // nor repaint the control; the reinforcement sketches clear it, fit the
     // view and repaint. Geometry below 0.001 m draws nothing.
-    void DrawSlabSystem(CQuorvis2D* view, BOOL withLoads);
-    void DrawWallSystem(CQuorvis2D* view, BOOL unused);
-    void DrawSlab3D(CQuorvis3D* view);
-    void DrawWall3D(CQuorvis3D* view);
-    void DrawSlabReinforcement(CQuorvis2D* view);
-    void DrawWallReinforcement(CQuorvis2D* view);
+    void DrawSlabSystem(graph2d::Canvas* view, BOOL withLoads);
+    void DrawWallSystem(graph2d::Canvas* view, BOOL unused);
+    void DrawSlab3D(graph3d::Canvas* view);
+    void DrawWall3D(graph3d::Canvas* view);
+    void DrawSlabReinforcement(graph2d::Canvas* view);
+    void DrawWallReinforcement(graph2d::Canvas* view);
     // What reading found (a value the calculation needs that the file does
     // not hold), the indices, dimensions, loads and temperatures outside
     // their ranges, an exposure class outside its list and a damaged

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
 #include "helpers/DrawColours.h"
 #include "lito/C1Tetris.h"
 #include "lito/CLitoData.h"
@@ -54,10 +54,10 @@ LONG colour(int entry) { return static_cast<LONG>(g_DrawColors[entry]); }
 
 std::string T(std::string_view german) { return LitoTranslate("CLitoData", german); }
 
-void outlinePen(CQuorvis2D& v) { v.SetPen(0, kSolid, kOutline, FALSE); }
+void outlinePen(graph2d::Canvas& v) { v.SetPen(0, kSolid, kOutline, FALSE); }
 
 // A polygon filled with the colour, then outlined in black.
-void filledPolygon(CQuorvis2D& v, LONG fill, std::initializer_list<double> xs, std::initializer_list<double> ys) {
+void filledPolygon(graph2d::Canvas& v, LONG fill, std::initializer_list<double> xs, std::initializer_list<double> ys) {
     const std::vector<double> x(xs), y(ys);
     v.SetPen(fill, kSolid, kFilled, FALSE);
     v.DrawPolygon(static_cast<LONG>(x.size()), x.data(), y.data());
@@ -67,7 +67,7 @@ void filledPolygon(CQuorvis2D& v, LONG fill, std::initializer_list<double> xs, s
 
 // A dimension whose value stands beside its line (side 1), where neither the
 // line nor its arrows run through it.
-void dimension(CQuorvis2D& v, double x1, double y1, double x2, double y2, double dx, double dy, short font,
+void dimension(graph2d::Canvas& v, double x1, double y1, double x2, double y2, double dx, double dy, short font,
                double arrow, std::string_view text = "", short kind = 2, short side = 1) {
     v.DrawDimensionPt(x1, y1, x2, y2, dx, dy, font, arrow, text, kind, FALSE, side);
 }
@@ -76,7 +76,7 @@ void dimension(CQuorvis2D& v, double x1, double y1, double x2, double y2, double
 // its left or right edge: the control fits its view to what is drawn, and a
 // value in points is not part of that. Two invisible points widen the fitted
 // view by `left` and `right` pixels, at the scale the view will have then.
-void keepRoomAside(CQuorvis2D& v, double left, double right) {
+void keepRoomAside(graph2d::Canvas& v, double left, double right) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     v.GetViewWindow(&x0, &y0, &x1, &y1);
     CRect client;
@@ -99,7 +99,7 @@ double besideLine(short points) { return 1.2 * points * 96.0 / 72.0 + 1; }
 // height dimension from (xBase, yBase) to (xBase, yw). "BWS" is as high as
 // two triangles in world units, so that the fitted view holds it whole where
 // it stands at the drawing's right edge.
-void waterMarker2D(CQuorvis2D& v, double s, double xw, double yw, double xBase, double yBase, double offset,
+void waterMarker2D(graph2d::Canvas& v, double s, double xw, double yw, double xBase, double yBase, double offset,
                    double arrow) {
     v.SetPen(kLoadRed, kSolid, kOutline, FALSE);
     v.DrawLine(xw, yw, xw - s / 2, yw + s);
@@ -148,21 +148,21 @@ std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
     return blocks;
 }
 
-void box3D(CQuorvis3D& v, LONG c, double textHeight, float x1, float y1, float z1, float x2, float y2, float z2) {
+void box3D(graph3d::Canvas& v, LONG c, double textHeight, float x1, float y1, float z1, float x2, float y2, float z2) {
     v.SetColor(c, FALSE, "Arial", 0, static_cast<float>(textHeight));
     const float b[6] = {x1, y1, z1, x2, y2, z2};
     v.DrawBox(b, TRUE, TRUE);
 }
 
 // A dimension element of the 3D control: two points, the label point and the direction.
-void dimension3D(CQuorvis3D& v, float x1, float y1, float z1, float x2, float y2, float z2, float lx, float ly,
+void dimension3D(graph3d::Canvas& v, float x1, float y1, float z1, float x2, float y2, float z2, float lx, float ly,
                  float lz, float dx, float dy, float dz) {
     const float p1[3] = {x1, y1, z1}, p2[3] = {x2, y2, z2}, label[3] = {lx, ly, lz}, dir[3] = {dx, dy, dz};
     v.DrawTextOriented(p1, p2, label, dir, "");
 }
 
 // The square water marker, extruded from (x, y, -(w + s)) to (x, y, -w), and "BWS" below it.
-void waterMarker3D(CQuorvis3D& v, double s, double x, double y, double w, double textHeight) {
+void waterMarker3D(graph3d::Canvas& v, double s, double x, double y, double w, double textHeight) {
     v.SetColor(kLoadRed, TRUE, "Arial", 12, static_cast<float>(textHeight));
     const float fs = static_cast<float>(s);
     const float square[10] = {-fs, -fs, fs, -fs, fs, fs, -fs, fs, -fs, -fs};
@@ -176,7 +176,7 @@ void waterMarker3D(CQuorvis3D& v, double s, double x, double y, double w, double
 
 // The cross-section strip of thickness t with its tension zones, bars at d1
 // from the faces asked for, dimensions and the reinforcement text.
-void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
+void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
                        double diameterAt) {
     const double d1 = r.deckung.GetValue() * 0.001;
     filledPolygon(v, colour(6), {0, 1, 1, 0}, {0, 0, t, t});
@@ -264,16 +264,16 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
 // z > d, the loads and the wall above it at z < 0): the view turns the
 // drawing half a turn about x, so that down is down on the screen. A turn,
 // not a mirror: a mirrored view would show the member from behind.
-void upright(CQuorvis3D& v) {
+void upright(graph3d::Canvas& v) {
     const float origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, -1, 0}, z[3] = {0, 0, -1};
     v.SetCoordinateSystem(origin, x, y, z, TRUE);
 }
 
 }  // namespace
 
-void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
+void CLitoData::DrawSlabSystem(graph2d::Canvas* view, BOOL withLoads) {
     if (!view) return;
-    CQuorvis2D& v = *view;
+    graph2d::Canvas& v = *view;
     const CRissBem& r = m_rissBem;
     const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
     if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
@@ -369,9 +369,9 @@ void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
     keepRoomAside(v, besideLine(12), 0);
 }
 
-void CLitoData::DrawWallSystem(CQuorvis2D* view, BOOL) {
+void CLitoData::DrawWallSystem(graph2d::Canvas* view, BOOL) {
     if (!view) return;
-    CQuorvis2D& v = *view;
+    graph2d::Canvas& v = *view;
     const CRissBem& r = m_rissBem;
     const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), WD = r.WandDicke.GetValue();
     if (std::fabs(WL) < kGeometryGuard || std::fabs(WH) < kGeometryGuard || std::fabs(WD) < kGeometryGuard) return;
@@ -389,9 +389,9 @@ void CLitoData::DrawWallSystem(CQuorvis2D* view, BOOL) {
     filledPolygon(v, colour(6), {0, WL, WL, 0}, {0, 0, -WD, -WD});
 }
 
-void CLitoData::DrawSlab3D(CQuorvis3D* view) {
+void CLitoData::DrawSlab3D(graph3d::Canvas* view) {
     if (!view) return;
-    CQuorvis3D& v = *view;
+    graph3d::Canvas& v = *view;
     const CRissBem& r = m_rissBem;
     const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
     if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
@@ -473,9 +473,9 @@ void CLitoData::DrawSlab3D(CQuorvis3D* view) {
     }
 }
 
-void CLitoData::DrawWall3D(CQuorvis3D* view) {
+void CLitoData::DrawWall3D(graph3d::Canvas* view) {
     if (!view) return;
-    CQuorvis3D& v = *view;
+    graph3d::Canvas& v = *view;
     const CRissBem& r = m_rissBem;
     const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), WD = r.WandDicke.GetValue();
     if (std::fabs(WL) < kGeometryGuard || std::fabs(WH) < kGeometryGuard || std::fabs(WD) < kGeometryGuard) return;
@@ -500,9 +500,9 @@ void CLitoData::DrawWall3D(CQuorvis3D* view) {
     box3D(v, colour(5), WL / 50, 0, 0, 0, L, 3 * D, D);
 }
 
-void CLitoData::DrawSlabReinforcement(CQuorvis2D* view) {
+void CLitoData::DrawSlabReinforcement(graph2d::Canvas* view) {
     if (!view) return;
-    CQuorvis2D& v = *view;
+    graph2d::Canvas& v = *view;
     const CRissBem& r = m_rissBem;
     v.Clear();
     const double L = r.PlattenLaenge.GetValue(), t = r.PlattenDicke.GetValue();
@@ -513,9 +513,9 @@ void CLitoData::DrawSlabReinforcement(CQuorvis2D* view) {
     v.Refresh();
 }
 
-void CLitoData::DrawWallReinforcement(CQuorvis2D* view) {
+void CLitoData::DrawWallReinforcement(graph2d::Canvas* view) {
     if (!view) return;
-    CQuorvis2D& v = *view;
+    graph2d::Canvas& v = *view;
     const CRissBem& r = m_rissBem;
     v.Clear();
     const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), t = r.WandDicke.GetValue();

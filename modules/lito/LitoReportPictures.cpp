@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imvora/imvora.h"
 #include "lito/CLitoData.h"
 
 namespace {
@@ -13,20 +12,12 @@ constexpr double kPictureMargin = 0.08;
 
 }  // namespace
 
-LitoReportPictures::LitoReportPictures(CLitoData& data) : m_data(data), m_handle(Imvora_Create2D(640, 480, 1)) {
-    if (const HWND window = Imvora_GetQuorvis2DPtr(m_handle)) m_attached = m_view.Attach(window) != FALSE;
-}
-
-LitoReportPictures::~LitoReportPictures() {
-    if (m_attached) m_view.Detach();
-    Imvora_Destroy(m_handle);
-}
+LitoReportPictures::LitoReportPictures(CLitoData& data) : m_data(data) {}
 
 bool LitoReportPictures::Draw(LitoPicture picture, const std::string& file) {
-    if (!m_attached || !m_view.m_hWnd) return false;
-    CQuorvis2D& view = m_view;
+    graph2d::Canvas& view = m_view;
     const bool slab = m_data.m_rissBem.Bauteil == 0;
-    // Each picture in a cleared control.
+    // Each picture on a cleared canvas.
     view.Clear();
     switch (picture) {
         case LitoPicture::System:

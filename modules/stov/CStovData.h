@@ -31,6 +31,12 @@
 
 class CQuorvis2D;
 class CQuorvis3D;
+namespace graph2d {
+class Canvas;
+}
+namespace graph3d {
+class Canvas;
+}
 
 class CStovData : public CBaseData {
 public:
@@ -251,14 +257,14 @@ public:
     // Plan and sections of the active landing; forDocument changes nothing.
     void DrawPode2D(bool forDocument);
     // The name centred in the header strip, at factor x the view height.
-    void DrawSketchHeader(CQuorvis2D* control, double factor, const std::string& text);
+    void DrawSketchHeader(graph2d::Canvas* control, double factor, const std::string& text);
     // Every view cleared, "Keine Läufe definiert..." and the like as caption
     // and 3D text (a blank when both lists hold records).
     void DrawEmptySketches();
     // The sketch options the stairs offer: none in 2D, the two perspective
     // commands in 3D. Nothing for a null control.
-    void AttachSketchMenu2D(CQuorvis2D* control);
-    void AttachSketchMenu3D(CQuorvis3D* control);
+    void AttachSketchMenu2D(graph2d::Canvas* control);
+    void AttachSketchMenu3D(graph3d::Canvas* control);
 
     // --- redraw and 3D system sketches ---------------------------------------------
     // The preview's page on screen brought up to date: the colours read
@@ -421,9 +427,9 @@ public:
 
     // Graph controls of the preview, set by "CreatePreviewDlg"; not owned.
     CQuorvis2D* m_pResultGraph = nullptr;
-    CQuorvis2D* m_p3DHeaderGraph = nullptr;
-    CQuorvis3D* m_p3DGraph = nullptr;
-    CQuorvis2D* m_p2DGraphs[6] = {};
+    graph2d::Canvas* m_p3DHeaderGraph = nullptr;
+    graph3d::Canvas* m_p3DGraph = nullptr;
+    graph2d::Canvas* m_p2DGraphs[6] = {};
     StovMainDialog* m_pMainDlg = nullptr;        // not owned
     StovPreviewDialog* m_pPreviewDlg = nullptr;  // not owned
     // The record the sketches drew last; the 2D views leave their text

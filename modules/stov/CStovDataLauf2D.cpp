@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/CDrawStyle.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/CDrawStyle.h"
+#include "graphscene/Canvas2D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
 #include "stov/CStovData.h"
@@ -31,7 +31,7 @@ enum Element {
     kLh = 13, kLd = 14, kLpu = 15, kLpo = 16, kAlu = 17, kAlo = 18, kLastUnten = 19, kLastOben = 20,
 };
 
-void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& g, double f) {
+void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeometrie& g, double f) {
     const XY* P = g.P;
     const double s = k.std;
     CDrawStyle style;
@@ -128,7 +128,7 @@ void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     RefreshGraph2D(v);
 }
 
-void drawPlanView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& g) {
+void drawPlanView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeometrie& g) {
     const XY* R = g.R;
     const double t = k.la, lb = k.lb;
     CDrawStyle style;
@@ -199,17 +199,17 @@ void CStovData::DrawLauf2D(bool forDocument) {
     ComputeLaufGeometry(m_skizze, geometry);
     DrawSketchHeader(m_p2DGraphs[0], 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
 
-    CQuorvis2D* side = m_p2DGraphs[1];
+    graph2d::Canvas* side = m_p2DGraphs[1];
     clearView(side);
     AttachSketchMenu2D(side);
     drawSideView(side, m_skizze, geometry, f);
 
-    CQuorvis2D* plan = m_p2DGraphs[2];
+    graph2d::Canvas* plan = m_p2DGraphs[2];
     ClearGraph2D(plan);
     AttachSketchMenu2D(plan);
     drawPlanView(plan, m_skizze, geometry);
 
-    CQuorvis2D* sections = m_p2DGraphs[3];
+    graph2d::Canvas* sections = m_p2DGraphs[3];
     ClearGraph2D(sections);
     AttachSketchMenu2D(sections);
     SectionPair pair;

@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "graphics/CDrawStyle.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/CDrawStyle.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
 #include "stov/CStovData.h"
@@ -41,7 +41,7 @@ constexpr double kTextShareOfLength = 0.04;
 // to b and reading from left to right or from bottom to top. A segment of
 // no length has nothing to label (the side view draws no dimension there
 // either): its label would be the bare name of a length not given.
-void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, XY a, XY b, double textHeight,
+void dimension3D(CDrawStyle& style, graph3d::Canvas* g, graph2d::Canvas* measure, XY a, XY b, double textHeight,
                  const std::string& label) {
     if (a.x == b.x && a.y == b.y) {
         // What follows is drawn in the dimensions' colour all the same.
@@ -59,7 +59,7 @@ void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, XY a, XY
 
 // A flight load over the landing portion from a to b, across the whole width:
 // the diagram stands the support width high and points down.
-void flightLoad(CDrawStyle& style, CQuorvis3D* g, XY a, XY b, double width, double size, const std::string& label) {
+void flightLoad(CDrawStyle& style, graph3d::Canvas* g, XY a, XY b, double width, double size, const std::string& label) {
     const std::vector<ValuePoint3D> values{MakeXYZValue(XYToXYZ(a, 0), 1.0f), MakeXYZValue(XYToXYZ(a, -width), 1.0f),
                                            MakeXYZValue(XYToXYZ(b, -width), 1.0f), MakeXYZValue(XYToXYZ(b, 0), 1.0f)};
     style.DrawValueDiagram3D(g, values, 1.0, size, MakeXYZ(0, -1, 0), label, -1);
@@ -68,7 +68,7 @@ void flightLoad(CDrawStyle& style, CQuorvis3D* g, XY a, XY b, double width, doub
 }  // namespace
 
 void CStovData::DrawLauf3D(bool forDocument) {
-    CQuorvis3D* g = m_p3DGraph;
+    graph3d::Canvas* g = m_p3DGraph;
     if (!g || !m_p3DHeaderGraph) return;
     if (m_nActiveLauf < 0 || m_nActiveLauf >= static_cast<int>(m_lauf.size())) {
         DrawEmptySketches();
@@ -86,7 +86,7 @@ void CStovData::DrawLauf3D(bool forDocument) {
     for (int i = 0; i <= 23; ++i) left = std::min(left, P[i].x), right = std::max(right, P[i].x);
     const double recordHeight = std::min(k.textHeight3D, kTextShareOfLength * (right - left));
     const double textHeight = forDocument ? recordHeight * kDocumentTextFactor : recordHeight;
-    CQuorvis2D* measure = m_p3DHeaderGraph;
+    graph2d::Canvas* measure = m_p3DHeaderGraph;
     DrawSketchHeader(m_p3DHeaderGraph, 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
 
     CDrawStyle style;

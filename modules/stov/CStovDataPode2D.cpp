@@ -3,10 +3,10 @@
 // "Stützung" and "Feld" with the landing's depth h and effective depth d.
 #include <algorithm>
 
-#include "graphics/CDrawStyle.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/CDrawStyle.h"
+#include "graphscene/Canvas2D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "stov/CStovData.h"
 #include "stov/StovSketchDrawing.h"
 
@@ -21,7 +21,7 @@ enum Element { kPbt = 40, kPar = 41, kPl = 42, kPb = 43, kPh = 44, kPd = 45 };
 // "lagerungsart" of a landing supported on three sides.
 constexpr int kDreiseitig = 1;
 
-void drawPlan(CQuorvis2D* v, Skizze& k, const CStovData::StovPodeGeometrie& g, int lagerungsart) {
+void drawPlan(graph2d::Canvas* v, Skizze& k, const CStovData::StovPodeGeometrie& g, int lagerungsart) {
     const XY* Q = g.Q;
     CDrawStyle style;
     startElementNumbers(v);
@@ -89,12 +89,12 @@ void CStovData::DrawPode2D(bool) {
     ComputePodeGeometry(m_skizze, geometry);
     DrawSketchHeader(m_p2DGraphs[0], 0.9, pode.bezeichnung);
 
-    CQuorvis2D* plan = m_p2DGraphs[4];
+    graph2d::Canvas* plan = m_p2DGraphs[4];
     clearView(plan);
     AttachSketchMenu2D(plan);
     drawPlan(plan, m_skizze, geometry, pode.lagerungsart);
 
-    CQuorvis2D* sections = m_p2DGraphs[5];
+    graph2d::Canvas* sections = m_p2DGraphs[5];
     ClearGraph2D(sections);
     AttachSketchMenu2D(sections);
     SectionPair pair;

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <string>
 
-#include "graphics/CDrawStyle.h"
-#include "graphics/CQuorvis3D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/CDrawStyle.h"
+#include "graphscene/Canvas3D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "helpers/Trigonometry.h"
 #include "stov/CStovData.h"
 #include "stov/StovSketchDrawing.h"
@@ -105,7 +105,7 @@ XYZVectorVector stub(double s, double H, XY underEnd, const XYVector& steps, XY 
 // runs along that axis at `edge` of the other axis, wholly on the side of
 // `side` (the nearest the text comes to the edge), which the control keeps
 // whichever way the view turns.
-void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alongX, double a, double b, double edge,
+void dimension3D(CDrawStyle& style, graph3d::Canvas* g, graph2d::Canvas* measure, bool alongX, double a, double b, double edge,
                  double side, double low, double high, double textHeight, const std::string& label) {
     // A text keeps its size on the screen, a length along the landing shows
     // shortened by the view's tilt: such a text covers more of the landing
@@ -164,7 +164,7 @@ StubProfiles stubProfiles(double s, double H) {
 
 // Reads the record's sizes and colours; writes the slab and its supports
 // into the control.
-void drawSlabAndSupports(CDrawStyle& style, CQuorvis3D* g, const Skizze& k, bool dreiseitig) {
+void drawSlabAndSupports(CDrawStyle& style, graph3d::Canvas* g, const Skizze& k, bool dreiseitig) {
     const double L = k.pl, B = k.pb, H = k.ph, s = k.std;
     style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodest3D]), false);
     style.DrawOutline3D(g, box(0, -H, -L, B, 0, 0, {true, true, true, true, true, true}));
@@ -179,7 +179,7 @@ void drawSlabAndSupports(CDrawStyle& style, CQuorvis3D* g, const Skizze& k, bool
 
 // Reads the record's sizes and colours and the stubs' profiles; writes the
 // two flight stubs and their pitch planes into the control.
-void drawFlightStubs(CDrawStyle& style, CQuorvis3D* g, const Skizze& k, const StubProfiles& p) {
+void drawFlightStubs(CDrawStyle& style, graph3d::Canvas* g, const Skizze& k, const StubProfiles& p) {
     const double L = k.pl, T = k.pbt, A = k.par, H = k.ph, s = k.std;
     const double m = kBoundaryMargin * H;
     const double drop = MulTan(p.alpha, kReach);
@@ -204,7 +204,7 @@ void drawFlightStubs(CDrawStyle& style, CQuorvis3D* g, const Skizze& k, const St
 // Reads the record's sizes and labels and the text height; writes the
 // landing's dimensions on its top surface into the control, measuring the
 // texts in `measure`.
-void dimensionLanding(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, const Skizze& k, double textHeight,
+void dimensionLanding(CDrawStyle& style, graph3d::Canvas* g, graph2d::Canvas* measure, const Skizze& k, double textHeight,
                       bool dreiseitig) {
     const double L = k.pl, B = k.pb, T = k.pbt, A = k.par, H = k.ph, s = k.std;
     style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
@@ -245,7 +245,7 @@ void dimensionLanding(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, con
 }  // namespace
 
 void CStovData::DrawPode3D(bool forDocument) {
-    CQuorvis3D* g = m_p3DGraph;
+    graph3d::Canvas* g = m_p3DGraph;
     if (!g || !m_p3DHeaderGraph) return;
     if (m_nActivePode < 0 || m_nActivePode >= static_cast<int>(m_pode.size())) {
         DrawEmptySketches();

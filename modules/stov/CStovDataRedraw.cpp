@@ -35,8 +35,8 @@ void CStovData::Redraw(int option) {
     }
     // The preview registers its nine controls together: the first stands for all.
     if (!m_pResultGraph) return;
-    CWnd* controls[9] = {m_pResultGraph, m_p3DHeaderGraph, m_p3DGraph};
-    for (int i = 0; i < 6; ++i) controls[3 + i] = m_p2DGraphs[i];
+    CWnd* controls[9] = {m_pResultGraph, dynamic_cast<CWnd*>(m_p3DHeaderGraph), dynamic_cast<CWnd*>(m_p3DGraph)};
+    for (int i = 0; i < 6; ++i) controls[3 + i] = dynamic_cast<CWnd*>(m_p2DGraphs[i]);
     for (CWnd* control : controls)
         if (control && control->GetSafeHwnd()) control->Invalidate(TRUE);
 }

@@ -6,8 +6,8 @@
 
 #include "frame/SketchFileName.h"
 #include "frame/CalcRoutine.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
 #include "stov/CStovData.h"
 #include "dialogkit/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
@@ -67,10 +67,10 @@ void CStovData::WriteReportPictures() {
     // Every picture in controls of its own, never the preview's: what the
     // preview shows (its captions, its size) is no part of a report picture.
     COffScreenSketches offScreen(7, kBildBreite, kBildHoehe);
-    CQuorvis2D* const saved2D[6] = {m_p2DGraphs[0], m_p2DGraphs[1], m_p2DGraphs[2],
+    graph2d::Canvas* const saved2D[6] = {m_p2DGraphs[0], m_p2DGraphs[1], m_p2DGraphs[2],
                                     m_p2DGraphs[3], m_p2DGraphs[4], m_p2DGraphs[5]};
-    CQuorvis2D* const savedHeader = m_p3DHeaderGraph;
-    CQuorvis3D* const saved3D = m_p3DGraph;
+    graph2d::Canvas* const savedHeader = m_p3DHeaderGraph;
+    graph3d::Canvas* const saved3D = m_p3DGraph;
     StovMainDialog* const savedMain = m_pMainDlg;
     const int activeLauf = m_nActiveLauf, activePode = m_nActivePode;
     const StovSkizze savedSkizze = m_skizze;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "dialogkit/CBaseDataGraphics.h"
-#include "graphics/CDrawStyle.h"
+#include "sketch/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "helpers/TextFunctions.h"
 #include "stov/CStovData.h"
 #include "stov/StovText.h"

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "dialogkit/CBaseDataGraphics.h"
-#include "graphics/CDrawStyle.h"
+#include "sketch/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "stov/CStovData.h"
 #include "stov/StovSketchDrawing.h"
 #include "stov/StovText.h"
@@ -64,7 +65,7 @@ void CStovData::Draw2D(int) {
         DrawLauf2D(false);
 }
 
-void CStovData::DrawSketchHeader(CQuorvis2D* control, double factor, const std::string& text) {
+void CStovData::DrawSketchHeader(graph2d::Canvas* control, double factor, const std::string& text) {
     if (!control) return;
     CDrawStyle style;
     ClearGraph2D(control);
@@ -87,7 +88,7 @@ void CStovData::DrawSketchHeader(CQuorvis2D* control, double factor, const std::
 
 void CStovData::DrawEmptySketches() {
     CDrawStyle style;
-    for (CQuorvis2D* view : m_p2DGraphs) ClearGraph2D(view);
+    for (graph2d::Canvas* view : m_p2DGraphs) ClearGraph2D(view);
     ClearGraph2D(m_p3DHeaderGraph);
     ClearGraph3D(m_p3DGraph, FALSE, TRUE, TRUE);
 
@@ -98,10 +99,10 @@ void CStovData::DrawEmptySketches() {
     if (m_lauf.empty() && m_pode.empty()) message = draft("Keine Läufe / Podeste definiert...");
 
     // The header strips name no member.
-    for (CQuorvis2D* header : {m_p2DGraphs[0], m_p3DHeaderGraph})
+    for (graph2d::Canvas* header : {m_p2DGraphs[0], m_p3DHeaderGraph})
         if (header) header->SetCaption("", kMiddleCentre, 0);
-    CQuorvis2D* captioned[2] = {m_p2DGraphs[1], m_p2DGraphs[4]};
-    for (CQuorvis2D* view : captioned)
+    graph2d::Canvas* captioned[2] = {m_p2DGraphs[1], m_p2DGraphs[4]};
+    for (graph2d::Canvas* view : captioned)
         if (view) style.SetColourAndLineStyle(view, kBlack, 0);
     if (m_p3DGraph) {
         style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
@@ -110,7 +111,7 @@ void CStovData::DrawEmptySketches() {
         DrawLine3D(m_p3DGraph, MakeXYZ(10, 0, 0), MakeXYZ(-10, 0, 0));
         style.SetTextSize3D(m_p3DGraph, 4.0f, 30);
     }
-    for (CQuorvis2D* view : captioned)
+    for (graph2d::Canvas* view : captioned)
         if (view) view->SetCaption(message, stov_sketch::kCaptionPosition, stov_sketch::kCaptionSize);
     if (m_p3DGraph) {
         SetGraph3DBackground(m_p3DGraph, Graph3DBackgroundColour());
@@ -118,17 +119,17 @@ void CStovData::DrawEmptySketches() {
         style.SetTextSize3D(m_p3DGraph, 1.0f, 15);
         DrawText3D(m_p3DGraph, MakeXYZ(0, 0, 0), message);
     }
-    for (CQuorvis2D* view : m_p2DGraphs) RefreshGraph2D(view);
+    for (graph2d::Canvas* view : m_p2DGraphs) RefreshGraph2D(view);
     RefreshGraph2D(m_p3DHeaderGraph);
     RefreshGraph3D(m_p3DGraph);
 }
 
-void CStovData::AttachSketchMenu2D(CQuorvis2D* control) {
+void CStovData::AttachSketchMenu2D(graph2d::Canvas* control) {
     if (!control) return;
     AppendSketchOptions2D(control, sketchSettings(m_steu), SketchOptionFlags{});
 }
 
-void CStovData::AttachSketchMenu3D(CQuorvis3D* control) {
+void CStovData::AttachSketchMenu3D(graph3d::Canvas* control) {
     if (!control) return;
     AppendSketchOptions3D(control, sketchSettings(m_steu), SketchOptionFlags{});
 }

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <utility>
 
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
-#include "graphics/Primitives.h"
-#include "graphics/sketches/Annotations.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
+#include "sketch/Primitives.h"
+#include "sketch/sketches/Annotations.h"
 #include "stov/StovText.h"
 
 namespace stov_sketch {
@@ -23,34 +23,34 @@ constexpr int kBreakSegments = 16;
 constexpr int kDimensionKind = 2;
 constexpr int kNoFill = 3;
 
-void numberFollowing(CQuorvis2D* view, int number) { view->SetTextBackground(number, 0); }
+void numberFollowing(graph2d::Canvas* view, int number) { view->SetTextBackground(number, 0); }
 
 }  // namespace
 
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
-void line(CQuorvis2D* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); }
+void line(graph2d::Canvas* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); }
 
-void standUpright(CQuorvis3D* view) {
+void standUpright(graph3d::Canvas* view) {
     if (!view) return;
     const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
     view->SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
 }
 
-void clearView(CQuorvis2D* view) {
+void clearView(graph2d::Canvas* view) {
     if (!view) return;
     ClearGraph2D(view);
     view->SetCaption("", kCaptionPosition, kCaptionSize);
 }
 
-void startElementNumbers(CQuorvis2D* view) {
+void startElementNumbers(graph2d::Canvas* view) {
     if (!view) return;
     // Numbering starts with a number other than 0 only.
     numberFollowing(view, 1);
     numberFollowing(view, 0);
 }
 
-void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::string& label, int number,
+void dimension(CDrawStyle& style, graph2d::Canvas* view, XY a, XY b, const std::string& label, int number,
                bool vertical) {
     if (!view || (a.x == b.x && a.y == b.y)) return;
     // A vertical dimension lies just right of its points: an offset to the
@@ -67,7 +67,7 @@ void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::strin
     style.RestoreStyle(view);
 }
 
-void elementText(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, int number) {
+void elementText(CDrawStyle& style, graph2d::Canvas* view, XY at, const std::string& text, int number) {
     if (!view) return;
     numberFollowing(view, number);
     view->SetPen(style.current.highlightColour, style.current.lineStyle, style.current.fillStyle, TRUE);
@@ -76,7 +76,7 @@ void elementText(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& 
     style.ApplyPen(view);
 }
 
-void elementLoad(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, double size, const std::string& label,
+void elementLoad(CDrawStyle& style, graph2d::Canvas* view, XY a, XY b, double size, const std::string& label,
                  int number) {
     if (!view || (a.x == b.x && a.y == b.y)) return;
     style.DrawLineLoad(view, a, b, 1.0, size, 1.0, 1.0, 0, 0, label, "", -1);
@@ -96,13 +96,13 @@ void elementLoad(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, double size, c
     style.ApplyPen(view);
 }
 
-void drawTitle(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, double height) {
+void drawTitle(CDrawStyle& style, graph2d::Canvas* view, XY at, const std::string& text, double height) {
     style.SetTextSize(view, static_cast<float>(height), 16);
     style.SetColourAndLineStyle(view, kBlack, 0);
     style.DrawText(view, at, text, 0);
 }
 
-void drawSections(CQuorvis2D* v, CStovData::StovSkizze& k, const SectionPair& s) {
+void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPair& s) {
     const double h = s.h, d = s.d, u = h * kThird;
     CDrawStyle style;
     startElementNumbers(v);

@@ -4,7 +4,7 @@
 // sections "Stützung" and "Feld" with depth h and effective depth d.
 #include <string>
 
-#include "graphics/CDrawStyle.h"
+#include "sketch/CDrawStyle.h"
 #include "stov/CStovData.h"
 
 namespace stov_sketch {
@@ -21,11 +21,11 @@ constexpr short kCaptionSize = 30;
 
 std::string draft(const std::string& german);
 // A line with the pen the control holds.
-void line(CQuorvis2D* view, XY a, XY b);
+void line(graph2d::Canvas* view, XY a, XY b);
 
 // Clears a view for a sketch, with the caption the empty sketches write
 // across it (which clearing the drawing keeps).
-void clearView(CQuorvis2D* view);
+void clearView(graph2d::Canvas* view);
 
 // Pickable elements. The control numbers its objects by drawing order until
 // a call names a number (the value of its text-background switch with mode
@@ -34,24 +34,24 @@ void clearView(CQuorvis2D* view);
 // element reports 0, which leads to no input; an element is numbered with
 // mode 0, never with mode 2, which would put a background of that colour
 // behind its label.
-void startElementNumbers(CQuorvis2D* view);
+void startElementNumbers(graph2d::Canvas* view);
 // A dimension from a to b just off the line (below a horizontal, right of a
 // vertical one), its label at the style's text height, in the highlight
 // colour as element number (0: none).
-void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::string& label, int number, bool vertical);
+void dimension(CDrawStyle& style, graph2d::Canvas* view, XY a, XY b, const std::string& label, int number, bool vertical);
 // A text at the style's text height in the highlight colour, as element number.
-void elementText(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, int number);
+void elementText(CDrawStyle& style, graph2d::Canvas* view, XY at, const std::string& text, int number);
 // A flight load of the value 1 on the reference 1 from a to b, a band of
 // depth size labelled with the text as the drawing style draws it, and its
 // outline in the highlight colour as element number.
-void elementLoad(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, double size, const std::string& label, int number);
+void elementLoad(CDrawStyle& style, graph2d::Canvas* view, XY a, XY b, double size, const std::string& label, int number);
 // The 3D sketches draw in metres with y up and z across (the flight's
 // width, the landing's length, from the front face backwards); the control
 // has its z axis up on the screen: its axes turned so that the stairs stand
 // upright, their rise and depth upwards.
-void standUpright(CQuorvis3D* view);
+void standUpright(graph3d::Canvas* view);
 // A black title at the height.
-void drawTitle(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, double height);
+void drawTitle(CDrawStyle& style, graph2d::Canvas* view, XY at, const std::string& text, double height);
 
 // The two sections of a slab h deep with its reinforcement d from the
 // tension face: "Stützung" at the left, "Feld" beside it (a flight) or
@@ -65,6 +65,6 @@ struct SectionPair {
     int hNumber = 0, dNumber = 0;
 };
 // Draws into a cleared view and refreshes it; the record takes the text and title heights.
-void drawSections(CQuorvis2D* view, CStovData::StovSkizze& record, const SectionPair& pair);
+void drawSections(graph2d::Canvas* view, CStovData::StovSkizze& record, const SectionPair& pair);
 
 }  // namespace stov_sketch

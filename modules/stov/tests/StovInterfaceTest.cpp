@@ -384,7 +384,7 @@ TEST_F(StovInterfaceTest, PreviewTabsMenusPicksAndDestroying) {
     EXPECT_EQ(data.m_pPreviewDlg, nullptr);
     EXPECT_EQ(data.m_p3DGraph, nullptr);
     EXPECT_EQ(data.m_pResultGraph, nullptr);
-    for (CQuorvis2D* g : data.m_p2DGraphs) EXPECT_EQ(g, nullptr);
+    for (graph2d::Canvas* g : data.m_p2DGraphs) EXPECT_EQ(g, nullptr);
     EXPECT_EQ(dlg->GetPreview(), nullptr);
     data.Redraw(0);
     dlg->SelectTab(CStovData::kTabPode);
@@ -409,7 +409,7 @@ TEST(StovPreview, GoesWithAllItsControls) {
     EXPECT_EQ(data.m_pPreviewDlg, nullptr);
     EXPECT_EQ(data.m_p3DHeaderGraph, nullptr);
     EXPECT_EQ(data.m_p3DGraph, nullptr);
-    for (CQuorvis2D* view : data.m_p2DGraphs) EXPECT_EQ(view, nullptr);
+    for (graph2d::Canvas* view : data.m_p2DGraphs) EXPECT_EQ(view, nullptr);
     EXPECT_EQ(data.m_pResultGraph, nullptr);
 }
 
