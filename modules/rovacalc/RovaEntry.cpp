@@ -26,7 +26,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 // Not calculated: the message is the refusal, told after what was told before.
 RovaCalcResult refuse(CRovaCalcData& data, std::vector<std::string>& told, const std::string& message) {
-    data.m_Nachweis.clear();
+    data.rec.erg.m_Nachweis.clear();
     RovaCalcResult result;
     result.message = message;
     result.told = std::move(told);
@@ -59,7 +59,7 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
             File file(std::fopen(path.c_str(), "w"));
             if (!file) return refuse(data, told, notMade);
             const bool written = RovaWriteKernelInput(data, file.get(), state);
-            if (data.m_BiegeStahlID != data.m_SchubStahlID)
+            if (data.rec.ein.m_BiegeStahlID != data.rec.ein.m_SchubStahlID)
                 told.push_back(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
                                         "verwendet!"));
             if (!written || std::fclose(file.release()) != 0)
@@ -74,9 +74,9 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         if (count < 0)
             return refuse(data, told, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
         if (count == 0) return refuse(data, told, RovaText(kNoCheckChosen));
-        if (data.m_Flaebem == 0) {
+        if (data.rec.ein.m_Flaebem == 0) {
             RovaMaxReinforcement(data, count, state.maxUnten, state.maxOben, state.erfUnten, state.erfOben);
-            if (data.m_Berechnung && !state.maxPass) {
+            if (data.rec.ein.m_Berechnung && !state.maxPass) {
                 state.maxPass = true;
                 continue;
             }

@@ -44,22 +44,22 @@ constexpr int kKreisKanten = 20;
 
 std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
     std::vector<int> edges;
-    if (isRectangular(d.m_Querschnitt)) {
+    if (isRectangular(d.rec.ein.m_Querschnitt)) {
         edges = {0, 1, 2, 3};
-    } else if (RovaRoundSection(d.m_Querschnitt)) {
+    } else if (RovaRoundSection(d.rec.ein.m_Querschnitt)) {
         for (int e = 0; e < kKreisKanten; ++e) edges.push_back(e);
-    } else if (d.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
-        for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.m_Liniendaten.size()); ++e)
-            if (!(d.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
+    } else if (d.rec.ein.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
+        for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.rec.ein.m_Liniendaten.size()); ++e)
+            if (!(d.rec.ein.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
     }
     return edges;
 }
 
 std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
     std::vector<std::string> m;
-    if (d.m_Belastungsart != 0) return m;
+    if (d.rec.ein.m_Belastungsart != 0) return m;
     std::set<int> cases;
-    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten) {
+    for (const CRovaCalcData::GridLasten& row : d.rec.ein.m_GridLastdaten) {
         if (row.Lastfall < 1)
             m.push_back(FormatTextV(RovaText("Die Last %d gehört zu keinem Lastfall (LF %d): bitte in der Spalte "
                                              "\"LF\" ihren Lastfall eingeben."),
@@ -96,7 +96,7 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
 
 std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
     // Without a collective nothing was formed that could disagree.
-    if (d.m_Belastungsart != 0 || d.m_RovaLastdaten.empty()) return {};
+    if (d.rec.ein.m_Belastungsart != 0 || d.rec.ein.m_RovaLastdaten.empty()) return {};
     const std::vector<int> formed = d.m_lkData.EinwirkungenGebildetMit(lf);
     if (formed.size() == 1 && formed.front() == einw) return {};
     const auto other = std::find_if(formed.begin(), formed.end(), [einw](int a) { return a != einw; });
@@ -121,36 +121,41 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
         add(FieldOutOfRange(f, label, value));
     };
     // An exposure class outside its list is neither reset nor calculated.
-    add(d.m_expositionsKlassen.ReadFaultMessage());
+    add(d.rec.kept.m_expositionsKlassen.ReadFaultMessage());
     char beton[kMaxBetonNamen][kNamenLaenge];
     char stahl[kMaxStahlNamen][kNamenLaenge];
     int anzBeton = 0, anzStahl = 0;
     HoleMaterialNamen(d.KernelCode(), beton, stahl, anzBeton, anzStahl);
     if (anzBeton > 0 && anzStahl > 0) {
-        add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.m_BetonID, 0, anzBeton - 1));
-        add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.m_BiegeStahlID, 0, anzStahl - 1));
-        add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.m_SchubStahlID, 0, anzStahl - 1));
+        add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.rec.ein.m_BetonID, 0, anzBeton - 1));
+        add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.rec.ein.m_BiegeStahlID, 0, anzStahl - 1));
+        add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.rec.ein.m_SchubStahlID, 0, anzStahl - 1));
     }
     // An empty list names the database; a value of the chosen materials that
     // is no positive number in the code tables' range is never designed with.
-    add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
-    if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
+    add(KernelMaterialMeldung(d.KernelCode(), d.rec.ein.m_BetonID, d.rec.ein.m_BiegeStahlID));
+    if (d.rec.ein.m_SchubStahlID != d.rec.ein.m_BiegeStahlID)
+        add(KernelMaterialMeldung(d.KernelCode(), d.rec.ein.m_BetonID, d.rec.ein.m_SchubStahlID));
     // Each table's rows in table order, the label completed as it names the value.
-    RovaSystemFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    RovaSystemFields().OutOfRange(d.rec.ein, d.rec.kept,
+                                  [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     auto list = [&check](const FieldRange& f, std::size_t i, double value) {
         check(f, FormatTextV(RovaText(f.label), static_cast<int>(i + 1)), value);
     };
     const FieldRange& masse = RovaListField("MassLiniendaten", "Wert");
-    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i) list(masse, i, d.m_MassLiniendaten[i].GetValue());
+    for (std::size_t i = 0; i < d.rec.ein.m_MassLiniendaten.size(); ++i)
+        list(masse, i, d.rec.ein.m_MassLiniendaten[i].GetValue());
     const FieldRange& kanten = RovaListField("Liniendaten", "Wert");
-    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i) list(kanten, i, d.m_Liniendaten[i].GetValue());
+    for (std::size_t i = 0; i < d.rec.ein.m_Liniendaten.size(); ++i)
+        list(kanten, i, d.rec.ein.m_Liniendaten[i].GetValue());
     const FieldRange& py = RovaListField("system", "SchubPX");
     const FieldRange& pz = RovaListField("system", "SchubPY");
-    for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
-        list(py, i, d.m_SchubPX[i]);
-        list(pz, i, i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
+    for (std::size_t i = 0; i < d.rec.ein.m_SchubPX.size(); ++i) {
+        list(py, i, d.rec.ein.m_SchubPX[i]);
+        list(pz, i, i < d.rec.ein.m_SchubPY.size() ? d.rec.ein.m_SchubPY[i] : 0.0);
     }
-    RovaSystemValues().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    RovaSystemValues().OutOfRange(d.rec.ein, d.rec.kept,
+                                  [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     // A load's label names its value and its collective or row: "Last %s der
     // Kombination %d", "Gruppe der Kombination %d".
     auto numbered = [&check](int nummer) {
@@ -162,16 +167,16 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
                   v);
         };
     };
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
+    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten)
         RovaCollectiveFields().OutOfRange(k, numbered(k.Nummer));
-    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten)
+    for (const CRovaCalcData::GridLasten& row : d.rec.ein.m_GridLastdaten)
         RovaLoadRowFields().OutOfRange(row, numbered(row.Nummer));
-    RovaSituationFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
-    if (d.m_Querschnitt == CRovaCalcData::kPlatte || d.m_Flaebem != 0) {
+    RovaSituationFields().OutOfRange(d.rec.ein, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    if (d.rec.ein.m_Querschnitt == CRovaCalcData::kPlatte || d.rec.ein.m_Flaebem != 0) {
         // The layer the message names: the diameter by its key
         // ("durch_unten_u"), the others by the layer ("unten u" for
         // "abst_unten_u"); the directions name themselves.
-        RovaPlateFields().OutOfRange(d, [&](const FieldRange& f, double v) {
+        RovaPlateFields().OutOfRange(d.rec.ein, [&](const FieldRange& f, double v) {
             const std::string_view key = f.key;
             std::string lage(key.substr(key.find('_') + 1));
             if (const std::size_t space = lage.find('_'); space != std::string::npos) lage[space] = ' ';
@@ -181,13 +186,14 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
             else
                 check(f, FormatTextV(label, key.substr(0, 5) == "durch" ? std::string(key) : lage), v);
         });
-        RovaPlateDesignField().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+        RovaPlateDesignField().OutOfRange(d.rec.ein,
+                                          [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     }
     return m;
 }
 
 std::string RovaCheckInput(const CRovaCalcData& d) {
-    const int kind = d.m_Querschnitt;
+    const int kind = d.rec.ein.m_Querschnitt;
     if (kind == CRovaCalcData::kDoppelT || kind == CRovaCalcData::kAllgemein)
         return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung: bemessen werden Rechteck, "
                                     "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position "
@@ -195,10 +201,10 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
                            RovaText(kind == CRovaCalcData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
     if (kind < CRovaCalcData::kRechteck || kind > CRovaCalcData::kPlatte)
         return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
-    if (!d.m_Lesefehler.empty()) return d.ReadFaultMessage();
+    if (!d.rec.ein.m_Lesefehler.empty()) return d.ReadFaultMessage();
 
     // The stored values the kind needs.
-    const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
+    const std::size_t masse = d.rec.ein.m_MassLiniendaten.size(), linien = d.rec.ein.m_Liniendaten.size();
     std::size_t needMasse = 0, needLinien = 0;
     if (isRectangular(kind)) needMasse = 2;
     if (kind == CRovaCalcData::kPlattenbalken) needMasse = kPlattenbalkenMasse, needLinien = kPlattenbalkenKanten;
@@ -210,32 +216,34 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     if (linien < needLinien)
         return FormatTextV(RovaText("Es fehlen Kantenwerte des Querschnitts: %d von %d sind eingegeben."),
                            static_cast<int>(linien), static_cast<int>(needLinien));
-    for (const std::string& name : d.m_Namen)
+    for (const std::string& name : d.rec.ein.m_Namen)
         if (!name.empty()) return FormatTextV(RovaText("Die Abmessung \"%s\" ist noch nicht eingegeben."), name);
 
     bool positiv = true;
-    if (isRectangular(kind)) positiv = d.m_MassLiniendaten[0] > 0.0 && d.m_MassLiniendaten[1] > 0.0;
-    if (kind == CRovaCalcData::kKreis) positiv = d.m_Liniendaten[0] > 0.0;
+    if (isRectangular(kind)) positiv = d.rec.ein.m_MassLiniendaten[0] > 0.0 && d.rec.ein.m_MassLiniendaten[1] > 0.0;
+    if (kind == CRovaCalcData::kKreis) positiv = d.rec.ein.m_Liniendaten[0] > 0.0;
     if (kind == CRovaCalcData::kKreisring)
-        positiv = d.m_Liniendaten[0] > 0.0 && d.m_Liniendaten[1] >= 0.0 && d.m_Liniendaten[1] < d.m_Liniendaten[0];
+        positiv = d.rec.ein.m_Liniendaten[0] > 0.0 && d.rec.ein.m_Liniendaten[1] >= 0.0 &&
+                  d.rec.ein.m_Liniendaten[1] < d.rec.ein.m_Liniendaten[0];
     if (kind == CRovaCalcData::kPlattenbalken)
-        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) positiv = positiv && d.m_MassLiniendaten[i] >= 0.0;
+        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i)
+            positiv = positiv && d.rec.ein.m_MassLiniendaten[i] >= 0.0;
     if (!positiv) return RovaText("Die Abmessungen des Querschnitts müssen größer als 0 sein.");
 
     const KernelForm form = formOf(kind);
-    if (d.m_Flaebem == 0 && d.m_SchubPX.size() < static_cast<std::size_t>(form.schubPunkte))
+    if (d.rec.ein.m_Flaebem == 0 && d.rec.ein.m_SchubPX.size() < static_cast<std::size_t>(form.schubPunkte))
         return FormatTextV(RovaText("Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: %d von %d "
                                     "Punkten sind eingegeben."),
-                           static_cast<int>(d.m_SchubPX.size()), form.schubPunkte);
+                           static_cast<int>(d.rec.ein.m_SchubPX.size()), form.schubPunkte);
 
     // A section is designed from its bars: without any, the kernel has no
     // steel whose strain or area it could find.
-    if (d.m_Flaebem == 0 && d.m_Rand.empty())
+    if (d.rec.ein.m_Flaebem == 0 && d.rec.ein.m_Rand.empty())
         return RovaText("Der Querschnitt hat keine Bewehrung: bitte mindestens eine Kantenbewehrung eingeben "
                         "(System, \"1. Kantenbewehrung\").");
 
     std::set<int> kanten;
-    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+    for (const CRovaCalcData::QData::S_Rand& r : d.rec.ein.m_Rand)
         if (!kanten.insert(r.kante).second)
             return FormatTextV(RovaText("Die Kante %d hat mehr als eine Randbewehrung."), static_cast<int>(r.kante));
 
@@ -244,7 +252,7 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     if (const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(d); !lastfaelle.empty())
         return lastfaelle.front();
     bool gewaehlt = false;
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
+    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
     if (!gewaehlt) return RovaText(kNoCheckChosen);
     // After the checks above, which say what they find in their own words.
@@ -260,12 +268,12 @@ namespace {
 // The kernel input's head: code, section form, materials, the dimensions or
 // the diameter, and the ring's hole.
 void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
-    const int kind = d.m_Querschnitt;
-    auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
-    auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
+    const int kind = d.rec.ein.m_Querschnitt;
+    auto masse = [&](std::size_t i) { return d.rec.ein.m_MassLiniendaten.at(i).GetValue(); };
+    auto linie = [&](std::size_t i) { return d.rec.ein.m_Liniendaten.at(i).GetValue(); };
 
     std::fprintf(f, " %d %d %d %d %d\n", d.KernelCode(), form.typ, form.werte, 0, 0);
-    std::fprintf(f, " %d %d %d\n", d.m_BetonID, 0, d.m_BiegeStahlID);
+    std::fprintf(f, " %d %d %d\n", d.rec.ein.m_BetonID, 0, d.rec.ein.m_BiegeStahlID);
     if (isRectangular(kind)) {
         std::fprintf(f, " %lf %lf\n", masse(1), masse(0));
     } else if (kind == CRovaCalcData::kPlattenbalken) {
@@ -286,12 +294,12 @@ void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
 
 // The hollow box for shear and torsion: a plate's points are all zero.
 void writeShearBox(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
-    const bool platte = d.m_Flaebem != 0;
-    const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
+    const bool platte = d.rec.ein.m_Flaebem != 0;
+    const int schubTyp = platte ? 0 : (d.rec.ein.m_SchubNachweisTyp == 1 ? 2 : 1);
     // The box as designed: under SIA 262 with the wall the code allows.
     const RovaShearBox box = RovaDesignShearBox(d);
     std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, box.teff, schubTyp, 0, 0, 0,
-                 d.m_SchubTheta, 0.0, box.divisor);
+                 d.rec.kept.m_SchubTheta, 0.0, box.divisor);
     for (int i = 0; i < form.schubPunkte; ++i) {
         if (platte)
             std::fprintf(f, " 0.0 0.0\n");
@@ -310,19 +318,20 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     // What a design group holds: its records' areas summed; a circle's or
     // ring's group is one bar to a record, compared bar by bar, its largest
     // record's; -1 when it has none.
-    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
+    const bool jeStab = RovaRoundSection(d.rec.ein.m_Querschnitt);
     auto halten = [jeStab](double& vorh, double as) {
         vorh = vorh < 0.0 ? as : jeStab ? std::max(vorh, as) : vorh + as;
     };
     // The record written for edge e (at most one), the end when none.
     auto recordOf = [&d](int e) {
-        return std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
+        return std::find_if(d.rec.ein.m_Rand.begin(), d.rec.ein.m_Rand.end(),
                             [e](const CRovaCalcData::QData::S_Rand& x) { return x.kante == e; });
     };
     auto gruppeVon = [&](int eigenschaft) {
         double vorh = -1.0;
         for (int e : edges)
-            if (const auto r = recordOf(e); r != d.m_Rand.end() && r->eigenschaft == eigenschaft) halten(vorh, r->as);
+            if (const auto r = recordOf(e); r != d.rec.ein.m_Rand.end() && r->eigenschaft == eigenschaft)
+                halten(vorh, r->as);
         return vorh;
     };
     // The pass with the maximum required reinforcement raises each group to
@@ -339,7 +348,7 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     s.maxUnten = s.maxOben = -1.0;
     for (int e : edges) {
         const auto r = recordOf(e);
-        if (r == d.m_Rand.end()) {
+        if (r == d.rec.ein.m_Rand.end()) {
             std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
             continue;
         }
@@ -356,7 +365,7 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
         if (r->eigenschaft == 2) halten(s.maxOben, as);
         const int berechnen = !s.maxPass && r->modus == 0 ? 1 : 0;
         const double achsabstand = r->c + r->durchmesser * 0.05;
-        std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.m_BiegeStahlID, berechnen, r->eigenschaft,
+        std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.rec.ein.m_BiegeStahlID, berechnen, r->eigenschaft,
                      r->durchmesserIndex, r->verteilung, 0, r->abstand, as, achsabstand, 0.0, 100.0);
     }
 }
@@ -364,7 +373,7 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
 }  // namespace
 
 bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
-    const KernelForm form = formOf(d.m_Querschnitt);
+    const KernelForm form = formOf(d.rec.ein.m_Querschnitt);
     writeSectionHead(d, f, form);
     writeShearBox(d, f, form);
     writeEdgeRecords(d, f, s);

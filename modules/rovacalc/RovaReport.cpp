@@ -34,7 +34,7 @@ double PlattenBewehrung(int index, double abstand_cm) {
 
 // The plate's thickness (cm), as the plate design takes it.
 double PlattenDicke(const CRovaCalcData& d) {
-    return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
+    return d.rec.ein.m_MassLiniendaten.empty() ? 0.0 : d.rec.ein.m_MassLiniendaten.front().GetValue();
 }
 
 const char* actionText(int gruppe) {
@@ -43,9 +43,9 @@ const char* actionText(int gruppe) {
 }
 
 void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
-    if (n >= d.m_Anmerkungen.size() || d.m_Anmerkungen[n].empty()) return;
+    if (n >= d.rec.ein.m_Anmerkungen.size() || d.rec.ein.m_Anmerkungen[n].empty()) return;
     w.EmptyParagraph();
-    w.Paragraph(0, ReportTypedText(d.m_Anmerkungen[n]));
+    w.Paragraph(0, ReportTypedText(d.rec.ein.m_Anmerkungen[n]));
 }
 
 // Draws a picture into a file of its own in the report's work folder and
@@ -65,8 +65,8 @@ void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraf
 
 const CRovaCalcData::RovaLasten* collectiveOf(const CRovaCalcData& d, int nummer) {
     const int i = nummer / 100 - 1;
-    if (i < 0 || i >= static_cast<int>(d.m_RovaLastdaten.size())) return nullptr;
-    return &d.m_RovaLastdaten[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(d.rec.ein.m_RovaLastdaten.size())) return nullptr;
+    return &d.rec.ein.m_RovaLastdaten[static_cast<std::size_t>(i)];
 }
 
 // What result record j is: the number, its collective (null when the number
@@ -85,10 +85,10 @@ struct RecordCheck {
 RecordCheck recordCheck(const CRovaCalcData& d, int j) {
     const auto T = RovaReportWriter::T;
     RecordCheck c;
-    c.nummer = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
+    c.nummer = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
     c.collective = collectiveOf(d, c.nummer);
     if (!c.collective) return c;
-    if (d.m_Flaebem != 0) {
+    if (d.rec.ein.m_Flaebem != 0) {
         const int kind = c.nummer % 100;
         if (kind == 2) c.name = T("Schubbemessung");
         if (kind == 3) c.name = T("Biegebemessung");
@@ -107,7 +107,7 @@ RecordCheck recordCheck(const CRovaCalcData& d, int j) {
 // kind, or the beam check's numeric block with its shear or crack block.
 void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const RecordCheck& c, double maxUnten,
                       double maxOben, bool maxPassRan) {
-    if (d.m_Flaebem != 0) {
+    if (d.rec.ein.m_Flaebem != 0) {
         if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d);
         if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d);
         return;
@@ -117,7 +117,7 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
     // numeric block says why.
     const int status = g_RovaBemessung[j].m_ErgStatus;
     if (status == kNachweisKernFehler || status == kNachweisBewehrungsgrenze || status == kNachweisEingabeFehler) return;
-    const DesignCode code = d.m_Norm;
+    const DesignCode code = d.rec.ein.m_Norm;
     // A shear check stands on the lever arm and the longitudinal bars of its
     // bending design: where that design does not hold (its tension bars do
     // not yield, or they exceed A_s,max), the shear is not checked.
@@ -143,7 +143,7 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
         if (IsSia262(code)) RovaReportShearSia(w, j, &d);
     }
     // A circle or ring shares the crack reinforcement among its bars (RovaMaxReinforcement).
-    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
+    const bool jeStab = RovaRoundSection(d.rec.ein.m_Querschnitt);
     if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben, jeStab);
 }
 
@@ -151,7 +151,7 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
 bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, int count, double maxUnten,
                double maxOben, bool maxPassRan) {
     const auto T = RovaReportWriter::T;
-    const bool platte = d.m_Flaebem != 0;
+    const bool platte = d.rec.ein.m_Flaebem != 0;
 
     annotation(w, d, 0);
     if (!InsertStoredVariableTable(w.Output(), d.m_hDoc, work, "vardef.tmp.rtf")) w.Fail();
@@ -159,12 +159,12 @@ bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, i
 
     w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d));
     int pictures = 0;
-    if (d.m_GrafQuer) {
+    if (d.rec.ein.m_GrafQuer) {
         w.Paragraph(3, T("Querschnitt in cm"));
         insertPicture(w, d, work, pictures, kRovaBildQuerschnitt, 0, kRovaBildQuerschnittCm, kRovaBildQuerschnittCm,
                       "Querschnitt in cm");
     }
-    if (d.m_TabEingabe) {
+    if (d.rec.ein.m_TabEingabe) {
         annotation(w, d, 2);
         if (g_RovaBemessung[0].DruckeMaterialDefinition(w.Output()) != 0) w.Fail();
         if (platte) RovaReportPlateDefinition(w, d);
@@ -173,26 +173,26 @@ bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, i
     annotation(w, d, 5);
     w.Paragraph(2, T("Ergebnisse"));
 
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j)
+    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j)
         if (!recordCheck(d, j).collective || (!platte && j >= kRovaBemessungen)) return false;
     // The summary alone stands for the checks' sections.
-    if (d.m_Zusammenfassung) {
+    if (d.rec.ein.m_Zusammenfassung) {
         RovaReportSummary(w, RovaCheckVerdicts(d, count, maxUnten, maxOben, maxPassRan));
         return true;
     }
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
+    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j) {
         const RecordCheck c = recordCheck(d, j);
         if (platte) {
             writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
             continue;
         }
-        if (d.m_TabNachweis || d.m_GrafDehn || d.m_GrafSpann) w.Paragraph(3, c.heading);
-        if (d.m_GrafDehn || d.m_GrafSpann) {
+        if (d.rec.ein.m_TabNachweis || d.rec.ein.m_GrafDehn || d.rec.ein.m_GrafSpann) w.Paragraph(3, c.heading);
+        if (d.rec.ein.m_GrafDehn || d.rec.ein.m_GrafSpann) {
             w.Paragraph(4, T("Grafische Darstellung der Spannungen + Dehnungen"));
             insertPicture(w, d, work, pictures, kRovaBildDiagramme, j, kRovaBildDiagrammeBreiteCm,
                           kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", c.nummer));
         }
-        if (d.m_TabNachweis) writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        if (d.rec.ein.m_TabNachweis) writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
     }
     return true;
 }
@@ -228,8 +228,8 @@ std::string RovaReportWriter::T(std::string_view german) { return RovaText(germa
 
 std::string RovaReportCodeText(const CRovaCalcData& d) {
     std::string text;
-    switch (d.m_Norm) {
-        case DesignCode::Din1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
+    switch (d.rec.ein.m_Norm) {
+        case DesignCode::Din1045_1: text = d.rec.ein.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
         case DesignCode::Ec2: text = "EC2:2005)"; break;
         case DesignCode::Sia262: text = "SIA 262)"; break;
         case DesignCode::Ec2De: text = "EC2 NA (DE))"; break;
@@ -237,18 +237,19 @@ std::string RovaReportCodeText(const CRovaCalcData& d) {
         case DesignCode::Ec2Gb: text = "EC2 NA (GB))"; break;
         default: return text;
     }
-    if (d.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
+    if (d.rec.ein.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
     return text;
 }
 
 std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::string& name, int collectiveNumber) {
     const auto T = RovaReportWriter::T;
     if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
-    const bool wk = !IsSia262(d.m_Norm);
+    const bool wk = !IsSia262(d.rec.ein.m_Norm);
     static const char* const kWk[3] = {"Nachweis %s für wk = 0.2 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.3 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.4 mm für LastKollektiv %d"};
-    if (wk && d.m_wkid >= 0 && d.m_wkid < 3) return FormatTextV(T(kWk[d.m_wkid]), name, collectiveNumber);
+    if (wk && d.rec.ein.m_wkid >= 0 && d.rec.ein.m_wkid < 3)
+        return FormatTextV(T(kWk[d.rec.ein.m_wkid]), name, collectiveNumber);
     return FormatTextV(T("Rissnachweis gem. SIA 262:2003 4.4.2.3.10 nach Tabele 16 und Figur 31 für LastKollektiv %d"),
                        collectiveNumber);
 }
@@ -286,7 +287,7 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
 void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const bool platte = d.m_Flaebem != 0;
+    const bool platte = d.rec.ein.m_Flaebem != 0;
     annotation(w, d, 3);
     w.Paragraph(3, T("Schnittgrößen"));
     w.Paragraph(0, "\\keepn " + T("\\b die eingegebenen Schnittgrößen sind auch Nachweisschnittgrößen !"));
@@ -311,7 +312,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
         for (int i = 0; i < 3; ++i) w.Text("\\qc kNm");
     }
     w.HeaderRows(0);
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         w.Text(T(actionText(k.Gruppe)));
         w.Text(ReportTypedText(k.Lasttext));
@@ -333,7 +334,7 @@ void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
                           "\\qc Rissbreite"})
         w.Text(T(t));
     w.HeaderRows(0);
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         for (const int* s : k.Schalter()) w.Text(*s ? T("\\qc ja") : std::string("\\qc -"));
     }
@@ -345,17 +346,17 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
     const auto T = RovaReportWriter::T;
     w.EmptyParagraph();
     w.Paragraph(0, "\\keepn " + T("\\b Definition der Schlaffstahlgruppen"));
-    w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.m_alfa_u.GetValue()));
-    w.Paragraph(0, FormatTextV(T("Winkel x-v=  %.2lf Grad"), d.m_alfa_v.GetValue()));
+    w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.rec.ein.m_alfa_u.GetValue()));
+    w.Paragraph(0, FormatTextV(T("Winkel x-v=  %.2lf Grad"), d.rec.ein.m_alfa_v.GetValue()));
     w.Table({4.0, 3.0, 3.0, 3.0, 3.0});
     w.HeaderRows(1);
     for (const char* t : {"Lage und Richtung", "Durchmesser", "Abstand", "Betondeckung", "vorhanden as"}) w.Text(T(t));
     // Spacing and cover in the units their rows declare.
-    auto unit = [](CDouble CRovaCalcData::*member) {
+    auto unit = [](CDouble RovaInput::*member) {
         return "[" + std::string(RovaPlateFields().DeclarationOf(member)->unit) + "]";
     };
-    for (const std::string& t : {std::string("[-]"), std::string("[mm]"), unit(&CRovaCalcData::m_abst_unten_u),
-                                 unit(&CRovaCalcData::m_deck_unten_u), std::string("[cm²/m]")})
+    for (const std::string& t : {std::string("[-]"), std::string("[mm]"), unit(&RovaInput::m_abst_unten_u),
+                                 unit(&RovaInput::m_deck_unten_u), std::string("[cm²/m]")})
         w.Text(t);
     w.HeaderRows(0);
     struct Lage {
@@ -364,10 +365,11 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
         const CDouble& abstand;
         const CDouble& deckung;
     };
-    const Lage lagen[4] = {{"as unten u", d.m_durch_unten_u, d.m_abst_unten_u, d.m_deck_unten_u},
-                           {"as unten v", d.m_durch_unten_v, d.m_abst_unten_v, d.m_deck_unten_v},
-                           {"as oben u", d.m_durch_oben_u, d.m_abst_oben_u, d.m_deck_oben_u},
-                           {"as oben v", d.m_durch_oben_v, d.m_abst_oben_v, d.m_deck_oben_v}};
+    const Lage lagen[4] = {
+        {"as unten u", d.rec.ein.m_durch_unten_u, d.rec.ein.m_abst_unten_u, d.rec.ein.m_deck_unten_u},
+        {"as unten v", d.rec.ein.m_durch_unten_v, d.rec.ein.m_abst_unten_v, d.rec.ein.m_deck_unten_v},
+        {"as oben u", d.rec.ein.m_durch_oben_u, d.rec.ein.m_abst_oben_u, d.rec.ein.m_deck_oben_u},
+        {"as oben v", d.rec.ein.m_durch_oben_v, d.rec.ein.m_abst_oben_v, d.rec.ein.m_deck_oben_v}};
     for (const Lage& l : lagen) {
         const double abstand = l.abstand.GetValue();
         w.Text(T(l.name));
@@ -377,7 +379,7 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
         w.Number("@2", PlattenBewehrung(l.index, abstand));
     }
     w.EndTable();
-    if (d.m_PlatteBemessen == 1)
+    if (d.rec.ein.m_PlatteBemessen == 1)
         w.Paragraph(0, T("Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die mehr braucht."));
 }
 
@@ -393,15 +395,15 @@ void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRova
         double erf;
         int index;
         double abstand;
-    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
-                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
-                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
-                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
+    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.rec.ein.m_durch_unten_u, d.rec.ein.m_abst_unten_u.GetValue()},
+                  {"as oben u", e.m_Flae_asoben_u, d.rec.ein.m_durch_oben_u, d.rec.ein.m_abst_oben_u.GetValue()},
+                  {"as unten v", e.m_Flae_asunten_v, d.rec.ein.m_durch_unten_v, d.rec.ein.m_abst_unten_v.GetValue()},
+                  {"as oben v", e.m_Flae_asoben_v, d.rec.ein.m_durch_oben_v, d.rec.ein.m_abst_oben_v.GetValue()}};
     bool alle = true;
     for (const auto& l : lagen) {
         const double vorh = PlattenBewehrung(l.index, l.abstand);
         const bool ok = l.erf <= vorh + 0.005;
-        if (!ok && d.m_PlatteBemessen == 1) {
+        if (!ok && d.rec.ein.m_PlatteBemessen == 1) {
             // The mesh is the minimum: the layer is raised to what it needs.
             const std::string text =
                 FormatTextV(T("%s: Bewehrung bemessen ⇒ erf. = %.2f cm²/m (Mindestbewehrung Ø %d / %.2f cm = %.2f "
@@ -426,7 +428,7 @@ void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRova
 void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(record));
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Biegebemessung für LastKollektiv %d"), collectiveNumber));
     w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
@@ -468,8 +470,8 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     // The hand value beside the design's, where the rule holds in every layer
     // as written: bars along x and y, no membrane forces.
     const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
-    if (k && h_m > 0.0 && d.m_alfa_u.GetValue() == 0.0 && d.m_alfa_v.GetValue() == 90.0 && k->Vz.GetValue() == 0.0 &&
-        k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
+    if (k && h_m > 0.0 && d.rec.ein.m_alfa_u.GetValue() == 0.0 && d.rec.ein.m_alfa_v.GetValue() == 90.0 &&
+        k->Vz.GetValue() == 0.0 && k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
         const double mxy = std::fabs(k->mxy.GetValue());
         w.Paragraph(0, FormatTextV(T("Hier ohne Scheibenkräfte: n{\\sub u} = n{\\sub v} = 3 |m{\\sub xy}| / h = 3 · "
                                      "%.2f / %.2f = %.2f kN/m"),
@@ -481,10 +483,10 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
     const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
-    const bool sia = IsSia262(d.m_Norm);
+    const bool sia = IsSia262(d.rec.ein.m_Norm);
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Schubbemessung für LastKollektiv %d"), collectiveNumber));
     for (const char* t : {"Index u = Bewehrungsrichtung u", "Index v = Bewehrungsrichtung v",
@@ -530,7 +532,7 @@ std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int coun
     DiscardingOutput nothing;
     RovaReportWriter w(nothing);
     std::vector<RovaCheckVerdict> verdicts;
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
+    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j) {
         const RecordCheck c = recordCheck(d, j);
         if (!c.collective || c.heading.empty()) continue;
         writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
@@ -551,9 +553,10 @@ std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
     std::vector<UnsatisfiedCheck> checks;
     for (const RovaCheckVerdict& v : verdicts) {
         if (v.Holds()) continue;
-        const bool known = v.record >= 0 && v.record < static_cast<int>(data.m_Nachweis.size());
-        checks.emplace_back(v.UnsatisfiedText(),
-                            known ? std::to_string(data.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
+        const bool known = v.record >= 0 && v.record < static_cast<int>(data.rec.erg.m_Nachweis.size());
+        checks.emplace_back(
+            v.UnsatisfiedText(),
+            known ? std::to_string(data.rec.erg.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
     }
     return checks;
 }

@@ -249,9 +249,10 @@ Spannungsgrenzen stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j
         return {};
     }
     const bool din = rec.m_Norm == kBemDin1045_1;
-    const int collective = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
-    const bool quasiStaendig = collective >= 0 && collective < static_cast<int>(d.m_RovaLastdaten.size()) &&
-                               d.m_RovaLastdaten[static_cast<std::size_t>(collective)].Gruppe == kGruppeQuasiStaendig;
+    const int collective = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
+    const bool quasiStaendig =
+        collective >= 0 && collective < static_cast<int>(d.rec.ein.m_RovaLastdaten.size()) &&
+        d.rec.ein.m_RovaLastdaten[static_cast<std::size_t>(collective)].Gruppe == kGruppeQuasiStaendig;
     const double fck = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 0, 1, 0, 1.0, 0);
     const double fctm = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 4, 1, 0, 1.0, 0);
     const double fyk = HoleStahlWert(rec.m_Norm, rec.m_KernStahl, 1, 0);
@@ -581,14 +582,14 @@ void reportSafety(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec, const do
 void reportDesign(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, double maxUnten,
                   double maxOben, bool maxPassRan) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
-    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
+    const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(j));
     const bool same = std::fabs(v[6] - v[10]) < 0.01;
     const double maxFuer[3] = {0.0, maxUnten, maxOben};
     auto a = [&](double gWert) {
         const int g = RoundToInt(gWert) + 1;
         return g == 1 || g == 2 ? maxFuer[g] : 0.0;
     };
-    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
+    const bool jeStab = RovaRoundSection(d.rec.ein.m_Querschnitt);
     const bool bemessbar = rec.m_BemZustand.Haelt();
     group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab, bemessbar);
     group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab, bemessbar);

@@ -31,7 +31,7 @@ constexpr double kMaxAusdehnung = 1.0e10;
 // The section's extent in cm: the bounding box of design record 0's outline,
 // in plate mode the width and height of the section record.
 bool Ausdehnung(const CRovaCalcData& d, double& breite, double& hoehe) {
-    if (d.m_Flaebem != 0) {
+    if (d.rec.ein.m_Flaebem != 0) {
         breite = std::clamp(g_RovaQuerschnitt.werte[0], -kMaxAusdehnung, kMaxAusdehnung);
         hoehe = std::clamp(g_RovaQuerschnitt.werte[1], -kMaxAusdehnung, kMaxAusdehnung);
     } else {

@@ -213,7 +213,7 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
     rova_test::Rectangle(over);
     rova_test::SetCollectives(over, {rova_test::Collective(1, 0, "zu viel", {-50000, 0, 0, 0, 0, 0, 0, 0},
                                                            {0, 0, 1, 0, 0, 0})});
-    over.m_GrafSpann = 1;
+    over.rec.ein.m_GrafSpann = 1;
     const QVDOMHANDLE doc = rova_test::MakeDocument(over, m_dir.file("Zuviel.qvx"));
     m_docs.push_back(doc);
     RecordingRtfOutput overLog;
@@ -260,7 +260,7 @@ TEST_F(RovaReportPicture, SectionLabelsNeitherOverlapNorLeaveThePicture) {
         EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
         // The diagrams of the first check over the same section (a plate's
         // report has none).
-        if (d.m_Flaebem != 0) continue;
+        if (d.rec.ein.m_Flaebem != 0) continue;
         const draw::Recording diagrams = Drawn(d, kRovaBildDiagramme, 0);
         draw::WritePng(diagrams, PicturePath(std::string("diagrams_") + k.name + ".png"));
         const RECT panels = RovaReportPictureExtent(kRovaBildDiagramme);
