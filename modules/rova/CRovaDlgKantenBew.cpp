@@ -413,7 +413,7 @@ void CRovaDlgKantenBew::OnOK() {
     // open with what was entered.
     if (m_pData) {
         for (int edge : evenly ? ChosenSegments() : std::vector<int>{m_nKante}) {
-            const std::string refusal = RovaEdgeRecordMessage(*m_pData, MakeRecord(edge));
+            const std::string refusal = RovaEdgeRecordMessage(m_pData->rec.ein, MakeRecord(edge));
             if (refusal.empty()) continue;
             AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
             UpdateData(FALSE);
@@ -489,7 +489,7 @@ bool CRovaDlgKantenBew::AcceptEdgeDistance(double c) {
     } else if (m_pData) {
         CRovaData::QData::S_Rand r = MakeRecord(m_nKante);
         r.c = c;
-        if (!RovaEdgeRecordMessage(*m_pData, r).empty())
+        if (!RovaEdgeRecordMessage(m_pData->rec.ein, r).empty())
             refusal = FormatTextV(T("Mit dem Randabstand c = %.2f cm läge der Stab Ø %d mm der Kante %s nicht ganz im "
                                     "Querschnitt."),
                                   c, ds_mm, edge);

@@ -83,7 +83,7 @@ void CRovaDlgSchubPara::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, kNachweistyp, m_nNachweistyp);
 }
 
-double CRovaDlgSchubPara::ReferenceSize() const { return m_pData ? RovaShearReferenceSize(*m_pData) : 0.0; }
+double CRovaDlgSchubPara::ReferenceSize() const { return m_pData ? RovaShearReferenceSize(m_pData->rec.ein) : 0.0; }
 
 BOOL CRovaDlgSchubPara::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -217,7 +217,7 @@ void CRovaDlgSchubPara::OnOK() {
     const double dm = ReferenceSize();
     const bool sia = IsSia262(d.rec.ein.m_Norm);
     if (sia && m_strWanddicke == Format1(m_dWanddicke)) teff = m_dWanddicke;
-    if (RovaSiaWallTooThick(d, m_nTeiler, teff)) {
+    if (RovaSiaWallTooThick(d.rec.ein, m_nTeiler, teff)) {
         AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);
         m_nTeiler = 8;
         if (dm > 0.0) {
@@ -236,7 +236,7 @@ void CRovaDlgSchubPara::OnOK() {
     }
     d.rec.ein.m_SchubNachweisTyp = m_nNachweistyp;
     // A kind without reference sizes has no box.
-    if (!RovaShearBoxPoints(d, teff, d.rec.ein.m_SchubPX, d.rec.ein.m_SchubPY) &&
+    if (!RovaShearBoxPoints(d.rec.ein, teff, d.rec.ein.m_SchubPX, d.rec.ein.m_SchubPY) &&
         d.rec.ein.m_Querschnitt == CRovaData::kKreisring) {
         d.rec.ein.m_SchubPX.assign(20, 0.0);
         d.rec.ein.m_SchubPY.assign(20, 0.0);

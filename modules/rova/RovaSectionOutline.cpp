@@ -311,11 +311,11 @@ BOOL ClipLineToRectY(float xa, float ya, float xb, float yb, float width, float 
 std::vector<RovaSketchBar> RovaSketchBars(const CRovaData& data, const RovaSectionOutline& outline) {
     std::vector<RovaSketchBar> bars;
     RovaKernelSection section;
-    if (outline.y.empty() || !RovaBuildKernelSection(data, section) || section.y.empty()) return bars;
+    if (outline.y.empty() || !RovaBuildKernelSection(data.rec.ein, section) || section.y.empty()) return bars;
     // Kernel (y, z) to outline: y mirrored, both shifted so that the first
     // points meet.
     const double cy = outline.y[0] + section.y[0], cz = outline.z[0] - section.z[0];
-    const std::vector<int> edges = RovaKernelEdges(data);
+    const std::vector<int> edges = RovaKernelEdges(data.rec.ein);
     for (std::size_t row = 0; row < edges.size(); ++row)
         for (const CRovaData::QData::S_Rand& r : data.rec.ein.m_Rand) {
             if (r.kante != edges[row]) continue;

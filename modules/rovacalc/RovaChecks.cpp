@@ -24,7 +24,7 @@ constexpr int kKlasseSpannungen = 2;
 
 // Sets a design record up from scratch with the factors, the control values
 // and the section; false when the section cannot be read.
-bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaCalcData& d, FILE* input, std::string* fehler) {
+bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const RovaInput& d, FILE* input, std::string* fehler) {
     // A record starts as at load: what an earlier run left (results, the
     // points of its diagrams) belongs to another position.
     rec = CSPANNBETONBEMESSUNG();
@@ -32,7 +32,7 @@ bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaCalcData& d, FILE* inpu
     rec.SetzeFaktoren(faktoren, 0);
     // The crack class as the kernel numbers it, the same as "wkid": 0 wk =
     // 0.2 mm (SIA 262 class A), 1 wk = 0.3 mm (B), 2 wk = 0.4 mm (C).
-    rec.SetzeSteuerwerte(d.rec.ein.m_Nachweis_FB102, 0, 0, d.rec.ein.m_wkid);
+    rec.SetzeSteuerwerte(d.m_Nachweis_FB102, 0, 0, d.m_wkid);
     std::rewind(input);
     int unten = 0, oben = 0;
     std::string grund;
@@ -52,7 +52,8 @@ void limitMessage(std::vector<std::string>* told) {
                                  "nachfolfenden Nachweise werden nicht geführt!"));
 }
 
-int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
+int runBeam(const RovaInput& d, RovaResults& ergebnisse, FILE* input, std::string* fehler,
+            std::vector<std::string>* told) {
     int count = 0;
     // The crack check compares the spacing of the bars as they are laid,
     // not the spacing a record holds (rounded, or none at a corner or on a
@@ -60,14 +61,14 @@ int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std:
     double abstand[2];
     for (int g = 0; g < 2; ++g) abstand[g] = RovaLayerSpacing(d, g + 1).value_or(kRovaAbstandUnbestimmt_cm);
     g_compressionAdaptation = 1;
-    for (std::size_t i = 0; i < d.rec.ein.m_RovaLastdaten.size(); ++i) {
-        const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten[i];
+    for (std::size_t i = 0; i < d.m_RovaLastdaten.size(); ++i) {
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[i];
         const auto schalter = k.Schalter();
         for (int art = 0; art < CRovaCalcData::kNachweisArten; ++art) {
             if (*schalter[static_cast<std::size_t>(art)] == 0) continue;
             CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
-            d.rec.erg.m_Nachweis.push_back(erg);
+            ergebnisse.m_Nachweis.push_back(erg);
             CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[count];
             if (!prepareRecord(rec, d, input, fehler)) {
                 g_compressionAdaptation = 0;
@@ -102,14 +103,11 @@ struct PlattenLagen {
     double achsabstand_cm[4];
 };
 
-PlattenLagen plateLayers(const CRovaCalcData& d) {
+PlattenLagen plateLayers(const RovaInput& d) {
     PlattenLagen l{};
-    const int stab[4] = {d.rec.ein.m_durch_unten_u, d.rec.ein.m_durch_oben_u, d.rec.ein.m_durch_unten_v,
-                         d.rec.ein.m_durch_oben_v};
-    const CDouble* abstand[4] = {&d.rec.ein.m_abst_unten_u, &d.rec.ein.m_abst_oben_u, &d.rec.ein.m_abst_unten_v,
-                                 &d.rec.ein.m_abst_oben_v};
-    const CDouble* deckung[4] = {&d.rec.ein.m_deck_unten_u, &d.rec.ein.m_deck_oben_u, &d.rec.ein.m_deck_unten_v,
-                                 &d.rec.ein.m_deck_oben_v};
+    const int stab[4] = {d.m_durch_unten_u, d.m_durch_oben_u, d.m_durch_unten_v, d.m_durch_oben_v};
+    const CDouble* abstand[4] = {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v};
+    const CDouble* deckung[4] = {&d.m_deck_unten_u, &d.m_deck_oben_u, &d.m_deck_unten_v, &d.m_deck_oben_v};
     for (int i = 0; i < 4; ++i) {
         l.stab[i] = stab[i];
         l.abstand_cm[i] = abstand[i]->GetValue();
@@ -119,17 +117,18 @@ PlattenLagen plateLayers(const CRovaCalcData& d) {
     return l;
 }
 
-int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
+int runPlate(const RovaInput& d, RovaResults& ergebnisse, FILE* input, std::string* fehler,
+             std::vector<std::string>* told) {
     const int norm = d.KernelCode();
-    const double dicke = d.rec.ein.m_MassLiniendaten.at(0).GetValue();
+    const double dicke = d.m_MassLiniendaten.at(0).GetValue();
     const PlattenLagen lagen = plateLayers(d);
-    const double winkel[2] = {d.rec.ein.m_alfa_u.GetValue(), d.rec.ein.m_alfa_v.GetValue()};
+    const double winkel[2] = {d.m_alfa_u.GetValue(), d.m_alfa_v.GetValue()};
     // The plate node designs with the chosen bending steel, the one the
     // report's material table names (the section's design does the same).
-    const int stahl = d.rec.ein.m_BiegeStahlID;
+    const int stahl = d.m_BiegeStahlID;
     int count = 0;
-    for (std::size_t i = 0; i < d.rec.ein.m_RovaLastdaten.size(); ++i) {
-        const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten[i];
+    for (std::size_t i = 0; i < d.m_RovaLastdaten.size(); ++i) {
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[i];
         const auto schalter = k.Schalter();
         const double vx = k.N.GetValue(), vy = k.Vy.GetValue();
         const double kraefte[8] = {k.Vz.GetValue(), k.Mt.GetValue(),  k.My.GetValue(),  k.Mz.GetValue(),
@@ -141,8 +140,8 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std
             CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
             auto node = [&](int modus) {
-                FlaeBemKnoten(norm, d.rec.ein.m_BetonID, stahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r,
-                              massgebend, modus, -2, lagen.stab, lagen.abstand_cm, 0, 0);
+                FlaeBemKnoten(norm, d.m_BetonID, stahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r, massgebend,
+                              modus, -2, lagen.stab, lagen.abstand_cm, 0, 0);
             };
             if (art == kArtSchub && (vx != 0.0 || vy != 0.0)) {
                 node(kFlaeBemSchub);
@@ -174,7 +173,7 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std
                 erg.m_Flae_N_v = r[18];
                 erg.m_Flae_M_v = r[19];
             }
-            d.rec.erg.m_Nachweis.push_back(erg);
+            ergebnisse.m_Nachweis.push_back(erg);
             if (++count == kRovaMaxNachweise) {
                 limitMessage(told);
                 return count;
@@ -253,18 +252,19 @@ void RovaPlateDesignResults(double* r, const double* f) {
     if (ohneScheibe && ((small(f[4]) && small(f[5])) || (small(f[3]) && small(f[5])))) r[16] = r[18] = 0.0;
 }
 
-int RovaRunChecks(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
-    d.rec.erg.m_Nachweis.clear();
-    return d.rec.ein.m_Flaebem == 0 ? runBeam(d, input, fehler, told) : runPlate(d, input, fehler, told);
+int RovaRunChecks(const RovaInput& d, RovaResults& erg, FILE* input, std::string* fehler,
+                  std::vector<std::string>* told) {
+    erg.m_Nachweis.clear();
+    return d.m_Flaebem == 0 ? runBeam(d, erg, input, fehler, told) : runPlate(d, erg, input, fehler, told);
 }
 
-void RovaMaxReinforcement(CRovaCalcData& d, int count, double maxUnten, double maxOben, double& erfUnten,
-                          double& erfOben) {
-    const bool sia = IsSia262(d.rec.ein.m_Norm);
-    const bool rund = RovaRoundSection(d.rec.ein.m_Querschnitt);
-    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
+void RovaMaxReinforcement(const RovaInput& d, RovaResults& erg, int count, double maxUnten, double maxOben,
+                          double& erfUnten, double& erfOben) {
+    const bool sia = IsSia262(d.m_Norm);
+    const bool rund = RovaRoundSection(d.m_Querschnitt);
+    for (int j = 0; j < count && j < static_cast<int>(erg.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
         const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
-        CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis[static_cast<std::size_t>(j)];
+        CRovaCalcData::RovaErg& e = erg.m_Nachweis[static_cast<std::size_t>(j)];
         std::string name;
         int tag = 0, lastfall = 0, klasse = 0;
         rec.HoleNachweis(0, name, tag, lastfall, klasse);

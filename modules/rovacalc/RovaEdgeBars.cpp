@@ -91,10 +91,10 @@ bool InConcrete(const RovaKernelSection& s, double py, double pz, double radius)
 // Why the kernel would not lay the record's bars as it describes them (on
 // no edge, fewer than recorded, on one another, not wholly in the concrete);
 // empty when it would, or when the section cannot be built.
-std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante);
+std::string PlacementMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante);
 
 // The row of edge e in the kernel input, -1 when it writes none for it.
-int RowOf(const CRovaCalcData& d, int e) {
+int RowOf(const RovaInput& d, int e) {
     const std::vector<int> edges = RovaKernelEdges(d);
     const auto it = std::find(edges.begin(), edges.end(), e);
     return it == edges.end() ? -1 : static_cast<int>(it - edges.begin());
@@ -125,15 +125,15 @@ std::string RovaEdgeLabel(int kind, int edge) {
     return "\"" + Edge(name.name) + "\"";
 }
 
-bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s) {
+bool RovaBuildKernelSection(const RovaInput& d, RovaKernelSection& s) {
     s = RovaKernelSection();
     double werte[kMquerWerte] = {};
     int qtyp = 0, neckp = 0, nausp = 0;
     int ausptyp[kMaxAusp] = {};
     double auspwerte[kMaxAusp * kAuspWerte] = {};
-    const auto& masse = d.rec.ein.m_MassLiniendaten;
-    const auto& linien = d.rec.ein.m_Liniendaten;
-    switch (d.rec.ein.m_Querschnitt) {
+    const auto& masse = d.m_MassLiniendaten;
+    const auto& linien = d.m_Liniendaten;
+    switch (d.m_Querschnitt) {
         case CRovaCalcData::kRechteck:
         case CRovaCalcData::kPlatte:
             if (masse.size() < 2) return false;
@@ -151,7 +151,7 @@ bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s) {
             if (linien.empty()) return false;
             qtyp = 3, neckp = 1;
             werte[0] = linien[0].GetValue();
-            if (d.rec.ein.m_Querschnitt == CRovaCalcData::kKreisring) {
+            if (d.m_Querschnitt == CRovaCalcData::kKreisring) {
                 if (linien.size() < 2) return false;
                 // The hole as the kernel input writes it: a circle round the centre.
                 nausp = 1;
@@ -208,19 +208,19 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
 
 namespace {
 
-const CRovaCalcData::QData::S_Rand* RecordOf(const CRovaCalcData& d, int e) {
-    for (const CRovaCalcData::QData::S_Rand& r : d.rec.ein.m_Rand)
+const CRovaCalcData::QData::S_Rand* RecordOf(const RovaInput& d, int e) {
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
         if (r.kante == e) return &r;
     return nullptr;
 }
 
 }  // namespace
 
-std::optional<double> RovaLayerSpacing(const CRovaCalcData& d, int gruppe) {
+std::optional<double> RovaLayerSpacing(const RovaInput& d, int gruppe) {
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return std::nullopt;
     const std::vector<int> edges = RovaKernelEdges(d);
-    if (!RovaRoundSection(d.rec.ein.m_Querschnitt)) {
+    if (!RovaRoundSection(d.m_Querschnitt)) {
         // The kernel takes the layer's bar and axis distance from the
         // group's last row; its bars lie evenly spaced along the row.
         const CRovaCalcData::QData::S_Rand* layer = nullptr;
@@ -294,8 +294,8 @@ std::string BarListMessage(const CRovaCalcData::QData::S_Rand& r, const std::str
 
 }  // namespace
 
-std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r) {
-    const std::string kante = RovaEdgeLabel(d.rec.ein.m_Querschnitt, r.kante);
+std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r) {
+    const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
     // A value that is no number is named before anything is reckoned with it.
     for (const double v : {r.abstand, r.as, r.c, r.laenge, r.y1, r.z1, r.y2, r.z2})
         if (!std::isfinite(v)) return RovaEdgeRangeMessage(r, kante);
@@ -335,7 +335,7 @@ std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::Q
 
 namespace {
 
-std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante) {
+std::string PlacementMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante) {
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return {};
     const int row = RowOf(d, r.kante);
@@ -395,8 +395,8 @@ std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData:
 
 }  // namespace
 
-std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
-    if (d.rec.ein.m_Rand.empty()) return {};
+std::string RovaEdgeReinforcementMessage(const RovaInput& d) {
+    if (d.m_Rand.empty()) return {};
     RovaKernelSection s;
     // Rows that do not meet the outline's edges one to one would carry bars to other edges.
     if (RovaBuildKernelSection(d, s) && RovaKernelEdges(d).size() != s.y.size())
@@ -404,13 +404,13 @@ std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
                                     "mit einer Länge über 0, der Umriss hat %d. Bitte den Querschnitt in der Vorschau "
                                     "neu zeichnen lassen und die Kantenbewehrung prüfen."),
                            static_cast<int>(RovaKernelEdges(d).size()), static_cast<int>(s.y.size()));
-    for (const CRovaCalcData::QData::S_Rand& r : d.rec.ein.m_Rand)
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
         if (std::string message = RovaEdgeRecordMessage(d, r); !message.empty()) return message;
     return {};
 }
 
-std::string RovaHollowBoxMessage(const CRovaCalcData& d) {
-    if (d.rec.ein.m_Flaebem != 0 || d.rec.ein.m_SchubPX.empty()) return {};
+std::string RovaHollowBoxMessage(const RovaInput& d) {
+    if (d.m_Flaebem != 0 || d.m_SchubPX.empty()) return {};
     // The box the calculation designs with (under SIA 262 its wall d_m / 8).
     const RovaShearBox box = RovaDesignShearBox(d);
     if (box.corrected && box.py.empty())

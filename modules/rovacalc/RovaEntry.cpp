@@ -58,7 +58,7 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         {
             File file(std::fopen(path.c_str(), "w"));
             if (!file) return refuse(data, told, notMade);
-            const bool written = RovaWriteKernelInput(data, file.get(), state);
+            const bool written = RovaWriteKernelInput(data.rec.ein, data.rec.kept, file.get(), state);
             if (data.rec.ein.m_BiegeStahlID != data.rec.ein.m_SchubStahlID)
                 told.push_back(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
                                         "verwendet!"));
@@ -70,12 +70,13 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         if (!input)
             return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
         std::string fehler;
-        const int count = RovaRunChecks(data, input.get(), &fehler, &told);
+        const int count = RovaRunChecks(data.rec.ein, data.rec.erg, input.get(), &fehler, &told);
         if (count < 0)
             return refuse(data, told, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
         if (count == 0) return refuse(data, told, RovaText(kNoCheckChosen));
         if (data.rec.ein.m_Flaebem == 0) {
-            RovaMaxReinforcement(data, count, state.maxUnten, state.maxOben, state.erfUnten, state.erfOben);
+            RovaMaxReinforcement(data.rec.ein, data.rec.erg, count, state.maxUnten, state.maxOben, state.erfUnten,
+                                 state.erfOben);
             if (data.rec.ein.m_Berechnung && !state.maxPass) {
                 state.maxPass = true;
                 continue;

@@ -42,15 +42,15 @@ constexpr int kKreisKanten = 20;
 
 }  // namespace
 
-std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
+std::vector<int> RovaKernelEdges(const RovaInput& d) {
     std::vector<int> edges;
-    if (isRectangular(d.rec.ein.m_Querschnitt)) {
+    if (isRectangular(d.m_Querschnitt)) {
         edges = {0, 1, 2, 3};
-    } else if (RovaRoundSection(d.rec.ein.m_Querschnitt)) {
+    } else if (RovaRoundSection(d.m_Querschnitt)) {
         for (int e = 0; e < kKreisKanten; ++e) edges.push_back(e);
-    } else if (d.rec.ein.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
-        for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.rec.ein.m_Liniendaten.size()); ++e)
-            if (!(d.rec.ein.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
+    } else if (d.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
+        for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.m_Liniendaten.size()); ++e)
+            if (!(d.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
     }
     return edges;
 }
@@ -259,21 +259,21 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
     // Bars and the hollow box where the kernel will take them: nothing of
     // the concrete's reinforcement is moved or merged without a word.
-    if (std::string message = RovaEdgeReinforcementMessage(d); !message.empty()) return message;
-    return RovaHollowBoxMessage(d);
+    if (std::string message = RovaEdgeReinforcementMessage(d.rec.ein); !message.empty()) return message;
+    return RovaHollowBoxMessage(d.rec.ein);
 }
 
 namespace {
 
 // The kernel input's head: code, section form, materials, the dimensions or
 // the diameter, and the ring's hole.
-void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
-    const int kind = d.rec.ein.m_Querschnitt;
-    auto masse = [&](std::size_t i) { return d.rec.ein.m_MassLiniendaten.at(i).GetValue(); };
-    auto linie = [&](std::size_t i) { return d.rec.ein.m_Liniendaten.at(i).GetValue(); };
+void writeSectionHead(const RovaInput& d, FILE* f, const KernelForm& form) {
+    const int kind = d.m_Querschnitt;
+    auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
+    auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
 
     std::fprintf(f, " %d %d %d %d %d\n", d.KernelCode(), form.typ, form.werte, 0, 0);
-    std::fprintf(f, " %d %d %d\n", d.rec.ein.m_BetonID, 0, d.rec.ein.m_BiegeStahlID);
+    std::fprintf(f, " %d %d %d\n", d.m_BetonID, 0, d.m_BiegeStahlID);
     if (isRectangular(kind)) {
         std::fprintf(f, " %lf %lf\n", masse(1), masse(0));
     } else if (kind == CRovaCalcData::kPlattenbalken) {
@@ -293,13 +293,13 @@ void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
 }
 
 // The hollow box for shear and torsion: a plate's points are all zero.
-void writeShearBox(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
-    const bool platte = d.rec.ein.m_Flaebem != 0;
-    const int schubTyp = platte ? 0 : (d.rec.ein.m_SchubNachweisTyp == 1 ? 2 : 1);
+void writeShearBox(const RovaInput& d, const RovaKeptInput& kept, FILE* f, const KernelForm& form) {
+    const bool platte = d.m_Flaebem != 0;
+    const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
     // The box as designed: under SIA 262 with the wall the code allows.
     const RovaShearBox box = RovaDesignShearBox(d);
     std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, box.teff, schubTyp, 0, 0, 0,
-                 d.rec.kept.m_SchubTheta, 0.0, box.divisor);
+                 kept.m_SchubTheta, 0.0, box.divisor);
     for (int i = 0; i < form.schubPunkte; ++i) {
         if (platte)
             std::fprintf(f, " 0.0 0.0\n");
@@ -312,26 +312,25 @@ void writeShearBox(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
 // an edge without a record); the pass with the maximum required
 // reinforcement raises the design groups, and each pass counts the areas it
 // writes into the state.
-void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
+void writeEdgeRecords(const RovaInput& d, FILE* f, RovaPassState& s) {
     const std::vector<int> edges = RovaKernelEdges(d);
     std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
     // What a design group holds: its records' areas summed; a circle's or
     // ring's group is one bar to a record, compared bar by bar, its largest
     // record's; -1 when it has none.
-    const bool jeStab = RovaRoundSection(d.rec.ein.m_Querschnitt);
+    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
     auto halten = [jeStab](double& vorh, double as) {
         vorh = vorh < 0.0 ? as : jeStab ? std::max(vorh, as) : vorh + as;
     };
     // The record written for edge e (at most one), the end when none.
     auto recordOf = [&d](int e) {
-        return std::find_if(d.rec.ein.m_Rand.begin(), d.rec.ein.m_Rand.end(),
+        return std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
                             [e](const CRovaCalcData::QData::S_Rand& x) { return x.kante == e; });
     };
     auto gruppeVon = [&](int eigenschaft) {
         double vorh = -1.0;
         for (int e : edges)
-            if (const auto r = recordOf(e); r != d.rec.ein.m_Rand.end() && r->eigenschaft == eigenschaft)
-                halten(vorh, r->as);
+            if (const auto r = recordOf(e); r != d.m_Rand.end() && r->eigenschaft == eigenschaft) halten(vorh, r->as);
         return vorh;
     };
     // The pass with the maximum required reinforcement raises each group to
@@ -348,7 +347,7 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     s.maxUnten = s.maxOben = -1.0;
     for (int e : edges) {
         const auto r = recordOf(e);
-        if (r == d.rec.ein.m_Rand.end()) {
+        if (r == d.m_Rand.end()) {
             std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
             continue;
         }
@@ -365,17 +364,17 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
         if (r->eigenschaft == 2) halten(s.maxOben, as);
         const int berechnen = !s.maxPass && r->modus == 0 ? 1 : 0;
         const double achsabstand = r->c + r->durchmesser * 0.05;
-        std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.rec.ein.m_BiegeStahlID, berechnen, r->eigenschaft,
+        std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.m_BiegeStahlID, berechnen, r->eigenschaft,
                      r->durchmesserIndex, r->verteilung, 0, r->abstand, as, achsabstand, 0.0, 100.0);
     }
 }
 
 }  // namespace
 
-bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
-    const KernelForm form = formOf(d.rec.ein.m_Querschnitt);
+bool RovaWriteKernelInput(const RovaInput& d, const RovaKeptInput& kept, FILE* f, RovaPassState& s) {
+    const KernelForm form = formOf(d.m_Querschnitt);
     writeSectionHead(d, f, form);
-    writeShearBox(d, f, form);
+    writeShearBox(d, kept, f, form);
     writeEdgeRecords(d, f, s);
     std::fprintf(f, " %d\n", 0);
     std::fprintf(f, " %d %d\n", 0, 0);

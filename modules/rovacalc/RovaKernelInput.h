@@ -7,6 +7,8 @@
 #include <vector>
 
 class CRovaCalcData;
+struct RovaInput;
+struct RovaKeptInput;
 
 // What one pass of the calculation carries: whether it is the pass with the
 // maximum required reinforcement fixed, what the design groups of the edge
@@ -51,13 +53,14 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& data);
 // The edges written to the kernel, in order: the four of a rectangle or
 // plate, the twenty of a circle or ring, the T-beam's ten candidates whose
 // edge value exceeds 1e-7.
-std::vector<int> RovaKernelEdges(const CRovaCalcData& data);
+std::vector<int> RovaKernelEdges(const RovaInput& data);
 
-// Writes the section record of the checked data, its hollow box as the
-// calculation designs it (RovaDesignShearBox); what the state's design
+// Writes the section record of the input, its hollow box as the
+// calculation designs it (RovaDesignShearBox) with the struts' cot theta of
+// the kept input; what the state's design
 // groups hold follows the edge groups written. The pass with the maximum
 // required reinforcement writes no area to be designed and raises a group
 // that holds less than it needs: every record of it by the same factor, so
 // that the group holds what it needs; a circle's or ring's bars each to the
 // area a bar needs. False when the file could not be written.
-bool RovaWriteKernelInput(const CRovaCalcData& data, FILE* file, RovaPassState& state);
+bool RovaWriteKernelInput(const RovaInput& data, const RovaKeptInput& kept, FILE* file, RovaPassState& state);

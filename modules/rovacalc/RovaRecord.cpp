@@ -242,7 +242,7 @@ bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
     messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
-    if (std::string rand = RovaEdgeReinforcementMessage(*this); !rand.empty()) messages.push_back(std::move(rand));
+    if (std::string rand = RovaEdgeReinforcementMessage(rec.ein); !rand.empty()) messages.push_back(std::move(rand));
     return messages.empty();
 }
 

@@ -170,6 +170,10 @@ struct RovaInput {
     // and the value of a new position), from the row of its table; null
     // without one.
     static const FieldRange* DeclarationOf(CDouble RovaInput::*field);
+    // The kernel's code of the position's design code.
+    int KernelCode() const { return KernelCodeOf(m_Norm); }
+    // The position's design code.
+    DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
 };
 
 // The input a reset leaves as it is: the centroid the 2D sketch sets, cot
@@ -364,9 +368,9 @@ public:
     // SIA 262; nothing for another code.
     void SetLoadCombinationOfCode();
     // The kernel's code of the position's design code.
-    int KernelCode() const { return KernelCodeOf(rec.ein.m_Norm); }
+    int KernelCode() const { return rec.ein.KernelCode(); }
     // The position's design code.
-    DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
+    DesignCode Code() const { return rec.ein.Code(); }
 
     static constexpr const char* kProgName = "ROVA";
 

@@ -680,7 +680,7 @@ bool shearSiaTorsion(RovaReportWriter& w, int j, const CSPANNBETONBEMESSUNG& rec
     // The wall of the box A_k and u_k belong to, with its divisor; SIA
     // 262 4.3.5 allows at most d_m / 8 (RovaDesignShearBox).
     if (data) {
-        const RovaShearBox box = RovaDesignShearBox(*data);
+        const RovaShearBox box = RovaDesignShearBox(data->rec.ein);
         const double teff = rec.m_KernT;
         const std::string teiler = box.divisor > 0 && std::fabs(box.dm / box.divisor - teff) < 0.005
                                        ? FormatTextV("%d", box.divisor)

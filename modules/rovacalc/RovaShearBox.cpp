@@ -11,18 +11,18 @@ constexpr std::size_t kHpl = 0, kHvl = 1, kHs = 2, kBsl = 5, kBs = 6, kBsr = 7;
 constexpr int kSiaTeiler = 8;
 constexpr int kKreisPunkte = 20;
 
-double edge(const CRovaCalcData& d, std::size_t i) {
-    return i < d.rec.ein.m_Liniendaten.size() ? d.rec.ein.m_Liniendaten[i].GetValue() : 0.0;
+double edge(const RovaInput& d, std::size_t i) {
+    return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0;
 }
 
-double dim(const CRovaCalcData& d, std::size_t i) {
-    return i < d.rec.ein.m_MassLiniendaten.size() ? d.rec.ein.m_MassLiniendaten[i].GetValue() : 0.0;
+double dim(const RovaInput& d, std::size_t i) {
+    return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0;
 }
 
 }  // namespace
 
-double RovaShearReferenceSize(const CRovaCalcData& d) {
-    switch (d.rec.ein.m_Querschnitt) {
+double RovaShearReferenceSize(const RovaInput& d) {
+    switch (d.m_Querschnitt) {
         case CRovaCalcData::kRechteck: return std::min(edge(d, 0), edge(d, 1));
         case CRovaCalcData::kPlattenbalken: return std::min(dim(d, kBs), dim(d, kHpl) + dim(d, kHvl) + dim(d, kHs));
         case CRovaCalcData::kKreis:
@@ -37,19 +37,19 @@ int RovaShearDivisor(double dm, double teff) {
     return n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
 }
 
-bool RovaSiaWallTooThick(const CRovaCalcData& d, int n, double teff) {
-    if (!IsSia262(d.rec.ein.m_Norm)) return false;
+bool RovaSiaWallTooThick(const RovaInput& d, int n, double teff) {
+    if (!IsSia262(d.m_Norm)) return false;
     const double dm = RovaShearReferenceSize(d);
     // The wall shown to one place stands for the wall d_m / n it shows.
     return n < kSiaTeiler || (dm > 0.0 && teff > dm / kSiaTeiler + 1e-9);
 }
 
-bool RovaShearBoxPoints(const CRovaCalcData& d, double teff, std::vector<double>& py, std::vector<double>& pz) {
+bool RovaShearBoxPoints(const RovaInput& d, double teff, std::vector<double>& py, std::vector<double>& pz) {
     py.clear();
     pz.clear();
     // The centre line lies half the wall inside the outline.
     const double t = teff * 0.5;
-    switch (d.rec.ein.m_Querschnitt) {
+    switch (d.m_Querschnitt) {
         case CRovaCalcData::kRechteck: {
             const double h = edge(d, 0), m = edge(d, 1) / 2 - t;
             py = {-m, -m, m, m};
@@ -68,7 +68,7 @@ bool RovaShearBoxPoints(const CRovaCalcData& d, double teff, std::vector<double>
         case CRovaCalcData::kKreis:
         case CRovaCalcData::kKreisring: {
             const double r = edge(d, 0) / 2 - t;
-            if (d.rec.ein.m_Querschnitt == CRovaCalcData::kKreisring && edge(d, 1) / 2 > r) return false;
+            if (d.m_Querschnitt == CRovaCalcData::kKreisring && edge(d, 1) / 2 > r) return false;
             for (int i = 0; i < kKreisPunkte; ++i) {
                 const double phi = i * 0.3141592653589793;
                 py.push_back(r * std::sin(phi));
@@ -80,14 +80,14 @@ bool RovaShearBoxPoints(const CRovaCalcData& d, double teff, std::vector<double>
     }
 }
 
-RovaShearBox RovaDesignShearBox(const CRovaCalcData& d) {
+RovaShearBox RovaDesignShearBox(const RovaInput& d) {
     RovaShearBox box;
     box.dm = RovaShearReferenceSize(d);
-    box.storedDivisor = box.divisor = d.rec.ein.m_SchubDm;
-    box.storedTeff = box.teff = d.rec.ein.m_SchubTeff;
-    box.py = d.rec.ein.m_SchubPX;
-    box.pz = d.rec.ein.m_SchubPY;
-    if (!(box.dm > 0.0) || !RovaSiaWallTooThick(d, d.rec.ein.m_SchubDm, d.rec.ein.m_SchubTeff)) return box;
+    box.storedDivisor = box.divisor = d.m_SchubDm;
+    box.storedTeff = box.teff = d.m_SchubTeff;
+    box.py = d.m_SchubPX;
+    box.pz = d.m_SchubPY;
+    if (!(box.dm > 0.0) || !RovaSiaWallTooThick(d, d.m_SchubDm, d.m_SchubTeff)) return box;
     box.divisor = kSiaTeiler;
     box.teff = box.dm / kSiaTeiler;
     box.corrected = true;

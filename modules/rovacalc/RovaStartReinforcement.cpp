@@ -191,7 +191,7 @@ bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<Point>& outline) {
 bool RovaSetDefaultShearSection(CRovaCalcData& d) {
     // The box's reference size d_m and its default wall: d_m / 6, for a
     // ring a quarter of the wall.
-    const double dm = RovaShearReferenceSize(d);
+    const double dm = RovaShearReferenceSize(d.rec.ein);
     double t = 0.0;
     int divisor = 0;
     if (d.rec.ein.m_Querschnitt == CRovaCalcData::kKreisring) {
@@ -204,14 +204,14 @@ bool RovaSetDefaultShearSection(CRovaCalcData& d) {
         divisor = 6;
     }
     // SIA 262 4.3.5: the wall of the substitute box is at most d_m / 8 thick.
-    if (dm > 0.0 && RovaSiaWallTooThick(d, divisor, t)) {
+    if (dm > 0.0 && RovaSiaWallTooThick(d.rec.ein, divisor, t)) {
         t = dm / 8;
         divisor = 8;
     }
     // A section without its dimensions (open ones are -1) has no box yet.
     if (!(t > 0.0)) return false;
     std::vector<double> py, pz;
-    if (!RovaShearBoxPoints(d, t, py, pz)) return false;
+    if (!RovaShearBoxPoints(d.rec.ein, t, py, pz)) return false;
     d.rec.ein.m_Schub = 1;
     d.rec.ein.m_SchubDm = divisor;
     d.rec.ein.m_SchubTeff = t;

@@ -133,7 +133,7 @@ TEST_F(CRovaDlgKantenBewTest, BarsAtASpacingOfTwoDecimalsAreCountedAsTheKernelLa
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         ASSERT_EQ(data.rec.ein.m_Rand.size(), 1u);
         EXPECT_EQ(data.rec.ein.m_Rand[0].anzahl, c.n);
-        EXPECT_EQ(RovaEdgeRecordMessage(data, data.rec.ein.m_Rand[0]), "");
+        EXPECT_EQ(RovaEdgeRecordMessage(data.rec.ein, data.rec.ein.m_Rand[0]), "");
     }
 }
 

@@ -29,7 +29,7 @@ public:
     explicit KernelRun(const CRovaCalcData& d) : m_buffer(kKernelWorkDoubles, 0.0), m_file(std::tmpfile()) {
         g_kernelWorkDoubles = m_buffer.data();
         RovaPassState state;
-        RovaWriteKernelInput(d, m_file, state);
+        RovaWriteKernelInput(d.rec.ein, d.rec.kept, m_file, state);
         std::rewind(m_file);
     }
     ~KernelRun() {
@@ -46,7 +46,7 @@ private:
 // What the run told the user, for the caller to show.
 int RunChecks(CRovaCalcData& d, Texts* told = nullptr) {
     const KernelRun run(d);
-    return RovaRunChecks(d, run.File(), nullptr, told);
+    return RovaRunChecks(d.rec.ein, d.rec.erg, run.File(), nullptr, told);
 }
 
 std::vector<int> Numbers(const CRovaCalcData& d) {
@@ -126,7 +126,7 @@ TEST_F(RovaChecks, SectionTheKernelCannotReadEndsTheRun) {
     std::fputs(" 2 1 3 0 0\n 4 0\n", f);
     std::rewind(f);
     std::string fehler;
-    EXPECT_EQ(RovaRunChecks(d, f, &fehler), -1);
+    EXPECT_EQ(RovaRunChecks(d.rec.ein, d.rec.erg, f, &fehler), -1);
     std::fclose(f);
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(g_compressionAdaptation, 0);
@@ -268,7 +268,7 @@ TEST_F(RovaChecks, GroupFactorsAgainstTheEdgeGroups) {
         d.rec.erg.m_Nachweis[0].m_Nummer = 103;
         Record(0, 3, {{6, c.f}, {7, c.v}, {10, c.topFactor}, {25, 41.5}});
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, c.a, 2.0, unten, oben);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, c.a, 2.0, unten, oben);
         EXPECT_NEAR(d.rec.erg.m_Nachweis[0].m_G1bwfk, c.bwfk, 1e-12);
         EXPECT_NEAR(d.rec.erg.m_Nachweis[0].m_G1erfAs, c.erfAs, 1e-12);
         EXPECT_NEAR(unten, c.erfAs + 1e-5, 1e-12);
@@ -290,7 +290,7 @@ TEST_F(RovaChecks, LeverArmOfTheShearCheck) {
     Record(1, 5, {{25, 43.0}});
     Record(2, 3, {{25, 42.0}});
     double unten = 0.0, oben = 0.0;
-    RovaMaxReinforcement(d, 3, -1.0, -1.0, unten, oben);
+    RovaMaxReinforcement(d.rec.ein, d.rec.erg, 3, -1.0, -1.0, unten, oben);
     EXPECT_NEAR(d.rec.erg.m_Nachweis[0].m_HebelZ, 40.5, 1e-12);
     EXPECT_EQ(d.rec.erg.m_Nachweis[1].m_HebelZ, 43.0);
     EXPECT_EQ(d.rec.erg.m_Nachweis[2].m_HebelZ, 42.0);
@@ -319,7 +319,7 @@ TEST_F(RovaChecks, CrackMinimumOfARoundSectionIsPerBar) {
         r.m_NSb = c.bars;
         for (int i = 0; i < c.bars; ++i) r.m_Sb_Stgru[i] = i < c.bottomBars ? 1 : 2;
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, -1.0, -1.0, unten, oben);
         EXPECT_EQ(d.rec.erg.m_Nachweis[0].m_Riss_Asmin, 6.0);
         EXPECT_NEAR(unten, c.expected + 1e-5, 1e-12);
         EXPECT_NEAR(oben, 1e-5, 1e-15);
@@ -352,7 +352,7 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
         g_RovaBemessung[0].m_RissErg[4] = c.erster;
         g_RovaBemessung[0].m_RissErg[2] = c.unterer;
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, -1.0, -1.0, unten, oben);
         EXPECT_NEAR(unten, c.unten + 1e-5, 1e-12);
         EXPECT_NEAR(oben, c.oben + 1e-5, 1e-12);
     }
@@ -365,7 +365,7 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
     Record(0, 6, {});
     g_RovaBemessung[0].m_RissErg[4] = 2.0;  // class C
     double unten = 0.0, oben = 0.0;
-    RovaMaxReinforcement(sia, 1, -1.0, -1.0, unten, oben);
+    RovaMaxReinforcement(sia.rec.ein, sia.rec.erg, 1, -1.0, -1.0, unten, oben);
     EXPECT_NEAR(unten, 1e-5, 1e-12);
 }
 
@@ -381,7 +381,7 @@ TEST_F(RovaChecks, ShearResultsByCode) {
         for (int i = 0; i < 30; ++i) g_RovaBemessung[0].m_SchubErg[i] = 100.0 + i;
         for (int i = 0; i < 10; ++i) g_RovaBemessung[0].m_RissErg[i] = 200.0 + i;
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, -1.0, -1.0, unten, oben);
         const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis[0];
         // Shear block value i is the shear result i + 1.
         const bool sia = norm == 2;

@@ -146,6 +146,6 @@ TEST(RovaEdgeFields, DamagedRecordsAreRefusedByTheInputCheck) {
         read.ReadData(doc);
         QVDOM_CloseDoc(doc);
         EXPECT_EQ(RovaCheckInput(read), c.message);
-        EXPECT_EQ(RovaEdgeRecordMessage(read, read.rec.ein.m_Rand[0]), c.message);
+        EXPECT_EQ(RovaEdgeRecordMessage(read.rec.ein, read.rec.ein.m_Rand[0]), c.message);
     }
 }

@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 
 std::string Write(const CRovaCalcData& d, RovaPassState& state) {
     FILE* f = std::tmpfile();
-    EXPECT_TRUE(RovaWriteKernelInput(d, f, state));
+    EXPECT_TRUE(RovaWriteKernelInput(d.rec.ein, d.rec.kept, f, state));
     std::rewind(f);
     std::string text;
     char buffer[512];
@@ -98,7 +98,7 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
     d.rec.ein.m_Liniendaten[7] = 1e-7;
     d.rec.ein.m_Rand.clear();
     for (int e = 0; e < 10; ++e) d.rec.ein.m_Rand.push_back(rova_test::Edge(e, 0, 1, 3, 12, e + 1.0, 3.0, 0.0));
-    EXPECT_EQ(RovaKernelEdges(d), (std::vector<int>{0, 1, 2, 3, 5, 6, 8, 9}));
+    EXPECT_EQ(RovaKernelEdges(d.rec.ein), (std::vector<int>{0, 1, 2, 3, 5, 6, 8, 9}));
     const Lines lines = LinesOf(Write(d));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[2], " 20.000000 0.000000 50.000000 35.000000 0.000000 0.000000 30.000000 0.000000 0.000000 "
@@ -217,7 +217,7 @@ TEST(RovaKernelInput, KernelReadsTheSection) {
     rova_test::TBeam(d);
     FILE* f = std::tmpfile();
     RovaPassState state;
-    ASSERT_TRUE(RovaWriteKernelInput(d, f, state));
+    ASSERT_TRUE(RovaWriteKernelInput(d.rec.ein, d.rec.kept, f, state));
     std::rewind(f);
     CMquer q;
     int unten = 0, oben = 0;
@@ -651,7 +651,7 @@ TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
         CRovaCalcData d;
         c.fill(d);
         ASSERT_EQ(RovaCheckInput(d), "");
-        const std::optional<double> s = RovaLayerSpacing(d, c.gruppe);
+        const std::optional<double> s = RovaLayerSpacing(d.rec.ein, c.gruppe);
         if (c.expected == 0.0) {
             EXPECT_FALSE(s.has_value());
         } else {
