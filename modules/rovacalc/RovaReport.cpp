@@ -33,8 +33,8 @@ double PlattenBewehrung(int index, double abstand_cm) {
 }
 
 // The plate's thickness (cm), as the plate design takes it.
-double PlattenDicke(const CRovaCalcData& d) {
-    return d.rec.ein.m_MassLiniendaten.empty() ? 0.0 : d.rec.ein.m_MassLiniendaten.front().GetValue();
+double PlattenDicke(const RovaInput& d) {
+    return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
 }
 
 const char* actionText(int gruppe) {
@@ -42,10 +42,10 @@ const char* actionText(int gruppe) {
     return gruppe >= 0 && gruppe < 6 ? kTexte[gruppe] : "";
 }
 
-void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
-    if (n >= d.rec.ein.m_Anmerkungen.size() || d.rec.ein.m_Anmerkungen[n].empty()) return;
+void annotation(RovaReportWriter& w, const RovaInput& d, std::size_t n) {
+    if (n >= d.m_Anmerkungen.size() || d.m_Anmerkungen[n].empty()) return;
     w.EmptyParagraph();
-    w.Paragraph(0, ReportTypedText(d.rec.ein.m_Anmerkungen[n]));
+    w.Paragraph(0, ReportTypedText(d.m_Anmerkungen[n]));
 }
 
 // Draws a picture into a file of its own in the report's work folder and
@@ -63,10 +63,10 @@ void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraf
                         .c_str());
 }
 
-const CRovaCalcData::RovaLasten* collectiveOf(const CRovaCalcData& d, int nummer) {
+const CRovaCalcData::RovaLasten* collectiveOf(const RovaInput& d, int nummer) {
     const int i = nummer / 100 - 1;
-    if (i < 0 || i >= static_cast<int>(d.rec.ein.m_RovaLastdaten.size())) return nullptr;
-    return &d.rec.ein.m_RovaLastdaten[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(d.m_RovaLastdaten.size())) return nullptr;
+    return &d.m_RovaLastdaten[static_cast<std::size_t>(i)];
 }
 
 // What result record j is: the number, its collective (null when the number
@@ -82,13 +82,13 @@ struct RecordCheck {
     std::string heading;
 };
 
-RecordCheck recordCheck(const CRovaCalcData& d, int j) {
+RecordCheck recordCheck(const RovaInput& d, const RovaResults& erg, int j) {
     const auto T = RovaReportWriter::T;
     RecordCheck c;
-    c.nummer = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
+    c.nummer = erg.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
     c.collective = collectiveOf(d, c.nummer);
     if (!c.collective) return c;
-    if (d.rec.ein.m_Flaebem != 0) {
+    if (d.m_Flaebem != 0) {
         const int kind = c.nummer % 100;
         if (kind == 2) c.name = T("Schubbemessung");
         if (kind == 3) c.name = T("Biegebemessung");
@@ -105,19 +105,19 @@ RecordCheck recordCheck(const CRovaCalcData& d, int j) {
 
 // The blocks of record j that carry its verdict: the plate section of its
 // kind, or the beam check's numeric block with its shear or crack block.
-void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const RecordCheck& c, double maxUnten,
-                      double maxOben, bool maxPassRan) {
-    if (d.rec.ein.m_Flaebem != 0) {
-        if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d);
-        if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d);
+void writeCheckBlocks(RovaReportWriter& w, const RovaInput& d, const RovaResults& erg, int j, const RecordCheck& c,
+                      double maxUnten, double maxOben, bool maxPassRan) {
+    if (d.m_Flaebem != 0) {
+        if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d, erg);
+        if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d, erg);
         return;
     }
-    RovaReportNumericResults(w, d, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
+    RovaReportNumericResults(w, d, erg, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
     // A check whose bending part failed has no shear or crack values: its
     // numeric block says why.
     const int status = g_RovaBemessung[j].m_ErgStatus;
     if (status == kNachweisKernFehler || status == kNachweisBewehrungsgrenze || status == kNachweisEingabeFehler) return;
-    const DesignCode code = d.rec.ein.m_Norm;
+    const DesignCode code = d.m_Norm;
     // A shear check stands on the lever arm and the longitudinal bars of its
     // bending design: where that design does not hold (its tension bars do
     // not yield, or they exceed A_s,max), the shear is not checked.
@@ -143,7 +143,7 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
         if (IsSia262(code)) RovaReportShearSia(w, j, &d);
     }
     // A circle or ring shares the crack reinforcement among its bars (RovaMaxReinforcement).
-    const bool jeStab = RovaRoundSection(d.rec.ein.m_Querschnitt);
+    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
     if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben, jeStab);
 }
 
@@ -153,11 +153,11 @@ bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, i
     const auto T = RovaReportWriter::T;
     const bool platte = d.rec.ein.m_Flaebem != 0;
 
-    annotation(w, d, 0);
+    annotation(w, d.rec.ein, 0);
     if (!InsertStoredVariableTable(w.Output(), d.m_hDoc, work, "vardef.tmp.rtf")) w.Fail();
-    annotation(w, d, 1);
+    annotation(w, d.rec.ein, 1);
 
-    w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d));
+    w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d.rec.ein));
     int pictures = 0;
     if (d.rec.ein.m_GrafQuer) {
         w.Paragraph(3, T("Querschnitt in cm"));
@@ -165,25 +165,25 @@ bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, i
                       "Querschnitt in cm");
     }
     if (d.rec.ein.m_TabEingabe) {
-        annotation(w, d, 2);
+        annotation(w, d.rec.ein, 2);
         if (g_RovaBemessung[0].DruckeMaterialDefinition(w.Output()) != 0) w.Fail();
-        if (platte) RovaReportPlateDefinition(w, d);
-        RovaReportLoadTable(w, d);
+        if (platte) RovaReportPlateDefinition(w, d.rec.ein);
+        RovaReportLoadTable(w, d.rec.ein);
     }
-    annotation(w, d, 5);
+    annotation(w, d.rec.ein, 5);
     w.Paragraph(2, T("Ergebnisse"));
 
     for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j)
-        if (!recordCheck(d, j).collective || (!platte && j >= kRovaBemessungen)) return false;
+        if (!recordCheck(d.rec.ein, d.rec.erg, j).collective || (!platte && j >= kRovaBemessungen)) return false;
     // The summary alone stands for the checks' sections.
     if (d.rec.ein.m_Zusammenfassung) {
-        RovaReportSummary(w, RovaCheckVerdicts(d, count, maxUnten, maxOben, maxPassRan));
+        RovaReportSummary(w, RovaCheckVerdicts(d.rec.ein, d.rec.erg, count, maxUnten, maxOben, maxPassRan));
         return true;
     }
     for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j) {
-        const RecordCheck c = recordCheck(d, j);
+        const RecordCheck c = recordCheck(d.rec.ein, d.rec.erg, j);
         if (platte) {
-            writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+            writeCheckBlocks(w, d.rec.ein, d.rec.erg, j, c, maxUnten, maxOben, maxPassRan);
             continue;
         }
         if (d.rec.ein.m_TabNachweis || d.rec.ein.m_GrafDehn || d.rec.ein.m_GrafSpann) w.Paragraph(3, c.heading);
@@ -192,7 +192,7 @@ bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, i
             insertPicture(w, d, work, pictures, kRovaBildDiagramme, j, kRovaBildDiagrammeBreiteCm,
                           kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", c.nummer));
         }
-        if (d.rec.ein.m_TabNachweis) writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        if (d.rec.ein.m_TabNachweis) writeCheckBlocks(w, d.rec.ein, d.rec.erg, j, c, maxUnten, maxOben, maxPassRan);
     }
     return true;
 }
@@ -226,10 +226,10 @@ public:
 
 std::string RovaReportWriter::T(std::string_view german) { return RovaText(german); }
 
-std::string RovaReportCodeText(const CRovaCalcData& d) {
+std::string RovaReportCodeText(const RovaInput& d) {
     std::string text;
-    switch (d.rec.ein.m_Norm) {
-        case DesignCode::Din1045_1: text = d.rec.ein.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
+    switch (d.m_Norm) {
+        case DesignCode::Din1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
         case DesignCode::Ec2: text = "EC2:2005)"; break;
         case DesignCode::Sia262: text = "SIA 262)"; break;
         case DesignCode::Ec2De: text = "EC2 NA (DE))"; break;
@@ -237,19 +237,18 @@ std::string RovaReportCodeText(const CRovaCalcData& d) {
         case DesignCode::Ec2Gb: text = "EC2 NA (GB))"; break;
         default: return text;
     }
-    if (d.rec.ein.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
+    if (d.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
     return text;
 }
 
-std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::string& name, int collectiveNumber) {
+std::string RovaReportCheckHeading(const RovaInput& d, int kind, const std::string& name, int collectiveNumber) {
     const auto T = RovaReportWriter::T;
     if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
-    const bool wk = !IsSia262(d.rec.ein.m_Norm);
+    const bool wk = !IsSia262(d.m_Norm);
     static const char* const kWk[3] = {"Nachweis %s für wk = 0.2 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.3 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.4 mm für LastKollektiv %d"};
-    if (wk && d.rec.ein.m_wkid >= 0 && d.rec.ein.m_wkid < 3)
-        return FormatTextV(T(kWk[d.rec.ein.m_wkid]), name, collectiveNumber);
+    if (wk && d.m_wkid >= 0 && d.m_wkid < 3) return FormatTextV(T(kWk[d.m_wkid]), name, collectiveNumber);
     return FormatTextV(T("Rissnachweis gem. SIA 262:2003 4.4.2.3.10 nach Tabele 16 und Figur 31 für LastKollektiv %d"),
                        collectiveNumber);
 }
@@ -284,10 +283,10 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
     return true;
 }
 
-void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
+void RovaReportLoadTable(RovaReportWriter& w, const RovaInput& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const bool platte = d.rec.ein.m_Flaebem != 0;
+    const bool platte = d.m_Flaebem != 0;
     annotation(w, d, 3);
     w.Paragraph(3, T("Schnittgrößen"));
     w.Paragraph(0, "\\keepn " + T("\\b die eingegebenen Schnittgrößen sind auch Nachweisschnittgrößen !"));
@@ -312,7 +311,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
         for (int i = 0; i < 3; ++i) w.Text("\\qc kNm");
     }
     w.HeaderRows(0);
-    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         w.Text(T(actionText(k.Gruppe)));
         w.Text(ReportTypedText(k.Lasttext));
@@ -323,7 +322,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
     RovaReportCheckTable(w, d);
 }
 
-void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
+void RovaReportCheckTable(RovaReportWriter& w, const RovaInput& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     annotation(w, d, 4);
@@ -334,20 +333,20 @@ void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
                           "\\qc Rissbreite"})
         w.Text(T(t));
     w.HeaderRows(0);
-    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         for (const int* s : k.Schalter()) w.Text(*s ? T("\\qc ja") : std::string("\\qc -"));
     }
     w.EndTable();
 }
 
-void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
+void RovaReportPlateDefinition(RovaReportWriter& w, const RovaInput& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     w.EmptyParagraph();
     w.Paragraph(0, "\\keepn " + T("\\b Definition der Schlaffstahlgruppen"));
-    w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.rec.ein.m_alfa_u.GetValue()));
-    w.Paragraph(0, FormatTextV(T("Winkel x-v=  %.2lf Grad"), d.rec.ein.m_alfa_v.GetValue()));
+    w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.m_alfa_u.GetValue()));
+    w.Paragraph(0, FormatTextV(T("Winkel x-v=  %.2lf Grad"), d.m_alfa_v.GetValue()));
     w.Table({4.0, 3.0, 3.0, 3.0, 3.0});
     w.HeaderRows(1);
     for (const char* t : {"Lage und Richtung", "Durchmesser", "Abstand", "Betondeckung", "vorhanden as"}) w.Text(T(t));
@@ -365,11 +364,10 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
         const CDouble& abstand;
         const CDouble& deckung;
     };
-    const Lage lagen[4] = {
-        {"as unten u", d.rec.ein.m_durch_unten_u, d.rec.ein.m_abst_unten_u, d.rec.ein.m_deck_unten_u},
-        {"as unten v", d.rec.ein.m_durch_unten_v, d.rec.ein.m_abst_unten_v, d.rec.ein.m_deck_unten_v},
-        {"as oben u", d.rec.ein.m_durch_oben_u, d.rec.ein.m_abst_oben_u, d.rec.ein.m_deck_oben_u},
-        {"as oben v", d.rec.ein.m_durch_oben_v, d.rec.ein.m_abst_oben_v, d.rec.ein.m_deck_oben_v}};
+    const Lage lagen[4] = {{"as unten u", d.m_durch_unten_u, d.m_abst_unten_u, d.m_deck_unten_u},
+                           {"as unten v", d.m_durch_unten_v, d.m_abst_unten_v, d.m_deck_unten_v},
+                           {"as oben u", d.m_durch_oben_u, d.m_abst_oben_u, d.m_deck_oben_u},
+                           {"as oben v", d.m_durch_oben_v, d.m_abst_oben_v, d.m_deck_oben_v}};
     for (const Lage& l : lagen) {
         const double abstand = l.abstand.GetValue();
         w.Text(T(l.name));
@@ -379,7 +377,7 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
         w.Number("@2", PlattenBewehrung(l.index, abstand));
     }
     w.EndTable();
-    if (d.rec.ein.m_PlatteBemessen == 1)
+    if (d.m_PlatteBemessen == 1)
         w.Paragraph(0, T("Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die mehr braucht."));
 }
 
@@ -388,22 +386,22 @@ namespace {
 // What each layer of the plate needs beside what it holds, each with its
 // verdict, then the verdict of the check; a minimum mesh is raised where a
 // layer needs more.
-void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRovaCalcData::RovaErg& e) {
+void plateLayerVerdicts(RovaReportWriter& w, const RovaInput& d, const CRovaCalcData::RovaErg& e) {
     const auto T = RovaReportWriter::T;
     const struct {
         const char* name;
         double erf;
         int index;
         double abstand;
-    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.rec.ein.m_durch_unten_u, d.rec.ein.m_abst_unten_u.GetValue()},
-                  {"as oben u", e.m_Flae_asoben_u, d.rec.ein.m_durch_oben_u, d.rec.ein.m_abst_oben_u.GetValue()},
-                  {"as unten v", e.m_Flae_asunten_v, d.rec.ein.m_durch_unten_v, d.rec.ein.m_abst_unten_v.GetValue()},
-                  {"as oben v", e.m_Flae_asoben_v, d.rec.ein.m_durch_oben_v, d.rec.ein.m_abst_oben_v.GetValue()}};
+    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
+                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
+                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
+                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
     bool alle = true;
     for (const auto& l : lagen) {
         const double vorh = PlattenBewehrung(l.index, l.abstand);
         const bool ok = l.erf <= vorh + 0.005;
-        if (!ok && d.rec.ein.m_PlatteBemessen == 1) {
+        if (!ok && d.m_PlatteBemessen == 1) {
             // The mesh is the minimum: the layer is raised to what it needs.
             const std::string text =
                 FormatTextV(T("%s: Bewehrung bemessen ⇒ erf. = %.2f cm²/m (Mindestbewehrung Ø %d / %.2f cm = %.2f "
@@ -425,10 +423,11 @@ void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRova
 
 }  // namespace
 
-void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& d,
+                            const RovaResults& erg) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = erg.m_Nachweis.at(static_cast<std::size_t>(record));
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Biegebemessung für LastKollektiv %d"), collectiveNumber));
     w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
@@ -470,8 +469,8 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     // The hand value beside the design's, where the rule holds in every layer
     // as written: bars along x and y, no membrane forces.
     const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
-    if (k && h_m > 0.0 && d.rec.ein.m_alfa_u.GetValue() == 0.0 && d.rec.ein.m_alfa_v.GetValue() == 90.0 &&
-        k->Vz.GetValue() == 0.0 && k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
+    if (k && h_m > 0.0 && d.m_alfa_u.GetValue() == 0.0 && d.m_alfa_v.GetValue() == 90.0 && k->Vz.GetValue() == 0.0 &&
+        k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
         const double mxy = std::fabs(k->mxy.GetValue());
         w.Paragraph(0, FormatTextV(T("Hier ohne Scheibenkräfte: n{\\sub u} = n{\\sub v} = 3 |m{\\sub xy}| / h = 3 · "
                                      "%.2f / %.2f = %.2f kN/m"),
@@ -480,13 +479,14 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     plateLayerVerdicts(w, d, e);
 }
 
-void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& d,
+                          const RovaResults& erg) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = erg.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
     const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
-    const bool sia = IsSia262(d.rec.ein.m_Norm);
+    const bool sia = IsSia262(d.m_Norm);
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Schubbemessung für LastKollektiv %d"), collectiveNumber));
     for (const char* t : {"Index u = Bewehrungsrichtung u", "Index v = Bewehrungsrichtung v",
@@ -527,15 +527,15 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                                ved, e.m_Schub_Vrdmax));
 }
 
-std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int count, double maxUnten, double maxOben,
-                                                bool maxPassRan) {
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const RovaInput& d, const RovaResults& erg, int count, double maxUnten,
+                                                double maxOben, bool maxPassRan) {
     DiscardingOutput nothing;
     RovaReportWriter w(nothing);
     std::vector<RovaCheckVerdict> verdicts;
-    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j) {
-        const RecordCheck c = recordCheck(d, j);
+    for (int j = 0; j < count && j < static_cast<int>(erg.m_Nachweis.size()); ++j) {
+        const RecordCheck c = recordCheck(d, erg, j);
         if (!c.collective || c.heading.empty()) continue;
-        writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        writeCheckBlocks(w, d, erg, j, c, maxUnten, maxOben, maxPassRan);
         verdicts.push_back({j, c.collective->Nummer, c.name, c.heading, w.TakeVerdicts(), w.TakeMeaning()});
     }
     return verdicts;

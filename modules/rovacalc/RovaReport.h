@@ -14,6 +14,8 @@
 #include "frame/CalcOutcome.h"
 
 class CRovaCalcData;
+struct RovaInput;
+struct RovaResults;
 class ReportDraft;
 class CSPANNBETONBEMESSUNG;
 
@@ -171,8 +173,8 @@ bool RovaDrawReportPicture(const CRovaCalcData& data, const std::string& file, i
 // data, made by the report's own check blocks (whatever the output switches
 // say): the same comparisons the report prints. Needs the kernel's design
 // records of the run.
-std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& data, int count, double maxUnten, double maxOben,
-                                                bool maxPassRan);
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const RovaInput& data, const RovaResults& erg, int count,
+                                                double maxUnten, double maxOben, bool maxPassRan);
 // The checks of the verdicts that do not hold, as the report heads them.
 std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts);
 // The same, each with the result it belongs to: the number of its result
@@ -185,25 +187,27 @@ std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
 void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);
 
 // The sections of the report.
-void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& data);
-void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& data);
-void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& data);
-void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
-void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
+void RovaReportLoadTable(RovaReportWriter& w, const RovaInput& data);
+void RovaReportCheckTable(RovaReportWriter& w, const RovaInput& data);
+void RovaReportPlateDefinition(RovaReportWriter& w, const RovaInput& data);
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& data,
+                            const RovaResults& erg);
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& data,
+                          const RovaResults& erg);
 // The heading that closes "Eingabedaten (Nachweise nach " for the data's code and mode.
-std::string RovaReportCodeText(const CRovaCalcData& data);
+std::string RovaReportCodeText(const RovaInput& data);
 // The heading of beam check j of kind (0 to 5) with the kernel's check name.
-std::string RovaReportCheckHeading(const CRovaCalcData& data, int kind, const std::string& name, int collectiveNumber);
+std::string RovaReportCheckHeading(const RovaInput& data, int kind, const std::string& name, int collectiveNumber);
 
 // The numeric blocks of a beam check (design record j).
-void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& data, int j, int outputClass, double maxUnten,
-                              double maxOben, bool maxPassRan, int kind);
+void RovaReportNumericResults(RovaReportWriter& w, const RovaInput& data, const RovaResults& erg, int j,
+                              int outputClass, double maxUnten, double maxOben, bool maxPassRan, int kind);
 void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);
 void RovaReportShearEc2Na(RovaReportWriter& w, int j);
-// With the data, the torsion block names the hollow box's wall and divisor
+// With the input, the torsion block names the hollow box's wall and divisor
 // as designed (RovaDesignShearBox).
-void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data = nullptr);
+void RovaReportShearSia(RovaReportWriter& w, int j, const RovaInput* data = nullptr);
 // The crack block with the areas the design groups hold at the bottom and
 // the top (cm², 0 or less: not known), beside which the block sets the area
 // the check needs, and the spacing of the bars as laid beside the largest

@@ -198,7 +198,7 @@ TEST_F(RovaReport, InputHeadingByCode) {
         d.rec.ein.m_Norm = RovaCodeOf(c.norm);
         d.rec.ein.m_Nachweis_FB102 = c.fb102;
         d.rec.ein.m_Flaebem = c.flaebem;
-        EXPECT_EQ(RovaReportCodeText(d), c.text) << c.norm;
+        EXPECT_EQ(RovaReportCodeText(d.rec.ein), c.text) << c.norm;
     }
 }
 
@@ -231,7 +231,7 @@ TEST_F(RovaReport, CheckHeadings) {
         CRovaCalcData d;
         d.rec.ein.m_Norm = RovaCodeOf(c.norm);
         d.rec.ein.m_wkid = c.wkid;
-        EXPECT_EQ(RovaReportCheckHeading(d, c.kind, "Rissesicherung", 3), c.text) << c.norm << " " << c.wkid;
+        EXPECT_EQ(RovaReportCheckHeading(d.rec.ein, c.kind, "Rissesicherung", 3), c.text) << c.norm << " " << c.wkid;
     }
 }
 
@@ -291,7 +291,7 @@ TEST_F(RovaReport, FactorAndStatusRows) {
         Record(0, 3, {{5, 0.0}, {6, c.f}, {7, c.r}, {9, -1.0}, {10, c.topFactor}, {11, 3.0}});
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 4, c.a, 2.0, c.maxPass, 2);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 4, c.a, 2.0, c.maxPass, 2);
         const Lines paragraphs = Paragraphs(out.Lines());
         EXPECT_EQ(Lines(paragraphs.begin() + 2, paragraphs.end()), c.lines);
         Lines verdicts;
@@ -324,7 +324,7 @@ TEST_F(RovaReport, SafetyRows) {
         r.m_Lf[0][4] = 250.5 / c.safety;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(Paragraphs(out.Lines()),
                   (Lines{"maßgebende Dehnungen:\tε{\\sub 1.b}     = 0.000 ‰\tε{\\sub 2.b}   = 0.000 ‰\tε{\\sub 2.s}   = "
                          "0.000 ‰",
@@ -372,7 +372,7 @@ TEST_F(RovaReport, StrainsBeyondTheMaterialsLimitsAreNotPrinted) {
         r.m_Kern.m_epssu = 25.0;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(Paragraphs(out.Lines()).front(), c.line);
         // The safety ν = 1.0 holds; the strains beyond the limits do not.
         const std::vector<RovaVerdict> verdicts = w.TakeVerdicts();
@@ -401,7 +401,7 @@ TEST_F(RovaReport, FailedChecksSayWhatFailed) {
         r.m_ErgStatus = c.status;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(out.Lines(), (Lines{"7 4 numerische Ergebnisse", std::string("7 0 ") + c.line})) << c.status;
     }
 }
@@ -442,7 +442,7 @@ TEST_F(RovaReport, ServiceStressesAgainstTheLimitsOfTheCode) {
         r.m_KernStahl = 1;    // B500B
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, c.kind == 3 ? 3 : 2, -1, -1, false, c.kind);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, c.kind == 3 ? 3 : 2, -1, -1, false, c.kind);
         const Lines p = Paragraphs(out.Lines());
         ASSERT_GE(p.size(), 4u + c.lines.size());
         EXPECT_EQ(Lines(p.begin() + 4, p.end()), c.lines);
@@ -749,7 +749,7 @@ TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
         r.m_ErgStatus = kNachweisErfuellt;
     }
     d.rec.ein.m_TabNachweis = 0;
-    const std::vector<RovaCheckVerdict> v = RovaCheckVerdicts(d, 2, -1, -1, false);
+    const std::vector<RovaCheckVerdict> v = RovaCheckVerdicts(d.rec.ein, d.rec.erg, 2, -1, -1, false);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_TRUE(v[0].Holds());
     EXPECT_FALSE(v[1].Holds());
@@ -802,7 +802,7 @@ TEST_F(RovaReport, CircleAreasArePerBar) {
     Record(0, 3, {{5, 0.0}, {6, 0.5}, {7, 1.005}, {9, -1.0}, {10, 0.0}});
     RecordingRtfOutput design = Offline();
     RovaReportWriter w(design);
-    RovaReportNumericResults(w, d, 0, 4, 2.01, -1.0, false, 2);
+    RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 4, 2.01, -1.0, false, 2);
     const Lines group = Paragraphs(design.Lines());
     ASSERT_EQ(group.size(), 4u);
     EXPECT_EQ(group[3], "\\b vorhandene Bewehrung ausreichend ⇒ erf. As je Stab in Gruppe 1 (unten)= 1.00 cm² ≤ vorh. As "
