@@ -311,10 +311,10 @@ void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {
             for (std::size_t i = 0; i < outline.y.size(); ++i) points.push_back({outline.y[i], outline.z[i]});
         }
     }
-    RovaAddDefaultEdgeBars(d, count, edges, points);
+    RovaAddDefaultEdgeBars(d.rec.ein, count, edges, points);
 }
 
-void CRovaDlg::SetDefaultShearSection() { RovaSetDefaultShearSection(m_data); }
+void CRovaDlg::SetDefaultShearSection() { RovaSetDefaultShearSection(m_data.rec.ein, m_data.rec.kept); }
 
 void CRovaDlg::OnValueTakeover() {
     UpdateData(TRUE);

@@ -44,9 +44,9 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
     // A position that reaches the calculation without the bars and the
     // hollow box its dialog lays (a new one filled in by editing its file)
     // gets them as the dialog gives them, and is told so.
-    if (const std::string message = RovaTakeEnteredDimensions(data); !message.empty())
+    if (const std::string message = RovaTakeEnteredDimensions(data.rec.ein); !message.empty())
         return refuse(data, told, message);
-    for (std::string& laid : RovaLayStartReinforcement(data)) told.push_back(std::move(laid));
+    for (std::string& laid : RovaLayStartReinforcement(data.rec.ein, data.rec.kept)) told.push_back(std::move(laid));
     if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, told, message);
     const ScratchFolder work;
     const std::string notMade = RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden.");

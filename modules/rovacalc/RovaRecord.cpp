@@ -262,7 +262,7 @@ std::string CRovaCalcData::missingEdgeBarsMessage() const {
         return {};
     // A new position filled in by editing its file gets them from the
     // calculation, as the page would lay them.
-    if (RovaLaysDefaultBarsOnNewSection(*this)) return {};
+    if (RovaLaysDefaultBarsOnNewSection(rec.ein)) return {};
     const QVDOMHANDLE system =
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "input"), "system");
     if (!system) return {};

@@ -180,7 +180,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     // A dimension typed into the file beside the name "new" left standing is
     // entered: the pages show it, and a save keeps it. Two different values
     // of one dimension stay as read; the calculation refuses them.
-    if (oneInput) RovaTakeEnteredDimensions(*this);
+    if (oneInput) RovaTakeEnteredDimensions(rec.ein);
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
     SetLoadCombinationOfCode();
     UpdateVariables();

@@ -54,7 +54,7 @@ void annotation(RovaReportWriter& w, const RovaInput& d, std::size_t n) {
 void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraft& work, int& pictures, int mode,
                    int record, double width_cm, double height_cm, std::string_view caption) {
     const std::string file = work.WorkFile(FormatTextV("bild%d.emf", ++pictures));
-    if (RovaDrawReportPicture(d, file, mode, record)) {
+    if (RovaDrawReportPicture(d.rec.ein, file, mode, record)) {
         w.Output().Picture(file, 1, width_cm, height_cm);
         return;
     }

@@ -164,10 +164,10 @@ constexpr double kRovaBildDiagrammeHoeheCm = 330.0 * 0.75 / kRovaBildMassstab;
 RECT RovaReportPictureExtent(int mode);
 // Draws the picture into a device context; false (nothing drawn) for a
 // section without extent or a check that stored no section.
-bool RovaDrawReportPicture(const CRovaCalcData& data, HDC hdc, int mode, int record);
+bool RovaDrawReportPicture(const RovaInput& data, HDC hdc, int mode, int record);
 // Draws the picture as an enhanced metafile into the file; false when it
 // cannot be drawn or written, and then no file is left.
-bool RovaDrawReportPicture(const CRovaCalcData& data, const std::string& file, int mode, int record);
+bool RovaDrawReportPicture(const RovaInput& data, const std::string& file, int mode, int record);
 
 // The verdict of each of the first count result records of the calculated
 // data, made by the report's own check blocks (whatever the output switches

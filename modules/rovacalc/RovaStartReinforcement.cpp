@@ -27,9 +27,9 @@ std::size_t firstEdgeValue(int querschnitt) {
     return querschnitt == CRovaCalcData::kKreis ? 1 : querschnitt == CRovaCalcData::kKreisring ? 2 : 0;
 }
 
-bool allEntered(const CRovaCalcData& d) {
-    return !d.rec.ein.m_Namen.empty() && std::all_of(d.rec.ein.m_Namen.begin(), d.rec.ein.m_Namen.end(),
-                                                     [](const std::string& n) { return n.empty(); });
+bool allEntered(const RovaInput& d) {
+    return !d.m_Namen.empty() &&
+           std::all_of(d.m_Namen.begin(), d.m_Namen.end(), [](const std::string& n) { return n.empty(); });
 }
 
 double value(const std::vector<CDouble>& values, std::size_t i) {
@@ -45,7 +45,7 @@ void circle(double r, std::vector<Point>& outline) {
 
 }  // namespace
 
-std::string RovaTakeEnteredDimensions(CRovaCalcData& d) {
+std::string RovaTakeEnteredDimensions(RovaInput& d) {
     struct Copy {
         std::vector<CDouble>* values;
         std::size_t index;
@@ -54,28 +54,27 @@ std::string RovaTakeEnteredDimensions(CRovaCalcData& d) {
     // The stored copies of dimension i of the kind.
     auto copiesOf = [&d](std::size_t i) {
         std::vector<Copy> c;
-        switch (d.rec.ein.m_Querschnitt) {
+        switch (d.m_Querschnitt) {
             case CRovaCalcData::kRechteck:
             case CRovaCalcData::kPlatte:
                 if (i < 2)
-                    c = {{&d.rec.ein.m_Liniendaten, i, "Liniendaten"},
-                         {&d.rec.ein.m_Liniendaten, i + 2, "Liniendaten"},
-                         {&d.rec.ein.m_MassLiniendaten, i, "MassLiniendaten"}};
+                    c = {{&d.m_Liniendaten, i, "Liniendaten"},
+                         {&d.m_Liniendaten, i + 2, "Liniendaten"},
+                         {&d.m_MassLiniendaten, i, "MassLiniendaten"}};
                 break;
             case CRovaCalcData::kKreis:
             case CRovaCalcData::kKreisring:
-                c = {{&d.rec.ein.m_Liniendaten, i, "Liniendaten"},
-                     {&d.rec.ein.m_MassLiniendaten, i, "MassLiniendaten"}};
+                c = {{&d.m_Liniendaten, i, "Liniendaten"}, {&d.m_MassLiniendaten, i, "MassLiniendaten"}};
                 break;
-            case CRovaCalcData::kPlattenbalken: c = {{&d.rec.ein.m_MassLiniendaten, i, "MassLiniendaten"}}; break;
+            case CRovaCalcData::kPlattenbalken: c = {{&d.m_MassLiniendaten, i, "MassLiniendaten"}}; break;
             default: break;
         }
         std::erase_if(c, [](const Copy& x) { return x.index >= x.values->size(); });
         return c;
     };
-    for (std::size_t i = 0; i < d.rec.ein.m_Namen.size(); ++i) {
+    for (std::size_t i = 0; i < d.m_Namen.size(); ++i) {
         // An entered dimension is as the person typed it, formulas and all.
-        if (d.rec.ein.m_Namen[i].empty()) continue;
+        if (d.m_Namen[i].empty()) continue;
         const std::vector<Copy> copies = copiesOf(i);
         const Copy* given = nullptr;
         for (const Copy& c : copies) {
@@ -93,7 +92,7 @@ std::string RovaTakeEnteredDimensions(CRovaCalcData& d) {
         if (!given) continue;
         const CDouble value = (*given->values)[given->index];
         for (const Copy& c : copies) (*c.values)[c.index] = value;
-        d.rec.ein.m_Namen[i].clear();
+        d.m_Namen[i].clear();
     }
     return {};
 }
@@ -108,9 +107,8 @@ RovaDefaultBars RovaDefaultBarsOfKind(int querschnitt) {
     }
 }
 
-void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>& edges,
-                            const std::vector<Point>& outline) {
-    const std::size_t shift = firstEdgeValue(d.rec.ein.m_Querschnitt);
+void RovaAddDefaultEdgeBars(RovaInput& d, int count, const std::vector<int>& edges, const std::vector<Point>& outline) {
+    const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
     const bool pair = count == 1 || count == -1 || count == 2;
     std::vector<int> chosen = edges;
     if (count == 1 || count == -1) chosen.resize(std::min<std::size_t>(1, chosen.size()));
@@ -118,8 +116,8 @@ void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>&
         const int e = chosen[n];
         if (e < 0) continue;
         const std::size_t valueIndex = static_cast<std::size_t>(e) + shift;
-        if (valueIndex >= d.rec.ein.m_Liniendaten.size() || static_cast<std::size_t>(e) >= outline.size()) continue;
-        const double length = d.rec.ein.m_Liniendaten[valueIndex].GetValue();
+        if (valueIndex >= d.m_Liniendaten.size() || static_cast<std::size_t>(e) >= outline.size()) continue;
+        const double length = d.m_Liniendaten[valueIndex].GetValue();
         CRovaCalcData::QData::S_Rand r;
         r.kante = e;
         const Point& from = outline[static_cast<std::size_t>(e)];
@@ -147,15 +145,15 @@ void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>&
             r.laenge = length;
             r.abstand = length - 0.6;
         }
-        d.rec.ein.m_Rand.push_back(r);
+        d.m_Rand.push_back(r);
     }
 }
 
-bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<Point>& outline) {
+bool RovaEnteredOutline(const RovaInput& d, std::vector<Point>& outline) {
     outline.clear();
     if (!allEntered(d)) return false;
-    const std::vector<CDouble>& ev = d.rec.ein.m_Liniendaten;
-    switch (d.rec.ein.m_Querschnitt) {
+    const std::vector<CDouble>& ev = d.m_Liniendaten;
+    switch (d.m_Querschnitt) {
         case CRovaCalcData::kRechteck: {
             const double h = value(ev, 0), b = value(ev, 1);
             if (!(h > 0.0) || !(b > 0.0)) return false;
@@ -163,10 +161,10 @@ bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<Point>& outline) {
             return true;
         }
         case CRovaCalcData::kPlattenbalken: {
-            if (d.rec.ein.m_MassLiniendaten.size() < kTBeamDimensions) return false;
+            if (d.m_MassLiniendaten.size() < kTBeamDimensions) return false;
             double t[kTBeamDimensions];
             for (int i = 0; i < kTBeamDimensions; ++i) {
-                t[i] = d.rec.ein.m_MassLiniendaten[static_cast<std::size_t>(i)].GetValue();
+                t[i] = d.m_MassLiniendaten[static_cast<std::size_t>(i)].GetValue();
                 if (!(t[i] >= 0.0)) return false;
             }
             const double A = t[kBpl] + t[kBvl], B = A + t[kBsl], C = B + t[kBs], F = C + t[kBsr], H = F + t[kBvr],
@@ -188,63 +186,62 @@ bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<Point>& outline) {
     }
 }
 
-bool RovaSetDefaultShearSection(CRovaCalcData& d) {
+bool RovaSetDefaultShearSection(RovaInput& d, RovaKeptInput& kept) {
     // The box's reference size d_m and its default wall: d_m / 6, for a
     // ring a quarter of the wall.
-    const double dm = RovaShearReferenceSize(d.rec.ein);
+    const double dm = RovaShearReferenceSize(d);
     double t = 0.0;
     int divisor = 0;
-    if (d.rec.ein.m_Querschnitt == CRovaCalcData::kKreisring) {
-        t = (dm - value(d.rec.ein.m_Liniendaten, 1)) / 4;
+    if (d.m_Querschnitt == CRovaCalcData::kKreisring) {
+        t = (dm - value(d.m_Liniendaten, 1)) / 4;
         divisor = RovaShearDivisor(dm, t);
-    } else if (d.rec.ein.m_Querschnitt == CRovaCalcData::kRechteck ||
-               d.rec.ein.m_Querschnitt == CRovaCalcData::kPlattenbalken ||
-               d.rec.ein.m_Querschnitt == CRovaCalcData::kKreis) {
+    } else if (d.m_Querschnitt == CRovaCalcData::kRechteck || d.m_Querschnitt == CRovaCalcData::kPlattenbalken ||
+               d.m_Querschnitt == CRovaCalcData::kKreis) {
         t = dm / 6;
         divisor = 6;
     }
     // SIA 262 4.3.5: the wall of the substitute box is at most d_m / 8 thick.
-    if (dm > 0.0 && RovaSiaWallTooThick(d.rec.ein, divisor, t)) {
+    if (dm > 0.0 && RovaSiaWallTooThick(d, divisor, t)) {
         t = dm / 8;
         divisor = 8;
     }
     // A section without its dimensions (open ones are -1) has no box yet.
     if (!(t > 0.0)) return false;
     std::vector<double> py, pz;
-    if (!RovaShearBoxPoints(d.rec.ein, t, py, pz)) return false;
-    d.rec.ein.m_Schub = 1;
-    d.rec.ein.m_SchubDm = divisor;
-    d.rec.ein.m_SchubTeff = t;
-    d.rec.kept.m_SchubTheta = 1.0;
-    d.rec.ein.m_SchubNachweisTyp = 0;
-    d.rec.ein.m_SchubPX = py;
-    d.rec.ein.m_SchubPY = pz;
-    d.rec.ein.m_nSchubPunkte = static_cast<int>(py.size());
+    if (!RovaShearBoxPoints(d, t, py, pz)) return false;
+    d.m_Schub = 1;
+    d.m_SchubDm = divisor;
+    d.m_SchubTeff = t;
+    kept.m_SchubTheta = 1.0;
+    d.m_SchubNachweisTyp = 0;
+    d.m_SchubPX = py;
+    d.m_SchubPY = pz;
+    d.m_nSchubPunkte = static_cast<int>(py.size());
     return true;
 }
 
-std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
+std::vector<std::string> RovaLayStartReinforcement(RovaInput& d, RovaKeptInput& kept) {
     std::vector<std::string> laid;
-    if (d.rec.ein.m_Flaebem != 0) return laid;
+    if (d.m_Flaebem != 0) return laid;
     std::vector<Point> outline;
     const bool measured = RovaEnteredOutline(d, outline);
-    if (d.rec.ein.m_Rand.empty() && measured) {
-        const RovaDefaultBars bars = RovaDefaultBarsOfKind(d.rec.ein.m_Querschnitt);
-        const std::size_t shift = firstEdgeValue(d.rec.ein.m_Querschnitt);
+    if (d.m_Rand.empty() && measured) {
+        const RovaDefaultBars bars = RovaDefaultBarsOfKind(d.m_Querschnitt);
+        const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
         // A T-beam's, circle's or ring's edges measured from its outline,
         // as edge picking measures them, when none of them is stored.
-        const bool gemessen = shift > 0 || d.rec.ein.m_Querschnitt == CRovaCalcData::kPlattenbalken;
-        if (gemessen && d.rec.ein.m_Liniendaten.size() >= shift + outline.size() &&
-            std::all_of(d.rec.ein.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift),
-                        d.rec.ein.m_Liniendaten.end(), [](const CDouble& v) { return v.GetValue() == 0.0; }))
+        const bool gemessen = shift > 0 || d.m_Querschnitt == CRovaCalcData::kPlattenbalken;
+        if (gemessen && d.m_Liniendaten.size() >= shift + outline.size() &&
+            std::all_of(d.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift), d.m_Liniendaten.end(),
+                        [](const CDouble& v) { return v.GetValue() == 0.0; }))
             for (std::size_t i = 0; i < outline.size(); ++i) {
                 const Point& a = outline[i];
                 const Point& b = outline[(i + 1) % outline.size()];
-                d.rec.ein.m_Liniendaten[shift + i] =
-                    CDouble(std::hypot(b.y - a.y, b.z - a.z), d.rec.ein.m_Liniendaten[shift + i].m_parser);
+                d.m_Liniendaten[shift + i] =
+                    CDouble(std::hypot(b.y - a.y, b.z - a.z), d.m_Liniendaten[shift + i].m_parser);
             }
         const bool lengths = !bars.edges.empty() && std::all_of(bars.edges.begin(), bars.edges.end(), [&](int e) {
-            return value(d.rec.ein.m_Liniendaten, static_cast<std::size_t>(e) + shift) > 0.0;
+            return value(d.m_Liniendaten, static_cast<std::size_t>(e) + shift) > 0.0;
         });
         if (lengths) {
             RovaAddDefaultEdgeBars(d, bars.count, bars.edges, outline);
@@ -254,27 +251,25 @@ std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
                                                       "2 Ø 6 oben und 2 Ø 6 unten und erhöht sie."));
         }
     }
-    if (d.rec.ein.m_SchubPX.empty() && d.rec.ein.m_SchubPY.empty() && RovaSetDefaultShearSection(d))
+    if (d.m_SchubPX.empty() && d.m_SchubPY.empty() && RovaSetDefaultShearSection(d, kept))
         laid.push_back(
             FormatTextV(RovaText("Der Querschnitt hat keinen Ersatzhohlkasten für Schub und Torsion: gerechnet "
                                  "wird mit der Vorgabe t_eff = d_m/%d = %.2f cm."),
-                        d.rec.ein.m_SchubDm, d.rec.ein.m_SchubTeff));
+                        d.m_SchubDm, d.m_SchubTeff));
     return laid;
 }
 
-bool RovaLaysDefaultBarsOnNewSection(const CRovaCalcData& d) {
-    if (!d.rec.ein.m_Rand.empty()) return false;
-    const std::size_t shift = firstEdgeValue(d.rec.ein.m_Querschnitt);
-    const bool open = std::any_of(d.rec.ein.m_Namen.begin(), d.rec.ein.m_Namen.end(),
-                                  [](const std::string& n) { return !n.empty(); });
-    const bool noEdges =
-        d.rec.ein.m_Liniendaten.size() <= shift ||
-        std::all_of(d.rec.ein.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift), d.rec.ein.m_Liniendaten.end(),
-                    [](const CDouble& v) { return v.GetValue() == 0.0; });
+bool RovaLaysDefaultBarsOnNewSection(const RovaInput& d) {
+    if (!d.m_Rand.empty()) return false;
+    const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
+    const bool open = std::any_of(d.m_Namen.begin(), d.m_Namen.end(), [](const std::string& n) { return !n.empty(); });
+    const bool noEdges = d.m_Liniendaten.size() <= shift ||
+                         std::all_of(d.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift),
+                                     d.m_Liniendaten.end(), [](const CDouble& v) { return v.GetValue() == 0.0; });
     if (!open && !noEdges) return false;
-    CRovaCalcData probe;
-    probe.rec.ein = d.rec.ein;
+    RovaInput probe = d;
+    RovaKeptInput kept;
     if (!RovaTakeEnteredDimensions(probe).empty()) return false;
-    RovaLayStartReinforcement(probe);
-    return !probe.rec.ein.m_Rand.empty();
+    RovaLayStartReinforcement(probe, kept);
+    return !probe.m_Rand.empty();
 }

@@ -375,7 +375,7 @@ TEST_F(RovaMainDialog, CalculationLaysTheDefaultsTheDialogHandsOver) {
         calculated.rec.ein.m_SchubPY.clear();
         calculated.rec.ein.m_nSchubPunkte = 0;
         calculated.rec.ein.m_Schub = 0;
-        EXPECT_EQ(RovaLayStartReinforcement(calculated).size(), 2u);
+        EXPECT_EQ(RovaLayStartReinforcement(calculated.rec.ein, calculated.rec.kept).size(), 2u);
 
         Open(position);
         ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
