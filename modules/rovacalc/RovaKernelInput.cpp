@@ -55,11 +55,11 @@ std::vector<int> RovaKernelEdges(const RovaInput& d) {
     return edges;
 }
 
-std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
+std::vector<std::string> RovaLoadCaseMessages(const RovaInput& d, const CLKData& lk) {
     std::vector<std::string> m;
-    if (d.rec.ein.m_Belastungsart != 0) return m;
+    if (d.m_Belastungsart != 0) return m;
     std::set<int> cases;
-    for (const CRovaCalcData::GridLasten& row : d.rec.ein.m_GridLastdaten) {
+    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten) {
         if (row.Lastfall < 1)
             m.push_back(FormatTextV(RovaText("Die Last %d gehört zu keinem Lastfall (LF %d): bitte in der Spalte "
                                              "\"LF\" ihren Lastfall eingeben."),
@@ -70,7 +70,7 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
     // The table "Einwirkungen" numbers the load cases the rows use 1 to n;
     // a load case it holds without an action is not saved.
     const int counted = static_cast<int>(cases.size());
-    const std::vector<CLKData::LK_LastfallType>& lastfaelle = d.m_lkData.lastfaelle;
+    const std::vector<CLKData::LK_LastfallType>& lastfaelle = lk.lastfaelle;
     for (int lf : cases) {
         const auto entry = std::find_if(lastfaelle.begin(), lastfaelle.end(),
                                         [lf](const CLKData::LK_LastfallType& l) { return l.lf == lf; });
@@ -83,21 +83,21 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zu keiner Einwirkung: bitte in der Tabelle "
                                              "\"Einwirkungen\" seine Einwirkung wählen."),
                                     lf));
-        } else if (d.m_lkData.FindEinwirkung(entry->einw).einw != entry->einw) {
+        } else if (lk.FindEinwirkung(entry->einw).einw != entry->einw) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zur Einwirkung %d, die noch nicht definiert ist: "
                                              "bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."),
                                     lf, entry->einw));
-        } else if (std::string formed = RovaFormedWithMessage(d, lf, entry->einw); !formed.empty()) {
+        } else if (std::string formed = RovaFormedWithMessage(d, lk, lf, entry->einw); !formed.empty()) {
             m.push_back(std::move(formed));
         }
     }
     return m;
 }
 
-std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
+std::string RovaFormedWithMessage(const RovaInput& d, const CLKData& lk, int lf, int einw) {
     // Without a collective nothing was formed that could disagree.
-    if (d.rec.ein.m_Belastungsart != 0 || d.rec.ein.m_RovaLastdaten.empty()) return {};
-    const std::vector<int> formed = d.m_lkData.EinwirkungenGebildetMit(lf);
+    if (d.m_Belastungsart != 0 || d.m_RovaLastdaten.empty()) return {};
+    const std::vector<int> formed = lk.EinwirkungenGebildetMit(lf);
     if (formed.size() == 1 && formed.front() == einw) return {};
     const auto other = std::find_if(formed.begin(), formed.end(), [einw](int a) { return a != einw; });
     if (other == formed.end())
@@ -111,7 +111,7 @@ std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
 }
 
 // The ranges are the module's table (RovaFields.cpp).
-std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
+std::vector<std::string> RovaRangeMessages(const RovaInput& d, const RovaKeptInput& kept) {
     std::vector<std::string> m;
     auto add = [&m](std::string message) {
         if (!message.empty()) m.push_back(std::move(message));
@@ -121,41 +121,36 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
         add(FieldOutOfRange(f, label, value));
     };
     // An exposure class outside its list is neither reset nor calculated.
-    add(d.rec.kept.m_expositionsKlassen.ReadFaultMessage());
+    add(kept.m_expositionsKlassen.ReadFaultMessage());
     char beton[kMaxBetonNamen][kNamenLaenge];
     char stahl[kMaxStahlNamen][kNamenLaenge];
     int anzBeton = 0, anzStahl = 0;
     HoleMaterialNamen(d.KernelCode(), beton, stahl, anzBeton, anzStahl);
     if (anzBeton > 0 && anzStahl > 0) {
-        add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.rec.ein.m_BetonID, 0, anzBeton - 1));
-        add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.rec.ein.m_BiegeStahlID, 0, anzStahl - 1));
-        add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.rec.ein.m_SchubStahlID, 0, anzStahl - 1));
+        add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.m_BetonID, 0, anzBeton - 1));
+        add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.m_BiegeStahlID, 0, anzStahl - 1));
+        add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.m_SchubStahlID, 0, anzStahl - 1));
     }
     // An empty list names the database; a value of the chosen materials that
     // is no positive number in the code tables' range is never designed with.
-    add(KernelMaterialMeldung(d.KernelCode(), d.rec.ein.m_BetonID, d.rec.ein.m_BiegeStahlID));
-    if (d.rec.ein.m_SchubStahlID != d.rec.ein.m_BiegeStahlID)
-        add(KernelMaterialMeldung(d.KernelCode(), d.rec.ein.m_BetonID, d.rec.ein.m_SchubStahlID));
+    add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
+    if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
     // Each table's rows in table order, the label completed as it names the value.
-    RovaSystemFields().OutOfRange(d.rec.ein, d.rec.kept,
-                                  [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    RovaSystemFields().OutOfRange(d, kept, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     auto list = [&check](const FieldRange& f, std::size_t i, double value) {
         check(f, FormatTextV(RovaText(f.label), static_cast<int>(i + 1)), value);
     };
     const FieldRange& masse = RovaListField("MassLiniendaten", "Wert");
-    for (std::size_t i = 0; i < d.rec.ein.m_MassLiniendaten.size(); ++i)
-        list(masse, i, d.rec.ein.m_MassLiniendaten[i].GetValue());
+    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i) list(masse, i, d.m_MassLiniendaten[i].GetValue());
     const FieldRange& kanten = RovaListField("Liniendaten", "Wert");
-    for (std::size_t i = 0; i < d.rec.ein.m_Liniendaten.size(); ++i)
-        list(kanten, i, d.rec.ein.m_Liniendaten[i].GetValue());
+    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i) list(kanten, i, d.m_Liniendaten[i].GetValue());
     const FieldRange& py = RovaListField("system", "SchubPX");
     const FieldRange& pz = RovaListField("system", "SchubPY");
-    for (std::size_t i = 0; i < d.rec.ein.m_SchubPX.size(); ++i) {
-        list(py, i, d.rec.ein.m_SchubPX[i]);
-        list(pz, i, i < d.rec.ein.m_SchubPY.size() ? d.rec.ein.m_SchubPY[i] : 0.0);
+    for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
+        list(py, i, d.m_SchubPX[i]);
+        list(pz, i, i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
     }
-    RovaSystemValues().OutOfRange(d.rec.ein, d.rec.kept,
-                                  [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    RovaSystemValues().OutOfRange(d, kept, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     // A load's label names its value and its collective or row: "Last %s der
     // Kombination %d", "Gruppe der Kombination %d".
     auto numbered = [&check](int nummer) {
@@ -167,16 +162,16 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
                   v);
         };
     };
-    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten)
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
         RovaCollectiveFields().OutOfRange(k, numbered(k.Nummer));
-    for (const CRovaCalcData::GridLasten& row : d.rec.ein.m_GridLastdaten)
+    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten)
         RovaLoadRowFields().OutOfRange(row, numbered(row.Nummer));
-    RovaSituationFields().OutOfRange(d.rec.ein, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
-    if (d.rec.ein.m_Querschnitt == CRovaCalcData::kPlatte || d.rec.ein.m_Flaebem != 0) {
+    RovaSituationFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    if (d.m_Querschnitt == CRovaCalcData::kPlatte || d.m_Flaebem != 0) {
         // The layer the message names: the diameter by its key
         // ("durch_unten_u"), the others by the layer ("unten u" for
         // "abst_unten_u"); the directions name themselves.
-        RovaPlateFields().OutOfRange(d.rec.ein, [&](const FieldRange& f, double v) {
+        RovaPlateFields().OutOfRange(d, [&](const FieldRange& f, double v) {
             const std::string_view key = f.key;
             std::string lage(key.substr(key.find('_') + 1));
             if (const std::size_t space = lage.find('_'); space != std::string::npos) lage[space] = ' ';
@@ -186,8 +181,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
             else
                 check(f, FormatTextV(label, key.substr(0, 5) == "durch" ? std::string(key) : lage), v);
         });
-        RovaPlateDesignField().OutOfRange(d.rec.ein,
-                                          [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+        RovaPlateDesignField().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     }
     return m;
 }
@@ -249,14 +243,15 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
 
     // A load left out of every combination is named before anything else is
     // said of the collectives formed from them.
-    if (const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(d); !lastfaelle.empty())
+    if (const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(d.rec.ein, d.m_lkData); !lastfaelle.empty())
         return lastfaelle.front();
     bool gewaehlt = false;
     for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
     if (!gewaehlt) return RovaText(kNoCheckChosen);
     // After the checks above, which say what they find in their own words.
-    if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
+    if (const std::vector<std::string> bereich = RovaRangeMessages(d.rec.ein, d.rec.kept); !bereich.empty())
+        return bereich.front();
     // Bars and the hollow box where the kernel will take them: nothing of
     // the concrete's reinforcement is moved or merged without a word.
     if (std::string message = RovaEdgeReinforcementMessage(d.rec.ein); !message.empty()) return message;

@@ -238,9 +238,9 @@ bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
     const std::vector<std::string> fehlend = rec.ein.m_readFaults.Lines();
     messages.insert(messages.end(), fehlend.begin(), fehlend.end());
     if (std::string rand = missingEdgeBarsMessage(); !rand.empty()) messages.push_back(std::move(rand));
-    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(*this);
+    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(rec.ein, m_lkData);
     messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
-    const std::vector<std::string> bereich = RovaRangeMessages(*this);
+    const std::vector<std::string> bereich = RovaRangeMessages(rec.ein, rec.kept);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     if (std::string rand = RovaEdgeReinforcementMessage(rec.ein); !rand.empty()) messages.push_back(std::move(rand));
     return messages.empty();

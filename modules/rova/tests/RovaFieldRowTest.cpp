@@ -78,7 +78,7 @@ TEST(FieldRow, PlateBarSpacingFromItsRowToTheReportLine) {
     CRovaCalcData fromFile;
     rova_test::Plate(fromFile);
     fromFile.rec.ein.m_abst_unten_u = 150.0;
-    const std::vector<std::string> messages = RovaRangeMessages(fromFile);
+    const std::vector<std::string> messages = RovaRangeMessages(fromFile.rec.ein, fromFile.rec.kept);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Stababstand unten u = 150 cm liegt nicht zwischen 1 und 100 cm.");
 

@@ -596,10 +596,10 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
     position(d);
     const int index = d.rec.ein.m_RovaLastdaten[0].Nummer;
     const std::size_t count = d.rec.ein.m_Formel.size();
-    EXPECT_TRUE(RovaLoadCaseMessages(d).empty());
+    EXPECT_TRUE(RovaLoadCaseMessages(d.rec.ein, d.m_lkData).empty());
     EXPECT_FALSE(d.FollowLoadCaseActions());  // nothing moved: nothing formed anew
     d.m_lkData.lastfaelle[1].einw = 2;
-    EXPECT_EQ(RovaLoadCaseMessages(d), Texts{moved});
+    EXPECT_EQ(RovaLoadCaseMessages(d.rec.ein, d.m_lkData), Texts{moved});
     ASSERT_TRUE(d.FollowLoadCaseActions());
     const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten.at(0);
     EXPECT_EQ(k.Nummer, index);
@@ -612,7 +612,7 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
     EXPECT_EQ(d.rec.ein.m_Aktiv[static_cast<std::size_t>(index)], 1);
     EXPECT_EQ(d.m_lkData.FindEinwirkung(1).lastfaelle, "1 ");
     EXPECT_EQ(d.m_lkData.FindEinwirkung(2).lastfaelle, "2 , 3 ");
-    EXPECT_TRUE(RovaLoadCaseMessages(d).empty());
+    EXPECT_TRUE(RovaLoadCaseMessages(d.rec.ein, d.m_lkData).empty());
     EXPECT_TRUE(Messages().empty());
 
     // Not formed anew: the collective and the actions' lists stay, and the
@@ -644,7 +644,7 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
         EXPECT_NEAR(p.rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
         EXPECT_EQ(p.rec.ein.m_Formel, formulas);
         EXPECT_EQ(p.m_lkData.FindEinwirkung(1).lastfaelle, "1 , 2 ");
-        EXPECT_EQ(RovaLoadCaseMessages(p), Texts{c.message});
+        EXPECT_EQ(RovaLoadCaseMessages(p.rec.ein, p.m_lkData), Texts{c.message});
         std::vector<std::string> messages;
         EXPECT_FALSE(p.CheckInput(messages, 0));
         EXPECT_EQ(messages.front(), c.message);

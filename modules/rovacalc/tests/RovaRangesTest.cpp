@@ -99,7 +99,7 @@ std::vector<std::string> rangeMessagesWith(const FieldRange& f, double value) {
         if (d.rec.ein.m_SchubPX.empty()) d.rec.ein.m_SchubPX.assign(4, 0.0), d.rec.ein.m_SchubPY.assign(4, 0.0);
         (key == "SchubPX" ? d.rec.ein.m_SchubPX : d.rec.ein.m_SchubPY)[0] = value;
     }
-    return RovaRangeMessages(d);
+    return RovaRangeMessages(d.rec.ein, d.rec.kept);
 }
 
 }  // namespace
