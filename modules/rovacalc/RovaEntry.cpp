@@ -86,7 +86,8 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         result.calculated = true;
         result.told = std::move(told);
         result.unsatisfied = RovaStoredVerdict(
-            data, RovaCheckVerdicts(data.rec.ein, data.rec.erg, count, state.maxUnten, state.maxOben, state.maxPass));
+            data.rec.erg,
+            RovaCheckVerdicts(data.rec.ein, data.rec.erg, count, state.maxUnten, state.maxOben, state.maxPass));
         if (report) {
             InitDrawColors();
             result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,

@@ -548,15 +548,13 @@ std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdic
     return checks;
 }
 
-std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
-                                                const std::vector<RovaCheckVerdict>& verdicts) {
+std::vector<UnsatisfiedCheck> RovaStoredVerdict(const RovaResults& erg, const std::vector<RovaCheckVerdict>& verdicts) {
     std::vector<UnsatisfiedCheck> checks;
     for (const RovaCheckVerdict& v : verdicts) {
         if (v.Holds()) continue;
-        const bool known = v.record >= 0 && v.record < static_cast<int>(data.rec.erg.m_Nachweis.size());
-        checks.emplace_back(
-            v.UnsatisfiedText(),
-            known ? std::to_string(data.rec.erg.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
+        const bool known = v.record >= 0 && v.record < static_cast<int>(erg.m_Nachweis.size());
+        checks.emplace_back(v.UnsatisfiedText(),
+                            known ? std::to_string(erg.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
     }
     return checks;
 }

@@ -180,8 +180,7 @@ std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdic
 // The same, each with the result it belongs to: the number of its result
 // record ("m_Nummer", 100 x (collective's place + 1) + check kind), which
 // the results tree names its check by.
-std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
-                                                const std::vector<RovaCheckVerdict>& verdicts);
+std::vector<UnsatisfiedCheck> RovaStoredVerdict(const RovaResults& erg, const std::vector<RovaCheckVerdict>& verdicts);
 // The numeric summary of the results ("Zusammenfassung"): one table row per
 // check with its collective, its comparisons and its verdict.
 void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);
