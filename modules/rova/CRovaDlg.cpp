@@ -104,7 +104,7 @@ void CRovaDlg::SetData(QVDOMHANDLE doc) {
     if (const std::string damage = m_data.ReadFaultMessage(); !damage.empty()) {
         AfxMessageBox(damage + "\n" + T("Die Eingabe zeigt, was gelesen werden konnte; bitte prüfen."),
                       MB_OK | MB_ICONWARNING);
-        m_data.m_Lesefehler.clear();
+        m_data.rec.ein.m_Lesefehler.clear();
     }
     if (GetSafeHwnd())
         for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabErgebnisse, kTabSteuer})
@@ -126,21 +126,21 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
     // A section with its dimensions but no hollow box for shear and torsion
     // gets the default box, as entering the results gives it, so that the
     // frame's Berechnen calculates what the results tab would.
-    if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
+    if (m_data.rec.ein.m_SchubPX.empty()) SetDefaultShearSection();
     // Loads on a section with the lengths of its edges but without any edge
     // reinforcement: the default bars, as entering the results gives them,
     // so that Berechnen designs what the results tab would.
-    if (m_data.m_Rand.empty() && !m_data.m_RovaLastdaten.empty()) {
+    if (m_data.rec.ein.m_Rand.empty() && !m_data.rec.ein.m_RovaLastdaten.empty()) {
         // The edges measured as picking them measures them: a circle's edge
         // lengths are known only once its outline is built.
         StoreEdgeLengths(m_data);
         const DefaultBars bars = DefaultBarsOfKind();
-        const int shift = m_data.m_Querschnitt == CRovaData::kKreis        ? 1
-                          : m_data.m_Querschnitt == CRovaData::kKreisring ? 2
-                                                                           : 0;
+        const int shift = m_data.rec.ein.m_Querschnitt == CRovaData::kKreis       ? 1
+                          : m_data.rec.ein.m_Querschnitt == CRovaData::kKreisring ? 2
+                                                                                  : 0;
         const bool lengths = std::all_of(bars.edges.begin(), bars.edges.end(), [&](int e) {
             const std::size_t i = static_cast<std::size_t>(e + shift);
-            return i < m_data.m_Liniendaten.size() && m_data.m_Liniendaten[i].GetValue() > 0.0;
+            return i < m_data.rec.ein.m_Liniendaten.size() && m_data.rec.ein.m_Liniendaten[i].GetValue() > 0.0;
         });
         if (lengths) AddDefaultEdgeBarsOfKind();
     }
@@ -200,7 +200,7 @@ void CRovaDlg::OnTabChanged() {
         if (t == kTabLasten) ::SetWindowPos(takeover->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->RestoreLastViewPage();
-    m_data.m_nAktKollektiv = t == kTabLasten ? 0 : -1;
+    m_data.rec.view.m_nAktKollektiv = t == kTabLasten ? 0 : -1;
     CTabTableDlg::OnTabChanged();
 }
 
@@ -217,16 +217,16 @@ void CRovaDlg::EnterResults() {
     HoverInfo(TRUE);
     ShowTip(kTabErgebnisse);
     for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabSteuer}) ExchangePage(tab, TRUE);
-    if (m_data.m_RovaLastdaten.empty()) {
+    if (m_data.rec.ein.m_RovaLastdaten.empty()) {
         AfxMessageBox(T("Für die Bemessung muss mindestens eine Belastung eingegeben werden!"), MB_OK);
         ExchangePage(kTabErgebnisse, FALSE);
         return;
     }
     if (!CheckReinforcement()) {
-        m_data.m_Nachweis.clear();
+        m_data.rec.erg.m_Nachweis.clear();
         return;
     }
-    if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
+    if (m_data.rec.ein.m_SchubPX.empty()) SetDefaultShearSection();
     {
         // Looking at the results writes nothing beside the position.
         const LookingAtPosition looking(m_data);
@@ -237,22 +237,22 @@ void CRovaDlg::EnterResults() {
 
 BOOL CRovaDlg::CheckReinforcement() {
     CRovaData& d = m_data;
-    d.m_nInteraktion = 2;
+    d.rec.view.m_nInteraktion = 2;
     d.Draw2D(0);
     bool base = false, bottom = false, top = false;
     int bottomRecords = 0, topRecords = 0;
-    for (const CRovaData::QData::S_Rand& r : d.m_Rand) {
+    for (const CRovaData::QData::S_Rand& r : d.rec.ein.m_Rand) {
         base = base || r.eigenschaft == kBase;
         bottom = bottom || r.eigenschaft == kBottom;
         top = top || r.eigenschaft == kTop;
         bottomRecords += r.eigenschaft == kBottom;
         topRecords += r.eigenschaft == kTop;
     }
-    const bool needsShear = std::any_of(d.m_RovaLastdaten.begin(), d.m_RovaLastdaten.end(),
+    const bool needsShear = std::any_of(d.rec.ein.m_RovaLastdaten.begin(), d.rec.ein.m_RovaLastdaten.end(),
                                         [](const CRovaData::RovaLasten& k) { return k.Nach_QT || k.Nach_BEM; });
     auto report = [&](const char* text) {
         AfxMessageBox(T(text), MB_OK);
-        d.m_nInteraktion = 0;
+        d.rec.view.m_nInteraktion = 0;
         d.Draw2D(0);
         return FALSE;
     };
@@ -262,10 +262,10 @@ BOOL CRovaDlg::CheckReinforcement() {
         "Achtung! Es muss für eine Bemessung min.\neine veränderliche untere Kantenbewehrung angegeben werden.";
     const char* const textC =
         "Achtung! Es muss für eine Bemessung min.\neine veränderliche obere Kantenbewehrung angegeben werden.";
-    const int kind = d.m_Querschnitt;
+    const int kind = d.rec.ein.m_Querschnitt;
     const bool rectangle = kind == CRovaData::kRechteck, tBeam = kind == CRovaData::kPlattenbalken;
     const bool round = kind == CRovaData::kKreis || kind == CRovaData::kKreisring;
-    const int records = static_cast<int>(d.m_Rand.size());
+    const int records = static_cast<int>(d.rec.ein.m_Rand.size());
     if (!base && !bottom && !top) {
         AddDefaultEdgeBarsOfKind();
     } else if (top && !base && !bottom) {
@@ -283,13 +283,15 @@ BOOL CRovaDlg::CheckReinforcement() {
     }
     (void)bottomRecords;
     (void)topRecords;
-    d.m_nInteraktion = 0;
+    d.rec.view.m_nInteraktion = 0;
     d.Draw2D(0);
     d.Draw3D(0);
     return TRUE;
 }
 
-CRovaDlg::DefaultBars CRovaDlg::DefaultBarsOfKind() const { return RovaDefaultBarsOfKind(m_data.m_Querschnitt); }
+CRovaDlg::DefaultBars CRovaDlg::DefaultBarsOfKind() const {
+    return RovaDefaultBarsOfKind(m_data.rec.ein.m_Querschnitt);
+}
 
 void CRovaDlg::AddDefaultEdgeBarsOfKind() {
     const DefaultBars bars = DefaultBarsOfKind();
@@ -300,7 +302,7 @@ void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {
     CRovaData& d = m_data;
     // The outline as drawn; a position never drawn takes the outline its
     // dimensions give.
-    std::vector<CRovaData::CRovaPoint> points = d.m_Punkte;
+    std::vector<CRovaData::CRovaPoint> points = d.rec.ein.m_Punkte;
     const int needed = edges.empty() ? 0 : *std::max_element(edges.begin(), edges.end()) + 1;
     if (static_cast<int>(points.size()) < needed) {
         RovaSectionOutline outline;
@@ -309,10 +311,10 @@ void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {
             for (std::size_t i = 0; i < outline.y.size(); ++i) points.push_back({outline.y[i], outline.z[i]});
         }
     }
-    RovaAddDefaultEdgeBars(d, count, edges, points);
+    RovaAddDefaultEdgeBars(d.rec.ein, count, edges, points);
 }
 
-void CRovaDlg::SetDefaultShearSection() { RovaSetDefaultShearSection(m_data); }
+void CRovaDlg::SetDefaultShearSection() { RovaSetDefaultShearSection(m_data.rec.ein, m_data.rec.kept); }
 
 void CRovaDlg::OnValueTakeover() {
     UpdateData(TRUE);
@@ -328,7 +330,7 @@ void CRovaDlg::OnValueTakeover() {
 
 CTabTableDlg::HelpPlace CRovaDlg::HelpOf(int tab) const {
     HelpPlace help;
-    const int kind = m_data.m_Querschnitt;
+    const int kind = m_data.rec.ein.m_Querschnitt;
     switch (kind) {
         case CRovaData::kRechteck:
         case CRovaData::kPlattenbalken:

@@ -92,7 +92,7 @@ protected:
     void CreatePages() override;
     // The system page focused.
     void AfterInitDialog() override;
-    std::optional<std::span<std::string>> NoteList() override { return m_data.m_Anmerkungen; }
+    std::optional<std::span<std::string>> NoteList() override { return m_data.rec.ein.m_Anmerkungen; }
 
 private:
     static const TabTableEntry kTabTable[kTabs];

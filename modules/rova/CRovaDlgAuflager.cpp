@@ -80,7 +80,7 @@ void CRovaDlgAuflagerGrid::InitRow(int row) {
 
 void CRovaDlgAuflagerGrid::ShowCrackGroupByChecks() {
     if (!m_pData || !m_pPage) return;
-    const bool any = std::any_of(m_pData->m_RovaLastdaten.begin(), m_pData->m_RovaLastdaten.end(),
+    const bool any = std::any_of(m_pData->rec.ein.m_RovaLastdaten.begin(), m_pData->rec.ein.m_RovaLastdaten.end(),
                                  [](const CRovaData::RovaLasten& k) { return k.Nach_RISS != 0; });
     m_pPage->ShowCrackWidthGroup(any ? TRUE : FALSE);
 }
@@ -94,16 +94,16 @@ BOOL CRovaDlgAuflagerGrid::ExchangeData(BOOL bSave) {
         return TRUE;
     }
     ChangeRowCount(1);
-    const int n = static_cast<int>(d.m_RovaLastdaten.size());
+    const int n = static_cast<int>(d.rec.ein.m_RovaLastdaten.size());
     if (n == 0) {
         if (m_pPage) m_pPage->ShowCrackWidthGroup(FALSE);
         InvalidateAll(TRUE);
         return TRUE;
     }
     ChangeRowCount(n + 1);
-    const bool plate = d.m_Flaebem != 0;
+    const bool plate = d.rec.ein.m_Flaebem != 0;
     for (int k = 0; k < n; ++k) {
-        CRovaData::RovaLasten& r = d.m_RovaLastdaten[static_cast<std::size_t>(k)];
+        CRovaData::RovaLasten& r = d.rec.ein.m_RovaLastdaten[static_cast<std::size_t>(k)];
         const int row = k + 1;
         SetCellInt(row, 0, r.Nummer);
         SetCellText(row, 1, GroupText(r.Gruppe));
@@ -137,9 +137,9 @@ void CRovaDlgAuflagerGrid::OnCheckChanged(int row, int col) {
     CQVIGridCtrl::OnCheckChanged(row, col);
     if (!m_pData) return;
     const int k = row - 1;
-    if (col >= kFirstCheck && col < kCols && k >= 0 && k < static_cast<int>(m_pData->m_RovaLastdaten.size()))
-        *m_pData->m_RovaLastdaten[static_cast<std::size_t>(k)].Schalter()[static_cast<std::size_t>(col - kFirstCheck)] =
-            GetCheck(row, col) ? 1 : 0;
+    if (col >= kFirstCheck && col < kCols && k >= 0 && k < static_cast<int>(m_pData->rec.ein.m_RovaLastdaten.size()))
+        *m_pData->rec.ein.m_RovaLastdaten[static_cast<std::size_t>(k)]
+             .Schalter()[static_cast<std::size_t>(col - kFirstCheck)] = GetCheck(row, col) ? 1 : 0;
     ShowCrackGroupByChecks();
 }
 
@@ -168,14 +168,14 @@ BOOL CRovaDlgAuflager::OnInitDialog() {
     if (m_pData) m_grid.m_pPage = this;
     m_grid.ExchangeData(TRUE);
     UpdateData(TRUE);
-    if (m_pData) m_nWidth = m_pData->m_wkid;
+    if (m_pData) m_nWidth = m_pData->rec.ein.m_wkid;
     m_grid.SetFocus();
     return TRUE;
 }
 
 BOOL CRovaDlgAuflager::UpdatePage(BOOL bSave) {
     m_grid.ExchangeData(bSave);
-    if (!bSave && m_pData) m_nWidth = m_pData->m_wkid;
+    if (!bSave && m_pData) m_nWidth = m_pData->rec.ein.m_wkid;
     return UpdateData(bSave);
 }
 
@@ -186,11 +186,11 @@ void CRovaDlgAuflager::Show(int id, bool visible) {
 void CRovaDlgAuflager::ShowCrackWidthGroup(BOOL bShow) {
     for (int id : {kCrackGroup, kWidth02, kWidth03, kWidth04}) Show(id, bShow != FALSE);
     if (!bShow || !m_pData) return;
-    m_nWidth = m_pData->m_wkid;
+    m_nWidth = m_pData->rec.ein.m_wkid;
     auto text = [this](int id, const std::string& s) {
         if (CWnd* c = GetDlgItem(id)) c->SetWindowText(s);
     };
-    const DesignCode norm = m_pData->m_Norm;
+    const DesignCode norm = m_pData->rec.ein.m_Norm;
     if (IsSia262(norm)) {
         text(kCrackGroup, PageText("Anforderung"));
         text(kWidth02, "A (Tab 16)");
@@ -202,21 +202,21 @@ void CRovaDlgAuflager::ShowCrackWidthGroup(BOOL bShow) {
         text(kWidth03, "0.3 mm");
         text(kWidth04, "0.4 mm");
         // DIN FB-102 allows 0.2 and 0.3 mm only.
-        if (IsDin1045_1(norm) && m_pData->m_Nachweis_FB102) Show(kWidth04, false);
+        if (IsDin1045_1(norm) && m_pData->rec.ein.m_Nachweis_FB102) Show(kWidth04, false);
     }
     for (int i = 0; i < 3; ++i) CheckDlgButton(kWidth02 + i, i == m_nWidth ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CRovaDlgAuflager::OnWidth02() {
-    if (m_pData) m_pData->m_wkid = 0;
+    if (m_pData) m_pData->rec.ein.m_wkid = 0;
     m_nWidth = 0;
 }
 void CRovaDlgAuflager::OnWidth03() {
-    if (m_pData) m_pData->m_wkid = 1;
+    if (m_pData) m_pData->rec.ein.m_wkid = 1;
     m_nWidth = 1;
 }
 void CRovaDlgAuflager::OnWidth04() {
-    if (m_pData) m_pData->m_wkid = 2;
+    if (m_pData) m_pData->rec.ein.m_wkid = 2;
     m_nWidth = 2;
 }
 

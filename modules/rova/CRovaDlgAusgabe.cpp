@@ -105,21 +105,21 @@ void CRovaDlgAusgabe::OnZusammenfassung() {
 }
 
 void CRovaDlgAusgabe::CopyFrom(const CRovaData& data) {
-    m_TabEingabe = data.m_TabEingabe;
-    m_GrafQuer = data.m_GrafQuer;
-    m_Berechnung = data.m_Berechnung;
-    m_TabNachweis = data.m_TabNachweis;
-    m_GrafSpann = data.m_GrafSpann;
-    m_GrafDehn = data.m_GrafDehn;
-    m_Zusammenfassung = data.m_Zusammenfassung;
+    m_TabEingabe = data.rec.ein.m_TabEingabe;
+    m_GrafQuer = data.rec.ein.m_GrafQuer;
+    m_Berechnung = data.rec.ein.m_Berechnung;
+    m_TabNachweis = data.rec.ein.m_TabNachweis;
+    m_GrafSpann = data.rec.ein.m_GrafSpann;
+    m_GrafDehn = data.rec.ein.m_GrafDehn;
+    m_Zusammenfassung = data.rec.ein.m_Zusammenfassung;
 }
 
 void CRovaDlgAusgabe::CopyTo(CRovaData& data) const {
-    data.m_TabEingabe = m_TabEingabe;
-    data.m_GrafQuer = m_GrafQuer;
-    data.m_Berechnung = m_Berechnung;
-    data.m_TabNachweis = m_TabNachweis;
-    data.m_GrafSpann = m_GrafSpann;
-    data.m_GrafDehn = m_GrafDehn;
-    data.m_Zusammenfassung = m_Zusammenfassung;
+    data.rec.ein.m_TabEingabe = m_TabEingabe;
+    data.rec.ein.m_GrafQuer = m_GrafQuer;
+    data.rec.ein.m_Berechnung = m_Berechnung;
+    data.rec.ein.m_TabNachweis = m_TabNachweis;
+    data.rec.ein.m_GrafSpann = m_GrafSpann;
+    data.rec.ein.m_GrafDehn = m_GrafDehn;
+    data.rec.ein.m_Zusammenfassung = m_Zusammenfassung;
 }

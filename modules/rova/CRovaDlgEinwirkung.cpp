@@ -60,21 +60,21 @@ void CRovaDlgEinwirkung::OnOK() {
 void CRovaDlgEinwirkung::OnCancel() { EndDialog(IDCANCEL); }
 
 void CRovaDlgEinwirkung::CopyFrom(const CRovaData& d) {
-    m_TragSV = d.m_TragSV;
-    m_TragA = d.m_TragA;
-    m_staendig = d.m_staendig;
-    m_haeufig = d.m_haeufig;
-    m_nichthaeufig = d.m_nichthaeufig;
-    m_selten = d.m_selten;
-    m_LKManuell = d.m_LKManuell;
+    m_TragSV = d.rec.ein.m_TragSV;
+    m_TragA = d.rec.ein.m_TragA;
+    m_staendig = d.rec.ein.m_staendig;
+    m_haeufig = d.rec.ein.m_haeufig;
+    m_nichthaeufig = d.rec.ein.m_nichthaeufig;
+    m_selten = d.rec.ein.m_selten;
+    m_LKManuell = d.rec.kept.m_LKManuell;
 }
 
 void CRovaDlgEinwirkung::CopyTo(CRovaData& d) const {
-    d.m_TragSV = m_TragSV;
-    d.m_TragA = m_TragA;
-    d.m_staendig = m_staendig;
-    d.m_haeufig = m_haeufig;
-    d.m_nichthaeufig = m_nichthaeufig;
-    d.m_selten = m_selten;
-    d.m_LKManuell = m_LKManuell;
+    d.rec.ein.m_TragSV = m_TragSV;
+    d.rec.ein.m_TragA = m_TragA;
+    d.rec.ein.m_staendig = m_staendig;
+    d.rec.ein.m_haeufig = m_haeufig;
+    d.rec.ein.m_nichthaeufig = m_nichthaeufig;
+    d.rec.ein.m_selten = m_selten;
+    d.rec.kept.m_LKManuell = m_LKManuell;
 }

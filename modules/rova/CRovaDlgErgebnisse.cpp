@@ -221,8 +221,8 @@ ResultTree CRovaDlgErgebnisse::BuildResultTree(const CRovaData& data) {
     static const char* const leaves[] = {"Bruchsicherheit (M+N)", "Schubnachweis (Q+T)", "Bemessung",
                                          "Spannungen Z.I",        "Spannungen Z.II",     "Rissnachweis"};
     ResultTree tree;
-    for (std::size_t k = 0; k < data.m_RovaLastdaten.size(); ++k) {
-        const CRovaData::RovaLasten& r = data.m_RovaLastdaten[k];
+    for (std::size_t k = 0; k < data.rec.ein.m_RovaLastdaten.size(); ++k) {
+        const CRovaData::RovaLasten& r = data.rec.ein.m_RovaLastdaten[k];
         const std::string label = CollectiveLabel(r.Nummer, r.Gruppe);
         const auto flags = r.Schalter();
         bool folder = false;
@@ -242,7 +242,7 @@ ResultTree CRovaDlgErgebnisse::BuildResultTree(const CRovaData& data) {
             e.id = number;
             e.path = label + " \\" + T(leaves[m - 1]);
             e.check = std::to_string(number);
-            e.made = std::any_of(data.m_Nachweis.begin(), data.m_Nachweis.end(),
+            e.made = std::any_of(data.rec.erg.m_Nachweis.begin(), data.rec.erg.m_Nachweis.end(),
                                  [number](const CRovaData::RovaErg& erg) { return erg.m_Nummer == number; });
             tree.AddEntry(std::move(e));
         }
@@ -264,7 +264,7 @@ void CRovaDlgErgebnisse::OnSelChanged() {
     if (!item) return;
     TreeGetItemPath(m_strPath, item, &m_tree);
     const int number = static_cast<int>(m_tree.GetItemData(item));
-    if (number > 0 && number < 100 * static_cast<int>(m_pData->m_RovaLastdaten.size()) + 7) ShowResult(number);
+    if (number > 0 && number < 100 * static_cast<int>(m_pData->rec.ein.m_RovaLastdaten.size()) + 7) ShowResult(number);
 }
 
 void CRovaDlgErgebnisse::ShowResult(int number) {
@@ -350,13 +350,13 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
     m_strErgebnis.clear();
     if (!m_pData) return;
     const E* found = nullptr;
-    for (const E& e : m_pData->m_Nachweis)
+    for (const E& e : m_pData->rec.erg.m_Nachweis)
         if (e.m_Nummer == number) found = &e;  // the last one wins
     if (!found) return;
     const E e = *found;
-    const DesignCode norm = m_pData->m_Norm;
-    const bool plate = m_pData->m_Flaebem != 0;
-    const bool beamType = m_pData->m_SchubNachweisTyp == 0;
+    const DesignCode norm = m_pData->rec.ein.m_Norm;
+    const bool plate = m_pData->rec.ein.m_Flaebem != 0;
+    const bool beamType = m_pData->rec.ein.m_SchubNachweisTyp == 0;
     const std::vector<double> ultimate =
         Values(e, {&E::m_Eps1b, &E::m_Eps2b, &E::m_Eps2s, &E::m_HebelZ, &E::m_HebelB0, &E::m_Nu, &E::m_Myu, &E::m_Mzu,
                    &E::m_BruchSicherheit});

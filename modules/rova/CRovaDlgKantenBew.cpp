@@ -144,12 +144,13 @@ void CRovaDlgKantenBew::ShowSpacingRow(bool spacing, bool numberEditable) {
 }
 
 bool CRovaDlgKantenBew::IsRound() const {
-    return m_pData && (m_pData->m_Querschnitt == CRovaData::kKreis || m_pData->m_Querschnitt == CRovaData::kKreisring);
+    return m_pData && (m_pData->rec.ein.m_Querschnitt == CRovaData::kKreis ||
+                       m_pData->rec.ein.m_Querschnitt == CRovaData::kKreisring);
 }
 
 const CRovaData::QData::S_Rand* CRovaDlgKantenBew::FindRecord() const {
     if (!m_pData) return nullptr;
-    for (const CRovaData::QData::S_Rand& r : m_pData->m_Rand)
+    for (const CRovaData::QData::S_Rand& r : m_pData->rec.ein.m_Rand)
         if (r.kante == m_nKante) return &r;
     return nullptr;
 }
@@ -169,7 +170,7 @@ BOOL CRovaDlgKantenBew::OnInitDialog() {
         c->ResetContent();
         for (const char* text : kCircleBars) c->AddString(text);
     }
-    const int kind = m_pData ? m_pData->m_Querschnitt : CRovaData::kRechteck;
+    const int kind = m_pData ? m_pData->rec.ein.m_Querschnitt : CRovaData::kRechteck;
     const int switchable[] = {kLaenge, kAbstand, kSetzeAs, kVerteilung, kVerteilung + 2, kVerteilung + 3,
                               kVerteilung + 4, kEigenschaft};
     if (kind == CRovaData::kKreis || kind == CRovaData::kKreisring) {
@@ -218,8 +219,8 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
     if (name.name) m_nEigenschaft = name.eigenschaft;
     const int value = m_nKante + (kind == Kind::kCircle ? 1 : kind == Kind::kRing ? 2 : 0);
     m_dKantenLaenge = 0.0;
-    if (m_pData && value >= 0 && value < static_cast<int>(m_pData->m_Liniendaten.size()))
-        m_dKantenLaenge = m_pData->m_Liniendaten[static_cast<std::size_t>(value)].GetValue();
+    if (m_pData && value >= 0 && value < static_cast<int>(m_pData->rec.ein.m_Liniendaten.size()))
+        m_dKantenLaenge = m_pData->rec.ein.m_Liniendaten[static_cast<std::size_t>(value)].GetValue();
 
     TakeRecord(record, round);
     m_strLastAbstand = m_strAbstand;
@@ -351,12 +352,12 @@ int CRovaDlgKantenBew::Recalculate() {
 void CRovaDlgKantenBew::StoreEdge(int edge) {
     if (!m_pData) return;
     const CRovaData::QData::S_Rand r = MakeRecord(edge);
-    for (CRovaData::QData::S_Rand& old : m_pData->m_Rand)
+    for (CRovaData::QData::S_Rand& old : m_pData->rec.ein.m_Rand)
         if (old.kante == edge) {
             old = r;
             return;
         }
-    m_pData->m_Rand.push_back(r);
+    m_pData->rec.ein.m_Rand.push_back(r);
 }
 
 CRovaData::QData::S_Rand CRovaDlgKantenBew::MakeRecord(int edge) {
@@ -379,9 +380,9 @@ CRovaData::QData::S_Rand CRovaDlgKantenBew::MakeRecord(int edge) {
     r.as = ReadDouble(m_strAs, 0.0);
     r.c = ReadDouble(m_strRandabstand, 0.0);
     r.laenge = ReadDouble(m_strLaenge, 0.0);
-    const int count = m_pData ? static_cast<int>(m_pData->m_Punkte.size()) : 0;
+    const int count = m_pData ? static_cast<int>(m_pData->rec.ein.m_Punkte.size()) : 0;
     if (edge >= 0 && edge < count) {
-        const auto& points = m_pData->m_Punkte;
+        const auto& points = m_pData->rec.ein.m_Punkte;
         const auto& a = points[static_cast<std::size_t>(edge)];
         const auto& b = points[static_cast<std::size_t>(edge + 1 < count ? edge + 1 : 0)];
         r.y1 = a.y;
@@ -412,7 +413,7 @@ void CRovaDlgKantenBew::OnOK() {
     // open with what was entered.
     if (m_pData) {
         for (int edge : evenly ? ChosenSegments() : std::vector<int>{m_nKante}) {
-            const std::string refusal = RovaEdgeRecordMessage(*m_pData, MakeRecord(edge));
+            const std::string refusal = RovaEdgeRecordMessage(m_pData->rec.ein, MakeRecord(edge));
             if (refusal.empty()) continue;
             AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
             UpdateData(FALSE);
@@ -473,7 +474,7 @@ BOOL CRovaDlgKantenBew::OnCommand(WPARAM wParam, LPARAM lParam) {
 bool CRovaDlgKantenBew::AcceptEdgeDistance(double c) {
     const int ds_mm = SelectedDiameter_mm();
     const double ds = ds_mm * 0.1;
-    const std::string edge = RovaEdgeLabel(m_pData ? m_pData->m_Querschnitt : CRovaData::kRechteck, m_nKante);
+    const std::string edge = RovaEdgeLabel(m_pData ? m_pData->rec.ein.m_Querschnitt : CRovaData::kRechteck, m_nKante);
     std::string refusal;
     if (!IsRound()) {
         // The bars lie at c + ds/2 from both ends of the edge: at least one
@@ -488,7 +489,7 @@ bool CRovaDlgKantenBew::AcceptEdgeDistance(double c) {
     } else if (m_pData) {
         CRovaData::QData::S_Rand r = MakeRecord(m_nKante);
         r.c = c;
-        if (!RovaEdgeRecordMessage(*m_pData, r).empty())
+        if (!RovaEdgeRecordMessage(m_pData->rec.ein, r).empty())
             refusal = FormatTextV(T("Mit dem Randabstand c = %.2f cm läge der Stab Ø %d mm der Kante %s nicht ganz im "
                                     "Querschnitt."),
                                   c, ds_mm, edge);
@@ -590,7 +591,7 @@ void CRovaDlgKantenBew::OnAsSet() {
 
 void CRovaDlgKantenBew::OnDeleteEdge() {
     if (m_pData) {
-        auto& list = m_pData->m_Rand;
+        auto& list = m_pData->rec.ein.m_Rand;
         const auto it = std::find_if(list.begin(), list.end(), [this](const auto& r) { return r.kante == m_nKante; });
         if (it != list.end()) list.erase(it);
     }
@@ -598,6 +599,6 @@ void CRovaDlgKantenBew::OnDeleteEdge() {
 }
 
 void CRovaDlgKantenBew::OnDeleteAll() {
-    if (m_pData) m_pData->m_Rand.clear();
+    if (m_pData) m_pData->rec.ein.m_Rand.clear();
     EndDialog(IDOK);
 }

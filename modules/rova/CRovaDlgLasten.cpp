@@ -139,20 +139,21 @@ void CRovaDlgLastenGrid::InitRow(int row) {
         SetTextAt(row, c, "");
         SetCellRange(row, c, *RovaLoadRowFields().DeclarationOf(kKeys[c - kFirstValue]), "");
     }
-    SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) + 1 : row);
+    SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->rec.ein.m_GridLastdaten.size()) + 1 : row);
     // A new load starts in a load case of its own, the next number after the
     // loads' highest (the first in load case 1): it never joins the case of
     // the row above unless the person types that case, and a load of no
     // load case would be in no combination.
     int highest = 0;
     if (m_pData)
-        for (const CRovaData::GridLasten& load : m_pData->m_GridLastdaten) highest = std::max(highest, load.Lastfall);
+        for (const CRovaData::GridLasten& load : m_pData->rec.ein.m_GridLastdaten)
+            highest = std::max(highest, load.Lastfall);
     SetCellInt(row, 1, highest + 1);
 }
 
 void CRovaDlgLastenGrid::NameRow(int row) {
-    const bool characteristic = !m_pData || m_pData->m_Belastungsart == 0;
-    const bool plate = m_pData && m_pData->m_Flaebem != 0;
+    const bool characteristic = !m_pData || m_pData->rec.ein.m_Belastungsart == 0;
+    const bool plate = m_pData && m_pData->rec.ein.m_Flaebem != 0;
     const int number = GetCellInt(row, 0);
     // The load a row holds: a load of a load case, or a collective of its own.
     const std::string of = FormatTextV(GridText(characteristic ? "der Last %d" : "des Lastkollektivs %d"), number);
@@ -165,7 +166,7 @@ void CRovaDlgLastenGrid::NameRow(int row) {
 
 void CRovaDlgLastenGrid::BuildMenu() {
     RemoveAllMenuItems();
-    const int n = m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) : 0;
+    const int n = m_pData ? static_cast<int>(m_pData->rec.ein.m_GridLastdaten.size()) : 0;
     if (n > 0) {
         AddMenuItem(1, 0, n, kCols - 1, GridText("Last löschen").c_str(), kDeleteLoad);
         AddMenuItem(1, 0, n, kCols - 1, GridText("Last kopieren").c_str(), kCopyLoad);
@@ -175,10 +176,10 @@ void CRovaDlgLastenGrid::BuildMenu() {
 }
 
 void CRovaDlgLastenGrid::RecountLoadCases() {
-    if (!m_pData || m_pData->m_Belastungsart != 0) return;
+    if (!m_pData || m_pData->rec.ein.m_Belastungsart != 0) return;
     m_pData->CountLoadCases();
     if (m_pPage && m_pPage->m_lfGrid.GetSafeHwnd()) {
-        m_pPage->m_lfGrid.SetNumOfLastfaelle(m_pData->m_nLastfaelle);
+        m_pPage->m_lfGrid.SetNumOfLastfaelle(m_pData->rec.ein.m_nLastfaelle);
         m_pPage->m_lfGrid.ExchangeData(TRUE);
     }
 }
@@ -192,8 +193,8 @@ BOOL CRovaDlgLastenGrid::ExchangeData(BOOL bSave) {
         InvalidateAll(TRUE);
         return TRUE;
     }
-    const bool characteristic = d.m_Belastungsart == 0;
-    const bool plate = d.m_Flaebem != 0;
+    const bool characteristic = d.rec.ein.m_Belastungsart == 0;
+    const bool plate = d.rec.ein.m_Flaebem != 0;
     if (characteristic) {
         SetCellTextCentered(0, 0, GridText("Nr").c_str());
         SetColumnVisible(2, FALSE, FALSE);
@@ -217,7 +218,7 @@ BOOL CRovaDlgLastenGrid::ExchangeData(BOOL bSave) {
         for (int c = 0; c < 10; ++c) SetColumnWidthPercent(c, kBeamWidths[c]);
     }
     ChangeRowCount(1);
-    const int n = static_cast<int>(d.m_GridLastdaten.size());
+    const int n = static_cast<int>(d.rec.ein.m_GridLastdaten.size());
     if (n == 0) {
         ChangeRowCount(2);
         SetCellInt(1, 0, 1);
@@ -229,7 +230,7 @@ BOOL CRovaDlgLastenGrid::ExchangeData(BOOL bSave) {
         d.UpdateVariables();
         ChangeRowCount(n + 2);
         for (int k = 0; k < n; ++k) {
-            CRovaData::GridLasten& g = d.m_GridLastdaten[static_cast<std::size_t>(k)];
+            CRovaData::GridLasten& g = d.rec.ein.m_GridLastdaten[static_cast<std::size_t>(k)];
             const int row = k + 1;
             for (CDouble* v : g.Werte()) v->m_parser = &d.GetFormulaParser();
             SetCellInt(row, 0, g.Nummer);
@@ -261,10 +262,10 @@ void CRovaDlgLastenGrid::OnCellSelected(int row, int col) {
     else
         m_remembered = GetCellCDouble(row, col);
     if (!m_pData) return;
-    if (row - 1 == m_pData->m_nAktKollektiv) return;
+    if (row - 1 == m_pData->rec.view.m_nAktKollektiv) return;
     int current = row - 1;
-    if (current < 0 || current > static_cast<int>(m_pData->m_RovaLastdaten.size()) - 1) current = 0;
-    m_pData->m_nAktKollektiv = current;
+    if (current < 0 || current > static_cast<int>(m_pData->rec.ein.m_RovaLastdaten.size()) - 1) current = 0;
+    m_pData->rec.view.m_nAktKollektiv = current;
     m_nAktKollektiv = current;
     m_pData->Draw2D(0);
     m_pData->Draw3D(0);
@@ -303,17 +304,18 @@ void CRovaDlgLastenGrid::OnCellChanged(int row, int col, int type) {
         return;
     }
     const CRovaData::GridLasten record = RowRecord(row);
-    auto found = std::find_if(d.m_GridLastdaten.begin(), d.m_GridLastdaten.end(),
+    auto found = std::find_if(d.rec.ein.m_GridLastdaten.begin(), d.rec.ein.m_GridLastdaten.end(),
                               [&](const CRovaData::GridLasten& g) { return g.Nummer == record.Nummer; });
-    if (found != d.m_GridLastdaten.end()) {
+    if (found != d.rec.ein.m_GridLastdaten.end()) {
         *found = record;
-        const int i = static_cast<int>(found - d.m_GridLastdaten.begin());
-        if (d.m_Belastungsart == 0 || i < static_cast<int>(d.m_RovaLastdaten.size())) d.UpdateCollectiveFromRow(i);
+        const int i = static_cast<int>(found - d.rec.ein.m_GridLastdaten.begin());
+        if (d.rec.ein.m_Belastungsart == 0 || i < static_cast<int>(d.rec.ein.m_RovaLastdaten.size()))
+            d.UpdateCollectiveFromRow(i);
         // A load case typed anew stands in the load-case table at once, for
         // its action to be chosen there.
         if (col == 1) RecountLoadCases();
     } else {
-        d.m_GridLastdaten.push_back(record);
+        d.rec.ein.m_GridLastdaten.push_back(record);
         d.UpdateCollectiveFromRow(-1);
         d.UpdateVariables();
         RecountLoadCases();
@@ -332,7 +334,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
     if (!m_pData) return;
     CRovaData& d = *m_pData;
     const int i = row - 1;
-    const int n = static_cast<int>(d.m_GridLastdaten.size());
+    const int n = static_cast<int>(d.rec.ein.m_GridLastdaten.size());
     auto renumber = [](auto& list) {
         int number = 1;
         for (auto& r : list) r.Nummer = number++;
@@ -340,24 +342,25 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
     switch (id) {
         case kDeleteLoad:
             if (i < 0 || i >= n) return;
-            d.m_GridLastdaten.erase(d.m_GridLastdaten.begin() + i);
-            renumber(d.m_GridLastdaten);
-            if (d.m_Belastungsart == 0) {
+            d.rec.ein.m_GridLastdaten.erase(d.rec.ein.m_GridLastdaten.begin() + i);
+            renumber(d.rec.ein.m_GridLastdaten);
+            if (d.rec.ein.m_Belastungsart == 0) {
                 RecountLoadCases();
             } else {
-                if (i < static_cast<int>(d.m_RovaLastdaten.size())) d.m_RovaLastdaten.erase(d.m_RovaLastdaten.begin() + i);
-                renumber(d.m_RovaLastdaten);
-                if (d.m_nAktKollektiv >= static_cast<int>(d.m_RovaLastdaten.size()))
-                    d.m_nAktKollektiv = static_cast<int>(d.m_RovaLastdaten.size()) - 1;
+                if (i < static_cast<int>(d.rec.ein.m_RovaLastdaten.size()))
+                    d.rec.ein.m_RovaLastdaten.erase(d.rec.ein.m_RovaLastdaten.begin() + i);
+                renumber(d.rec.ein.m_RovaLastdaten);
+                if (d.rec.view.m_nAktKollektiv >= static_cast<int>(d.rec.ein.m_RovaLastdaten.size()))
+                    d.rec.view.m_nAktKollektiv = static_cast<int>(d.rec.ein.m_RovaLastdaten.size()) - 1;
             }
             d.FormCollectives();
             ExchangeData(FALSE);
             break;
         case kCopyLoad: {
             if (i < 0 || i >= n) return;
-            CRovaData::GridLasten copy = d.m_GridLastdaten[static_cast<std::size_t>(i)];
+            CRovaData::GridLasten copy = d.rec.ein.m_GridLastdaten[static_cast<std::size_t>(i)];
             copy.Nummer = n + 1;
-            d.m_GridLastdaten.push_back(copy);
+            d.rec.ein.m_GridLastdaten.push_back(copy);
             d.UpdateCollectiveFromRow(-1);
             RecountLoadCases();
             d.FormCollectives();
@@ -425,7 +428,7 @@ BOOL CRovaDlgLasten::OnInitDialog() {
         m_lfGrid.pLKData = &m_pData->m_lkData;
         m_lfGrid.InitGrid();
         m_lfGrid.ExchangeData(FALSE);
-        m_lfGrid.SetNumOfLastfaelle(m_pData->m_nLastfaelle);
+        m_lfGrid.SetNumOfLastfaelle(m_pData->rec.ein.m_nLastfaelle);
     }
     UpdatePage(FALSE);
     m_grid.SetFocus();
@@ -447,7 +450,7 @@ void CRovaDlgLasten::ShowCharacteristicControls(bool show) {
 BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
     if (!m_pData) return UpdateData(bSave);
     CRovaData& d = *m_pData;
-    if (d.m_Belastungsart != 0) {
+    if (d.rec.ein.m_Belastungsart != 0) {
         ShowCharacteristicControls(false);
         m_grid.ExchangeData(bSave);
     } else {
@@ -457,11 +460,11 @@ BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
         if (bSave) {
             m_lfGrid.ExchangeData(TRUE);
             if (CListBox* list = List())
-                for (std::size_t i = 0; i < d.m_Aktiv.size(); ++i)
-                    d.m_Aktiv[i] = list->GetSel(static_cast<int>(i)) > 0 ? 1 : 0;
+                for (std::size_t i = 0; i < d.rec.ein.m_Aktiv.size(); ++i)
+                    d.rec.ein.m_Aktiv[i] = list->GetSel(static_cast<int>(i)) > 0 ? 1 : 0;
         } else {
             m_lfGrid.InitGrid();
-            m_lfGrid.SetNumOfLastfaelle(d.m_nLastfaelle);
+            m_lfGrid.SetNumOfLastfaelle(d.rec.ein.m_nLastfaelle);
             m_lfGrid.ExchangeData(FALSE);
             RefillCollectiveList();
         }
@@ -475,25 +478,25 @@ void CRovaDlgLasten::FillCollectiveList() {
     if (!m_pData) return;
     CRovaData& d = *m_pData;
     d.ListCombinations();
-    const std::size_t n = d.m_Formel.size();
+    const std::size_t n = d.rec.ein.m_Formel.size();
     if (!list) return;
     const std::string format = PageText("LK[%d],%s, = ");
     for (std::size_t i = 0; i < n; ++i) {
         char head[256];
-        std::snprintf(head, sizeof head, format.c_str(), static_cast<int>(i), d.m_Name[i].c_str());
-        list->InsertString(static_cast<int>(i), (head + d.m_Formel[i]).c_str());
+        std::snprintf(head, sizeof head, format.c_str(), static_cast<int>(i), d.rec.ein.m_Name[i].c_str());
+        list->InsertString(static_cast<int>(i), (head + d.rec.ein.m_Formel[i]).c_str());
     }
     if (n > 0) list->SetCaretIndex(0);
 }
 
 void CRovaDlgLasten::RefillCollectiveList() {
     if (!m_pData) return;
-    const std::vector<int> aktiv = m_pData->m_Aktiv;
+    const std::vector<int> aktiv = m_pData->rec.ein.m_Aktiv;
     FillCollectiveList();
-    if (aktiv.size() == m_pData->m_Aktiv.size()) m_pData->m_Aktiv = aktiv;
+    if (aktiv.size() == m_pData->rec.ein.m_Aktiv.size()) m_pData->rec.ein.m_Aktiv = aktiv;
     if (CListBox* list = List())
-        for (std::size_t i = 0; i < m_pData->m_Aktiv.size(); ++i)
-            list->SetSel(static_cast<int>(i), m_pData->m_Aktiv[i] ? TRUE : FALSE);
+        for (std::size_t i = 0; i < m_pData->rec.ein.m_Aktiv.size(); ++i)
+            list->SetSel(static_cast<int>(i), m_pData->rec.ein.m_Aktiv[i] ? TRUE : FALSE);
 }
 
 void CRovaDlgLasten::OnCollectiveSelChange() {
@@ -501,26 +504,26 @@ void CRovaDlgLasten::OnCollectiveSelChange() {
     if (!list || !m_pData) return;
     CRovaData& d = *m_pData;
     const int i = list->GetCaretIndex();
-    if (i < 0 || i >= static_cast<int>(d.m_Aktiv.size())) return;
+    if (i < 0 || i >= static_cast<int>(d.rec.ein.m_Aktiv.size())) return;
     const bool selected = list->GetSel(i) > 0;
     if (selected) {
-        const std::size_t before = d.m_RovaLastdaten.size();
+        const std::size_t before = d.rec.ein.m_RovaLastdaten.size();
         const int index = d.AddCollective(i);
-        if (d.m_RovaLastdaten.size() == before) {
+        if (d.rec.ein.m_RovaLastdaten.size() == before) {
             // Refused (over 100 load cases, or a formula that cannot be
             // read): the entry must not look checked.
             list->SetSel(i, FALSE);
-            d.m_Aktiv[static_cast<std::size_t>(i)] = 0;
+            d.rec.ein.m_Aktiv[static_cast<std::size_t>(i)] = 0;
             return;
         }
-        d.m_nAktKollektiv = index;
+        d.rec.view.m_nAktKollektiv = index;
         d.Draw2D(0);
         d.Draw3D(0);
     } else {
-        if (d.m_Aktiv[static_cast<std::size_t>(i)] == 1) d.RemoveCollective(i);
-        d.m_nAktKollektiv = -1;
+        if (d.rec.ein.m_Aktiv[static_cast<std::size_t>(i)] == 1) d.RemoveCollective(i);
+        d.rec.view.m_nAktKollektiv = -1;
     }
-    d.m_Aktiv[static_cast<std::size_t>(i)] = selected ? 1 : 0;
+    d.rec.ein.m_Aktiv[static_cast<std::size_t>(i)] = selected ? 1 : 0;
     // A collective picked or dropped is a change of the input the last
     // calculation was made with.
     win::input::PersonChangedInput(list->m_hWnd);
@@ -537,16 +540,16 @@ void CRovaDlgLasten::OnFormCombinations() {
     CLKDlg dlg(this);  // modal over the frame, as the actions dialog before it
     dlg.pLKData = &d.m_lkData;
     *dlg.pSicherung = d.m_lkData;
-    d.m_lkData.kombiManuell = d.m_LKManuell != 0;
-    dlg.manuell = d.m_LKManuell != 0;
+    d.m_lkData.kombiManuell = d.rec.kept.m_LKManuell != 0;
+    dlg.manuell = d.rec.kept.m_LKManuell != 0;
     d.m_lkData.CreateSimplifiedEinwirkungen();
     const INT_PTR answer = dlg.DoModal();
     // The load cases' actions as the dialog left them: an action defined
     // there is offered by its name, no longer as a new one.
     m_lfGrid.ExchangeData(FALSE);
     if (answer != IDOK) return;
-    d.m_RovaLastdaten.clear();
-    d.m_nAktKollektiv = -1;
+    d.rec.ein.m_RovaLastdaten.clear();
+    d.rec.view.m_nAktKollektiv = -1;
     FillCollectiveList();
     win::input::PersonChangedInput(m_hWnd);
 }
@@ -566,8 +569,8 @@ void CRovaDlgLasten::LayoutControls() {
     };
     // Right and bottom offsets count inwards: every control keeps its gap.
     if (m_layout.GetCount() == 0) {
-        add(kGrid, 0, 0, m_pData && m_pData->m_Belastungsart != 0 ? 98 : 70, 83, 5, 5 + m_grid.GetHeaderHeight(), -5,
-            -5);
+        add(kGrid, 0, 0, m_pData && m_pData->rec.ein.m_Belastungsart != 0 ? 98 : 70, 83, 5,
+            5 + m_grid.GetHeaderHeight(), -5, -5);
         add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
         add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
         add(kHint, 26, 100, 53, 100, 0, -25, 0, 0);

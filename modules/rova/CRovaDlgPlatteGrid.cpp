@@ -20,19 +20,19 @@ const std::vector<std::string> kDiameters = {"6", "8", "10", "12", "14", "16"};
 // The diameter of each layer, in the order of the rows: unten u, oben u,
 // unten v, oben v.
 std::array<int*, 4> Diameters(CRovaData& d) {
-    return {&d.m_durch_unten_u, &d.m_durch_oben_u, &d.m_durch_unten_v, &d.m_durch_oben_v};
+    return {&d.rec.ein.m_durch_unten_u, &d.rec.ein.m_durch_oben_u, &d.rec.ein.m_durch_unten_v,
+            &d.rec.ein.m_durch_oben_v};
 }
 
 // Spacing, cover and, on the second layer of a direction, the direction's
 // angle: each cell bound to its field, whose row in the plate's table gives
 // format, unit, range and the value of a new plate.
-using Cell = ModuleNumberCell<CRovaCalcData>;
+using Cell = ModuleNumberCell<RovaInput>;
 const Cell kCells[] = {
-    {0, 2, &CRovaCalcData::m_abst_unten_u}, {0, 3, &CRovaCalcData::m_deck_unten_u},
-    {1, 2, &CRovaCalcData::m_abst_oben_u},  {1, 3, &CRovaCalcData::m_deck_oben_u},
-    {1, 4, &CRovaCalcData::m_alfa_u},       {2, 2, &CRovaCalcData::m_abst_unten_v},
-    {2, 3, &CRovaCalcData::m_deck_unten_v}, {3, 2, &CRovaCalcData::m_abst_oben_v},
-    {3, 3, &CRovaCalcData::m_deck_oben_v},  {3, 4, &CRovaCalcData::m_alfa_v},
+    {0, 2, &RovaInput::m_abst_unten_u}, {0, 3, &RovaInput::m_deck_unten_u}, {1, 2, &RovaInput::m_abst_oben_u},
+    {1, 3, &RovaInput::m_deck_oben_u},  {1, 4, &RovaInput::m_alfa_u},       {2, 2, &RovaInput::m_abst_unten_v},
+    {2, 3, &RovaInput::m_deck_unten_v}, {3, 2, &RovaInput::m_abst_oben_v},  {3, 3, &RovaInput::m_deck_oben_v},
+    {3, 4, &RovaInput::m_alfa_v},
 };
 
 }  // namespace
@@ -74,9 +74,9 @@ void CRovaDlgPlatteGrid::InitRow(int row) {
     }
     // Format, unit, bounds and the value of a new plate as the plate's rows
     // declare them.
-    ModuleSetNumberFormats<CRovaCalcData>(*this, kCells, row);
+    ModuleSetNumberFormats<RovaInput>(*this, kCells, row);
     for (const Cell& c : kCells)
-        if (c.row == row) SetCellCDouble(row, c.column, CDouble(CRovaCalcData::DeclarationOf(c.field)->def, parser));
+        if (c.row == row) SetCellCDouble(row, c.column, CDouble(RovaInput::DeclarationOf(c.field)->def, parser));
 }
 
 BOOL CRovaDlgPlatteGrid::ExchangeData(BOOL bSave) {
@@ -91,9 +91,9 @@ BOOL CRovaDlgPlatteGrid::ExchangeData(BOOL bSave) {
         }
     }
     if (bSave)
-        ModuleSaveNumbers<CRovaCalcData>(*this, kCells, *m_pData, false);
+        ModuleSaveNumbers<RovaInput>(*this, kCells, m_pData->rec.ein, false);
     else
-        ModuleShowNumbers<CRovaCalcData>(*this, kCells, *m_pData);
+        ModuleShowNumbers<RovaInput>(*this, kCells, m_pData->rec.ein);
     if (bSave) {
         m_pData->Draw2D(0);
         m_pData->Draw3D(0);

@@ -83,7 +83,7 @@ void CRovaDlgSchubPara::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, kNachweistyp, m_nNachweistyp);
 }
 
-double CRovaDlgSchubPara::ReferenceSize() const { return m_pData ? RovaShearReferenceSize(*m_pData) : 0.0; }
+double CRovaDlgSchubPara::ReferenceSize() const { return m_pData ? RovaShearReferenceSize(m_pData->rec.ein) : 0.0; }
 
 BOOL CRovaDlgSchubPara::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -93,23 +93,24 @@ BOOL CRovaDlgSchubPara::OnInitDialog() {
         list->AddString("Platte");
     }
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgSchubPara", m_hWnd);
-    if (m_pData && m_pData->m_Schub) {
-        m_nTeiler = m_pData->m_SchubDm;
-        m_dWanddicke = m_pData->m_SchubTeff;
-        m_dCotTheta = m_pData->m_SchubTheta;
+    if (m_pData && m_pData->rec.ein.m_Schub) {
+        m_nTeiler = m_pData->rec.ein.m_SchubDm;
+        m_dWanddicke = m_pData->rec.ein.m_SchubTeff;
+        m_dCotTheta = m_pData->rec.kept.m_SchubTheta;
         m_strWanddicke = Format1(m_dWanddicke);
         m_strCotTheta = Format1(m_dCotTheta);
-        m_nNachweistyp = m_pData->m_SchubNachweisTyp;
+        m_nNachweistyp = m_pData->rec.ein.m_SchubNachweisTyp;
     } else {
         m_nNachweistyp = 0;
         m_dCotTheta = 1.0;
         m_strCotTheta = "1.0";
         m_nTeiler = 6;
-        m_dWanddicke = m_pData ? m_pData->m_SchubTeff : 0.0;
+        m_dWanddicke = m_pData ? m_pData->rec.ein.m_SchubTeff : 0.0;
         m_strWanddicke = Format1(m_dWanddicke);
-        if (m_pData && m_pData->m_Querschnitt == CRovaData::kKreisring && m_pData->m_Liniendaten.size() >= 2) {
-            m_strWanddicke =
-                Format1((m_pData->m_Liniendaten[0].GetValue() - m_pData->m_Liniendaten[1].GetValue()) * 0.25);
+        if (m_pData && m_pData->rec.ein.m_Querschnitt == CRovaData::kKreisring &&
+            m_pData->rec.ein.m_Liniendaten.size() >= 2) {
+            m_strWanddicke = Format1(
+                (m_pData->rec.ein.m_Liniendaten[0].GetValue() - m_pData->rec.ein.m_Liniendaten[1].GetValue()) * 0.25);
             ThicknessToDivisor();
         }
         DivisorToThickness();
@@ -207,16 +208,16 @@ void CRovaDlgSchubPara::OnOK() {
         UpdateData(FALSE);
         return;
     }
-    d.m_Schub = 1;
-    double teff = d.m_SchubTeff, theta = d.m_SchubTheta;
+    d.rec.ein.m_Schub = 1;
+    double teff = d.rec.ein.m_SchubTeff, theta = d.rec.kept.m_SchubTheta;
     ReadDouble(m_strWanddicke, teff);
     // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8: the
     // divisor becomes 8 and the wall follows it. The wall shown to one
     // place stands for the wall dm / n it shows (3.8 for 30 / 8 = 3.75).
     const double dm = ReferenceSize();
-    const bool sia = IsSia262(d.m_Norm);
+    const bool sia = IsSia262(d.rec.ein.m_Norm);
     if (sia && m_strWanddicke == Format1(m_dWanddicke)) teff = m_dWanddicke;
-    if (RovaSiaWallTooThick(d, m_nTeiler, teff)) {
+    if (RovaSiaWallTooThick(d.rec.ein, m_nTeiler, teff)) {
         AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);
         m_nTeiler = 8;
         if (dm > 0.0) {
@@ -224,38 +225,39 @@ void CRovaDlgSchubPara::OnOK() {
             teff = m_dWanddicke;
         }
     }
-    d.m_SchubDm = m_nTeiler;
+    d.rec.ein.m_SchubDm = m_nTeiler;
     ReadDouble(m_strCotTheta, theta);
-    d.m_SchubTeff = teff;
-    d.m_SchubTheta = theta;
+    d.rec.ein.m_SchubTeff = teff;
+    d.rec.kept.m_SchubTheta = theta;
     double low = 0.0, high = 0.0;
     if (std::fabs(theta) > 1e-6 && ThetaRange(d.Code(), low, high) && (theta < low || theta > high)) {
         AfxMessageBox(T("Druckfeldneigung nicht im zulässigen Bereich.\nDruckfeldneigung wird auf 1.0 gesetzt."), MB_OK);
-        d.m_SchubTheta = 1.0;
+        d.rec.kept.m_SchubTheta = 1.0;
     }
-    d.m_SchubNachweisTyp = m_nNachweistyp;
+    d.rec.ein.m_SchubNachweisTyp = m_nNachweistyp;
     // A kind without reference sizes has no box.
-    if (!RovaShearBoxPoints(d, teff, d.m_SchubPX, d.m_SchubPY) && d.m_Querschnitt == CRovaData::kKreisring) {
-        d.m_SchubPX.assign(20, 0.0);
-        d.m_SchubPY.assign(20, 0.0);
+    if (!RovaShearBoxPoints(d.rec.ein, teff, d.rec.ein.m_SchubPX, d.rec.ein.m_SchubPY) &&
+        d.rec.ein.m_Querschnitt == CRovaData::kKreisring) {
+        d.rec.ein.m_SchubPX.assign(20, 0.0);
+        d.rec.ein.m_SchubPY.assign(20, 0.0);
         AfxMessageBox(T("Achtung:Ersatzhohlkasten innerhalb des Innendurchmessers!\nBitte Wanddicke reduzieren."), MB_OK);
         UpdateData(FALSE);
         return;
     }
-    d.m_nSchubPunkte = static_cast<int>(d.m_SchubPX.size());
+    d.rec.ein.m_nSchubPunkte = static_cast<int>(d.rec.ein.m_SchubPX.size());
     EndDialog(IDOK);
 }
 
 void CRovaDlgSchubPara::OnCancel() {
     if (m_pData) {
         CRovaData& d = *m_pData;
-        d.m_Schub = 0;
-        d.m_SchubPX.clear();
-        d.m_SchubPY.clear();
-        d.m_nSchubPunkte = 0;
-        d.m_SchubDm = IsSia262(d.Code()) ? 8 : 6;
-        d.m_SchubTeff = 0.0;
-        d.m_SchubNachweisTyp = 0;
+        d.rec.ein.m_Schub = 0;
+        d.rec.ein.m_SchubPX.clear();
+        d.rec.ein.m_SchubPY.clear();
+        d.rec.ein.m_nSchubPunkte = 0;
+        d.rec.ein.m_SchubDm = IsSia262(d.Code()) ? 8 : 6;
+        d.rec.ein.m_SchubTeff = 0.0;
+        d.rec.ein.m_SchubNachweisTyp = 0;
     }
     CDialog::OnCancel();
 }

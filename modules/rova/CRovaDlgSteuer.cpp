@@ -125,19 +125,19 @@ void CRovaDlgSteuer::UpdateControls(BOOL bSave) {
     if (!m_pData) return;
     if (!bSave) {
         m_codes.m_country = 0;
-        m_codes.Choose(m_pData->m_Norm);
-        m_nForces = m_pData->m_Belastungsart;
-        m_bFb102 = m_pData->m_Nachweis_FB102;
+        m_codes.Choose(m_pData->rec.ein.m_Norm);
+        m_nForces = m_pData->rec.ein.m_Belastungsart;
+        m_bFb102 = m_pData->rec.ein.m_Nachweis_FB102;
         // The page shows what storing would show for the stored code.
         ShowCode();
         return;
     }
     ShowCode();
     // A code without a button (DIN 1045 of older positions) stays as stored.
-    if (const DesignCode chosen = m_codes.Chosen(); chosen != DesignCode::Unknown) m_pData->m_Norm = chosen;
+    if (const DesignCode chosen = m_codes.Chosen(); chosen != DesignCode::Unknown) m_pData->rec.ein.m_Norm = chosen;
     if (m_codes.ChosenButton() != DesignCode::Din1045_1) m_bFb102 = 0;
-    m_pData->m_Nachweis_FB102 = m_bFb102;
-    m_pData->m_Belastungsart = m_nForces;
+    m_pData->rec.ein.m_Nachweis_FB102 = m_bFb102;
+    m_pData->rec.ein.m_Belastungsart = m_nForces;
 }
 
 void CRovaDlgSteuer::ClearFb102() {
@@ -187,15 +187,15 @@ void CRovaDlgSteuer::OnForces() {
 
 void CRovaDlgSteuer::EmptyLoads() {
     if (!m_pData) return;
-    m_pData->m_GridLastdaten.clear();
-    m_pData->m_RovaLastdaten.clear();
-    m_pData->m_Formel.clear();
-    m_pData->m_Name.clear();
-    m_pData->m_Typ.clear();
-    m_pData->m_Aktiv.clear();
-    m_pData->m_nKollektive = 0;
+    m_pData->rec.ein.m_GridLastdaten.clear();
+    m_pData->rec.ein.m_RovaLastdaten.clear();
+    m_pData->rec.ein.m_Formel.clear();
+    m_pData->rec.ein.m_Name.clear();
+    m_pData->rec.ein.m_Typ.clear();
+    m_pData->rec.ein.m_Aktiv.clear();
+    m_pData->rec.ein.m_nKollektive = 0;
     m_pData->m_lkData.results.clear();
-    m_pData->m_nLastfaelle = 0;
+    m_pData->rec.ein.m_nLastfaelle = 0;
     if (m_onLoadsEmptied) m_onLoadsEmptied();
 }
 
@@ -214,7 +214,7 @@ void CRovaDlgSteuer::OnCountryChange() {
 void CRovaDlgSteuer::OnExposureClasses() {
     if (!m_pData) return;
     CRovaExpoDlg dlg(this);
-    dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->Code());
+    dlg.AttachRecord(&m_pData->rec.kept.m_expositionsKlassen, m_pData->Code());
     dlg.DoModal();
 }
 

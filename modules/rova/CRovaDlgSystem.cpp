@@ -104,7 +104,7 @@ void CRovaDlgSystem::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaD
 void CRovaDlgSystem::DoDataExchange(CDataExchange* dx) {
     CDlgBase::DoDataExchange(dx);
     DDX_Radio(dx, kRechteck, m_nKind);
-    if (m_pData) DDX_Check(dx, kNetzBemessen, m_pData->m_PlatteBemessen);
+    if (m_pData) DDX_Check(dx, kNetzBemessen, m_pData->rec.ein.m_PlatteBemessen);
     DDX_Control(dx, kMateGrid, m_mateGrid);
     DDX_Control(dx, kPlateGrid, m_plateGrid);
     DDX_Control(dx, kSectionGrid, m_sectionGrid);
@@ -122,7 +122,7 @@ BOOL CRovaDlgSystem::OnInitDialog() {
     if (!m_pData) return FALSE;
     // The selection follows the data before the section grid's exchange
     // writes it back as the kind.
-    m_nKind = m_pData->m_Querschnitt;
+    m_nKind = m_pData->rec.ein.m_Querschnitt;
     m_sectionGrid.m_pData = m_pData;
     m_sectionGrid.InitGrid();
     m_mateGrid.m_pData = m_pData;
@@ -131,7 +131,7 @@ BOOL CRovaDlgSystem::OnInitDialog() {
     m_plateGrid.m_pPage = this;
     m_sectionGrid.ExchangeData(FALSE);
     m_mateGrid.ExchangeData(FALSE);
-    m_nKind = m_pData->m_Querschnitt;
+    m_nKind = m_pData->rec.ein.m_Querschnitt;
     m_plateGrid.m_pData = m_pData;
     m_plateGrid.InitGrid();
     m_plateGrid.ExchangeData(FALSE);
@@ -144,9 +144,9 @@ BOOL CRovaDlgSystem::OnInitDialog() {
 void CRovaDlgSystem::UpdateKindControls(BOOL bSave) {
     if (!m_pData) return;
     if (bSave) {
-        m_pData->m_Querschnitt = m_nKind;
+        m_pData->rec.ein.m_Querschnitt = m_nKind;
     } else {
-        m_nKind = m_pData->m_Querschnitt;
+        m_nKind = m_pData->rec.ein.m_Querschnitt;
         const std::string& module = m_pData->m_moduleName;
         // Only kinds that are designed are offered: "Doppel-T" and
         // "Allgemeiner Querschnitt" have no input of their outline and no
@@ -156,7 +156,7 @@ void CRovaDlgSystem::UpdateKindControls(BOOL bSave) {
             if (CWnd* c = GetDlgItem(kKindRadios[kind])) c->EnableWindow(module == offeredBy[kind]);
     }
     if (!GetSafeHwnd()) return;
-    const bool plate = m_pData->m_Flaebem != 0;
+    const bool plate = m_pData->rec.ein.m_Flaebem != 0;
     for (int id : kDesignButtons) Show(id, !plate);
     Show(kBemessungsangaben, !plate);
     Show(kPlateGrid, plate && m_plateGrid.m_pData);
@@ -167,34 +167,35 @@ void CRovaDlgSystem::UpdateKindControls(BOOL bSave) {
 }
 
 std::string CRovaDlgSystem::StartReinforcementText(const CRovaData& d) {
-    switch (d.m_Querschnitt) {
+    switch (d.rec.ein.m_Querschnitt) {
         case CRovaData::kDoppelT:
         case CRovaData::kAllgemein: return T("Für diesen Querschnitt gibt es keine Bemessung.");
         case CRovaData::kPlatte:
-            return T(d.m_PlatteBemessen == 1 ? "Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die "
-                                               "mehr braucht."
-                                             : "Das Netz ist die vorhandene Bewehrung: es wird nachgewiesen, nicht "
-                                               "erhöht.");
+            return T(d.rec.ein.m_PlatteBemessen == 1
+                         ? "Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die "
+                           "mehr braucht."
+                         : "Das Netz ist die vorhandene Bewehrung: es wird nachgewiesen, nicht "
+                           "erhöht.");
         default: break;
     }
-    if (d.m_Rand.empty())
-        return T(d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring
+    if (d.rec.ein.m_Rand.empty())
+        return T(d.rec.ein.m_Querschnitt == CRovaData::kKreis || d.rec.ein.m_Querschnitt == CRovaData::kKreisring
                      ? "Bemessung beginnt mit\n6 Ø 6 am Rand\nund erhöht sie."
                      : "Bemessung beginnt mit\n2 Ø 6 oben und\n2 Ø 6 unten\nund erhöht sie.");
     int raised = 0, kept = 0;
-    for (const CRovaData::QData::S_Rand& r : d.m_Rand) (r.eigenschaft == 0 ? kept : raised) += r.anzahl;
+    for (const CRovaData::QData::S_Rand& r : d.rec.ein.m_Rand) (r.eigenschaft == 0 ? kept : raised) += r.anzahl;
     return FormatTextV(T("Kantenbewehrung: %d Stäbe werden bemessen, %d sind Grundbewehrung."), raised, kept);
 }
 
 std::string CRovaDlgSystem::LayerOrderText(const CRovaData& d) {
-    if (d.m_Querschnitt != CRovaData::kPlatte) return {};
+    if (d.rec.ein.m_Querschnitt != CRovaData::kPlatte) return {};
     auto face = [](const char* which, double u, double v) {
         if (u == v) return FormatTextV(T("%s: u und v in einer Tiefe (c = %.2f cm)"), T(which), u);
         return FormatTextV(T("%s außen: %s (c = %.2f cm),\n%s darauf (c = %.2f cm)"), T(which), u < v ? "u" : "v",
                            std::min(u, v), u < v ? "v" : "u", std::max(u, v));
     };
-    return face("unten", d.m_deck_unten_u.GetValue(), d.m_deck_unten_v.GetValue()) + "\n" +
-           face("oben", d.m_deck_oben_u.GetValue(), d.m_deck_oben_v.GetValue());
+    return face("unten", d.rec.ein.m_deck_unten_u.GetValue(), d.rec.ein.m_deck_unten_v.GetValue()) + "\n" +
+           face("oben", d.rec.ein.m_deck_oben_u.GetValue(), d.rec.ein.m_deck_oben_v.GetValue());
 }
 
 void CRovaDlgSystem::ShowStartReinforcement() {
@@ -206,7 +207,7 @@ void CRovaDlgSystem::ShowStartReinforcement() {
 void CRovaDlgSystem::OnMeshDesigned() {
     if (!m_pData) return;
     if (CWnd* c = GetDlgItem(kNetzBemessen))
-        m_pData->m_PlatteBemessen = ::SendMessage(c->m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+        m_pData->rec.ein.m_PlatteBemessen = ::SendMessage(c->m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
     ShowStartReinforcement();
 }
 
@@ -236,21 +237,21 @@ void CRovaDlgSystem::StoreAll() {
 void CRovaDlgSystem::ChangeKind(int kind, void (CRovaDlgSystemGrid::*setUp)()) {
     if (!m_pData) return;
     CRovaData& d = *m_pData;
-    if (d.m_Querschnitt == kind) return;
+    if (d.rec.ein.m_Querschnitt == kind) return;
     bool entered = false;
-    for (const std::string& name : d.m_Namen) entered = entered || name.empty();
+    for (const std::string& name : d.rec.ein.m_Namen) entered = entered || name.empty();
     if (entered &&
         AfxMessageBox(
             T("Achtung: Wenn Sie den Querschnittstyp ändern werden alle Querschnitts- und Lastdaten gelöscht!."),
             MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
         // The radio button the click checked goes back to the kind kept, so
         // that leaving the page does not store the refused kind.
-        m_nKind = d.m_Querschnitt;
+        m_nKind = d.rec.ein.m_Querschnitt;
         UpdateData(FALSE);
         return;
     }
     // Plate mode follows the kind once the change stands.
-    d.m_Flaebem = kind == CRovaData::kPlatte ? 1 : 0;
+    d.rec.ein.m_Flaebem = kind == CRovaData::kPlatte ? 1 : 0;
     (m_sectionGrid.*setUp)();
     StoreAll();
 }
@@ -263,26 +264,26 @@ void CRovaDlgSystem::OnKindPlate() { ChangeKind(CRovaData::kPlatte, &CRovaDlgSys
 
 void CRovaDlgSystem::OnKindDoubleT() {
     if (!m_pData) return;
-    m_pData->m_Flaebem = 0;
+    m_pData->rec.ein.m_Flaebem = 0;
     StoreAll();
 }
 
 void CRovaDlgSystem::OnKindGeneral() {
     if (!m_pData) return;
-    m_pData->m_Flaebem = 0;
+    m_pData->rec.ein.m_Flaebem = 0;
     StoreAll();
 }
 
 void CRovaDlgSystem::OnEdgeReinforcement() {
     if (!m_pData) return;
     CRovaData& d = *m_pData;
-    for (const std::string& name : d.m_Namen)
+    for (const std::string& name : d.rec.ein.m_Namen)
         if (!name.empty()) {
             AfxMessageBox(T("Bitte zuerst Geometrie vollständig eingeben."), MB_OK | MB_ICONINFORMATION);
             return;
         }
     if (d.m_pPreviewDlg) d.m_pPreviewDlg->ShowPlanForPicking();
-    d.m_nInteraktion = 2;
+    d.rec.view.m_nInteraktion = 2;
     d.Draw2D(0);
     if (d.m_pGraph2D) {
         d.m_pGraph2D->SetCaption(T("Bitte Kante per Mausklick auswählen"), 8, 20);

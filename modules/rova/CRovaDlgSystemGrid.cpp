@@ -130,19 +130,19 @@ void CRovaDlgSystemGrid::BuildRows(int kind) {
 void CRovaDlgSystemGrid::ClearGeometry() {
     if (!m_pData) return;
     CRovaData& d = *m_pData;
-    d.m_MassLiniendaten.clear();
-    d.m_Punkte.clear();
-    d.m_Namen.clear();
-    d.m_Liniendaten.clear();
-    d.m_Rand.clear();
-    d.m_Schub = 0;
-    d.m_SchubDm = 6;
-    d.m_SchubNachweisTyp = 0;
-    d.m_SchubTeff = 0.0;
-    d.m_SchubTheta = 1.0;
-    d.m_SchubPX.clear();
-    d.m_SchubPY.clear();
-    d.m_nSchubPunkte = 0;
+    d.rec.ein.m_MassLiniendaten.clear();
+    d.rec.ein.m_Punkte.clear();
+    d.rec.ein.m_Namen.clear();
+    d.rec.ein.m_Liniendaten.clear();
+    d.rec.ein.m_Rand.clear();
+    d.rec.ein.m_Schub = 0;
+    d.rec.ein.m_SchubDm = 6;
+    d.rec.ein.m_SchubNachweisTyp = 0;
+    d.rec.ein.m_SchubTeff = 0.0;
+    d.rec.kept.m_SchubTheta = 1.0;
+    d.rec.ein.m_SchubPX.clear();
+    d.rec.ein.m_SchubPY.clear();
+    d.rec.ein.m_nSchubPunkte = 0;
 }
 
 namespace {
@@ -151,10 +151,10 @@ namespace {
 // and dimension values of the kind's counts (plain 0).
 void SetUpKind(CRovaData& d, int kind, const std::vector<std::string>& names) {
     const KindRows* rows = RowsOf(kind);
-    d.m_Querschnitt = kind;
-    d.m_Namen = names;
-    d.m_Liniendaten.assign(rows->edgeValues, CDouble(0.0));
-    d.m_MassLiniendaten.assign(rows->dimensionValues, CDouble(0.0));
+    d.rec.ein.m_Querschnitt = kind;
+    d.rec.ein.m_Namen = names;
+    d.rec.ein.m_Liniendaten.assign(rows->edgeValues, CDouble(0.0));
+    d.rec.ein.m_MassLiniendaten.assign(rows->dimensionValues, CDouble(0.0));
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void CRovaDlgSystemGrid::SetRectangle() {
     ClearGeometry();
     SetUpKind(*m_pData, CRovaData::kRechteck, {T("Höhe"), T("Breite")});
     m_pData->UpdateVariables();
-    m_pData->m_nInteraktion = 0;
+    m_pData->rec.view.m_nInteraktion = 0;
 }
 
 void CRovaDlgSystemGrid::SetTBeam() {
@@ -176,7 +176,7 @@ void CRovaDlgSystemGrid::SetTBeam() {
     for (const char* title : RowsOf(CRovaData::kPlattenbalken)->titles) names.push_back(T(title));
     SetUpKind(*m_pData, CRovaData::kPlattenbalken, names);
     m_pData->UpdateVariables();
-    m_pData->m_nInteraktion = 0;
+    m_pData->rec.view.m_nInteraktion = 0;
 }
 
 void CRovaDlgSystemGrid::SetCircle() {
@@ -185,7 +185,7 @@ void CRovaDlgSystemGrid::SetCircle() {
     ClearGeometry();
     SetUpKind(*m_pData, CRovaData::kKreis, {T("Durchmesser")});
     m_pData->UpdateVariables();
-    m_pData->m_nInteraktion = 0;
+    m_pData->rec.view.m_nInteraktion = 0;
 }
 
 void CRovaDlgSystemGrid::SetRing() {
@@ -194,7 +194,7 @@ void CRovaDlgSystemGrid::SetRing() {
     ClearGeometry();
     SetUpKind(*m_pData, CRovaData::kKreisring, {T("Außendurchmesser"), T("Innendurchmesser")});
     m_pData->UpdateVariables();
-    m_pData->m_nInteraktion = 0;
+    m_pData->rec.view.m_nInteraktion = 0;
 }
 
 void CRovaDlgSystemGrid::SetPlate() {
@@ -202,37 +202,37 @@ void CRovaDlgSystemGrid::SetPlate() {
     if (!m_pData) return;
     ClearGeometry();
     SetUpKind(*m_pData, CRovaData::kPlatte, {T("Höhe"), std::string()});
-    m_pData->m_Liniendaten[1] = kPlattenBreite;
-    m_pData->m_Liniendaten[3] = kPlattenBreite;
-    m_pData->m_MassLiniendaten[1] = kPlattenBreite;
+    m_pData->rec.ein.m_Liniendaten[1] = kPlattenBreite;
+    m_pData->rec.ein.m_Liniendaten[3] = kPlattenBreite;
+    m_pData->rec.ein.m_MassLiniendaten[1] = kPlattenBreite;
     m_pData->UpdateVariables();
-    m_pData->m_nInteraktion = 0;
+    m_pData->rec.view.m_nInteraktion = 0;
 }
 
 // --- the data's arrays, guarded -------------------------------------------------------------------------
 
 bool CRovaDlgSystemGrid::IsEntered(int index) const {
-    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->m_Namen.size())) return true;
-    return m_pData->m_Namen[static_cast<std::size_t>(index)].empty();
+    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->rec.ein.m_Namen.size())) return true;
+    return m_pData->rec.ein.m_Namen[static_cast<std::size_t>(index)].empty();
 }
 
 void CRovaDlgSystemGrid::SetEdgeValue(int index, const CDouble& value) {
-    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->m_Liniendaten.size())) return;
-    CDouble& v = m_pData->m_Liniendaten[static_cast<std::size_t>(index)];
+    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->rec.ein.m_Liniendaten.size())) return;
+    CDouble& v = m_pData->rec.ein.m_Liniendaten[static_cast<std::size_t>(index)];
     v = value;
     v.m_parser = &m_pData->GetFormulaParser();
 }
 
 void CRovaDlgSystemGrid::SetDimensionValue(int index, const CDouble& value) {
-    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->m_MassLiniendaten.size())) return;
-    CDouble& v = m_pData->m_MassLiniendaten[static_cast<std::size_t>(index)];
+    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->rec.ein.m_MassLiniendaten.size())) return;
+    CDouble& v = m_pData->rec.ein.m_MassLiniendaten[static_cast<std::size_t>(index)];
     v = value;
     v.m_parser = &m_pData->GetFormulaParser();
 }
 
 void CRovaDlgSystemGrid::ClearName(int index) {
-    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->m_Namen.size())) return;
-    m_pData->m_Namen[static_cast<std::size_t>(index)].clear();
+    if (!m_pData || index < 0 || index >= static_cast<int>(m_pData->rec.ein.m_Namen.size())) return;
+    m_pData->rec.ein.m_Namen[static_cast<std::size_t>(index)].clear();
 }
 
 // --- storing an entered value ---------------------------------------------------------------------------
@@ -272,7 +272,7 @@ BOOL CRovaDlgSystemGrid::ExchangeData(BOOL bSave) {
     CRovaData& d = *m_pData;
     if (GetRowCount() > 0) SetCellReadOnly(0, kValueColumn, FALSE);
     if (bSave) {
-        switch (d.m_Querschnitt) {
+        switch (d.rec.ein.m_Querschnitt) {
             case CRovaData::kRechteck:
             case CRovaData::kPlatte:
                 if (GetRowCount() >= 2) {
@@ -282,11 +282,11 @@ BOOL CRovaDlgSystemGrid::ExchangeData(BOOL bSave) {
                     SetEdgeValue(0, height);
                     SetDimensionValue(0, height);
                 }
-                if (d.m_Querschnitt == CRovaData::kPlatte && GetRowCount() > 0)
+                if (d.rec.ein.m_Querschnitt == CRovaData::kPlatte && GetRowCount() > 0)
                     SetCellReadOnly(0, kValueColumn, TRUE);
                 break;
             case CRovaData::kPlattenbalken:
-                for (int r = 0; r < static_cast<int>(d.m_MassLiniendaten.size()) && r < GetRowCount(); ++r)
+                for (int r = 0; r < static_cast<int>(d.rec.ein.m_MassLiniendaten.size()) && r < GetRowCount(); ++r)
                     if (IsEntered(r)) SetDimensionValue(r, GetCellCDouble(r, kValueColumn));
                 break;
             case CRovaData::kKreis:
@@ -306,11 +306,11 @@ BOOL CRovaDlgSystemGrid::ExchangeData(BOOL bSave) {
             default: SetRectangle(); break;
         }
     } else {
-        const int kind = d.m_Querschnitt;
+        const int kind = d.rec.ein.m_Querschnitt;
         if (RowsOf(kind)) {
             BuildRows(kind);
-            const bool fresh =
-                kind == CRovaData::kPlattenbalken ? d.m_MassLiniendaten.empty() : d.m_Liniendaten.empty();
+            const bool fresh = kind == CRovaData::kPlattenbalken ? d.rec.ein.m_MassLiniendaten.empty()
+                                                                 : d.rec.ein.m_Liniendaten.empty();
             auto show = [&](int row, const std::vector<CDouble>& values, int index, int nameIndex) {
                 if (row < GetRowCount() && index < static_cast<int>(values.size()) && IsEntered(nameIndex))
                     SetCellCDouble(row, kValueColumn, values[static_cast<std::size_t>(index)]);
@@ -324,15 +324,15 @@ BOOL CRovaDlgSystemGrid::ExchangeData(BOOL bSave) {
                     default: SetPlate(); break;
                 }
             } else if (kind == CRovaData::kRechteck || kind == CRovaData::kPlatte) {
-                show(0, d.m_Liniendaten, 1, 1);
-                show(1, d.m_Liniendaten, 0, 0);
+                show(0, d.rec.ein.m_Liniendaten, 1, 1);
+                show(1, d.rec.ein.m_Liniendaten, 0, 0);
             } else if (kind == CRovaData::kPlattenbalken) {
-                for (int r = 0; r < GetRowCount(); ++r) show(r, d.m_MassLiniendaten, r, r);
+                for (int r = 0; r < GetRowCount(); ++r) show(r, d.rec.ein.m_MassLiniendaten, r, r);
             } else if (kind == CRovaData::kKreis) {
-                show(0, d.m_Liniendaten, 0, 0);
+                show(0, d.rec.ein.m_Liniendaten, 0, 0);
             } else {
-                show(0, d.m_Liniendaten, 0, 0);
-                show(1, d.m_Liniendaten, 1, 1);
+                show(0, d.rec.ein.m_Liniendaten, 0, 0);
+                show(1, d.rec.ein.m_Liniendaten, 1, 1);
             }
         }
     }
@@ -347,7 +347,7 @@ BOOL CRovaDlgSystemGrid::ExchangeData(BOOL bSave) {
 }
 
 void CRovaDlgSystemGrid::ExchangePlateGrid(BOOL bSave) {
-    if (m_pData && m_pData->m_Flaebem && m_pPage) m_pPage->m_plateGrid.ExchangeData(bSave);
+    if (m_pData && m_pData->rec.ein.m_Flaebem && m_pPage) m_pPage->m_plateGrid.ExchangeData(bSave);
 }
 
 // --- editing --------------------------------------------------------------------------------------------
@@ -394,7 +394,7 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
     }
     // An entered dimension changed under edge reinforcement drops the bars
     // and the shear section, once confirmed.
-    if (value.GetValue() > 0.0 && value != m_remembered && m_remembered.GetValue() > 0.0 && !d.m_Rand.empty()) {
+    if (value.GetValue() > 0.0 && value != m_remembered && m_remembered.GetValue() > 0.0 && !d.rec.ein.m_Rand.empty()) {
         const int answer = AfxMessageBox(
             T("Wenn Sie die Geometrie ändern werden alle\nKantenbewehrungen und der Schubquerschnitt gelöscht."),
             MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);  // Return keeps the bars
@@ -402,14 +402,14 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
             RestoreRemembered(row, col);
             return;
         }
-        d.m_Rand.clear();
-        d.m_SchubPX.clear();
-        d.m_SchubPY.clear();
-        d.m_nSchubPunkte = 0;
-        d.m_Schub = 0;
-        d.m_SchubDm = 6;
-        d.m_SchubTeff = 0.0;
-        d.m_SchubNachweisTyp = 0;
+        d.rec.ein.m_Rand.clear();
+        d.rec.ein.m_SchubPX.clear();
+        d.rec.ein.m_SchubPY.clear();
+        d.rec.ein.m_nSchubPunkte = 0;
+        d.rec.ein.m_Schub = 0;
+        d.rec.ein.m_SchubDm = 6;
+        d.rec.ein.m_SchubTeff = 0.0;
+        d.rec.ein.m_SchubNachweisTyp = 0;
         // The page says from which bars the design starts: now the default ones.
         if (auto* page = dynamic_cast<CRovaDlgSystem*>(GetParent())) page->ShowStartReinforcement();
     }
@@ -418,7 +418,7 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
         return;
     }
 
-    switch (d.m_Querschnitt) {
+    switch (d.rec.ein.m_Querschnitt) {
         case CRovaData::kRechteck: StoreRectangleValue(row); break;
         case CRovaData::kPlattenbalken: StoreTBeamValue(row); break;
         case CRovaData::kKreis:
@@ -430,17 +430,17 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
             break;
         case CRovaData::kKreisring: {
             // What the edit replaces, should the ring be refused.
-            const std::vector<CDouble> edges = d.m_Liniendaten, dimensions = d.m_MassLiniendaten;
-            const std::vector<std::string> names = d.m_Namen;
+            const std::vector<CDouble> edges = d.rec.ein.m_Liniendaten, dimensions = d.rec.ein.m_MassLiniendaten;
+            const std::vector<std::string> names = d.rec.ein.m_Namen;
             StoreRingValue(row);
-            if (IsEntered(0) && IsEntered(1) && d.m_Liniendaten.size() >= 2 &&
-                d.m_Liniendaten[0].GetValue() - d.m_Liniendaten[1].GetValue() < 0.0) {
+            if (IsEntered(0) && IsEntered(1) && d.rec.ein.m_Liniendaten.size() >= 2 &&
+                d.rec.ein.m_Liniendaten[0].GetValue() - d.rec.ein.m_Liniendaten[1].GetValue() < 0.0) {
                 AfxMessageBox(T("Achtung: Innendurchmesser > Außendurchmesser"), MB_OK | MB_ICONWARNING);
                 // The refused diameter is not kept: the calculation would
                 // take a ring whose hole is larger than the section.
-                d.m_Liniendaten = edges;
-                d.m_MassLiniendaten = dimensions;
-                d.m_Namen = names;
+                d.rec.ein.m_Liniendaten = edges;
+                d.rec.ein.m_MassLiniendaten = dimensions;
+                d.rec.ein.m_Namen = names;
                 RestoreRemembered(row, col);
                 return;
             }

@@ -66,26 +66,28 @@ void CRovaMateGrid::FillCombo(int row, int stored, int& position, std::vector<st
 }
 
 void CRovaMateGrid::FillConcreteCombo() {
-    if (m_pData) FillCombo(kRowBeton, m_pData->m_BetonID, m_nBeton, m_Betone, "Beton", "Normalbeton");
+    if (m_pData) FillCombo(kRowBeton, m_pData->rec.ein.m_BetonID, m_nBeton, m_Betone, "Beton", "Normalbeton");
 }
 
 void CRovaMateGrid::FillSteelCombo() {
     if (m_pData)
-        FillCombo(kRowBiegeStahl, m_pData->m_BiegeStahlID, m_nBiegeStahl, m_BiegeStaehle, "Stahl", "Betonstahl");
+        FillCombo(kRowBiegeStahl, m_pData->rec.ein.m_BiegeStahlID, m_nBiegeStahl, m_BiegeStaehle, "Stahl",
+                  "Betonstahl");
 }
 
 void CRovaMateGrid::FillShearSteelCombo() {
     if (m_pData)
-        FillCombo(kRowSchubStahl, m_pData->m_SchubStahlID, m_nSchubStahl, m_SchubStaehle, "Stahl", "Betonstahl");
+        FillCombo(kRowSchubStahl, m_pData->rec.ein.m_SchubStahlID, m_nSchubStahl, m_SchubStaehle, "Stahl",
+                  "Betonstahl");
 }
 
 BOOL CRovaMateGrid::ExchangeData(BOOL bSave) {
     if (!m_pData) return 1;
     if (bSave) {
         CSimpleGrid::ExchangeData(TRUE);
-        m_pData->m_BetonID = m_nBeton;
-        m_pData->m_BiegeStahlID = m_nBiegeStahl;
-        m_pData->m_SchubStahlID = m_nSchubStahl;
+        m_pData->rec.ein.m_BetonID = m_nBeton;
+        m_pData->rec.ein.m_BiegeStahlID = m_nBiegeStahl;
+        m_pData->rec.ein.m_SchubStahlID = m_nSchubStahl;
         return 1;
     }
     UpdateNormName();

@@ -233,9 +233,9 @@ namespace {
 
 // The edge reinforcement as the position stores it, byte for byte.
 std::vector<unsigned char> RandBytes(const CRovaData& d) {
-    std::vector<unsigned char> bytes(d.m_Rand.size() * CRovaData::QData::S_Rand::kBytes);
-    for (std::size_t i = 0; i < d.m_Rand.size(); ++i)
-        d.m_Rand[i].ToBytes(bytes.data() + i * CRovaData::QData::S_Rand::kBytes);
+    std::vector<unsigned char> bytes(d.rec.ein.m_Rand.size() * CRovaData::QData::S_Rand::kBytes);
+    for (std::size_t i = 0; i < d.rec.ein.m_Rand.size(); ++i)
+        d.rec.ein.m_Rand[i].ToBytes(bytes.data() + i * CRovaData::QData::S_Rand::kBytes);
     return bytes;
 }
 
@@ -247,7 +247,7 @@ BOOL CRovaPreviewDlg2D::OnGraphPick(long tag, double, double, BOOL, BOOL) {
     // Edge i of the sketch is tagged 2i - 1; untagged objects give even tags.
     if (m_nEditState == kEdgePicking && tag % 2 == 1 && m_pData) {
         const int edge = static_cast<int>(tag / 2);
-        if (!m_pData->m_Liniendaten.empty() && edge < static_cast<int>(m_pData->m_Liniendaten.size())) {
+        if (!m_pData->rec.ein.m_Liniendaten.empty() && edge < static_cast<int>(m_pData->rec.ein.m_Liniendaten.size())) {
             dlg.m_pData = m_pData;
             dlg.m_nKante = edge;
             const std::vector<unsigned char> before = RandBytes(*m_pData);
@@ -255,7 +255,7 @@ BOOL CRovaPreviewDlg2D::OnGraphPick(long tag, double, double, BOOL, BOOL) {
             // Bars added, changed or deleted are the person's change of the
             // input: what the host says of the last calculation is stale.
             if (RandBytes(*m_pData) != before) win::input::PersonChangedInput(m_hWnd);
-            m_pData->m_nInteraktion = 0;
+            m_pData->rec.view.m_nInteraktion = 0;
             m_pData->Draw2D(0);
             m_pData->Draw3D(0);
         } else {
@@ -283,7 +283,7 @@ void CRovaPreviewDlg2D::OnModify() {
                                    {4, T("Bereichsparameter")}},
                                   false);
     if (choice >= 1 && choice <= kModifyModes) {
-        if (m_pData) m_pData->m_nInteraktion = static_cast<int>(choice);
+        if (m_pData) m_pData->rec.view.m_nInteraktion = static_cast<int>(choice);
         m_view.SetMouseNavigation(1);
     }
 }
@@ -294,7 +294,7 @@ void CRovaPreviewDlg2D::OnDelete() {
     if (m_nEditState == kSelection) {
         if (m_pData) m_pData->CountLoadCases();
         m_selection.clear();
-        if (m_pData) m_pData->m_nInteraktion = 0;
+        if (m_pData) m_pData->rec.view.m_nInteraktion = 0;
         m_nEditState = kNone;
         m_view.SetPickMode(0);
         m_pointMatch.Reset();
@@ -335,7 +335,7 @@ void CRovaPreviewDlg2D::OnDelete() {
         SetDlgItemText(kDelete, T("fertig"));
     }
     if (choice >= 1 && choice <= static_cast<UINT>(kSelectionChoice) && m_pData)
-        m_pData->m_nInteraktion = static_cast<int>(choice) + kDeleteModeBase;
+        m_pData->rec.view.m_nInteraktion = static_cast<int>(choice) + kDeleteModeBase;
 }
 
 void CRovaPreviewDlg2D::OnSnapEditKillFocus() {

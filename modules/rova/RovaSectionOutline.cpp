@@ -47,20 +47,26 @@ constexpr float kTBeamDefault = 20.0f;
 // The kind's default names and the size of its edge-value list, set when
 // the position has no names at all; the T-beam has none (its page makes them).
 bool FillDefaults(CRovaData& d, int kind) {
-    if (!d.m_Namen.empty()) return true;
+    if (!d.rec.ein.m_Namen.empty()) return true;
     switch (kind) {
         case CRovaData::kRechteck:
-        case CRovaData::kPlatte: d.m_Namen = {T("Höhe"), T("Breite")}; d.m_Liniendaten.resize(4); return true;
-        case CRovaData::kKreis: d.m_Namen = {T("Durchmesser")}; d.m_Liniendaten.resize(21); return true;
+        case CRovaData::kPlatte:
+            d.rec.ein.m_Namen = {T("Höhe"), T("Breite")};
+            d.rec.ein.m_Liniendaten.resize(4);
+            return true;
+        case CRovaData::kKreis:
+            d.rec.ein.m_Namen = {T("Durchmesser")};
+            d.rec.ein.m_Liniendaten.resize(21);
+            return true;
         case CRovaData::kKreisring:
-            d.m_Namen = {T("Außendurchmesser"), T("Innendurchmesser")};
-            d.m_Liniendaten.resize(22);
+            d.rec.ein.m_Namen = {T("Außendurchmesser"), T("Innendurchmesser")};
+            d.rec.ein.m_Liniendaten.resize(22);
             return true;
         default: return false;
     }
 }
 
-bool Set(const CRovaData& d, std::size_t name) { return d.m_Namen[name].empty(); }
+bool Set(const CRovaData& d, std::size_t name) { return d.rec.ein.m_Namen[name].empty(); }
 
 void Rectangle(RovaSectionOutline& o) {
     o.y = {o.b, o.b, 0.0, 0.0};
@@ -134,8 +140,8 @@ void MeasureOutline(RovaSectionOutline& o) {
 }
 
 bool StoreEdgeLengths(CRovaData& d) {
-    if (d.m_Namen.empty()) return false;
-    for (const std::string& name : d.m_Namen)
+    if (d.rec.ein.m_Namen.empty()) return false;
+    for (const std::string& name : d.rec.ein.m_Namen)
         if (!name.empty()) return false;
     RovaSectionOutline o;
     if (!BuildSectionOutline(d, o, true)) return false;
@@ -144,20 +150,21 @@ bool StoreEdgeLengths(CRovaData& d) {
                       : o.kind == CRovaData::kKreisring   ? 2
                                                           : -1;
     if (first < 0) return true;
-    if (d.m_Liniendaten.size() < static_cast<std::size_t>(first) + o.edges.size()) return false;
-    for (std::size_t a = 0; a < o.edges.size(); ++a) d.m_Liniendaten[static_cast<std::size_t>(first) + a] = o.edges[a];
+    if (d.rec.ein.m_Liniendaten.size() < static_cast<std::size_t>(first) + o.edges.size()) return false;
+    for (std::size_t a = 0; a < o.edges.size(); ++a)
+        d.rec.ein.m_Liniendaten[static_cast<std::size_t>(first) + a] = o.edges[a];
     return true;
 }
 
 bool BuildSectionOutline(CRovaData& d, RovaSectionOutline& o, bool withEdgeValues) {
     o = RovaSectionOutline();
-    o.kind = SketchKind(d.m_Querschnitt);
+    o.kind = SketchKind(d.rec.ein.m_Querschnitt);
     FillDefaults(d, o.kind);
-    const std::vector<CDouble>& ev = d.m_Liniendaten;
+    const std::vector<CDouble>& ev = d.rec.ein.m_Liniendaten;
     switch (o.kind) {
         case CRovaData::kRechteck:
         case CRovaData::kPlatte: {
-            if (d.m_Namen.size() < 2 || ev.size() < 4) return false;
+            if (d.rec.ein.m_Namen.size() < 2 || ev.size() < 4) return false;
             float v[2] = {static_cast<float>(ev[0].GetValue()), static_cast<float>(ev[1].GetValue())};
             float m[4] = {Set(d, 0) ? 1.0f : -1.0f, kHeightPerWidth, kWidthPerHeight, Set(d, 1) ? 1.0f : -1.0f};
             CRovaData::EstimateDimensions(v, m, 2, kRectangleDefault);
@@ -167,12 +174,13 @@ bool BuildSectionOutline(CRovaData& d, RovaSectionOutline& o, bool withEdgeValue
             break;
         }
         case CRovaData::kPlattenbalken: {
-            if (d.m_Namen.size() < kTBeamDimensions || d.m_MassLiniendaten.size() < kTBeamDimensions) return false;
+            if (d.rec.ein.m_Namen.size() < kTBeamDimensions || d.rec.ein.m_MassLiniendaten.size() < kTBeamDimensions)
+                return false;
             if (withEdgeValues && ev.size() < 10) return false;
             float v[kTBeamDimensions];
             float m[kTBeamDimensions * kTBeamDimensions];
             for (int i = 0; i < kTBeamDimensions; ++i) {
-                v[i] = static_cast<float>(d.m_MassLiniendaten[static_cast<std::size_t>(i)].GetValue());
+                v[i] = static_cast<float>(d.rec.ein.m_MassLiniendaten[static_cast<std::size_t>(i)].GetValue());
                 for (int k = 0; k < i; ++k) {
                     m[i * kTBeamDimensions + k] = kTBeamRatios[i][k];
                     m[k * kTBeamDimensions + i] = 1.0f / kTBeamRatios[i][k];
@@ -197,12 +205,12 @@ bool BuildSectionOutline(CRovaData& d, RovaSectionOutline& o, bool withEdgeValue
             break;
         }
         case CRovaData::kKreis:
-            if (d.m_Namen.empty() || ev.size() < 21) return false;
+            if (d.rec.ein.m_Namen.empty() || ev.size() < 21) return false;
             o.r = Set(d, 0) ? 0.5 * ev[0].GetValue() : 20.0;
             CirclePoints(o.r, kCirclePoints, kCircleStep, o.y, o.z);
             break;
         case CRovaData::kKreisring: {
-            if (d.m_Namen.size() < 2 || ev.size() < 22) return false;
+            if (d.rec.ein.m_Namen.size() < 2 || ev.size() < 22) return false;
             const bool outer = Set(d, 0), inner = Set(d, 1);
             if (outer) {
                 o.r = 0.5 * ev[0].GetValue();
@@ -303,13 +311,13 @@ BOOL ClipLineToRectY(float xa, float ya, float xb, float yb, float width, float 
 std::vector<RovaSketchBar> RovaSketchBars(const CRovaData& data, const RovaSectionOutline& outline) {
     std::vector<RovaSketchBar> bars;
     RovaKernelSection section;
-    if (outline.y.empty() || !RovaBuildKernelSection(data, section) || section.y.empty()) return bars;
+    if (outline.y.empty() || !RovaBuildKernelSection(data.rec.ein, section) || section.y.empty()) return bars;
     // Kernel (y, z) to outline: y mirrored, both shifted so that the first
     // points meet.
     const double cy = outline.y[0] + section.y[0], cz = outline.z[0] - section.z[0];
-    const std::vector<int> edges = RovaKernelEdges(data);
+    const std::vector<int> edges = RovaKernelEdges(data.rec.ein);
     for (std::size_t row = 0; row < edges.size(); ++row)
-        for (const CRovaData::QData::S_Rand& r : data.m_Rand) {
+        for (const CRovaData::QData::S_Rand& r : data.rec.ein.m_Rand) {
             if (r.kante != edges[row]) continue;
             for (const RovaBarPoint& p : RovaPlaceEdgeBars(section, static_cast<int>(row), r))
                 bars.push_back({cy - p.y, cz + p.z, r.durchmesser * 0.05});

@@ -51,27 +51,26 @@ void DrawOutline(CRovaData& d, CQuorvis2D* v, const RovaSectionOutline& o, int f
     const LONG n = static_cast<LONG>(o.y.size());
     v->SetPen(SectionColour(), 0, 0, 0);
     v->DrawPolygon(n, o.y.data(), o.z.data());
-    if (d.m_nInteraktion == kEdgePicking) {
+    if (d.rec.view.m_nInteraktion == kEdgePicking) {
         v->SetPen(kPickedEdgePen, 1, 0, 0);
         for (LONG i = 1; i <= n; ++i) {
             const std::size_t a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i % n);
             v->SetTextBackground(2 * i - 1, 3);  // the preview maps a picked tag t to edge t / 2
             v->DrawLine(o.y[a], o.z[a], o.y[b], o.z[b]);
-            if (firstEdgeValue >= 0)
-                d.m_Liniendaten[static_cast<std::size_t>(firstEdgeValue) + a] = o.edges[a];
+            if (firstEdgeValue >= 0) d.rec.ein.m_Liniendaten[static_cast<std::size_t>(firstEdgeValue) + a] = o.edges[a];
         }
     }
-    d.m_Punkte.clear();
+    d.rec.ein.m_Punkte.clear();
     for (LONG i = 0; i < n; ++i)
-        d.m_Punkte.push_back({o.y[static_cast<std::size_t>(i)], o.z[static_cast<std::size_t>(i)]});
-    d.m_xs = o.xs;
-    d.m_ys = o.ys;
+        d.rec.ein.m_Punkte.push_back({o.y[static_cast<std::size_t>(i)], o.z[static_cast<std::size_t>(i)]});
+    d.rec.kept.m_xs = o.xs;
+    d.rec.kept.m_ys = o.ys;
     v->SetPen(0, 0, 0, 0);
     v->SetTextBackground(0, 0);
 }
 
 void Caption(const CRovaData& d, CQuorvis2D* v, const char* title) {
-    if (d.m_nInteraktion == kEdgePicking)
+    if (d.rec.view.m_nInteraktion == kEdgePicking)
         v->SetCaption(T("Bitte Kante per Mausklick auswählen"), kCaptionPlace, kPromptSize);
     else
         v->SetCaption(T(title), kCaptionPlace, kCaptionSize);
@@ -94,9 +93,9 @@ void CRovaData::Draw2D(int) {
     v->Clear();
     v->SetCoordinateSystem(0, 0, 1, 0, 0, -1);
     v->SetPickMode(0);
-    if (m_Flaebem == 0) v->ShowAxes(1, 1, "Y", 0, "Z");
+    if (rec.ein.m_Flaebem == 0) v->ShowAxes(1, 1, "Y", 0, "Z");
     bool drawn = false;
-    switch (SketchKind(m_Querschnitt)) {
+    switch (SketchKind(rec.ein.m_Querschnitt)) {
         case kPlattenbalken: drawn = DrawTBeam2D(v); break;
         case kKreis: drawn = DrawCircle2D(v); break;
         case kKreisring: drawn = DrawRing2D(v); break;
@@ -107,7 +106,7 @@ void CRovaData::Draw2D(int) {
     // A plate is reinforced by its layers, drawn with it; edge bars a
     // plate's record still holds from a section it was (in centimetres, at
     // the section's edges) are not the plate's and are not drawn.
-    if (!m_Rand.empty() && SketchKind(m_Querschnitt) != kPlatte && !DrawEdgeBars2D(v)) return;
+    if (!rec.ein.m_Rand.empty() && SketchKind(rec.ein.m_Querschnitt) != kPlatte && !DrawEdgeBars2D(v)) return;
     v->Refresh();
 }
 
@@ -121,8 +120,8 @@ bool CRovaData::DrawRectangle2D(CQuorvis2D* v) {
     // The numbers stand beside their lines, away from the section: on the
     // line they were struck through by it (the sketch draws texts without a
     // background).
-    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, s, m_Namen[1], -1);
-    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0], -1);
+    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, s, rec.ein.m_Namen[1], -1);
+    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, rec.ein.m_Namen[0], -1);
     // The view reaches past those numbers (a fifth of a text's height off the
     // line, a text's height deep) by half a text's height.
     v->SetViewWindow(-10, -10, std::max(1.1 * (b + 0.1 * b), b + 0.1 * h + 1.7 * s),
@@ -136,7 +135,7 @@ bool CRovaData::DrawTBeam2D(CQuorvis2D* v) {
     if (!v) return false;
     v->SetTextBackground(0, 0);
     RovaSectionOutline o;
-    if (!BuildSectionOutline(*this, o, m_nInteraktion == kEdgePicking)) return false;
+    if (!BuildSectionOutline(*this, o, rec.view.m_nInteraktion == kEdgePicking)) return false;
     DrawOutline(*this, v, o, 0);
     const auto& t = o.t;
     const double W = o.W, E = o.E, K = o.K, s = 0.1 * E;
@@ -160,7 +159,7 @@ bool CRovaData::DrawTBeam2D(CQuorvis2D* v) {
     };
     for (const Line& l : lines)
         if (t[l.dimension] > 0.0)
-            Dimension(v, l.y1, l.z1, l.y2, l.z2, l.dy, l.dz, s, m_Namen[static_cast<std::size_t>(l.dimension)]);
+            Dimension(v, l.y1, l.z1, l.y2, l.z2, l.dy, l.dz, s, rec.ein.m_Namen[static_cast<std::size_t>(l.dimension)]);
     v->SetViewWindow(-0.15 * W, -10, 1.21 * W, 1.32 * E);
     Caption(*this, v, "Plattenbalken");  // Draw2D repaints
     return true;
@@ -176,7 +175,7 @@ bool CRovaData::DrawCircle2D(CQuorvis2D* v) {
     // tenth of the radius, it was 5 pixels high in the preview and struck
     // through): 0.18 r are about 11 pixels in the preview's 240.
     const double size = 0.18 * r;
-    Dimension(v, o.y[5], 1.2 * r, o.y[15], 1.2 * r, 0, -0.1 * r, size, m_Namen[0], -1);
+    Dimension(v, o.y[5], 1.2 * r, o.y[15], 1.2 * r, 0, -0.1 * r, size, rec.ein.m_Namen[0], -1);
     v->SetViewWindow(1.2 * o.y[15], 1.3 * r + 1.5 * size, 1.2 * o.y[5], 1.2 * o.z[10]);
     Caption(*this, v, "Kreisquerschnitt");
     v->Refresh();
@@ -189,7 +188,7 @@ bool CRovaData::DrawRing2D(CQuorvis2D* v) {
     if (!BuildSectionOutline(*this, o, true)) return false;
     DrawOutline(*this, v, o, 2);
     const double R = o.r;
-    Dimension(v, o.y[5], 1.43 * R, o.y[15], 1.43 * R, 0, -0.13 * R, 0.1 * R, m_Namen[0]);
+    Dimension(v, o.y[5], 1.43 * R, o.y[15], 1.43 * R, 0, -0.13 * R, 0.1 * R, rec.ein.m_Namen[0]);
     v->SetViewWindow(1.4 * o.y[15], 1.4 * o.z[0], 1.4 * o.y[5], 1.4 * o.z[10]);
     Caption(*this, v, "Kreisquerschnitt");
     // The hole, filled white over the outer face.
@@ -199,7 +198,7 @@ bool CRovaData::DrawRing2D(CQuorvis2D* v) {
     v->DrawPolygon(static_cast<LONG>(y.size()), y.data(), z.data());
     v->SetTextBackground(0, 0);
     v->SetPen(0, 0, 0, 0);
-    Dimension(v, y[5], 1.21 * R, y[15], 1.21 * R, 0, -0.11 * R, 0.1 * R, m_Namen[1]);
+    Dimension(v, y[5], 1.21 * R, y[15], 1.21 * R, 0, -0.11 * R, 0.1 * R, rec.ein.m_Namen[1]);
     v->Refresh();
     return true;
 }
@@ -228,18 +227,19 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     // The strip of the u direction; its outline and centroid are the section's.
     v->SetPen(SectionColour(), 0, 0, 0);
     v->DrawPolygon(4, o.y.data(), o.z.data());
-    m_Punkte.clear();
-    for (std::size_t i = 0; i < o.y.size(); ++i) m_Punkte.push_back({o.y[i], o.z[i]});
-    m_xs = o.xs;
-    m_ys = o.ys;
+    rec.ein.m_Punkte.clear();
+    for (std::size_t i = 0; i < o.y.size(); ++i) rec.ein.m_Punkte.push_back({o.y[i], o.z[i]});
+    rec.kept.m_xs = o.xs;
+    rec.kept.m_ys = o.ys;
     v->SetPen(0, 0, 0, 0);
-    Dimension(v, 0, above, b, above, 0, 0.1 * h, s, m_Namen[1], 1);
-    Dimension(v, b, 0, b, h, side, 0, s, m_Namen[0]);
+    Dimension(v, 0, above, b, above, 0, 0.1 * h, s, rec.ein.m_Namen[1], 1);
+    Dimension(v, b, 0, b, h, side, 0, s, rec.ein.m_Namen[0]);
     v->SetPen(BarColour(), 0, 0, 0);
-    const double deckObenU = m_deck_oben_u.GetValue(), deckObenV = m_deck_oben_v.GetValue();
-    PlateRow(v, m_durch_oben_u, deckObenU, deckObenU, m_abst_oben_u.GetValue(), b);
+    const double deckObenU = rec.ein.m_deck_oben_u.GetValue(), deckObenV = rec.ein.m_deck_oben_v.GetValue();
+    PlateRow(v, rec.ein.m_durch_oben_u, deckObenU, deckObenU, rec.ein.m_abst_oben_u.GetValue(), b);
     // The bottom rows start at the top cover, as the top rows do.
-    PlateRow(v, m_durch_unten_u, deckObenU, h - m_deck_unten_u.GetValue(), m_abst_unten_u.GetValue(), b);
+    PlateRow(v, rec.ein.m_durch_unten_u, deckObenU, h - rec.ein.m_deck_unten_u.GetValue(),
+             rec.ein.m_abst_unten_u.GetValue(), b);
 
     // The strip of the v direction, below the first.
     const double top = h + 0.2 * b, bottom = top + h;
@@ -247,11 +247,12 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     v->SetPen(SectionColour(), 0, 0, 0);
     v->DrawPolygon(4, y2, z2);
     v->SetPen(0, 0, 0, 0);
-    Dimension(v, 0, bottom + 0.2 * h, b, bottom + 0.2 * h, 0, -0.1 * h, s, m_Namen[1], -1);
-    Dimension(v, b, top, b, bottom, side, 0, s, m_Namen[0]);
+    Dimension(v, 0, bottom + 0.2 * h, b, bottom + 0.2 * h, 0, -0.1 * h, s, rec.ein.m_Namen[1], -1);
+    Dimension(v, b, top, b, bottom, side, 0, s, rec.ein.m_Namen[0]);
     v->SetPen(BarColour(), 0, 0, 0);
-    PlateRow(v, m_durch_oben_v, deckObenV, top + deckObenV, m_abst_oben_v.GetValue(), b);
-    PlateRow(v, m_durch_unten_v, deckObenV, bottom - m_deck_unten_v.GetValue(), m_abst_unten_v.GetValue(), b);
+    PlateRow(v, rec.ein.m_durch_oben_v, deckObenV, top + deckObenV, rec.ein.m_abst_oben_v.GetValue(), b);
+    PlateRow(v, rec.ein.m_durch_unten_v, deckObenV, bottom - rec.ein.m_deck_unten_v.GetValue(),
+             rec.ein.m_abst_unten_v.GetValue(), b);
 
     // The caption stands in the view's middle: the view reaches as far
     // below the gap between the strips as above it.

@@ -98,7 +98,7 @@ void CRovaData::Draw3D(int) {
     v->Clear(1, 1, 1);
     v->SetBackground(kWhite);
     bool drawn = false;
-    switch (SketchKind(m_Querschnitt)) {
+    switch (SketchKind(rec.ein.m_Querschnitt)) {
         case kPlattenbalken: drawn = DrawTBeam3D(v); break;
         case kKreis: drawn = DrawCircle3D(v); break;
         case kKreisring: drawn = DrawRing3D(v); break;
@@ -109,8 +109,8 @@ void CRovaData::Draw3D(int) {
     // A plate's layers are drawn with it; edge bars its record may still
     // hold (in centimetres round a section's edges) would stand as a rod
     // seventy times the plate's unit element beside it.
-    if (!m_Rand.empty() && SketchKind(m_Querschnitt) != kPlatte && !DrawEdgeBars3D(v)) return;
-    if (!m_RovaLastdaten.empty() && m_nAktKollektiv >= 0 && !DrawLoads3D(v)) return;
+    if (!rec.ein.m_Rand.empty() && SketchKind(rec.ein.m_Querschnitt) != kPlatte && !DrawEdgeBars3D(v)) return;
+    if (!rec.ein.m_RovaLastdaten.empty() && rec.view.m_nAktKollektiv >= 0 && !DrawLoads3D(v)) return;
     v->Refresh();
 }
 
@@ -119,10 +119,10 @@ bool CRovaData::DrawRectangle3D(CQuorvis3D* v) {
     RovaSectionOutline o;
     if (!BuildSectionOutline(*this, o, false)) return false;
     const double h = static_cast<float>(o.h), b = static_cast<float>(o.b);
-    Body(v, Pairs(o.y, o.z), m_Flaebem ? b : 0.5 * b, h / 10, b / 10);
-    Label(v, Pt(0, -b, h), Pt(0, 0, h), Pt(0.5 * b, 0.5 * b, h), kAlongY, m_Namen[1]);
-    Label(v, Pt(0, -b, 0), Pt(0, -b, h), Pt(0.5 * b, -b, 0.5 * h), kAlongZ, m_Namen[0]);
-    v->SetCaption(2, T(m_Flaebem ? "Plattenquerschnitt" : "Rechteckquerschnitt"));
+    Body(v, Pairs(o.y, o.z), rec.ein.m_Flaebem ? b : 0.5 * b, h / 10, b / 10);
+    Label(v, Pt(0, -b, h), Pt(0, 0, h), Pt(0.5 * b, 0.5 * b, h), kAlongY, rec.ein.m_Namen[1]);
+    Label(v, Pt(0, -b, 0), Pt(0, -b, h), Pt(0.5 * b, -b, 0.5 * h), kAlongZ, rec.ein.m_Namen[0]);
+    v->SetCaption(2, T(rec.ein.m_Flaebem ? "Plattenquerschnitt" : "Rechteckquerschnitt"));
     return true;
 }
 
@@ -157,7 +157,7 @@ bool CRovaData::DrawTBeam3D(CQuorvis3D* v) {
     for (const L& l : labels)
         if (t[l.dimension] > 0.0)
             Label(v, l.from, l.to, Pt(x, l.ay, l.az), l.vertical ? kAlongZ : kAlongY,
-                  m_Namen[static_cast<std::size_t>(l.dimension)]);
+                  rec.ein.m_Namen[static_cast<std::size_t>(l.dimension)]);
     v->SetCaption(2, T("Plattenbalken"));
     return true;
 }
@@ -170,7 +170,7 @@ bool CRovaData::DrawCircle3D(CQuorvis3D* v) {
     std::vector<float> profile;
     AddCircle(profile, r, 40, 0.0f, std::numbers::pi_v<float> / 20.0f);
     Body(v, profile, r, r / 10, r / 10);
-    Label(v, Pt(0, -r, r), Pt(0, r, r), Pt(0.5 * r, 0, r), kAlongY, m_Namen[0]);
+    Label(v, Pt(0, -r, r), Pt(0, r, r), Pt(0.5 * r, 0, r), kAlongY, rec.ein.m_Namen[0]);
     v->SetCaption(2, T("Kreisquerschnitt"));
     return true;
 }
@@ -190,8 +190,8 @@ bool CRovaData::DrawRing3D(CQuorvis3D* v) {
     AddCircle(profile, inner, 41, 2.0f * std::numbers::pi_v<float>, -step);
     profile[profile.size() - 2] = 0.001f;
     Body(v, profile, R, R / 10, R / 10);
-    Label(v, Pt(0, -R, R), Pt(0, R, R), Pt(0.6 * R, 0, R), kAlongY, m_Namen[0]);
-    Label(v, Pt(0, -inner, R), Pt(0, inner, R), Pt(0.3 * R, 0, R), kAlongY, m_Namen[1]);
+    Label(v, Pt(0, -R, R), Pt(0, R, R), Pt(0.6 * R, 0, R), kAlongY, rec.ein.m_Namen[0]);
+    Label(v, Pt(0, -inner, R), Pt(0, inner, R), Pt(0.3 * R, 0, R), kAlongY, rec.ein.m_Namen[1]);
     v->SetCaption(2, T("Kreisringquerschnitt"));
     return true;
 }
@@ -208,7 +208,7 @@ bool CRovaData::DrawPlate3D(CQuorvis3D* v) {
     v->SetColor(kPlateFaces, 0, kFont, 16, 0);
 
     // The body: top, bottom and the four sides (m).
-    const float t = static_cast<float>(m_Liniendaten[0].GetValue() * 0.01 * 0.5);
+    const float t = static_cast<float>(rec.ein.m_Liniendaten[0].GetValue() * 0.01 * 0.5);
     const float faces[6][12] = {
         {0, 0, t, 1, 0, t, 1, 1, t, 0, 1, t},           {0, 0, -t, 1, 0, -t, 1, 1, -t, 0, 1, -t},
         {0, 0, t, 0, 0, -t, 1, 0, -t, 1, 0, t},         {1, 0, t, 1, 0, -t, 1, 1, -t, 1, 1, t},
@@ -218,8 +218,8 @@ bool CRovaData::DrawPlate3D(CQuorvis3D* v) {
 
     // The layers' bars: lines in plan across the element at the layer's
     // height, u layers along alfa_u, v layers along alfa_u + alfa_v.
-    const double alfaU = m_alfa_u.GetValue() * std::numbers::pi / 180.0;
-    const double alfaUV = (m_alfa_u.GetValue() + m_alfa_v.GetValue()) * std::numbers::pi / 180.0;
+    const double alfaU = rec.ein.m_alfa_u.GetValue() * std::numbers::pi / 180.0;
+    const double alfaUV = (rec.ein.m_alfa_u.GetValue() + rec.ein.m_alfa_v.GetValue()) * std::numbers::pi / 180.0;
     struct Layer {
         int diameterIndex;
         const CDouble* spacing;
@@ -227,10 +227,10 @@ bool CRovaData::DrawPlate3D(CQuorvis3D* v) {
         bool top, u, lastOneEarlier;
     };
     const Layer layers[] = {
-        {m_durch_oben_u, &m_abst_oben_u, &m_deck_oben_u, true, true, false},
-        {m_durch_unten_u, &m_abst_unten_u, &m_deck_unten_u, false, true, true},
-        {m_durch_oben_v, &m_abst_oben_v, &m_deck_oben_v, true, false, false},
-        {m_durch_unten_v, &m_abst_unten_v, &m_deck_unten_v, false, false, false},
+        {rec.ein.m_durch_oben_u, &rec.ein.m_abst_oben_u, &rec.ein.m_deck_oben_u, true, true, false},
+        {rec.ein.m_durch_unten_u, &rec.ein.m_abst_unten_u, &rec.ein.m_deck_unten_u, false, true, true},
+        {rec.ein.m_durch_oben_v, &rec.ein.m_abst_oben_v, &rec.ein.m_deck_oben_v, true, false, false},
+        {rec.ein.m_durch_unten_v, &rec.ein.m_abst_unten_v, &rec.ein.m_deck_unten_v, false, false, false},
     };
     for (std::size_t k = 0; k < 4; ++k) {
         const Layer& layer = layers[k];
@@ -293,13 +293,14 @@ bool CRovaData::DrawEdgeBars3D(CQuorvis3D* v) {
 }
 
 bool CRovaData::DrawLoads3D(CQuorvis3D* v) {
-    if (!v || m_Punkte.size() < 3 || m_nAktKollektiv < 0 ||
-        m_nAktKollektiv >= static_cast<int>(m_RovaLastdaten.size()))
+    if (!v || rec.ein.m_Punkte.size() < 3 || rec.view.m_nAktKollektiv < 0 ||
+        rec.view.m_nAktKollektiv >= static_cast<int>(rec.ein.m_RovaLastdaten.size()))
         return false;
-    const auto values = m_RovaLastdaten[static_cast<std::size_t>(m_nAktKollektiv)].Werte();
+    const auto values = rec.ein.m_RovaLastdaten[static_cast<std::size_t>(rec.view.m_nAktKollektiv)].Werte();
     const auto value = [&values](int k) { return values[static_cast<std::size_t>(k)]->GetValue(); };
-    const double c = std::hypot(m_Punkte[2].y - m_Punkte[1].y, m_Punkte[2].z - m_Punkte[1].z);
-    if (m_Flaebem) {
+    const double c =
+        std::hypot(rec.ein.m_Punkte[2].y - rec.ein.m_Punkte[1].y, rec.ein.m_Punkte[2].z - rec.ein.m_Punkte[1].z);
+    if (rec.ein.m_Flaebem) {
         // Plate forces at fixed places round the unit element, whatever the section's size.
         struct Arrow {
             int value;
@@ -339,16 +340,16 @@ bool CRovaData::DrawLoads3D(CQuorvis3D* v) {
         P3 point, vector;
     };
     const Force forces[] = {
-        {0, "N=%.2lf kN", Pt(0.7 * c, -m_xs, m_ys), Pt(1, 0, 0)},
-        {1, "Vy=%.2lf kN", Pt(0.2 * c, 0.5 * c - m_xs, m_ys), Pt(0, 1, 0)},
-        {2, "Vz=%.2lf kN", Pt(0.2 * c, -m_xs, 0.5 * c + m_ys), Pt(0, 0, 1)},
+        {0, "N=%.2lf kN", Pt(0.7 * c, -rec.kept.m_xs, rec.kept.m_ys), Pt(1, 0, 0)},
+        {1, "Vy=%.2lf kN", Pt(0.2 * c, 0.5 * c - rec.kept.m_xs, rec.kept.m_ys), Pt(0, 1, 0)},
+        {2, "Vz=%.2lf kN", Pt(0.2 * c, -rec.kept.m_xs, 0.5 * c + rec.kept.m_ys), Pt(0, 0, 1)},
     };
     for (const Force& f : forces) {
         v->DrawArrow(f.point.v, f.vector.v, static_cast<float>(0.1 * c), static_cast<float>(0.5 * c), "");
         v->SetColor(0, 1, kFont, 15, static_cast<float>(0.1 * c));
         v->DrawText(f.point.v, Format(f.format, value(f.value)));
     }
-    const P3 at = Pt(0.2 * c, -m_xs, m_ys), axes = Pt(c, c, c);
+    const P3 at = Pt(0.2 * c, -rec.kept.m_xs, rec.kept.m_ys), axes = Pt(c, c, c);
     v->DrawMomentArrow(at.v, axes.v, static_cast<float>(0.1 * c), Format("T=%.2lf kNm", value(3)),
                        Format("My=%.2lf kNm", value(4)), Format("Mz=%.2lf kNm", value(5)));
     return true;

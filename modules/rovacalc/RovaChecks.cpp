@@ -24,7 +24,7 @@ constexpr int kKlasseSpannungen = 2;
 
 // Sets a design record up from scratch with the factors, the control values
 // and the section; false when the section cannot be read.
-bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaCalcData& d, FILE* input, std::string* fehler) {
+bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const RovaInput& d, FILE* input, std::string* fehler) {
     // A record starts as at load: what an earlier run left (results, the
     // points of its diagrams) belongs to another position.
     rec = CSPANNBETONBEMESSUNG();
@@ -52,7 +52,8 @@ void limitMessage(std::vector<std::string>* told) {
                                  "nachfolfenden Nachweise werden nicht geführt!"));
 }
 
-int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
+int runBeam(const RovaInput& d, RovaResults& ergebnisse, FILE* input, std::string* fehler,
+            std::vector<std::string>* told) {
     int count = 0;
     // The crack check compares the spacing of the bars as they are laid,
     // not the spacing a record holds (rounded, or none at a corner or on a
@@ -67,7 +68,7 @@ int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std:
             if (*schalter[static_cast<std::size_t>(art)] == 0) continue;
             CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
-            d.m_Nachweis.push_back(erg);
+            ergebnisse.m_Nachweis.push_back(erg);
             CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[count];
             if (!prepareRecord(rec, d, input, fehler)) {
                 g_compressionAdaptation = 0;
@@ -102,7 +103,7 @@ struct PlattenLagen {
     double achsabstand_cm[4];
 };
 
-PlattenLagen plateLayers(const CRovaCalcData& d) {
+PlattenLagen plateLayers(const RovaInput& d) {
     PlattenLagen l{};
     const int stab[4] = {d.m_durch_unten_u, d.m_durch_oben_u, d.m_durch_unten_v, d.m_durch_oben_v};
     const CDouble* abstand[4] = {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v};
@@ -116,7 +117,8 @@ PlattenLagen plateLayers(const CRovaCalcData& d) {
     return l;
 }
 
-int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
+int runPlate(const RovaInput& d, RovaResults& ergebnisse, FILE* input, std::string* fehler,
+             std::vector<std::string>* told) {
     const int norm = d.KernelCode();
     const double dicke = d.m_MassLiniendaten.at(0).GetValue();
     const PlattenLagen lagen = plateLayers(d);
@@ -138,8 +140,8 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std
             CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
             auto node = [&](int modus) {
-                FlaeBemKnoten(norm, d.m_BetonID, stahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r,
-                              massgebend, modus, -2, lagen.stab, lagen.abstand_cm, 0, 0);
+                FlaeBemKnoten(norm, d.m_BetonID, stahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r, massgebend,
+                              modus, -2, lagen.stab, lagen.abstand_cm, 0, 0);
             };
             if (art == kArtSchub && (vx != 0.0 || vy != 0.0)) {
                 node(kFlaeBemSchub);
@@ -171,7 +173,7 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std
                 erg.m_Flae_N_v = r[18];
                 erg.m_Flae_M_v = r[19];
             }
-            d.m_Nachweis.push_back(erg);
+            ergebnisse.m_Nachweis.push_back(erg);
             if (++count == kRovaMaxNachweise) {
                 limitMessage(told);
                 return count;
@@ -250,18 +252,19 @@ void RovaPlateDesignResults(double* r, const double* f) {
     if (ohneScheibe && ((small(f[4]) && small(f[5])) || (small(f[3]) && small(f[5])))) r[16] = r[18] = 0.0;
 }
 
-int RovaRunChecks(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
-    d.m_Nachweis.clear();
-    return d.m_Flaebem == 0 ? runBeam(d, input, fehler, told) : runPlate(d, input, fehler, told);
+int RovaRunChecks(const RovaInput& d, RovaResults& erg, FILE* input, std::string* fehler,
+                  std::vector<std::string>* told) {
+    erg.m_Nachweis.clear();
+    return d.m_Flaebem == 0 ? runBeam(d, erg, input, fehler, told) : runPlate(d, erg, input, fehler, told);
 }
 
-void RovaMaxReinforcement(CRovaCalcData& d, int count, double maxUnten, double maxOben, double& erfUnten,
-                          double& erfOben) {
+void RovaMaxReinforcement(const RovaInput& d, RovaResults& erg, int count, double maxUnten, double maxOben,
+                          double& erfUnten, double& erfOben) {
     const bool sia = IsSia262(d.m_Norm);
     const bool rund = RovaRoundSection(d.m_Querschnitt);
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
+    for (int j = 0; j < count && j < static_cast<int>(erg.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
         const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
-        CRovaCalcData::RovaErg& e = d.m_Nachweis[static_cast<std::size_t>(j)];
+        CRovaCalcData::RovaErg& e = erg.m_Nachweis[static_cast<std::size_t>(j)];
         std::string name;
         int tag = 0, lastfall = 0, klasse = 0;
         rec.HoleNachweis(0, name, tag, lastfall, klasse);

@@ -11,7 +11,8 @@
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 
-class CRovaCalcData;
+struct RovaInput;
+struct RovaResults;
 
 // The design records and the section record the runs work in: beam check j
 // of a run uses record j; in plate mode record 0 is prepared for the report.
@@ -24,22 +25,22 @@ extern CMquer g_RovaQuerschnitt;
 constexpr int kRovaMaxNachweise = 199;
 
 // Runs every selected check of every collective from the kernel input file
-// (open for reading) and fills the data's result records; the number of
-// records. -1 when the file's section cannot be read (the reason in fehler).
+// (open for reading) and fills the result records in place of those erg
+// held; the number of records. -1 when the file's section cannot be read (the reason in fehler).
 // The run stops at kRovaMaxNachweise checks and says so in told, for the
 // caller to show.
-int RovaRunChecks(CRovaCalcData& data, FILE* input, std::string* fehler = nullptr,
+int RovaRunChecks(const RovaInput& data, RovaResults& erg, FILE* input, std::string* fehler = nullptr,
                   std::vector<std::string>* told = nullptr);
 
-// Beam mode: completes the result records from their design records and
+// Beam mode: completes the result records (erg) from their design records and
 // raises erfUnten, erfOben (cm²) to the required bottom and top
 // reinforcement; maxUnten, maxOben are what the design groups 1 and 2 hold
 // (the edge records of property 1 and 2; -1 when there is none): the sum of
 // their areas, for a circle or ring one bar's, the largest record's (the
 // group's areas and its crack reinforcement are then per bar). Adds 1e-5 to
 // both at the end.
-void RovaMaxReinforcement(CRovaCalcData& data, int count, double maxUnten, double maxOben, double& erfUnten,
-                          double& erfOben);
+void RovaMaxReinforcement(const RovaInput& data, RovaResults& erg, int count, double maxUnten, double maxOben,
+                          double& erfUnten, double& erfOben);
 
 // The value i of a design record's shear block: the shear results from
 // their second value on, then the crack results (29 to 38). The first shear

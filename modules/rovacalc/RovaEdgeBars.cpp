@@ -91,10 +91,10 @@ bool InConcrete(const RovaKernelSection& s, double py, double pz, double radius)
 // Why the kernel would not lay the record's bars as it describes them (on
 // no edge, fewer than recorded, on one another, not wholly in the concrete);
 // empty when it would, or when the section cannot be built.
-std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante);
+std::string PlacementMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante);
 
 // The row of edge e in the kernel input, -1 when it writes none for it.
-int RowOf(const CRovaCalcData& d, int e) {
+int RowOf(const RovaInput& d, int e) {
     const std::vector<int> edges = RovaKernelEdges(d);
     const auto it = std::find(edges.begin(), edges.end(), e);
     return it == edges.end() ? -1 : static_cast<int>(it - edges.begin());
@@ -125,7 +125,7 @@ std::string RovaEdgeLabel(int kind, int edge) {
     return "\"" + Edge(name.name) + "\"";
 }
 
-bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s) {
+bool RovaBuildKernelSection(const RovaInput& d, RovaKernelSection& s) {
     s = RovaKernelSection();
     double werte[kMquerWerte] = {};
     int qtyp = 0, neckp = 0, nausp = 0;
@@ -208,7 +208,7 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
 
 namespace {
 
-const CRovaCalcData::QData::S_Rand* RecordOf(const CRovaCalcData& d, int e) {
+const CRovaCalcData::QData::S_Rand* RecordOf(const RovaInput& d, int e) {
     for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
         if (r.kante == e) return &r;
     return nullptr;
@@ -216,7 +216,7 @@ const CRovaCalcData::QData::S_Rand* RecordOf(const CRovaCalcData& d, int e) {
 
 }  // namespace
 
-std::optional<double> RovaLayerSpacing(const CRovaCalcData& d, int gruppe) {
+std::optional<double> RovaLayerSpacing(const RovaInput& d, int gruppe) {
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return std::nullopt;
     const std::vector<int> edges = RovaKernelEdges(d);
@@ -294,7 +294,7 @@ std::string BarListMessage(const CRovaCalcData::QData::S_Rand& r, const std::str
 
 }  // namespace
 
-std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r) {
+std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r) {
     const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
     // A value that is no number is named before anything is reckoned with it.
     for (const double v : {r.abstand, r.as, r.c, r.laenge, r.y1, r.z1, r.y2, r.z2})
@@ -335,7 +335,7 @@ std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::Q
 
 namespace {
 
-std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante) {
+std::string PlacementMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante) {
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return {};
     const int row = RowOf(d, r.kante);
@@ -395,7 +395,7 @@ std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData:
 
 }  // namespace
 
-std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
+std::string RovaEdgeReinforcementMessage(const RovaInput& d) {
     if (d.m_Rand.empty()) return {};
     RovaKernelSection s;
     // Rows that do not meet the outline's edges one to one would carry bars to other edges.
@@ -409,7 +409,7 @@ std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
     return {};
 }
 
-std::string RovaHollowBoxMessage(const CRovaCalcData& d) {
+std::string RovaHollowBoxMessage(const RovaInput& d) {
     if (d.m_Flaebem != 0 || d.m_SchubPX.empty()) return {};
     // The box the calculation designs with (under SIA 262 its wall d_m / 8).
     const RovaShearBox box = RovaDesignShearBox(d);

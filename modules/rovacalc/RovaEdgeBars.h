@@ -39,7 +39,7 @@ struct RovaKernelSection {
 };
 // False when the position lacks a value its kind needs, or the kind has no
 // kernel input.
-bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s);
+bool RovaBuildKernelSection(const RovaInput& d, RovaKernelSection& s);
 
 // The bar centres the kernel places for record r written as edge row row of
 // the section (the row runs from outline point row to the next, the last
@@ -64,7 +64,7 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
 // section one of which is of the group. Not determined (nullopt) where that
 // row or the whole section has fewer than two bars, the group none, or the
 // section cannot be built.
-std::optional<double> RovaLayerSpacing(const CRovaCalcData& d, int gruppe);
+std::optional<double> RovaLayerSpacing(const RovaInput& d, int gruppe);
 
 // The spacing handed to the kernel for a layer whose spacing is not
 // determined (cm): beyond every largest spacing of the codes' tables, so
@@ -87,15 +87,15 @@ constexpr double kRovaAbstandUnbestimmt_cm = 1.0e4;
 // (StabAnzahl), and bars lie side by side down to their diameter less the
 // same rounding. Where the bars lie is not judged for a section the kernel
 // cannot build (the input check names what it lacks).
-std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r);
+std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r);
 
 // The first refused edge reinforcement of the position (the records in
 // their order), or, with records present, edge rows that no longer match
 // the outline's edges; empty when every record can be calculated.
-std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d);
+std::string RovaEdgeReinforcementMessage(const RovaInput& d);
 
 // In beam mode: the hollow box for shear and torsion the calculation
 // designs with (RovaDesignShearBox) when a point of its centre line lies
 // outside the section (the box of an earlier geometry) or, under SIA 262,
 // the wall d_m / 8 would put it in a ring's hole; empty otherwise.
-std::string RovaHollowBoxMessage(const CRovaCalcData& d);
+std::string RovaHollowBoxMessage(const RovaInput& d);

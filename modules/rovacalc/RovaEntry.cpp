@@ -26,7 +26,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 // Not calculated: the message is the refusal, told after what was told before.
 RovaCalcResult refuse(CRovaCalcData& data, std::vector<std::string>& told, const std::string& message) {
-    data.m_Nachweis.clear();
+    data.rec.erg.m_Nachweis.clear();
     RovaCalcResult result;
     result.message = message;
     result.told = std::move(told);
@@ -44,9 +44,9 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
     // A position that reaches the calculation without the bars and the
     // hollow box its dialog lays (a new one filled in by editing its file)
     // gets them as the dialog gives them, and is told so.
-    if (const std::string message = RovaTakeEnteredDimensions(data); !message.empty())
+    if (const std::string message = RovaTakeEnteredDimensions(data.rec.ein); !message.empty())
         return refuse(data, told, message);
-    for (std::string& laid : RovaLayStartReinforcement(data)) told.push_back(std::move(laid));
+    for (std::string& laid : RovaLayStartReinforcement(data.rec.ein, data.rec.kept)) told.push_back(std::move(laid));
     if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, told, message);
     const ScratchFolder work;
     const std::string notMade = RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden.");
@@ -58,8 +58,8 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         {
             File file(std::fopen(path.c_str(), "w"));
             if (!file) return refuse(data, told, notMade);
-            const bool written = RovaWriteKernelInput(data, file.get(), state);
-            if (data.m_BiegeStahlID != data.m_SchubStahlID)
+            const bool written = RovaWriteKernelInput(data.rec.ein, data.rec.kept, file.get(), state);
+            if (data.rec.ein.m_BiegeStahlID != data.rec.ein.m_SchubStahlID)
                 told.push_back(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
                                         "verwendet!"));
             if (!written || std::fclose(file.release()) != 0)
@@ -70,13 +70,14 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         if (!input)
             return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
         std::string fehler;
-        const int count = RovaRunChecks(data, input.get(), &fehler, &told);
+        const int count = RovaRunChecks(data.rec.ein, data.rec.erg, input.get(), &fehler, &told);
         if (count < 0)
             return refuse(data, told, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
         if (count == 0) return refuse(data, told, RovaText(kNoCheckChosen));
-        if (data.m_Flaebem == 0) {
-            RovaMaxReinforcement(data, count, state.maxUnten, state.maxOben, state.erfUnten, state.erfOben);
-            if (data.m_Berechnung && !state.maxPass) {
+        if (data.rec.ein.m_Flaebem == 0) {
+            RovaMaxReinforcement(data.rec.ein, data.rec.erg, count, state.maxUnten, state.maxOben, state.erfUnten,
+                                 state.erfOben);
+            if (data.rec.ein.m_Berechnung && !state.maxPass) {
                 state.maxPass = true;
                 continue;
             }
@@ -84,8 +85,9 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         RovaCalcResult result;
         result.calculated = true;
         result.told = std::move(told);
-        result.unsatisfied =
-            RovaStoredVerdict(data, RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
+        result.unsatisfied = RovaStoredVerdict(
+            data.rec.erg,
+            RovaCheckVerdicts(data.rec.ein, data.rec.erg, count, state.maxUnten, state.maxOben, state.maxPass));
         if (report) {
             InitDrawColors();
             result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,

@@ -6,10 +6,12 @@
 
 namespace {
 
-using D = CRovaCalcData;
-using B = RecordBinder<CRovaCalcData>;
-using G = RecordBinder<CRovaCalcData::GridLasten>;
-using K = RecordBinder<CRovaCalcData::RovaLasten>;
+using D = RovaInput;
+using B = RecordBinder<RovaInput>;
+using KD = RovaKeptInput;
+using KB = RecordBinder<RovaKeptInput>;
+using G = RecordBinder<RovaInput::GridLasten>;
+using K = RecordBinder<RovaInput::RovaLasten>;
 
 constexpr auto I = FieldRange::kIndex;
 constexpr auto N = FieldRange::kNumber;
@@ -59,8 +61,55 @@ const FieldRange kListFields[] = {
 
 }  // namespace
 
-const RecordBinder<CRovaCalcData>& RovaSystemFields() {
-    static const B fields{
+RovaSplitFields::RovaSplitFields(std::vector<Part> parts) : m_parts(std::move(parts)) {
+    for (const Part& part : m_parts)
+        std::visit(
+            [this](const auto* rows) {
+                m_declarations.insert(m_declarations.end(), rows->Declarations().begin(), rows->Declarations().end());
+            },
+            part);
+}
+
+void RovaSplitFields::Read(QVDOMHANDLE element, RovaInput& ein, RovaKeptInput& kept) const {
+    for (const Part& part : m_parts) {
+        if (auto* rows = std::get_if<const B*>(&part))
+            (*rows)->Read(element, ein);
+        else
+            std::get<const KB*>(part)->Read(element, kept);
+    }
+}
+
+void RovaSplitFields::Write(QVDOMHANDLE element, RovaInput& ein, RovaKeptInput& kept) const {
+    for (const Part& part : m_parts) {
+        if (auto* rows = std::get_if<const B*>(&part))
+            (*rows)->Write(element, ein);
+        else
+            std::get<const KB*>(part)->Write(element, kept);
+    }
+}
+
+std::vector<const char*> RovaSplitFields::Absent(QVDOMHANDLE element) const {
+    std::vector<const char*> absent;
+    for (const Part& part : m_parts) {
+        const std::vector<const char*> keys =
+            std::visit([element](const auto* rows) { return rows->Absent(element); }, part);
+        absent.insert(absent.end(), keys.begin(), keys.end());
+    }
+    return absent;
+}
+
+void RovaSplitFields::OutOfRange(const RovaInput& ein, const RovaKeptInput& kept,
+                                 const std::function<void(const FieldRange&, double value)>& visit) const {
+    for (const Part& part : m_parts) {
+        if (auto* rows = std::get_if<const B*>(&part))
+            (*rows)->OutOfRange(ein, visit);
+        else
+            std::get<const KB*>(part)->OutOfRange(kept, visit);
+    }
+}
+
+const RovaSplitFields& RovaSystemFields() {
+    static const B ein{
         B::Code("Norm", &D::m_Norm, -1),
         B::Int("Bildungsart", &D::m_Bildungsart),
         B::Int("Belastungsart", &D::m_Belastungsart),
@@ -74,26 +123,36 @@ const RecordBinder<CRovaCalcData>& RovaSystemFields() {
                 "the three crack widths of the limiting-diameter tables (EN 1992-1-1 Table 7.2N, DIN 1045-1 "
                 "Tabelle 20)"}),
         B::Int("Flaebem", &D::m_Flaebem),
-        B::Int("LKManuell", &D::m_LKManuell),
     };
+    static const KB kept{
+        KB::Int("LKManuell", &KD::m_LKManuell),
+    };
+    static const RovaSplitFields fields({&ein, &kept});
     return fields;
 }
 
-const RecordBinder<CRovaCalcData>& RovaSystemValues() {
-    static const B fields{
-        B::Real("xs", &D::m_xs),
-        B::Real("ys", &D::m_ys),
+const RovaSplitFields& RovaSystemValues() {
+    static const KB centroid{
+        KB::Real("xs", &KD::m_xs),
+        KB::Real("ys", &KD::m_ys),
+    };
+    static const B wall{
         B::Real(&D::m_SchubTeff, {"system", "SchubTeff", "Wanddicke des Ersatzhohlkastens", 0.0, 10000.0, "cm", N,
                                   nullptr, kPlausibilityBound}),
-        B::Real("SchubTheta", &D::m_SchubTheta),
+    };
+    static const KB strut{
+        KB::Real("SchubTheta", &KD::m_SchubTheta),
+    };
+    static const B shear{
         B::Int("SchubDm", &D::m_SchubDm),
         B::Int("SchubNachweisTyp", &D::m_SchubNachweisTyp),
         B::Int("Schub", &D::m_Schub),
     };
+    static const RovaSplitFields fields({&centroid, &wall, &strut, &shear});
     return fields;
 }
 
-const RecordBinder<CRovaCalcData>& RovaOutputFields() {
+const RecordBinder<RovaInput>& RovaOutputFields() {
     static const B fields{
         B::Int("Berechnung", &D::m_Berechnung),   B::Int("GrafDehn", &D::m_GrafDehn),
         B::Int("GrafQuer", &D::m_GrafQuer),       B::Int("GrafSpann", &D::m_GrafSpann),
@@ -103,7 +162,7 @@ const RecordBinder<CRovaCalcData>& RovaOutputFields() {
     return fields;
 }
 
-const RecordBinder<CRovaCalcData>& RovaPlateFields() {
+const RecordBinder<RovaInput>& RovaPlateFields() {
     static const B fields{
         B::Int(&D::m_durch_unten_u, diameter("durch_unten_u")),
         B::Int(&D::m_durch_oben_u, diameter("durch_oben_u")),
@@ -123,14 +182,14 @@ const RecordBinder<CRovaCalcData>& RovaPlateFields() {
     return fields;
 }
 
-const RecordBinder<CRovaCalcData>& RovaPlateDesignField() {
+const RecordBinder<RovaInput>& RovaPlateDesignField() {
     static const B fields{
         B::Int(&D::m_PlatteBemessen, onOff("PlatData", "Bemessen", "Netz bemessen")),
     };
     return fields;
 }
 
-const RecordBinder<CRovaCalcData>& RovaSituationFields() {
+const RecordBinder<RovaInput>& RovaSituationFields() {
     static const B fields{
         B::Int(&D::m_TragSV, onOff("Einwirkungen", "TragSV", "Bemessungssituation \"TragSV\"", 1)),
         B::Int(&D::m_TragA, onOff("Einwirkungen", "TragA", "Bemessungssituation \"TragA\"")),
@@ -142,8 +201,8 @@ const RecordBinder<CRovaCalcData>& RovaSituationFields() {
     return fields;
 }
 
-const RecordBinder<CRovaCalcData::GridLasten>& RovaLoadRowFields() {
-    using R = CRovaCalcData::GridLasten;
+const RecordBinder<RovaInput::GridLasten>& RovaLoadRowFields() {
+    using R = RovaInput::GridLasten;
     constexpr const char* e = "GridLastdaten";
     constexpr const char* last = "Last %s des Lastfalls %d";
     static const G fields{
@@ -164,8 +223,8 @@ const RecordBinder<CRovaCalcData::GridLasten>& RovaLoadRowFields() {
     return fields;
 }
 
-const RecordBinder<CRovaCalcData::RovaLasten>& RovaCollectiveFields() {
-    using R = CRovaCalcData::RovaLasten;
+const RecordBinder<RovaInput::RovaLasten>& RovaCollectiveFields() {
+    using R = RovaInput::RovaLasten;
     constexpr const char* e = "RovaLastdaten";
     constexpr const char* last = "Last %s der Kombination %d";
     static const K fields{
@@ -199,11 +258,11 @@ RovaSectionValueCounts RovaValueCountsOf(int querschnitt) {
     // ten candidate edges and twelve dimensions; circle and ring: the
     // diameters ahead of the twenty edges of the outline.
     switch (querschnitt) {
-        case CRovaCalcData::kRechteck:
-        case CRovaCalcData::kPlatte: return {4, 2};
-        case CRovaCalcData::kPlattenbalken: return {10, 12};
-        case CRovaCalcData::kKreis: return {21, 1};
-        case CRovaCalcData::kKreisring: return {22, 2};
+        case RovaInput::kRechteck:
+        case RovaInput::kPlatte: return {4, 2};
+        case RovaInput::kPlattenbalken: return {10, 12};
+        case RovaInput::kKreis: return {21, 1};
+        case RovaInput::kKreisring: return {22, 2};
         default: return {};
     }
 }

@@ -42,7 +42,7 @@ constexpr int kKreisKanten = 20;
 
 }  // namespace
 
-std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
+std::vector<int> RovaKernelEdges(const RovaInput& d) {
     std::vector<int> edges;
     if (isRectangular(d.m_Querschnitt)) {
         edges = {0, 1, 2, 3};
@@ -55,7 +55,7 @@ std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
     return edges;
 }
 
-std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
+std::vector<std::string> RovaLoadCaseMessages(const RovaInput& d, const CLKData& lk) {
     std::vector<std::string> m;
     if (d.m_Belastungsart != 0) return m;
     std::set<int> cases;
@@ -70,7 +70,7 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
     // The table "Einwirkungen" numbers the load cases the rows use 1 to n;
     // a load case it holds without an action is not saved.
     const int counted = static_cast<int>(cases.size());
-    const std::vector<CLKData::LK_LastfallType>& lastfaelle = d.m_lkData.lastfaelle;
+    const std::vector<CLKData::LK_LastfallType>& lastfaelle = lk.lastfaelle;
     for (int lf : cases) {
         const auto entry = std::find_if(lastfaelle.begin(), lastfaelle.end(),
                                         [lf](const CLKData::LK_LastfallType& l) { return l.lf == lf; });
@@ -83,21 +83,21 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zu keiner Einwirkung: bitte in der Tabelle "
                                              "\"Einwirkungen\" seine Einwirkung wählen."),
                                     lf));
-        } else if (d.m_lkData.FindEinwirkung(entry->einw).einw != entry->einw) {
+        } else if (lk.FindEinwirkung(entry->einw).einw != entry->einw) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zur Einwirkung %d, die noch nicht definiert ist: "
                                              "bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."),
                                     lf, entry->einw));
-        } else if (std::string formed = RovaFormedWithMessage(d, lf, entry->einw); !formed.empty()) {
+        } else if (std::string formed = RovaFormedWithMessage(d, lk, lf, entry->einw); !formed.empty()) {
             m.push_back(std::move(formed));
         }
     }
     return m;
 }
 
-std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
+std::string RovaFormedWithMessage(const RovaInput& d, const CLKData& lk, int lf, int einw) {
     // Without a collective nothing was formed that could disagree.
     if (d.m_Belastungsart != 0 || d.m_RovaLastdaten.empty()) return {};
-    const std::vector<int> formed = d.m_lkData.EinwirkungenGebildetMit(lf);
+    const std::vector<int> formed = lk.EinwirkungenGebildetMit(lf);
     if (formed.size() == 1 && formed.front() == einw) return {};
     const auto other = std::find_if(formed.begin(), formed.end(), [einw](int a) { return a != einw; });
     if (other == formed.end())
@@ -111,7 +111,7 @@ std::string RovaFormedWithMessage(const CRovaCalcData& d, int lf, int einw) {
 }
 
 // The ranges are the module's table (RovaFields.cpp).
-std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
+std::vector<std::string> RovaRangeMessages(const RovaInput& d, const RovaKeptInput& kept) {
     std::vector<std::string> m;
     auto add = [&m](std::string message) {
         if (!message.empty()) m.push_back(std::move(message));
@@ -121,7 +121,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
         add(FieldOutOfRange(f, label, value));
     };
     // An exposure class outside its list is neither reset nor calculated.
-    add(d.m_expositionsKlassen.ReadFaultMessage());
+    add(kept.m_expositionsKlassen.ReadFaultMessage());
     char beton[kMaxBetonNamen][kNamenLaenge];
     char stahl[kMaxStahlNamen][kNamenLaenge];
     int anzBeton = 0, anzStahl = 0;
@@ -136,7 +136,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
     add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
     if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
     // Each table's rows in table order, the label completed as it names the value.
-    RovaSystemFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    RovaSystemFields().OutOfRange(d, kept, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     auto list = [&check](const FieldRange& f, std::size_t i, double value) {
         check(f, FormatTextV(RovaText(f.label), static_cast<int>(i + 1)), value);
     };
@@ -150,7 +150,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
         list(py, i, d.m_SchubPX[i]);
         list(pz, i, i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
     }
-    RovaSystemValues().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    RovaSystemValues().OutOfRange(d, kept, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     // A load's label names its value and its collective or row: "Last %s der
     // Kombination %d", "Gruppe der Kombination %d".
     auto numbered = [&check](int nummer) {
@@ -187,7 +187,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
 }
 
 std::string RovaCheckInput(const CRovaCalcData& d) {
-    const int kind = d.m_Querschnitt;
+    const int kind = d.rec.ein.m_Querschnitt;
     if (kind == CRovaCalcData::kDoppelT || kind == CRovaCalcData::kAllgemein)
         return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung: bemessen werden Rechteck, "
                                     "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position "
@@ -195,10 +195,10 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
                            RovaText(kind == CRovaCalcData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
     if (kind < CRovaCalcData::kRechteck || kind > CRovaCalcData::kPlatte)
         return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
-    if (!d.m_Lesefehler.empty()) return d.ReadFaultMessage();
+    if (!d.rec.ein.m_Lesefehler.empty()) return d.ReadFaultMessage();
 
     // The stored values the kind needs.
-    const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
+    const std::size_t masse = d.rec.ein.m_MassLiniendaten.size(), linien = d.rec.ein.m_Liniendaten.size();
     std::size_t needMasse = 0, needLinien = 0;
     if (isRectangular(kind)) needMasse = 2;
     if (kind == CRovaCalcData::kPlattenbalken) needMasse = kPlattenbalkenMasse, needLinien = kPlattenbalkenKanten;
@@ -210,56 +210,59 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     if (linien < needLinien)
         return FormatTextV(RovaText("Es fehlen Kantenwerte des Querschnitts: %d von %d sind eingegeben."),
                            static_cast<int>(linien), static_cast<int>(needLinien));
-    for (const std::string& name : d.m_Namen)
+    for (const std::string& name : d.rec.ein.m_Namen)
         if (!name.empty()) return FormatTextV(RovaText("Die Abmessung \"%s\" ist noch nicht eingegeben."), name);
 
     bool positiv = true;
-    if (isRectangular(kind)) positiv = d.m_MassLiniendaten[0] > 0.0 && d.m_MassLiniendaten[1] > 0.0;
-    if (kind == CRovaCalcData::kKreis) positiv = d.m_Liniendaten[0] > 0.0;
+    if (isRectangular(kind)) positiv = d.rec.ein.m_MassLiniendaten[0] > 0.0 && d.rec.ein.m_MassLiniendaten[1] > 0.0;
+    if (kind == CRovaCalcData::kKreis) positiv = d.rec.ein.m_Liniendaten[0] > 0.0;
     if (kind == CRovaCalcData::kKreisring)
-        positiv = d.m_Liniendaten[0] > 0.0 && d.m_Liniendaten[1] >= 0.0 && d.m_Liniendaten[1] < d.m_Liniendaten[0];
+        positiv = d.rec.ein.m_Liniendaten[0] > 0.0 && d.rec.ein.m_Liniendaten[1] >= 0.0 &&
+                  d.rec.ein.m_Liniendaten[1] < d.rec.ein.m_Liniendaten[0];
     if (kind == CRovaCalcData::kPlattenbalken)
-        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) positiv = positiv && d.m_MassLiniendaten[i] >= 0.0;
+        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i)
+            positiv = positiv && d.rec.ein.m_MassLiniendaten[i] >= 0.0;
     if (!positiv) return RovaText("Die Abmessungen des Querschnitts müssen größer als 0 sein.");
 
     const KernelForm form = formOf(kind);
-    if (d.m_Flaebem == 0 && d.m_SchubPX.size() < static_cast<std::size_t>(form.schubPunkte))
+    if (d.rec.ein.m_Flaebem == 0 && d.rec.ein.m_SchubPX.size() < static_cast<std::size_t>(form.schubPunkte))
         return FormatTextV(RovaText("Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: %d von %d "
                                     "Punkten sind eingegeben."),
-                           static_cast<int>(d.m_SchubPX.size()), form.schubPunkte);
+                           static_cast<int>(d.rec.ein.m_SchubPX.size()), form.schubPunkte);
 
     // A section is designed from its bars: without any, the kernel has no
     // steel whose strain or area it could find.
-    if (d.m_Flaebem == 0 && d.m_Rand.empty())
+    if (d.rec.ein.m_Flaebem == 0 && d.rec.ein.m_Rand.empty())
         return RovaText("Der Querschnitt hat keine Bewehrung: bitte mindestens eine Kantenbewehrung eingeben "
                         "(System, \"1. Kantenbewehrung\").");
 
     std::set<int> kanten;
-    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+    for (const CRovaCalcData::QData::S_Rand& r : d.rec.ein.m_Rand)
         if (!kanten.insert(r.kante).second)
             return FormatTextV(RovaText("Die Kante %d hat mehr als eine Randbewehrung."), static_cast<int>(r.kante));
 
     // A load left out of every combination is named before anything else is
     // said of the collectives formed from them.
-    if (const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(d); !lastfaelle.empty())
+    if (const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(d.rec.ein, d.m_lkData); !lastfaelle.empty())
         return lastfaelle.front();
     bool gewaehlt = false;
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
+    for (const CRovaCalcData::RovaLasten& k : d.rec.ein.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
     if (!gewaehlt) return RovaText(kNoCheckChosen);
     // After the checks above, which say what they find in their own words.
-    if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
+    if (const std::vector<std::string> bereich = RovaRangeMessages(d.rec.ein, d.rec.kept); !bereich.empty())
+        return bereich.front();
     // Bars and the hollow box where the kernel will take them: nothing of
     // the concrete's reinforcement is moved or merged without a word.
-    if (std::string message = RovaEdgeReinforcementMessage(d); !message.empty()) return message;
-    return RovaHollowBoxMessage(d);
+    if (std::string message = RovaEdgeReinforcementMessage(d.rec.ein); !message.empty()) return message;
+    return RovaHollowBoxMessage(d.rec.ein);
 }
 
 namespace {
 
 // The kernel input's head: code, section form, materials, the dimensions or
 // the diameter, and the ring's hole.
-void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
+void writeSectionHead(const RovaInput& d, FILE* f, const KernelForm& form) {
     const int kind = d.m_Querschnitt;
     auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
     auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
@@ -285,13 +288,13 @@ void writeSectionHead(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
 }
 
 // The hollow box for shear and torsion: a plate's points are all zero.
-void writeShearBox(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
+void writeShearBox(const RovaInput& d, const RovaKeptInput& kept, FILE* f, const KernelForm& form) {
     const bool platte = d.m_Flaebem != 0;
     const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
     // The box as designed: under SIA 262 with the wall the code allows.
     const RovaShearBox box = RovaDesignShearBox(d);
     std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, box.teff, schubTyp, 0, 0, 0,
-                 d.m_SchubTheta, 0.0, box.divisor);
+                 kept.m_SchubTheta, 0.0, box.divisor);
     for (int i = 0; i < form.schubPunkte; ++i) {
         if (platte)
             std::fprintf(f, " 0.0 0.0\n");
@@ -304,7 +307,7 @@ void writeShearBox(const CRovaCalcData& d, FILE* f, const KernelForm& form) {
 // an edge without a record); the pass with the maximum required
 // reinforcement raises the design groups, and each pass counts the areas it
 // writes into the state.
-void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
+void writeEdgeRecords(const RovaInput& d, FILE* f, RovaPassState& s) {
     const std::vector<int> edges = RovaKernelEdges(d);
     std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
     // What a design group holds: its records' areas summed; a circle's or
@@ -363,10 +366,10 @@ void writeEdgeRecords(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
 
 }  // namespace
 
-bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
+bool RovaWriteKernelInput(const RovaInput& d, const RovaKeptInput& kept, FILE* f, RovaPassState& s) {
     const KernelForm form = formOf(d.m_Querschnitt);
     writeSectionHead(d, f, form);
-    writeShearBox(d, f, form);
+    writeShearBox(d, kept, f, form);
     writeEdgeRecords(d, f, s);
     std::fprintf(f, " %d\n", 0);
     std::fprintf(f, " %d %d\n", 0, 0);

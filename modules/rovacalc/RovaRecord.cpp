@@ -161,59 +161,60 @@ CRovaCalcData::~CRovaCalcData() = default;
 void CRovaCalcData::SetNewPositionDefaults() {
     // The report of a new position holds the input in tables, the section's
     // picture, every check's table and its stress and strain diagrams.
-    m_TabEingabe = m_GrafQuer = m_TabNachweis = m_GrafSpann = m_GrafDehn = 1;
-    m_Berechnung = m_Zusammenfassung = 0;
+    rec.ein.m_TabEingabe = rec.ein.m_GrafQuer = rec.ein.m_TabNachweis = rec.ein.m_GrafSpann = rec.ein.m_GrafDehn = 1;
+    rec.ein.m_Berechnung = rec.ein.m_Zusammenfassung = 0;
     // A load typed into a new position is a design value (each row its own
     // collective), checked as it stands. Characteristic loads, combined by
     // the generator, are one choice away on the control-values page.
-    m_Belastungsart = 1;
+    rec.ein.m_Belastungsart = 1;
 }
 
 void CRovaCalcData::StartAsKindOfModule() {
     const std::pair<const char*, Querschnittsart> firstKind[] = {
         {"B1", kRechteck}, {"B2", kKreis}, {"B3", kAllgemein}, {"B4", kPlatte}};
     for (const auto& [module, kind] : firstKind)
-        if (m_moduleName == module) m_Querschnitt = kind;
-    m_Flaebem = m_Querschnitt == kPlatte ? 1 : 0;
+        if (m_moduleName == module) rec.ein.m_Querschnitt = kind;
+    rec.ein.m_Flaebem = rec.ein.m_Querschnitt == kPlatte ? 1 : 0;
     // A new plate's mesh is where its design starts, as a new section's
     // default edge bars are.
-    m_PlatteBemessen = 1;
+    rec.ein.m_PlatteBemessen = 1;
     // Of each face the u layer lies outside and the v layer on it: its cover
     // is the u layer's cover and bar (3.0 cm + 10 mm), so that its effective
     // depth is that of the bars as laid, h - c - Ø_u - Ø_v / 2.
-    if (m_Querschnitt == kPlatte) {
+    if (rec.ein.m_Querschnitt == kPlatte) {
         // The plate's bar list: 6, 8, ... 16 mm for the entries 0 to 5.
         auto stab_cm = [](int eintrag) { return (2 * eintrag + 6) * 0.1; };
-        m_deck_unten_v = CDouble(m_deck_unten_u.GetValue() + stab_cm(m_durch_unten_u), &m_parser);
-        m_deck_oben_v = CDouble(m_deck_oben_u.GetValue() + stab_cm(m_durch_oben_u), &m_parser);
+        rec.ein.m_deck_unten_v =
+            CDouble(rec.ein.m_deck_unten_u.GetValue() + stab_cm(rec.ein.m_durch_unten_u), &m_parser);
+        rec.ein.m_deck_oben_v = CDouble(rec.ein.m_deck_oben_u.GetValue() + stab_cm(rec.ein.m_durch_oben_u), &m_parser);
     }
 }
 
 void CRovaCalcData::Reset() {
     CBaseData::Reset();
-    static_cast<RovaInput&>(*this) = {};
-    static_cast<RovaResults&>(*this) = {};
-    static_cast<RovaViewState&>(*this) = {};
+    rec.ein = {};
+    rec.erg = {};
+    rec.view = {};
     // Output switches, plate and design situations as their rows declare a
     // new position.
-    RovaOutputFields().Reset(*this);
-    RovaPlateFields().Reset(*this);
-    RovaPlateDesignField().Reset(*this);
-    RovaSituationFields().Reset(*this);
+    RovaOutputFields().Reset(rec.ein);
+    RovaPlateFields().Reset(rec.ein);
+    RovaPlateDesignField().Reset(rec.ein);
+    RovaSituationFields().Reset(rec.ein);
     bindFormulaNumbers();
 }
 
 void CRovaCalcData::bindFormulaNumbers() {
-    RovaPlateFields().BindParser(*this, &m_parser);
-    for (CDouble& v : m_Liniendaten) v.m_parser = &m_parser;
-    for (CDouble& v : m_MassLiniendaten) v.m_parser = &m_parser;
-    for (GridLasten& row : m_GridLastdaten)
+    RovaPlateFields().BindParser(rec.ein, &m_parser);
+    for (CDouble& v : rec.ein.m_Liniendaten) v.m_parser = &m_parser;
+    for (CDouble& v : rec.ein.m_MassLiniendaten) v.m_parser = &m_parser;
+    for (GridLasten& row : rec.ein.m_GridLastdaten)
         for (CDouble* v : row.Werte()) v->m_parser = &m_parser;
-    for (RovaLasten& k : m_RovaLastdaten)
+    for (RovaLasten& k : rec.ein.m_RovaLastdaten)
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
 }
 
-const FieldRange* CRovaCalcData::DeclarationOf(CDouble CRovaCalcData::*field) {
+const FieldRange* RovaInput::DeclarationOf(CDouble RovaInput::*field) {
     // The plate's table holds the record's formula numbers; the lists'
     // values have their own rows (RovaListField).
     return RovaPlateFields().DeclarationOf(field);
@@ -233,15 +234,15 @@ void CRovaCalcData::UpdateVariables() {
 // kernel lays as recorded; the rest is checked by the calculation, which
 // says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
-    if (!m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
-    const std::vector<std::string> fehlend = m_readFaults.Lines();
+    if (!rec.ein.m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
+    const std::vector<std::string> fehlend = rec.ein.m_readFaults.Lines();
     messages.insert(messages.end(), fehlend.begin(), fehlend.end());
     if (std::string rand = missingEdgeBarsMessage(); !rand.empty()) messages.push_back(std::move(rand));
-    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(*this);
+    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(rec.ein, m_lkData);
     messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
-    const std::vector<std::string> bereich = RovaRangeMessages(*this);
+    const std::vector<std::string> bereich = RovaRangeMessages(rec.ein, rec.kept);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
-    if (std::string rand = RovaEdgeReinforcementMessage(*this); !rand.empty()) messages.push_back(std::move(rand));
+    if (std::string rand = RovaEdgeReinforcementMessage(rec.ein); !rand.empty()) messages.push_back(std::move(rand));
     return messages.empty();
 }
 
@@ -251,16 +252,17 @@ bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
 // reinforcement (every check but the stresses in state I) would be
 // calculated with none: named by the element as the calculation reads it.
 std::string CRovaCalcData::missingEdgeBarsMessage() const {
-    const bool beam = m_Querschnitt == kRechteck || m_Querschnitt == kPlattenbalken || m_Querschnitt == kKreis ||
-                      m_Querschnitt == kKreisring;
+    const bool beam = rec.ein.m_Querschnitt == kRechteck || rec.ein.m_Querschnitt == kPlattenbalken ||
+                      rec.ein.m_Querschnitt == kKreis || rec.ein.m_Querschnitt == kKreisring;
     const auto takesReinforcement = [](const RovaLasten& k) {
         return k.Nach_MN || k.Nach_QT || k.Nach_BEM || k.Nach_ZII || k.Nach_RISS;
     };
-    if (!beam || !m_Rand.empty() || std::none_of(m_RovaLastdaten.begin(), m_RovaLastdaten.end(), takesReinforcement))
+    if (!beam || !rec.ein.m_Rand.empty() ||
+        std::none_of(rec.ein.m_RovaLastdaten.begin(), rec.ein.m_RovaLastdaten.end(), takesReinforcement))
         return {};
     // A new position filled in by editing its file gets them from the
     // calculation, as the page would lay them.
-    if (RovaLaysDefaultBarsOnNewSection(*this)) return {};
+    if (RovaLaysDefaultBarsOnNewSection(rec.ein)) return {};
     const QVDOMHANDLE system =
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "input"), "system");
     if (!system) return {};
@@ -270,19 +272,19 @@ std::string CRovaCalcData::missingEdgeBarsMessage() const {
 }
 
 std::string CRovaCalcData::ReadFaultMessage() const {
-    if (m_Lesefehler.empty()) return {};
-    return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), m_Lesefehler);
+    if (rec.ein.m_Lesefehler.empty()) return {};
+    return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), rec.ein.m_Lesefehler);
 }
 
 void CRovaCalcData::CountLoadCases() {
     std::set<int> cases;
-    for (const GridLasten& row : m_GridLastdaten)
+    for (const GridLasten& row : rec.ein.m_GridLastdaten)
         if (row.Lastfall > 0) cases.insert(row.Lastfall);
-    m_nLastfaelle = static_cast<int>(cases.size());
+    rec.ein.m_nLastfaelle = static_cast<int>(cases.size());
 }
 
 void CRovaCalcData::UpdateCollectiveFromRow(int row) {
-    if (m_Belastungsart == 0) return;
+    if (rec.ein.m_Belastungsart == 0) return;
     auto take = [](RovaLasten& k, const GridLasten& g) {
         k.Nummer = g.Nummer;
         k.Gruppe = g.Gruppe;
@@ -293,17 +295,17 @@ void CRovaCalcData::UpdateCollectiveFromRow(int row) {
     };
     if (row < 0) {
         RovaLasten k;
-        take(k, m_GridLastdaten.at(m_GridLastdaten.size() - 1));
+        take(k, rec.ein.m_GridLastdaten.at(rec.ein.m_GridLastdaten.size() - 1));
         DefaultChecks(k);
-        m_RovaLastdaten.push_back(k);
-        m_nAktKollektiv = static_cast<int>(m_RovaLastdaten.size()) - 1;
+        rec.ein.m_RovaLastdaten.push_back(k);
+        rec.view.m_nAktKollektiv = static_cast<int>(rec.ein.m_RovaLastdaten.size()) - 1;
         return;
     }
-    const GridLasten& g = m_GridLastdaten.at(static_cast<std::size_t>(row));
-    RovaLasten& k = m_RovaLastdaten.at(static_cast<std::size_t>(row));
+    const GridLasten& g = rec.ein.m_GridLastdaten.at(static_cast<std::size_t>(row));
+    RovaLasten& k = rec.ein.m_RovaLastdaten.at(static_cast<std::size_t>(row));
     const int before = k.Gruppe;
     take(k, g);
-    m_nAktKollektiv = row;
+    rec.view.m_nAktKollektiv = row;
     // A row moved between an ultimate and a serviceability situation keeps
     // no check of the other kind (the checks page would clear them only when
     // it is shown next, and the calculation would run them): it takes the
@@ -406,7 +408,7 @@ void CRovaCalcData::SumLoadCases(const double* factors, const int* loadCases, Ro
     double sums[8] = {};
     for (int c = 0; c < kMaxLastfaelle; ++c) {
         if (loadCases[c] == 0) continue;
-        for (const GridLasten& row : m_GridLastdaten) {
+        for (const GridLasten& row : rec.ein.m_GridLastdaten) {
             if (row.Lastfall != loadCases[c]) continue;
             const auto values = row.Werte();
             for (std::size_t v = 0; v < values.size(); ++v) sums[v] += factors[c] * values[v]->GetValue();
@@ -417,14 +419,14 @@ void CRovaCalcData::SumLoadCases(const double* factors, const int* loadCases, Ro
 }
 
 int CRovaCalcData::AddCollective(int index) {
-    if (m_nLastfaelle > kMaxLastfaelle) {
+    if (rec.ein.m_nLastfaelle > kMaxLastfaelle) {
         m_toTell.push_back(
             T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
         return 0;
     }
     const std::size_t i = static_cast<std::size_t>(index);
-    const std::string& formula = m_Formel.at(i);
-    const int typ = m_Typ.at(i);
+    const std::string& formula = rec.ein.m_Formel.at(i);
+    const int typ = rec.ein.m_Typ.at(i);
     double factors[kMaxLastfaelle];
     int loadCases[kMaxLastfaelle];
     if (ParseCollectiveFormula(formula, factors, loadCases) < 0) return 0;
@@ -434,14 +436,14 @@ int CRovaCalcData::AddCollective(int index) {
     k.Gruppe = typ - 1;
     k.Lasttext = formula;
     SumLoadCases(factors, loadCases, k);
-    m_RovaLastdaten.push_back(k);
-    return static_cast<int>(m_RovaLastdaten.size()) - 1;
+    rec.ein.m_RovaLastdaten.push_back(k);
+    return static_cast<int>(rec.ein.m_RovaLastdaten.size()) - 1;
 }
 
 std::string CRovaCalcData::FormCollectives() {
-    if (m_Belastungsart != 0) return {};
+    if (rec.ein.m_Belastungsart != 0) return {};
     std::string first;
-    for (RovaLasten& k : m_RovaLastdaten) {
+    for (RovaLasten& k : rec.ein.m_RovaLastdaten) {
         // The formula the collective was formed from, which the report
         // prints as its text (the list of generated combinations may have
         // been formed anew since).
@@ -464,15 +466,15 @@ std::string CRovaCalcData::FormCollectives() {
 void CRovaCalcData::ListCombinations() {
     const std::vector<CLKData::LK_ResultType>& results = m_lkData.results;
     const std::size_t n = results.size();
-    m_nKollektive = static_cast<int>(n);
-    m_Formel.assign(n, std::string());
-    m_Name.assign(n, std::string());
-    m_Typ.assign(n, 0);
-    m_Aktiv.assign(n, 0);
+    rec.ein.m_nKollektive = static_cast<int>(n);
+    rec.ein.m_Formel.assign(n, std::string());
+    rec.ein.m_Name.assign(n, std::string());
+    rec.ein.m_Typ.assign(n, 0);
+    rec.ein.m_Aktiv.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        m_Formel[i] = results[i].regel;
-        m_Name[i] = results[i].art;
-        m_Typ[i] = CombinationType(results[i].art);
+        rec.ein.m_Formel[i] = results[i].regel;
+        rec.ein.m_Name[i] = results[i].art;
+        rec.ein.m_Typ[i] = CombinationType(results[i].art);
     }
 }
 
@@ -484,8 +486,8 @@ int CRovaCalcData::CombinationType(const std::string& kind) {
 }
 
 bool CRovaCalcData::FollowLoadCaseActions() {
-    if (m_Belastungsart != 0 || m_LKManuell != 0 || m_lkData.kombiManuell) return false;
-    if (m_lkData.results.empty() && m_RovaLastdaten.empty()) return false;
+    if (rec.ein.m_Belastungsart != 0 || rec.kept.m_LKManuell != 0 || m_lkData.kombiManuell) return false;
+    if (m_lkData.results.empty() && rec.ein.m_RovaLastdaten.empty()) return false;
     bool moved = false;
     for (const CLKData::LK_LastfallType& l : m_lkData.lastfaelle) {
         // A load case of no action, or of one not yet defined, is the
@@ -505,35 +507,35 @@ bool CRovaCalcData::FollowLoadCaseActions() {
     const std::vector<CLKData::LK_ResultType>& results = m_lkData.results;
     // A collective is the combination at its place: the place must hold one
     // of its kind, or the person's choice has no successor.
-    for (const RovaLasten& k : m_RovaLastdaten)
+    for (const RovaLasten& k : rec.ein.m_RovaLastdaten)
         if (k.Nummer < 0 || static_cast<std::size_t>(k.Nummer) >= results.size() ||
             CombinationType(results[static_cast<std::size_t>(k.Nummer)].art) != k.Gruppe + 1)
             return keep();
     ListCombinations();
-    for (RovaLasten& k : m_RovaLastdaten) {
+    for (RovaLasten& k : rec.ein.m_RovaLastdaten) {
         const std::size_t i = static_cast<std::size_t>(k.Nummer);
-        m_Aktiv[i] = 1;
-        k.Lasttext = m_Formel[i];
+        rec.ein.m_Aktiv[i] = 1;
+        k.Lasttext = rec.ein.m_Formel[i];
     }
     FormCollectives();
     return true;
 }
 
 int CRovaCalcData::RemoveCollective(int number) {
-    for (auto it = m_RovaLastdaten.begin(); it != m_RovaLastdaten.end(); ++it)
+    for (auto it = rec.ein.m_RovaLastdaten.begin(); it != rec.ein.m_RovaLastdaten.end(); ++it)
         if (it->Nummer == number) {
-            m_RovaLastdaten.erase(it);
+            rec.ein.m_RovaLastdaten.erase(it);
             break;
         }
     return -1;
 }
 
 void CRovaCalcData::SetLoadCombinationOfCode() {
-    if (IsDin1045_1(m_Norm) || IsGermanAnnex(m_Norm))
+    if (IsDin1045_1(rec.ein.m_Norm) || IsGermanAnnex(rec.ein.m_Norm))
         SetLoadCombinationNorm(kLkDin1055_100);
-    else if (IsEc2(m_Norm))
+    else if (IsEc2(rec.ein.m_Norm))
         SetLoadCombinationNorm(kLkEc);
-    else if (IsSia262(m_Norm))
+    else if (IsSia262(rec.ein.m_Norm))
         SetLoadCombinationNorm(kLkSia260);
 }
 
@@ -544,11 +546,11 @@ void CRovaCalcData::SetLoadCombinationNorm(int code) {
     m_lkData.mitNichtAufteilen = false;
     m_lkData.mitAlternativLasten = true;
     m_lkData.regelnAnsehen = true;
-    m_lkData.nachweisAktiv[0] = m_TragSV != 0;
-    m_lkData.nachweisAktiv[1] = m_TragA != 0;
-    m_lkData.nachweisAktiv[3] = m_staendig != 0;
-    m_lkData.nachweisAktiv[4] = m_haeufig != 0;
-    m_lkData.nachweisAktiv[5] = m_nichthaeufig != 0;
-    m_lkData.nachweisAktiv[6] = m_selten != 0;
+    m_lkData.nachweisAktiv[0] = rec.ein.m_TragSV != 0;
+    m_lkData.nachweisAktiv[1] = rec.ein.m_TragA != 0;
+    m_lkData.nachweisAktiv[3] = rec.ein.m_staendig != 0;
+    m_lkData.nachweisAktiv[4] = rec.ein.m_haeufig != 0;
+    m_lkData.nachweisAktiv[5] = rec.ein.m_nichthaeufig != 0;
+    m_lkData.nachweisAktiv[6] = rec.ein.m_selten != 0;
     m_lkData.SetModus(3);
 }

@@ -8,12 +8,14 @@
 // module's data object (rova/CRovaData.h) adds the links to its windows and
 // the sketches of the section.
 //
-// The record is made of parts, each member in one: the input the position
-// document holds (RovaInput, renewed by a reset; RovaKeptInput, which a
-// reset leaves), the check results the calculation writes back
-// (RovaResults) and what the pages and the preview show of it
+// The record (RovaRecord) is made of parts, each member in one: the input
+// the position document holds (RovaInput, renewed by a reset;
+// RovaKeptInput, which a reset leaves), the check results the calculation
+// writes back (RovaResults) and what the pages and the preview show of it
 // (RovaViewState). Every member starts at its initialiser; a reset assigns
-// each renewed part a new one.
+// each renewed part a new one. The position object (CRovaCalcData) holds the
+// record beside what the frame keeps of every position: the document, the
+// load-combination data and the formula parser.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -163,6 +165,15 @@ struct RovaInput {
     // The values the calculation needs that the document does not hold
     // (missing or blank); the input check refuses such a position.
     InputFaults m_readFaults;
+
+    // The declaration of a formula number of the input (format, unit, range
+    // and the value of a new position), from the row of its table; null
+    // without one.
+    static const FieldRange* DeclarationOf(CDouble RovaInput::*field);
+    // The kernel's code of the position's design code.
+    int KernelCode() const { return KernelCodeOf(m_Norm); }
+    // The position's design code.
+    DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
 };
 
 // The input a reset leaves as it is: the centroid the 2D sketch sets, cot
@@ -220,8 +231,26 @@ struct RovaViewState {
     int m_nInteraktion = 0;
 };
 
-class CRovaCalcData : public CBaseData, public RovaInput, public RovaKeptInput, public RovaResults, public RovaViewState {
+// The record of a position, in its parts.
+struct RovaRecord {
+    RovaInput ein;
+    RovaKeptInput kept;
+    RovaResults erg;
+    RovaViewState view;
+};
+
+class CRovaCalcData : public CBaseData {
 public:
+    // The record's types and section kinds, named through the position.
+    using enum RovaInput::Querschnittsart;
+    using Querschnittsart = RovaInput::Querschnittsart;
+    using CRovaPoint = RovaInput::CRovaPoint;
+    using QData = RovaInput::QData;
+    using GridLasten = RovaInput::GridLasten;
+    using RovaLasten = RovaInput::RovaLasten;
+    using RovaErg = RovaResults::RovaErg;
+    static constexpr int kAnmerkungen = RovaInput::kAnmerkungen;
+
     // Check kinds of a collective, in the order of their switches.
     static constexpr int kNachweisArten = 6;
     // Load cases a collective formula may name (1 to 100), and its limits.
@@ -338,16 +367,15 @@ public:
     // and the German annex, EC for EC2 and its other annexes, SIA 260 for
     // SIA 262; nothing for another code.
     void SetLoadCombinationOfCode();
-    // The declaration of a formula number of the record (format, unit,
-    // range and the value of a new position), from the row of its table;
-    // null without one.
-    static const FieldRange* DeclarationOf(CDouble CRovaCalcData::*field);
     // The kernel's code of the position's design code.
-    int KernelCode() const { return KernelCodeOf(m_Norm); }
+    int KernelCode() const { return rec.ein.KernelCode(); }
     // The position's design code.
-    DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
+    DesignCode Code() const { return rec.ein.Code(); }
 
     static constexpr const char* kProgName = "ROVA";
+
+    // The position's input, results and what the pages show.
+    RovaRecord rec;
 
 protected:
     std::vector<std::string> m_toTell;  // what TakeMessages hands on

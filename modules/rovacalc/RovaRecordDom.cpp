@@ -45,7 +45,7 @@ std::vector<const char*> neededKeys(const RecordBinder<R>& fields, QVDOMHANDLE e
 // missing element lacks them all (a duplicated one is passed over, as
 // reading passes it over).
 void noteAbsent(InputFaults& faults, QVDOMHANDLE parent, const char* name, QVDOMHANDLE element,
-                const RecordBinder<CRovaCalcData>& fields) {
+                const RecordBinder<RovaInput>& fields) {
     if (element)
         faults.Missing(element, fields.Absent(element));
     else if (!QVDOM_FindFirstChild(parent, name))
@@ -149,25 +149,25 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     if (root && !input) SetNewPositionDefaults();
     if (oneInput) {
         const double version = QVDOM_GetDouble(root, "version");
-        for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
-            m_Anmerkungen[i] = QVDOM_GetString(input, key("Anmerkung_%d", i));
+        for (std::size_t i = 0; i < rec.ein.m_Anmerkungen.size(); ++i)
+            rec.ein.m_Anmerkungen[i] = QVDOM_GetString(input, key("Anmerkung_%d", i));
 
-        const QVDOMHANDLE system = onlyChild(m_readFaults, input, "system");
+        const QVDOMHANDLE system = onlyChild(rec.ein.m_readFaults, input, "system");
         if (system)
             readSystem(system, version);
         else if (!QVDOM_FindFirstChild(input, "system"))
-            m_readFaults.MissingElement(input, "system");
+            rec.ein.m_readFaults.MissingElement(input, "system");
 
-        if (const QVDOMHANDLE last = onlyChild(m_readFaults, input, "Belastung")) {
+        if (const QVDOMHANDLE last = onlyChild(rec.ein.m_readFaults, input, "Belastung")) {
             readLoads(last);
         } else if (!QVDOM_FindFirstChild(input, "Belastung")) {
             // Without its loads the section was refused as if no check had
             // been chosen ("Bitte mindestens einen Nachweis auswählen").
-            m_readFaults.MissingElement(input, "Belastung");
+            rec.ein.m_readFaults.MissingElement(input, "Belastung");
         }
 
         readOutputPlateAndSituations(input);
-        m_readFaults.One(input, "expositionsKlassen");
+        rec.ein.m_readFaults.One(input, "expositionsKlassen");
     }
 
     CBaseData::ReadData(doc);
@@ -176,11 +176,11 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
 
     if (m_bIsTemplate) takeDefaultNorm();
     adoptNorm();
-    if (oneInput) m_expositionsKlassen.ReadDom(m_Norm, input);
+    if (oneInput) rec.kept.m_expositionsKlassen.ReadDom(rec.ein.m_Norm, input);
     // A dimension typed into the file beside the name "new" left standing is
     // entered: the pages show it, and a save keeps it. Two different values
     // of one dimension stay as read; the calculation refuses them.
-    if (oneInput) RovaTakeEnteredDimensions(*this);
+    if (oneInput) RovaTakeEnteredDimensions(rec.ein);
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
     SetLoadCombinationOfCode();
     UpdateVariables();
@@ -191,19 +191,19 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
 // and values, and what of them is damaged or missing (m_Lesefehler,
 // m_readFaults).
 void CRovaCalcData::readSystem(QVDOMHANDLE system, double version) {
-    RovaSystemFields().Read(system, *this);
+    RovaSystemFields().Read(system, rec.ein, rec.kept);
     readOutlinePoints(system, version);
     readLineValues(system, version);
 
     std::size_t n = 0;
     const std::vector<unsigned char> rand =
-        records(system, "Rand", QData::S_Rand::kBytes, n, "einer Randbewehrung", m_Lesefehler);
+        records(system, "Rand", QData::S_Rand::kBytes, n, "einer Randbewehrung", rec.ein.m_Lesefehler);
     for (std::size_t i = 0; i < n; ++i)
-        m_Rand.push_back(QData::S_Rand::FromBytes(rand.data() + QData::S_Rand::kBytes * i));
+        rec.ein.m_Rand.push_back(QData::S_Rand::FromBytes(rand.data() + QData::S_Rand::kBytes * i));
 
     readHollowBox(system);
     readSectionNames(system);
-    RovaSystemValues().Read(system, *this);
+    RovaSystemValues().Read(system, rec.ein, rec.kept);
     noteSystemFaults(system, version);
 }
 
@@ -213,7 +213,7 @@ void CRovaCalcData::readOutlinePoints(QVDOMHANDLE system, double version) {
     const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
     std::size_t n = 0;
     const std::vector<unsigned char> punkte =
-        records(system, "Punkte", ganzzahlig ? 8 : 16, n, "eines Umrisspunkts", m_Lesefehler);
+        records(system, "Punkte", ganzzahlig ? 8 : 16, n, "eines Umrisspunkts", rec.ein.m_Lesefehler);
     for (std::size_t i = 0; i < n; ++i) {
         CRovaPoint p;
         if (ganzzahlig) {
@@ -225,7 +225,7 @@ void CRovaCalcData::readOutlinePoints(QVDOMHANDLE system, double version) {
             std::memcpy(yz, punkte.data() + 16 * i, sizeof yz);
             p.y = yz[0], p.z = yz[1];
         }
-        m_Punkte.push_back(p);
+        rec.ein.m_Punkte.push_back(p);
     }
 }
 
@@ -234,13 +234,13 @@ void CRovaCalcData::readOutlinePoints(QVDOMHANDLE system, double version) {
 // damaged array to m_Lesefehler.
 void CRovaCalcData::readLineValues(QVDOMHANDLE system, double version) {
     if (version > kVersionBinaereLinien) {
-        m_Liniendaten = valuesOf(system, "Liniendaten");
-        m_MassLiniendaten = valuesOf(system, "MassLiniendaten");
+        rec.ein.m_Liniendaten = valuesOf(system, "Liniendaten");
+        rec.ein.m_MassLiniendaten = valuesOf(system, "MassLiniendaten");
     } else {
-        for (double v : doubles(system, "Linie", "eines Kantenwerts", m_Lesefehler))
-            m_Liniendaten.emplace_back(v);
-        for (double v : doubles(system, "MassLinie", "einer Abmessung", m_Lesefehler))
-            m_MassLiniendaten.emplace_back(v);
+        for (double v : doubles(system, "Linie", "eines Kantenwerts", rec.ein.m_Lesefehler))
+            rec.ein.m_Liniendaten.emplace_back(v);
+        for (double v : doubles(system, "MassLinie", "einer Abmessung", rec.ein.m_Lesefehler))
+            rec.ein.m_MassLiniendaten.emplace_back(v);
     }
 }
 
@@ -250,14 +250,14 @@ void CRovaCalcData::readLineValues(QVDOMHANDLE system, double version) {
 void CRovaCalcData::readHollowBox(QVDOMHANDLE system) {
     // The hollow box: as many z values as y values (room for them
     // kept, a disagreement named).
-    m_SchubPX = doubles(system, "SchubPX", "einer Koordinate", m_Lesefehler);
-    m_SchubPY = doubles(system, "SchubPY", "einer Koordinate", m_Lesefehler);
-    if (m_SchubPY.size() != m_SchubPX.size())
-        addFault(m_Lesefehler,
+    rec.ein.m_SchubPX = doubles(system, "SchubPX", "einer Koordinate", rec.ein.m_Lesefehler);
+    rec.ein.m_SchubPY = doubles(system, "SchubPY", "einer Koordinate", rec.ein.m_Lesefehler);
+    if (rec.ein.m_SchubPY.size() != rec.ein.m_SchubPX.size())
+        addFault(rec.ein.m_Lesefehler,
                  FormatTextV(translated("\"SchubPY\" in \"input\\system\" hat %d Werte, \"SchubPX\" aber %d"),
-                             static_cast<int>(m_SchubPY.size()), static_cast<int>(m_SchubPX.size())));
-    m_SchubPY.resize(m_SchubPX.size(), 0.0);
-    m_nSchubPunkte = static_cast<int>(m_SchubPX.size());
+                             static_cast<int>(rec.ein.m_SchubPY.size()), static_cast<int>(rec.ein.m_SchubPX.size())));
+    rec.ein.m_SchubPY.resize(rec.ein.m_SchubPX.size(), 0.0);
+    rec.ein.m_nSchubPunkte = static_cast<int>(rec.ein.m_SchubPX.size());
 }
 
 // Reads "AnzNamen" and "Name0", "Name1", ... of "system"; writes m_Namen and
@@ -267,29 +267,29 @@ void CRovaCalcData::readSectionNames(QVDOMHANDLE system) {
     for (long i = 0; i < anzNamen; ++i) {
         const std::string name = key("Name%d", static_cast<std::size_t>(i));
         if (!QVDOM_HasAttr(system, name)) {
-            addFault(m_Lesefehler,
+            addFault(rec.ein.m_Lesefehler,
                      FormatTextV(translated("\"AnzNamen\" = %ld, es gibt aber nur %ld Namen"), anzNamen, i));
             break;
         }
-        m_Namen.push_back(QVDOM_GetString(system, name));
+        rec.ein.m_Namen.push_back(QVDOM_GetString(system, name));
     }
 }
 
 // Reads "system" and the section's kind and values as read; writes the
 // missing keys and the surplus edge and dimension values to m_readFaults.
 void CRovaCalcData::noteSystemFaults(QVDOMHANDLE system, double version) {
-    m_readFaults.Missing(system, RovaSystemFields().Absent(system));
-    m_readFaults.Missing(system, RovaSystemValues().Absent(system));
+    rec.ein.m_readFaults.Missing(system, RovaSystemFields().Absent(system));
+    rec.ein.m_readFaults.Missing(system, RovaSystemValues().Absent(system));
     if (version > kVersionBinaereLinien)
         for (const char* name : {"Liniendaten", "MassLiniendaten"})
             for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, name); c; c = QVDOM_FindNextChild(c, name))
-                m_readFaults.Missing(c, "Wert");
-    const RovaSectionValueCounts held = RovaValueCountsOf(m_Querschnitt);
+                rec.ein.m_readFaults.Missing(c, "Wert");
+    const RovaSectionValueCounts held = RovaValueCountsOf(rec.ein.m_Querschnitt);
     const bool binary = version <= kVersionBinaereLinien;
-    noteSurplusValues(m_readFaults, system, binary ? "Linie" : "Liniendaten", m_Liniendaten.size(), held.edges,
-                      "Kantenwerte");
-    noteSurplusValues(m_readFaults, system, binary ? "MassLinie" : "MassLiniendaten", m_MassLiniendaten.size(),
-                      held.dimensions, "Abmessungen");
+    noteSurplusValues(rec.ein.m_readFaults, system, binary ? "Linie" : "Liniendaten", rec.ein.m_Liniendaten.size(),
+                      held.edges, "Kantenwerte");
+    noteSurplusValues(rec.ein.m_readFaults, system, binary ? "MassLinie" : "MassLiniendaten",
+                      rec.ein.m_MassLiniendaten.size(), held.dimensions, "Abmessungen");
 }
 
 // Reads "input\Belastung"; writes the load rows, the collectives and their
@@ -299,31 +299,32 @@ void CRovaCalcData::readLoads(QVDOMHANDLE last) {
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "GridLastdaten"); e; e = QVDOM_FindNextChild(e, "GridLastdaten")) {
         GridLasten row;
         RovaLoadRowFields().Read(e, row);
-        m_GridLastdaten.push_back(row);
-        m_readFaults.Missing(e, neededKeys(RovaLoadRowFields(), e));
+        rec.ein.m_GridLastdaten.push_back(row);
+        rec.ein.m_readFaults.Missing(e, neededKeys(RovaLoadRowFields(), e));
     }
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "RovaLastdaten"); e; e = QVDOM_FindNextChild(e, "RovaLastdaten")) {
         RovaLasten k;
         RovaCollectiveFields().Read(e, k);
-        m_RovaLastdaten.push_back(k);
-        m_readFaults.Missing(e, neededKeys(RovaCollectiveFields(), e));
+        rec.ein.m_RovaLastdaten.push_back(k);
+        rec.ein.m_readFaults.Missing(e, neededKeys(RovaCollectiveFields(), e));
     }
-    m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
+    rec.ein.m_nKollektive = static_cast<int>(rec.ein.m_RovaLastdaten.size());
     // Design values: each load row is a collective of its own; a row
     // without its collective would not be designed.
-    if (m_Belastungsart != 0 && m_GridLastdaten.size() != m_RovaLastdaten.size())
-        addFault(m_Lesefehler,
+    if (rec.ein.m_Belastungsart != 0 && rec.ein.m_GridLastdaten.size() != rec.ein.m_RovaLastdaten.size())
+        addFault(rec.ein.m_Lesefehler,
                  FormatTextV(translated("\"input\\Belastung\" hat %d Lastzeilen (\"GridLastdaten\"), aber "
                                         "%d Lastkollektive (\"RovaLastdaten\"); bei Bemessungsschnittgrößen "
                                         "ist jede Lastzeile ein Kollektiv"),
-                             static_cast<int>(m_GridLastdaten.size()), static_cast<int>(m_RovaLastdaten.size())));
-    if (const QVDOMHANDLE kollektive = onlyChild(m_readFaults, last, "LastKollektive"))
+                             static_cast<int>(rec.ein.m_GridLastdaten.size()),
+                             static_cast<int>(rec.ein.m_RovaLastdaten.size())));
+    if (const QVDOMHANDLE kollektive = onlyChild(rec.ein.m_readFaults, last, "LastKollektive"))
         for (QVDOMHANDLE e = QVDOM_FindFirstChild(kollektive, "Kollektiv"); e; e = QVDOM_FindNextChild(e, "Kollektiv")) {
-            m_Formel.push_back(QVDOM_GetString(e, "Formel"));
-            m_Name.push_back(QVDOM_GetString(e, "Name"));
-            m_Typ.push_back(QVDOM_GetInt32(e, "Typ"));
-            m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
-            m_readFaults.Missing(e, std::vector<const char*>{"Typ", "Aktiv"});
+            rec.ein.m_Formel.push_back(QVDOM_GetString(e, "Formel"));
+            rec.ein.m_Name.push_back(QVDOM_GetString(e, "Name"));
+            rec.ein.m_Typ.push_back(QVDOM_GetInt32(e, "Typ"));
+            rec.ein.m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
+            rec.ein.m_readFaults.Missing(e, std::vector<const char*>{"Typ", "Aktiv"});
         }
 }
 
@@ -331,18 +332,20 @@ void CRovaCalcData::readLoads(QVDOMHANDLE last) {
 // output switches, the plate's bars and the design situations, and a
 // duplicated or missing element to m_readFaults.
 void CRovaCalcData::readOutputPlateAndSituations(QVDOMHANDLE input) {
-    if (const QVDOMHANDLE ausgabe = onlyChild(m_readFaults, input, "Ausgabe"))
-        RovaOutputFields().Read(ausgabe, *this);
-    const QVDOMHANDLE platte = onlyChild(m_readFaults, input, "PlatData");
-    if (platte) RovaPlateFields().Read(platte, *this);
+    if (const QVDOMHANDLE ausgabe = onlyChild(rec.ein.m_readFaults, input, "Ausgabe"))
+        RovaOutputFields().Read(ausgabe, rec.ein);
+    const QVDOMHANDLE platte = onlyChild(rec.ein.m_readFaults, input, "PlatData");
+    if (platte) RovaPlateFields().Read(platte, rec.ein);
     // Older positions have no "Bemessen": their mesh stays checked as given.
-    if (platte && QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Read(platte, *this);
-    const QVDOMHANDLE einwirkungen = onlyChild(m_readFaults, input, "Einwirkungen");
-    if (einwirkungen) RovaSituationFields().Read(einwirkungen, *this);
+    if (platte && QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Read(platte, rec.ein);
+    const QVDOMHANDLE einwirkungen = onlyChild(rec.ein.m_readFaults, input, "Einwirkungen");
+    if (einwirkungen) RovaSituationFields().Read(einwirkungen, rec.ein);
     // A plate is designed with its bars; collectives formed from load
     // cases take the design situations.
-    if (m_Querschnitt == kPlatte) noteAbsent(m_readFaults, input, "PlatData", platte, RovaPlateFields());
-    if (m_Belastungsart == 0) noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
+    if (rec.ein.m_Querschnitt == kPlatte)
+        noteAbsent(rec.ein.m_readFaults, input, "PlatData", platte, RovaPlateFields());
+    if (rec.ein.m_Belastungsart == 0)
+        noteAbsent(rec.ein.m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
 }
 
 // Reads the default-code setting; writes m_Norm for a template: "ECNA" is
@@ -353,12 +356,13 @@ void CRovaCalcData::takeDefaultNorm() {
                                                            {"SIA", DesignCode::Sia262},
                                                            {"ECNA", DesignCode::Ec2De}};
     for (const auto& [name, norm] : defaults)
-        if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) m_Norm = norm;
+        if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) rec.ein.m_Norm = norm;
 }
 
 void CRovaCalcData::adoptNorm() {
     // A number the module does not design by is named by that number.
-    m_norm = IsRovaCode(m_Norm) ? DocumentCode(m_Norm) : DocumentCode::Unknown(std::to_string(RovaNumberOf(m_Norm)));
+    m_norm = IsRovaCode(rec.ein.m_Norm) ? DocumentCode(rec.ein.m_Norm)
+                                        : DocumentCode::Unknown(std::to_string(RovaNumberOf(rec.ein.m_Norm)));
 }
 
 void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
@@ -366,9 +370,9 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE input = WriteFrame(doc, Input::AsItStands);
     if (!input) return;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    m_expositionsKlassen.WriteDom(m_Norm, input);
-    for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
-        QVDOM_SetString(input, key("Anmerkung_%d", i), m_Anmerkungen[i]);
+    rec.kept.m_expositionsKlassen.WriteDom(rec.ein.m_Norm, input);
+    for (std::size_t i = 0; i < rec.ein.m_Anmerkungen.size(); ++i)
+        QVDOM_SetString(input, key("Anmerkung_%d", i), rec.ein.m_Anmerkungen[i]);
     if (!writeSystem(input)) return;
     if (!writeLoads(input)) return;
     if (!writeOutputPlateAndSituations(input)) return;
@@ -381,39 +385,41 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
 bool CRovaCalcData::writeSystem(QVDOMHANDLE input) {
     const QVDOMHANDLE system = childToWrite(input, "system", false, m_toTell);
     if (!system) return false;
-    RovaSystemFields().Write(system, *this);
-    if (m_Punkte.empty()) {
+    RovaSystemFields().Write(system, rec.ein, rec.kept);
+    if (rec.ein.m_Punkte.empty()) {
         QVDOM_DeleteAttr(system, "Punkte");
     } else {
         std::vector<double> yz;
-        for (const CRovaPoint& p : m_Punkte) yz.insert(yz.end(), {p.y, p.z});
+        for (const CRovaPoint& p : rec.ein.m_Punkte) yz.insert(yz.end(), {p.y, p.z});
         writeDoubles(system, "Punkte", yz);
     }
-    writeValues(system, "Liniendaten", m_Liniendaten);
-    writeValues(system, "MassLiniendaten", m_MassLiniendaten);
-    if (m_Rand.empty()) {
+    writeValues(system, "Liniendaten", rec.ein.m_Liniendaten);
+    writeValues(system, "MassLiniendaten", rec.ein.m_MassLiniendaten);
+    if (rec.ein.m_Rand.empty()) {
         QVDOM_DeleteAttr(system, "Rand");
     } else {
-        std::vector<unsigned char> bytes(m_Rand.size() * QData::S_Rand::kBytes);
-        for (std::size_t i = 0; i < m_Rand.size(); ++i) m_Rand[i].ToBytes(bytes.data() + QData::S_Rand::kBytes * i);
+        std::vector<unsigned char> bytes(rec.ein.m_Rand.size() * QData::S_Rand::kBytes);
+        for (std::size_t i = 0; i < rec.ein.m_Rand.size(); ++i)
+            rec.ein.m_Rand[i].ToBytes(bytes.data() + QData::S_Rand::kBytes * i);
         QVDOM_SetBinData(system, "Rand", static_cast<long>(bytes.size()), bytes.data(), 1);
     }
-    if (m_SchubPX.empty()) {
+    if (rec.ein.m_SchubPX.empty()) {
         QVDOM_DeleteAttr(system, "SchubPX");
         QVDOM_DeleteAttr(system, "SchubPY");
     } else {
-        std::vector<double> py = m_SchubPY;
-        py.resize(m_SchubPX.size(), 0.0);
-        writeDoubles(system, "SchubPX", m_SchubPX);
+        std::vector<double> py = rec.ein.m_SchubPY;
+        py.resize(rec.ein.m_SchubPX.size(), 0.0);
+        writeDoubles(system, "SchubPX", rec.ein.m_SchubPX);
         writeDoubles(system, "SchubPY", py);
     }
-    if (m_Namen.empty()) {
+    if (rec.ein.m_Namen.empty()) {
         QVDOM_DeleteAttr(system, "AnzNamen");
     } else {
-        QVDOM_SetInt(system, "AnzNamen", static_cast<long>(m_Namen.size()));
-        for (std::size_t i = 0; i < m_Namen.size(); ++i) QVDOM_SetString(system, key("Name%d", i), m_Namen[i]);
+        QVDOM_SetInt(system, "AnzNamen", static_cast<long>(rec.ein.m_Namen.size()));
+        for (std::size_t i = 0; i < rec.ein.m_Namen.size(); ++i)
+            QVDOM_SetString(system, key("Name%d", i), rec.ein.m_Namen[i]);
     }
-    RovaSystemValues().Write(system, *this);
+    RovaSystemValues().Write(system, rec.ein, rec.kept);
     return true;
 }
 
@@ -426,21 +432,21 @@ bool CRovaCalcData::writeLoads(QVDOMHANDLE input) {
     QVDOM_DeleteAllElements(last, "GridLastdaten");
     QVDOM_DeleteAllElements(last, "RovaLastdaten");
     QVDOM_DeleteAllElements(last, "LastKollektive");
-    if (m_GridLastdaten.empty()) return true;
-    for (GridLasten& row : m_GridLastdaten) {
+    if (rec.ein.m_GridLastdaten.empty()) return true;
+    for (GridLasten& row : rec.ein.m_GridLastdaten) {
         RovaLoadRowFields().Write(QVDOM_AddChildElement(last, "GridLastdaten"), row);
     }
-    for (RovaLasten& k : m_RovaLastdaten) {
+    for (RovaLasten& k : rec.ein.m_RovaLastdaten) {
         RovaCollectiveFields().Write(QVDOM_AddChildElement(last, "RovaLastdaten"), k);
     }
-    if (!m_Typ.empty()) {
+    if (!rec.ein.m_Typ.empty()) {
         const QVDOMHANDLE kollektive = QVDOM_AddChildElement(last, "LastKollektive");
-        for (std::size_t i = 0; i < m_Typ.size(); ++i) {
+        for (std::size_t i = 0; i < rec.ein.m_Typ.size(); ++i) {
             const QVDOMHANDLE e = QVDOM_AddChildElement(kollektive, "Kollektiv");
-            QVDOM_SetString(e, "Formel", i < m_Formel.size() ? m_Formel[i] : std::string());
-            QVDOM_SetString(e, "Name", i < m_Name.size() ? m_Name[i] : std::string());
-            QVDOM_SetInt(e, "Typ", m_Typ[i]);
-            QVDOM_SetInt(e, "Aktiv", i < m_Aktiv.size() ? m_Aktiv[i] : 0);
+            QVDOM_SetString(e, "Formel", i < rec.ein.m_Formel.size() ? rec.ein.m_Formel[i] : std::string());
+            QVDOM_SetString(e, "Name", i < rec.ein.m_Name.size() ? rec.ein.m_Name[i] : std::string());
+            QVDOM_SetInt(e, "Typ", rec.ein.m_Typ[i]);
+            QVDOM_SetInt(e, "Aktiv", i < rec.ein.m_Aktiv.size() ? rec.ein.m_Aktiv[i] : 0);
         }
     }
     return true;
@@ -452,16 +458,17 @@ bool CRovaCalcData::writeLoads(QVDOMHANDLE input) {
 bool CRovaCalcData::writeOutputPlateAndSituations(QVDOMHANDLE input) {
     const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true, m_toTell);
     if (!ausgabe) return false;
-    RovaOutputFields().Write(ausgabe, *this);
+    RovaOutputFields().Write(ausgabe, rec.ein);
     const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
     if (!platte) return false;
-    RovaPlateFields().Write(platte, *this);
+    RovaPlateFields().Write(platte, rec.ein);
     // A position that never held the switch keeps its mesh checked and is
     // written as it was read, without it.
-    if (m_PlatteBemessen != 0 || QVDOM_HasAttr(platte, "Bemessen")) RovaPlateDesignField().Write(platte, *this);
+    if (rec.ein.m_PlatteBemessen != 0 || QVDOM_HasAttr(platte, "Bemessen"))
+        RovaPlateDesignField().Write(platte, rec.ein);
     const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
     if (!einwirkungen) return false;
-    RovaSituationFields().Write(einwirkungen, *this);
+    RovaSituationFields().Write(einwirkungen, rec.ein);
     return true;
 }
 
@@ -474,7 +481,7 @@ void CRovaCalcData::writeResults(QVDOMHANDLE root) {
     // put it: a position written back unchanged stays the same document.
     const std::vector<UnsatisfiedCheck> verdict = StoredUnsatisfiedChecks(root);
     QVDOM_DeleteAllElements(result, "Nachweis");
-    for (const RovaErg& erg : m_Nachweis) {
+    for (const RovaErg& erg : rec.erg.m_Nachweis) {
         const QVDOMHANDLE e = QVDOM_AddChildElement(result, "Nachweis");
         QVDOM_SetInt(e, "m_Nummer", erg.m_Nummer);
         for (const RovaErg::Feld& f : RovaErg::Felder()) QVDOM_SetDouble(e, f.name, erg.*f.wert);
@@ -485,11 +492,11 @@ void CRovaCalcData::writeResults(QVDOMHANDLE root) {
 void CRovaCalcData::ReadResults(QVDOMHANDLE doc) {
     const QVDOMHANDLE result = onlyChild(QVDOM_GetRootElement(doc), "result");
     if (!result) return;
-    m_Nachweis.clear();
+    rec.erg.m_Nachweis.clear();
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(result, "Nachweis"); e; e = QVDOM_FindNextChild(e, "Nachweis")) {
         RovaErg erg;
         erg.m_Nummer = QVDOM_GetInt32(e, "m_Nummer");
         for (const RovaErg::Feld& f : RovaErg::Felder()) erg.*f.wert = QVDOM_GetDouble(e, f.name);
-        m_Nachweis.push_back(erg);
+        rec.erg.m_Nachweis.push_back(erg);
     }
 }

@@ -33,7 +33,7 @@ double PlattenBewehrung(int index, double abstand_cm) {
 }
 
 // The plate's thickness (cm), as the plate design takes it.
-double PlattenDicke(const CRovaCalcData& d) {
+double PlattenDicke(const RovaInput& d) {
     return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
 }
 
@@ -42,7 +42,7 @@ const char* actionText(int gruppe) {
     return gruppe >= 0 && gruppe < 6 ? kTexte[gruppe] : "";
 }
 
-void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
+void annotation(RovaReportWriter& w, const RovaInput& d, std::size_t n) {
     if (n >= d.m_Anmerkungen.size() || d.m_Anmerkungen[n].empty()) return;
     w.EmptyParagraph();
     w.Paragraph(0, ReportTypedText(d.m_Anmerkungen[n]));
@@ -54,7 +54,7 @@ void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
 void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraft& work, int& pictures, int mode,
                    int record, double width_cm, double height_cm, std::string_view caption) {
     const std::string file = work.WorkFile(FormatTextV("bild%d.emf", ++pictures));
-    if (RovaDrawReportPicture(d, file, mode, record)) {
+    if (RovaDrawReportPicture(d.rec.ein, file, mode, record)) {
         w.Output().Picture(file, 1, width_cm, height_cm);
         return;
     }
@@ -63,7 +63,7 @@ void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraf
                         .c_str());
 }
 
-const CRovaCalcData::RovaLasten* collectiveOf(const CRovaCalcData& d, int nummer) {
+const CRovaCalcData::RovaLasten* collectiveOf(const RovaInput& d, int nummer) {
     const int i = nummer / 100 - 1;
     if (i < 0 || i >= static_cast<int>(d.m_RovaLastdaten.size())) return nullptr;
     return &d.m_RovaLastdaten[static_cast<std::size_t>(i)];
@@ -82,10 +82,10 @@ struct RecordCheck {
     std::string heading;
 };
 
-RecordCheck recordCheck(const CRovaCalcData& d, int j) {
+RecordCheck recordCheck(const RovaInput& d, const RovaResults& erg, int j) {
     const auto T = RovaReportWriter::T;
     RecordCheck c;
-    c.nummer = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
+    c.nummer = erg.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
     c.collective = collectiveOf(d, c.nummer);
     if (!c.collective) return c;
     if (d.m_Flaebem != 0) {
@@ -105,14 +105,14 @@ RecordCheck recordCheck(const CRovaCalcData& d, int j) {
 
 // The blocks of record j that carry its verdict: the plate section of its
 // kind, or the beam check's numeric block with its shear or crack block.
-void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const RecordCheck& c, double maxUnten,
-                      double maxOben, bool maxPassRan) {
+void writeCheckBlocks(RovaReportWriter& w, const RovaInput& d, const RovaResults& erg, int j, const RecordCheck& c,
+                      double maxUnten, double maxOben, bool maxPassRan) {
     if (d.m_Flaebem != 0) {
-        if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d);
-        if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d);
+        if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d, erg);
+        if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d, erg);
         return;
     }
-    RovaReportNumericResults(w, d, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
+    RovaReportNumericResults(w, d, erg, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
     // A check whose bending part failed has no shear or crack values: its
     // numeric block says why.
     const int status = g_RovaBemessung[j].m_ErgStatus;
@@ -151,48 +151,48 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
 bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, int count, double maxUnten,
                double maxOben, bool maxPassRan) {
     const auto T = RovaReportWriter::T;
-    const bool platte = d.m_Flaebem != 0;
+    const bool platte = d.rec.ein.m_Flaebem != 0;
 
-    annotation(w, d, 0);
+    annotation(w, d.rec.ein, 0);
     if (!InsertStoredVariableTable(w.Output(), d.m_hDoc, work, "vardef.tmp.rtf")) w.Fail();
-    annotation(w, d, 1);
+    annotation(w, d.rec.ein, 1);
 
-    w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d));
+    w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d.rec.ein));
     int pictures = 0;
-    if (d.m_GrafQuer) {
+    if (d.rec.ein.m_GrafQuer) {
         w.Paragraph(3, T("Querschnitt in cm"));
         insertPicture(w, d, work, pictures, kRovaBildQuerschnitt, 0, kRovaBildQuerschnittCm, kRovaBildQuerschnittCm,
                       "Querschnitt in cm");
     }
-    if (d.m_TabEingabe) {
-        annotation(w, d, 2);
+    if (d.rec.ein.m_TabEingabe) {
+        annotation(w, d.rec.ein, 2);
         if (g_RovaBemessung[0].DruckeMaterialDefinition(w.Output()) != 0) w.Fail();
-        if (platte) RovaReportPlateDefinition(w, d);
-        RovaReportLoadTable(w, d);
+        if (platte) RovaReportPlateDefinition(w, d.rec.ein);
+        RovaReportLoadTable(w, d.rec.ein);
     }
-    annotation(w, d, 5);
+    annotation(w, d.rec.ein, 5);
     w.Paragraph(2, T("Ergebnisse"));
 
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j)
-        if (!recordCheck(d, j).collective || (!platte && j >= kRovaBemessungen)) return false;
+    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j)
+        if (!recordCheck(d.rec.ein, d.rec.erg, j).collective || (!platte && j >= kRovaBemessungen)) return false;
     // The summary alone stands for the checks' sections.
-    if (d.m_Zusammenfassung) {
-        RovaReportSummary(w, RovaCheckVerdicts(d, count, maxUnten, maxOben, maxPassRan));
+    if (d.rec.ein.m_Zusammenfassung) {
+        RovaReportSummary(w, RovaCheckVerdicts(d.rec.ein, d.rec.erg, count, maxUnten, maxOben, maxPassRan));
         return true;
     }
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
-        const RecordCheck c = recordCheck(d, j);
+    for (int j = 0; j < count && j < static_cast<int>(d.rec.erg.m_Nachweis.size()); ++j) {
+        const RecordCheck c = recordCheck(d.rec.ein, d.rec.erg, j);
         if (platte) {
-            writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+            writeCheckBlocks(w, d.rec.ein, d.rec.erg, j, c, maxUnten, maxOben, maxPassRan);
             continue;
         }
-        if (d.m_TabNachweis || d.m_GrafDehn || d.m_GrafSpann) w.Paragraph(3, c.heading);
-        if (d.m_GrafDehn || d.m_GrafSpann) {
+        if (d.rec.ein.m_TabNachweis || d.rec.ein.m_GrafDehn || d.rec.ein.m_GrafSpann) w.Paragraph(3, c.heading);
+        if (d.rec.ein.m_GrafDehn || d.rec.ein.m_GrafSpann) {
             w.Paragraph(4, T("Grafische Darstellung der Spannungen + Dehnungen"));
             insertPicture(w, d, work, pictures, kRovaBildDiagramme, j, kRovaBildDiagrammeBreiteCm,
                           kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", c.nummer));
         }
-        if (d.m_TabNachweis) writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        if (d.rec.ein.m_TabNachweis) writeCheckBlocks(w, d.rec.ein, d.rec.erg, j, c, maxUnten, maxOben, maxPassRan);
     }
     return true;
 }
@@ -226,7 +226,7 @@ public:
 
 std::string RovaReportWriter::T(std::string_view german) { return RovaText(german); }
 
-std::string RovaReportCodeText(const CRovaCalcData& d) {
+std::string RovaReportCodeText(const RovaInput& d) {
     std::string text;
     switch (d.m_Norm) {
         case DesignCode::Din1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
@@ -241,7 +241,7 @@ std::string RovaReportCodeText(const CRovaCalcData& d) {
     return text;
 }
 
-std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::string& name, int collectiveNumber) {
+std::string RovaReportCheckHeading(const RovaInput& d, int kind, const std::string& name, int collectiveNumber) {
     const auto T = RovaReportWriter::T;
     if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
     const bool wk = !IsSia262(d.m_Norm);
@@ -283,7 +283,7 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
     return true;
 }
 
-void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
+void RovaReportLoadTable(RovaReportWriter& w, const RovaInput& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     const bool platte = d.m_Flaebem != 0;
@@ -322,7 +322,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
     RovaReportCheckTable(w, d);
 }
 
-void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
+void RovaReportCheckTable(RovaReportWriter& w, const RovaInput& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     annotation(w, d, 4);
@@ -340,7 +340,7 @@ void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
     w.EndTable();
 }
 
-void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
+void RovaReportPlateDefinition(RovaReportWriter& w, const RovaInput& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     w.EmptyParagraph();
@@ -351,11 +351,11 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
     w.HeaderRows(1);
     for (const char* t : {"Lage und Richtung", "Durchmesser", "Abstand", "Betondeckung", "vorhanden as"}) w.Text(T(t));
     // Spacing and cover in the units their rows declare.
-    auto unit = [](CDouble CRovaCalcData::*member) {
+    auto unit = [](CDouble RovaInput::*member) {
         return "[" + std::string(RovaPlateFields().DeclarationOf(member)->unit) + "]";
     };
-    for (const std::string& t : {std::string("[-]"), std::string("[mm]"), unit(&CRovaCalcData::m_abst_unten_u),
-                                 unit(&CRovaCalcData::m_deck_unten_u), std::string("[cm²/m]")})
+    for (const std::string& t : {std::string("[-]"), std::string("[mm]"), unit(&RovaInput::m_abst_unten_u),
+                                 unit(&RovaInput::m_deck_unten_u), std::string("[cm²/m]")})
         w.Text(t);
     w.HeaderRows(0);
     struct Lage {
@@ -386,7 +386,7 @@ namespace {
 // What each layer of the plate needs beside what it holds, each with its
 // verdict, then the verdict of the check; a minimum mesh is raised where a
 // layer needs more.
-void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRovaCalcData::RovaErg& e) {
+void plateLayerVerdicts(RovaReportWriter& w, const RovaInput& d, const CRovaCalcData::RovaErg& e) {
     const auto T = RovaReportWriter::T;
     const struct {
         const char* name;
@@ -423,10 +423,11 @@ void plateLayerVerdicts(RovaReportWriter& w, const CRovaCalcData& d, const CRova
 
 }  // namespace
 
-void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& d,
+                            const RovaResults& erg) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = erg.m_Nachweis.at(static_cast<std::size_t>(record));
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Biegebemessung für LastKollektiv %d"), collectiveNumber));
     w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
@@ -478,10 +479,11 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     plateLayerVerdicts(w, d, e);
 }
 
-void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& d,
+                          const RovaResults& erg) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = erg.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
     const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
     const bool sia = IsSia262(d.m_Norm);
@@ -525,15 +527,15 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                                ved, e.m_Schub_Vrdmax));
 }
 
-std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int count, double maxUnten, double maxOben,
-                                                bool maxPassRan) {
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const RovaInput& d, const RovaResults& erg, int count, double maxUnten,
+                                                double maxOben, bool maxPassRan) {
     DiscardingOutput nothing;
     RovaReportWriter w(nothing);
     std::vector<RovaCheckVerdict> verdicts;
-    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
-        const RecordCheck c = recordCheck(d, j);
+    for (int j = 0; j < count && j < static_cast<int>(erg.m_Nachweis.size()); ++j) {
+        const RecordCheck c = recordCheck(d, erg, j);
         if (!c.collective || c.heading.empty()) continue;
-        writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        writeCheckBlocks(w, d, erg, j, c, maxUnten, maxOben, maxPassRan);
         verdicts.push_back({j, c.collective->Nummer, c.name, c.heading, w.TakeVerdicts(), w.TakeMeaning()});
     }
     return verdicts;
@@ -546,14 +548,13 @@ std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdic
     return checks;
 }
 
-std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
-                                                const std::vector<RovaCheckVerdict>& verdicts) {
+std::vector<UnsatisfiedCheck> RovaStoredVerdict(const RovaResults& erg, const std::vector<RovaCheckVerdict>& verdicts) {
     std::vector<UnsatisfiedCheck> checks;
     for (const RovaCheckVerdict& v : verdicts) {
         if (v.Holds()) continue;
-        const bool known = v.record >= 0 && v.record < static_cast<int>(data.m_Nachweis.size());
+        const bool known = v.record >= 0 && v.record < static_cast<int>(erg.m_Nachweis.size());
         checks.emplace_back(v.UnsatisfiedText(),
-                            known ? std::to_string(data.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
+                            known ? std::to_string(erg.m_Nachweis[static_cast<std::size_t>(v.record)].m_Nummer) : "");
     }
     return checks;
 }

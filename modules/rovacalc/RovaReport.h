@@ -14,6 +14,8 @@
 #include "frame/CalcOutcome.h"
 
 class CRovaCalcData;
+struct RovaInput;
+struct RovaResults;
 class ReportDraft;
 class CSPANNBETONBEMESSUNG;
 
@@ -162,48 +164,49 @@ constexpr double kRovaBildDiagrammeHoeheCm = 330.0 * 0.75 / kRovaBildMassstab;
 RECT RovaReportPictureExtent(int mode);
 // Draws the picture into a device context; false (nothing drawn) for a
 // section without extent or a check that stored no section.
-bool RovaDrawReportPicture(const CRovaCalcData& data, HDC hdc, int mode, int record);
+bool RovaDrawReportPicture(const RovaInput& data, HDC hdc, int mode, int record);
 // Draws the picture as an enhanced metafile into the file; false when it
 // cannot be drawn or written, and then no file is left.
-bool RovaDrawReportPicture(const CRovaCalcData& data, const std::string& file, int mode, int record);
+bool RovaDrawReportPicture(const RovaInput& data, const std::string& file, int mode, int record);
 
 // The verdict of each of the first count result records of the calculated
 // data, made by the report's own check blocks (whatever the output switches
 // say): the same comparisons the report prints. Needs the kernel's design
 // records of the run.
-std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& data, int count, double maxUnten, double maxOben,
-                                                bool maxPassRan);
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const RovaInput& data, const RovaResults& erg, int count,
+                                                double maxUnten, double maxOben, bool maxPassRan);
 // The checks of the verdicts that do not hold, as the report heads them.
 std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts);
 // The same, each with the result it belongs to: the number of its result
 // record ("m_Nummer", 100 x (collective's place + 1) + check kind), which
 // the results tree names its check by.
-std::vector<UnsatisfiedCheck> RovaStoredVerdict(const CRovaCalcData& data,
-                                                const std::vector<RovaCheckVerdict>& verdicts);
+std::vector<UnsatisfiedCheck> RovaStoredVerdict(const RovaResults& erg, const std::vector<RovaCheckVerdict>& verdicts);
 // The numeric summary of the results ("Zusammenfassung"): one table row per
 // check with its collective, its comparisons and its verdict.
 void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);
 
 // The sections of the report.
-void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& data);
-void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& data);
-void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& data);
-void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
-void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
+void RovaReportLoadTable(RovaReportWriter& w, const RovaInput& data);
+void RovaReportCheckTable(RovaReportWriter& w, const RovaInput& data);
+void RovaReportPlateDefinition(RovaReportWriter& w, const RovaInput& data);
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& data,
+                            const RovaResults& erg);
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& data,
+                          const RovaResults& erg);
 // The heading that closes "Eingabedaten (Nachweise nach " for the data's code and mode.
-std::string RovaReportCodeText(const CRovaCalcData& data);
+std::string RovaReportCodeText(const RovaInput& data);
 // The heading of beam check j of kind (0 to 5) with the kernel's check name.
-std::string RovaReportCheckHeading(const CRovaCalcData& data, int kind, const std::string& name, int collectiveNumber);
+std::string RovaReportCheckHeading(const RovaInput& data, int kind, const std::string& name, int collectiveNumber);
 
 // The numeric blocks of a beam check (design record j).
-void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& data, int j, int outputClass, double maxUnten,
-                              double maxOben, bool maxPassRan, int kind);
+void RovaReportNumericResults(RovaReportWriter& w, const RovaInput& data, const RovaResults& erg, int j,
+                              int outputClass, double maxUnten, double maxOben, bool maxPassRan, int kind);
 void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);
 void RovaReportShearEc2Na(RovaReportWriter& w, int j);
-// With the data, the torsion block names the hollow box's wall and divisor
+// With the input, the torsion block names the hollow box's wall and divisor
 // as designed (RovaDesignShearBox).
-void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data = nullptr);
+void RovaReportShearSia(RovaReportWriter& w, int j, const RovaInput* data = nullptr);
 // The crack block with the areas the design groups hold at the bottom and
 // the top (cm², 0 or less: not known), beside which the block sets the area
 // the check needs, and the spacing of the bars as laid beside the largest

@@ -242,14 +242,15 @@ struct Spannungsgrenzen {
     bool ok = true;        // every limit holds
     bool gerissen = false;  // state I: the concrete's tension beyond f_ctm
 };
-Spannungsgrenzen stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI) {
+Spannungsgrenzen stressLimits(RovaReportWriter& w, const RovaInput& d, const RovaResults& erg, int j, const double* v,
+                              bool zustandI) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     if (rec.m_Norm == kBemSia262 || rec.m_Norm == kBemDin1045) {
         w.Paragraph(0, T("Grenzen der Spannungen im Gebrauchszustand: keine nach dieser Norm"));
         return {};
     }
     const bool din = rec.m_Norm == kBemDin1045_1;
-    const int collective = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
+    const int collective = erg.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
     const bool quasiStaendig = collective >= 0 && collective < static_cast<int>(d.m_RovaLastdaten.size()) &&
                                d.m_RovaLastdaten[static_cast<std::size_t>(collective)].Gruppe == kGruppeQuasiStaendig;
     const double fck = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 0, 1, 0, 1.0, 0);
@@ -545,9 +546,9 @@ void reportStrains(RovaReportWriter& w, const CSTB3D& kern, const double* v) {
 
 // Reads design record j, its results v and the data; writes the service-state
 // checks: stresses against the limits of the code, and their verdict.
-void reportServiceChecks(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI,
-                         int kind) {
-    const Spannungsgrenzen grenzen = stressLimits(w, d, j, v, zustandI);
+void reportServiceChecks(RovaReportWriter& w, const RovaInput& d, const RovaResults& erg, int j, const double* v,
+                         bool zustandI, int kind) {
+    const Spannungsgrenzen grenzen = stressLimits(w, d, erg, j, v, zustandI);
     // State I of a section that cracks does not hold: its stresses are
     // not the section's, the checks in state II are (EC2 7.1 (2)).
     if (zustandI && grenzen.gerissen) {
@@ -578,10 +579,10 @@ void reportSafety(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec, const do
 // Reads design record j, its results v (v[5] to v[11] the two groups), the
 // data and the largest areas below and above; writes the reinforcement
 // groups, what governs a design from the minimum ratio, and the design state.
-void reportDesign(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, double maxUnten,
-                  double maxOben, bool maxPassRan) {
+void reportDesign(RovaReportWriter& w, const RovaInput& d, const RovaResults& erg, int j, const double* v,
+                  double maxUnten, double maxOben, bool maxPassRan) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
-    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
+    const CRovaCalcData::RovaErg& e = erg.m_Nachweis.at(static_cast<std::size_t>(j));
     const bool same = std::fabs(v[6] - v[10]) < 0.01;
     const double maxFuer[3] = {0.0, maxUnten, maxOben};
     auto a = [&](double gWert) {
@@ -627,8 +628,8 @@ void reportCrackNotChecked(RovaReportWriter& w, const CSPANNBETONBEMESSUNG& rec)
 
 }  // namespace
 
-void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j, int outputClass, double maxUnten,
-                              double maxOben, bool maxPassRan, int kind) {
+void RovaReportNumericResults(RovaReportWriter& w, const RovaInput& d, const RovaResults& erg, int j, int outputClass,
+                              double maxUnten, double maxOben, bool maxPassRan, int kind) {
     const RovaReportWriter::BlockEnd end(w);
     double v[30];
     const CSPANNBETONBEMESSUNG& rec = record(j);
@@ -648,9 +649,9 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
         w.Paragraph(0, FormatTextV(T("max. Stahlspannung:\t\tσ{\\sub s}      = %.1f MN/m² "), v[23]) +
                            FormatTextV(T("\tmin. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), v[24]));
     }
-    if (zustandI || kind == kArtZustandII || kind == kArtRiss) reportServiceChecks(w, d, j, v, zustandI, kind);
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) reportServiceChecks(w, d, erg, j, v, zustandI, kind);
     if (outputClass == kKlasseSicherheit && !zustandI) reportSafety(w, rec, v);
-    if (outputClass == kKlasseBemessung) reportDesign(w, d, j, v, maxUnten, maxOben, maxPassRan);
+    if (outputClass == kKlasseBemessung) reportDesign(w, d, erg, j, v, maxUnten, maxOben, maxPassRan);
     reportCrackNotChecked(w, rec);
 }
 
@@ -674,7 +675,7 @@ namespace {
 // The torsion part of the SIA 262 shear block: the hollow box, the links
 // and longitudinal steel for the torque and the shared compression field;
 // whether the compression field holds.
-bool shearSiaTorsion(RovaReportWriter& w, int j, const CSPANNBETONBEMESSUNG& rec, double vd, const CRovaCalcData* data) {
+bool shearSiaTorsion(RovaReportWriter& w, int j, const CSPANNBETONBEMESSUNG& rec, double vd, const RovaInput* data) {
     w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
     // The wall of the box A_k and u_k belong to, with its divisor; SIA
     // 262 4.3.5 allows at most d_m / 8 (RovaDesignShearBox).
@@ -733,7 +734,7 @@ bool shearSiaTorsion(RovaReportWriter& w, int j, const CSPANNBETONBEMESSUNG& rec
 
 }  // namespace
 
-void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
+void RovaReportShearSia(RovaReportWriter& w, int j, const RovaInput* data) {
     const RovaReportWriter::BlockEnd end(w);
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const bool torsion = RovaTorsionsAnzeiger(rec) > 0.0;

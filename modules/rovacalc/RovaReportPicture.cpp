@@ -30,7 +30,7 @@ constexpr double kMaxAusdehnung = 1.0e10;
 
 // The section's extent in cm: the bounding box of design record 0's outline,
 // in plate mode the width and height of the section record.
-bool Ausdehnung(const CRovaCalcData& d, double& breite, double& hoehe) {
+bool Ausdehnung(const RovaInput& d, double& breite, double& hoehe) {
     if (d.m_Flaebem != 0) {
         breite = std::clamp(g_RovaQuerschnitt.werte[0], -kMaxAusdehnung, kMaxAusdehnung);
         hoehe = std::clamp(g_RovaQuerschnitt.werte[1], -kMaxAusdehnung, kMaxAusdehnung);
@@ -60,7 +60,7 @@ RECT RovaReportPictureExtent(int mode) {
     return RECT{0, 0, seite, seite};
 }
 
-bool RovaDrawReportPicture(const CRovaCalcData& d, HDC hdc, int mode, int record) {
+bool RovaDrawReportPicture(const RovaInput& d, HDC hdc, int mode, int record) {
     double breite = 0.0, hoehe = 0.0;
     if (!Ausdehnung(d, breite, hoehe)) return false;
     const RECT r = RovaReportPictureExtent(mode);
@@ -80,7 +80,7 @@ bool RovaDrawReportPicture(const CRovaCalcData& d, HDC hdc, int mode, int record
     return true;
 }
 
-bool RovaDrawReportPicture(const CRovaCalcData& d, const std::string& file, int mode, int record) {
+bool RovaDrawReportPicture(const RovaInput& d, const std::string& file, int mode, int record) {
     CMetaFileDC metafile;
     if (!metafile.CreateEnhanced(nullptr, file.c_str(), nullptr, nullptr)) return false;
     const bool drawn = RovaDrawReportPicture(d, metafile.GetSafeHdc(), mode, record);

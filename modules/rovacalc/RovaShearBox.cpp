@@ -11,17 +11,17 @@ constexpr std::size_t kHpl = 0, kHvl = 1, kHs = 2, kBsl = 5, kBs = 6, kBsr = 7;
 constexpr int kSiaTeiler = 8;
 constexpr int kKreisPunkte = 20;
 
-double edge(const CRovaCalcData& d, std::size_t i) {
+double edge(const RovaInput& d, std::size_t i) {
     return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0;
 }
 
-double dim(const CRovaCalcData& d, std::size_t i) {
+double dim(const RovaInput& d, std::size_t i) {
     return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0;
 }
 
 }  // namespace
 
-double RovaShearReferenceSize(const CRovaCalcData& d) {
+double RovaShearReferenceSize(const RovaInput& d) {
     switch (d.m_Querschnitt) {
         case CRovaCalcData::kRechteck: return std::min(edge(d, 0), edge(d, 1));
         case CRovaCalcData::kPlattenbalken: return std::min(dim(d, kBs), dim(d, kHpl) + dim(d, kHvl) + dim(d, kHs));
@@ -37,14 +37,14 @@ int RovaShearDivisor(double dm, double teff) {
     return n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
 }
 
-bool RovaSiaWallTooThick(const CRovaCalcData& d, int n, double teff) {
+bool RovaSiaWallTooThick(const RovaInput& d, int n, double teff) {
     if (!IsSia262(d.m_Norm)) return false;
     const double dm = RovaShearReferenceSize(d);
     // The wall shown to one place stands for the wall d_m / n it shows.
     return n < kSiaTeiler || (dm > 0.0 && teff > dm / kSiaTeiler + 1e-9);
 }
 
-bool RovaShearBoxPoints(const CRovaCalcData& d, double teff, std::vector<double>& py, std::vector<double>& pz) {
+bool RovaShearBoxPoints(const RovaInput& d, double teff, std::vector<double>& py, std::vector<double>& pz) {
     py.clear();
     pz.clear();
     // The centre line lies half the wall inside the outline.
@@ -80,7 +80,7 @@ bool RovaShearBoxPoints(const CRovaCalcData& d, double teff, std::vector<double>
     }
 }
 
-RovaShearBox RovaDesignShearBox(const CRovaCalcData& d) {
+RovaShearBox RovaDesignShearBox(const RovaInput& d) {
     RovaShearBox box;
     box.dm = RovaShearReferenceSize(d);
     box.storedDivisor = box.divisor = d.m_SchubDm;

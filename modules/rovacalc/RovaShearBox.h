@@ -14,7 +14,7 @@
 // sizes: a rectangle's height and width (edge values 0 and 1), a T-beam's
 // web width and total height ("bs"; "hpl" + "hvl" + "hs"), a circle's or
 // ring's outer diameter; 0 for the kinds without reference sizes.
-double RovaShearReferenceSize(const CRovaCalcData& d);
+double RovaShearReferenceSize(const RovaInput& d);
 
 // The divisor of a wall typed for d_m, rounded to the nearest whole number
 // (30 / 4 = 7.5 gives 8); 0 for a wall not above 0 or no d_m.
@@ -23,7 +23,7 @@ int RovaShearDivisor(double dm, double teff);
 // SIA 262 4.3.5: the wall of the substitute box is at most d_m / 8.
 // Whether the divisor n and the wall t break it (n below 8, or t above
 // d_m / 8); false for the other codes.
-bool RovaSiaWallTooThick(const CRovaCalcData& d, int n, double teff);
+bool RovaSiaWallTooThick(const RovaInput& d, int n, double teff);
 
 // The centre line of the box's wall for the wall thickness teff (cm), in the
 // position's coordinates (y across, z 0 at the top and negative downwards):
@@ -31,7 +31,7 @@ bool RovaSiaWallTooThick(const CRovaCalcData& d, int n, double teff);
 // web haunches), 20 on a circle for circles and rings. False, with no
 // points, for a kind without a box and for a ring whose centre line would
 // lie inside its hole.
-bool RovaShearBoxPoints(const CRovaCalcData& d, double teff, std::vector<double>& py, std::vector<double>& pz);
+bool RovaShearBoxPoints(const RovaInput& d, double teff, std::vector<double>& py, std::vector<double>& pz);
 
 // The box a calculation designs with: the stored one, or under SIA 262,
 // when the stored wall is thicker than d_m / 8 or its divisor below 8, the
@@ -46,4 +46,4 @@ struct RovaShearBox {
     int storedDivisor = 0;
     double storedTeff = 0.0;
 };
-RovaShearBox RovaDesignShearBox(const CRovaCalcData& d);
+RovaShearBox RovaDesignShearBox(const RovaInput& d);

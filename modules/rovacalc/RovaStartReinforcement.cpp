@@ -27,7 +27,7 @@ std::size_t firstEdgeValue(int querschnitt) {
     return querschnitt == CRovaCalcData::kKreis ? 1 : querschnitt == CRovaCalcData::kKreisring ? 2 : 0;
 }
 
-bool allEntered(const CRovaCalcData& d) {
+bool allEntered(const RovaInput& d) {
     return !d.m_Namen.empty() &&
            std::all_of(d.m_Namen.begin(), d.m_Namen.end(), [](const std::string& n) { return n.empty(); });
 }
@@ -45,7 +45,7 @@ void circle(double r, std::vector<Point>& outline) {
 
 }  // namespace
 
-std::string RovaTakeEnteredDimensions(CRovaCalcData& d) {
+std::string RovaTakeEnteredDimensions(RovaInput& d) {
     struct Copy {
         std::vector<CDouble>* values;
         std::size_t index;
@@ -57,8 +57,10 @@ std::string RovaTakeEnteredDimensions(CRovaCalcData& d) {
         switch (d.m_Querschnitt) {
             case CRovaCalcData::kRechteck:
             case CRovaCalcData::kPlatte:
-                if (i < 2) c = {{&d.m_Liniendaten, i, "Liniendaten"}, {&d.m_Liniendaten, i + 2, "Liniendaten"},
-                                {&d.m_MassLiniendaten, i, "MassLiniendaten"}};
+                if (i < 2)
+                    c = {{&d.m_Liniendaten, i, "Liniendaten"},
+                         {&d.m_Liniendaten, i + 2, "Liniendaten"},
+                         {&d.m_MassLiniendaten, i, "MassLiniendaten"}};
                 break;
             case CRovaCalcData::kKreis:
             case CRovaCalcData::kKreisring:
@@ -105,8 +107,7 @@ RovaDefaultBars RovaDefaultBarsOfKind(int querschnitt) {
     }
 }
 
-void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>& edges,
-                            const std::vector<Point>& outline) {
+void RovaAddDefaultEdgeBars(RovaInput& d, int count, const std::vector<int>& edges, const std::vector<Point>& outline) {
     const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
     const bool pair = count == 1 || count == -1 || count == 2;
     std::vector<int> chosen = edges;
@@ -148,7 +149,7 @@ void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>&
     }
 }
 
-bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<Point>& outline) {
+bool RovaEnteredOutline(const RovaInput& d, std::vector<Point>& outline) {
     outline.clear();
     if (!allEntered(d)) return false;
     const std::vector<CDouble>& ev = d.m_Liniendaten;
@@ -185,7 +186,7 @@ bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<Point>& outline) {
     }
 }
 
-bool RovaSetDefaultShearSection(CRovaCalcData& d) {
+bool RovaSetDefaultShearSection(RovaInput& d, RovaKeptInput& kept) {
     // The box's reference size d_m and its default wall: d_m / 6, for a
     // ring a quarter of the wall.
     const double dm = RovaShearReferenceSize(d);
@@ -211,7 +212,7 @@ bool RovaSetDefaultShearSection(CRovaCalcData& d) {
     d.m_Schub = 1;
     d.m_SchubDm = divisor;
     d.m_SchubTeff = t;
-    d.m_SchubTheta = 1.0;
+    kept.m_SchubTheta = 1.0;
     d.m_SchubNachweisTyp = 0;
     d.m_SchubPX = py;
     d.m_SchubPY = pz;
@@ -219,7 +220,7 @@ bool RovaSetDefaultShearSection(CRovaCalcData& d) {
     return true;
 }
 
-std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
+std::vector<std::string> RovaLayStartReinforcement(RovaInput& d, RovaKeptInput& kept) {
     std::vector<std::string> laid;
     if (d.m_Flaebem != 0) return laid;
     std::vector<Point> outline;
@@ -236,7 +237,8 @@ std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
             for (std::size_t i = 0; i < outline.size(); ++i) {
                 const Point& a = outline[i];
                 const Point& b = outline[(i + 1) % outline.size()];
-                d.m_Liniendaten[shift + i] = CDouble(std::hypot(b.y - a.y, b.z - a.z), d.m_Liniendaten[shift + i].m_parser);
+                d.m_Liniendaten[shift + i] =
+                    CDouble(std::hypot(b.y - a.y, b.z - a.z), d.m_Liniendaten[shift + i].m_parser);
             }
         const bool lengths = !bars.edges.empty() && std::all_of(bars.edges.begin(), bars.edges.end(), [&](int e) {
             return value(d.m_Liniendaten, static_cast<std::size_t>(e) + shift) > 0.0;
@@ -249,24 +251,25 @@ std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d) {
                                                       "2 Ø 6 oben und 2 Ø 6 unten und erhöht sie."));
         }
     }
-    if (d.m_SchubPX.empty() && d.m_SchubPY.empty() && RovaSetDefaultShearSection(d))
-        laid.push_back(FormatTextV(RovaText("Der Querschnitt hat keinen Ersatzhohlkasten für Schub und Torsion: gerechnet "
-                                            "wird mit der Vorgabe t_eff = d_m/%d = %.2f cm."),
-                                   d.m_SchubDm, d.m_SchubTeff));
+    if (d.m_SchubPX.empty() && d.m_SchubPY.empty() && RovaSetDefaultShearSection(d, kept))
+        laid.push_back(
+            FormatTextV(RovaText("Der Querschnitt hat keinen Ersatzhohlkasten für Schub und Torsion: gerechnet "
+                                 "wird mit der Vorgabe t_eff = d_m/%d = %.2f cm."),
+                        d.m_SchubDm, d.m_SchubTeff));
     return laid;
 }
 
-bool RovaLaysDefaultBarsOnNewSection(const CRovaCalcData& d) {
+bool RovaLaysDefaultBarsOnNewSection(const RovaInput& d) {
     if (!d.m_Rand.empty()) return false;
     const std::size_t shift = firstEdgeValue(d.m_Querschnitt);
     const bool open = std::any_of(d.m_Namen.begin(), d.m_Namen.end(), [](const std::string& n) { return !n.empty(); });
     const bool noEdges = d.m_Liniendaten.size() <= shift ||
-                         std::all_of(d.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift), d.m_Liniendaten.end(),
-                                     [](const CDouble& v) { return v.GetValue() == 0.0; });
+                         std::all_of(d.m_Liniendaten.begin() + static_cast<std::ptrdiff_t>(shift),
+                                     d.m_Liniendaten.end(), [](const CDouble& v) { return v.GetValue() == 0.0; });
     if (!open && !noEdges) return false;
-    CRovaCalcData probe;
-    static_cast<RovaInput&>(probe) = d;
+    RovaInput probe = d;
+    RovaKeptInput kept;
     if (!RovaTakeEnteredDimensions(probe).empty()) return false;
-    RovaLayStartReinforcement(probe);
+    RovaLayStartReinforcement(probe, kept);
     return !probe.m_Rand.empty();
 }

@@ -24,7 +24,7 @@
 // different values are refused, naming the dimension by its number (empty
 // when nothing is refused); a dimension none of whose copies is given stays
 // open, and an entered one (its name empty) is left as typed.
-std::string RovaTakeEnteredDimensions(CRovaCalcData& d);
+std::string RovaTakeEnteredDimensions(RovaInput& d);
 
 // The default bars of a kind: the count or mode AddDefaultEdgeBars takes and
 // the edges they go on (rectangle 2 on the edges 1 and 3, T-beam 2 on 4 and
@@ -44,7 +44,7 @@ RovaDefaultBars RovaDefaultBarsOfKind(int querschnitt);
 // the start and end points of the records; the length of an edge is its
 // edge value (circle and ring from the value after the diameters). An edge
 // the outline or the edge values do not reach gets no record.
-void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>& edges,
+void RovaAddDefaultEdgeBars(RovaInput& d, int count, const std::vector<int>& edges,
                             const std::vector<CRovaCalcData::CRovaPoint>& outline);
 
 // The outline of a section whose every dimension is entered, as the 2D
@@ -53,23 +53,23 @@ void RovaAddDefaultEdgeBars(CRovaCalcData& d, int count, const std::vector<int>&
 // corners; circle and ring 20 points on the outer circle, (r sin a, r cos a)
 // for a = i π/10. False, with no points, for another kind or a dimension
 // still open or not above 0.
-bool RovaEnteredOutline(const CRovaCalcData& d, std::vector<CRovaCalcData::CRovaPoint>& outline);
+bool RovaEnteredOutline(const RovaInput& d, std::vector<CRovaCalcData::CRovaPoint>& outline);
 
 // The default hollow box of the kind (the wall d_m / 6, a ring's a quarter
 // of its wall, under SIA 262 at most d_m / 8; cot θ 1.0, check type "Balken")
-// into "SchubPX", "SchubPY" and the shear fields. False, with nothing
+// into "SchubPX", "SchubPY" and the shear fields, cot θ into the kept input. False, with nothing
 // changed, where the section has no reference size yet.
-bool RovaSetDefaultShearSection(CRovaCalcData& d);
+bool RovaSetDefaultShearSection(RovaInput& d, RovaKeptInput& kept);
 
 // In beam mode, a position without any edge reinforcement record gets the
 // default bars of its kind, and one without a hollow box the default box;
 // a T-beam's, circle's or ring's edge lengths, when none is stored, are
 // measured from its outline first, as edge picking measures them. What was laid, as the
 // calculation tells it; empty when nothing was.
-std::vector<std::string> RovaLayStartReinforcement(CRovaCalcData& d);
+std::vector<std::string> RovaLayStartReinforcement(RovaInput& d, RovaKeptInput& kept);
 
 // Whether the calculation will lay the default bars itself: a new section
 // (a dimension still named as open, or no edge length stored yet) that has
 // none and whose dimensions are all given. A designed position that has
 // lost its bars is not one: its file is damaged and is refused by name.
-bool RovaLaysDefaultBarsOnNewSection(const CRovaCalcData& d);
+bool RovaLaysDefaultBarsOnNewSection(const RovaInput& d);

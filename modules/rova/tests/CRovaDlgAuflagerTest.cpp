@@ -49,7 +49,7 @@ protected:
 
 // No collectives: the title row only, no crack-width group.
 TEST_F(CRovaDlgAuflagerTest, NoCollectivesHideTheCrackGroup) {
-    data.m_RovaLastdaten.clear();
+    data.rec.ein.m_RovaLastdaten.clear();
     Open();
     EXPECT_EQ(grid().GetRowCount(), 1);
     EXPECT_EQ(grid().GetTextAt(0, 3), "Bruchsicherheit(M+N)");
@@ -81,8 +81,8 @@ TEST_F(CRovaDlgAuflagerTest, ChecksFollowTheDesignSituation) {
         SCOPED_TRACE(c.gruppe * 10 + c.flaebem);
         TearDown();
         SetUp();
-        data.m_Flaebem = c.flaebem;
-        data.m_RovaLastdaten = {Collective(1, c.gruppe, "LK 1", {}, {1, 1, 1, 1, 1, 1})};
+        data.rec.ein.m_Flaebem = c.flaebem;
+        data.rec.ein.m_RovaLastdaten = {Collective(1, c.gruppe, "LK 1", {}, {1, 1, 1, 1, 1, 1})};
         Open();
         ASSERT_EQ(grid().GetRowCount(), 2);
         EXPECT_EQ(grid().GetTextAt(1, 1), c.kind);
@@ -90,7 +90,7 @@ TEST_F(CRovaDlgAuflagerTest, ChecksFollowTheDesignSituation) {
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(grid().IsCellEditable(1, 3 + i) != FALSE, c.editable[static_cast<std::size_t>(i)]) << i;
             EXPECT_EQ(grid().GetCheck(1, 3 + i), c.after[static_cast<std::size_t>(i)]) << i;
-            EXPECT_EQ(*data.m_RovaLastdaten[0].Schalter()[static_cast<std::size_t>(i)],
+            EXPECT_EQ(*data.rec.ein.m_RovaLastdaten[0].Schalter()[static_cast<std::size_t>(i)],
                       c.after[static_cast<std::size_t>(i)])
                 << i;
         }
@@ -100,23 +100,23 @@ TEST_F(CRovaDlgAuflagerTest, ChecksFollowTheDesignSituation) {
 // A crack check ticked shows the group at once, clearing the last hides it;
 // the page stores nothing else on leaving.
 TEST_F(CRovaDlgAuflagerTest, CrackCheckShowsItsGroup) {
-    data.m_RovaLastdaten = {Collective(1, 3, "quasi", {}, {0, 0, 0, 0, 0, 0}),
-                            Collective(2, 3, "selten", {}, {0, 0, 0, 0, 0, 0})};
+    data.rec.ein.m_RovaLastdaten = {Collective(1, 3, "quasi", {}, {0, 0, 0, 0, 0, 0}),
+                                    Collective(2, 3, "selten", {}, {0, 0, 0, 0, 0, 0})};
     Open();
     EXPECT_FALSE(Visible(CRovaDlgAuflager::kCrackGroup));
     grid().SetCheck(2, 8, 1);
     grid().OnCheckChanged(2, 8);
-    EXPECT_EQ(data.m_RovaLastdaten[1].Nach_RISS, 1);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten[1].Nach_RISS, 1);
     EXPECT_TRUE(Visible(CRovaDlgAuflager::kCrackGroup));
     grid().SetCheck(1, 6, 1);
     grid().OnCheckChanged(1, 6);
-    EXPECT_EQ(data.m_RovaLastdaten[0].Nach_ZI, 1);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten[0].Nach_ZI, 1);
     grid().SetCheck(2, 8, 0);
     grid().OnCheckChanged(2, 8);
     EXPECT_FALSE(Visible(CRovaDlgAuflager::kCrackGroup));
     page.UpdatePage(TRUE);
-    EXPECT_EQ(data.m_RovaLastdaten[0].Nach_ZI, 1);
-    EXPECT_EQ(data.m_RovaLastdaten[1].Nach_RISS, 0);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten[0].Nach_ZI, 1);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten[1].Nach_RISS, 0);
 }
 
 // The crack-width group by design code: SIA 262 asks for the requirement
@@ -141,10 +141,10 @@ TEST_F(CRovaDlgAuflagerTest, CrackWidthGroupByDesignCode) {
         SCOPED_TRACE(KernelCodeOf(c.norm) * 10 + c.fb102);
         TearDown();
         SetUp();
-        data.m_Norm = c.norm;
-        data.m_Nachweis_FB102 = c.fb102;
-        data.m_wkid = 1;
-        data.m_RovaLastdaten = {Collective(1, 2, "quasi", {}, {0, 0, 0, 0, 0, 1})};
+        data.rec.ein.m_Norm = c.norm;
+        data.rec.ein.m_Nachweis_FB102 = c.fb102;
+        data.rec.ein.m_wkid = 1;
+        data.rec.ein.m_RovaLastdaten = {Collective(1, 2, "quasi", {}, {0, 0, 0, 0, 0, 1})};
         Open();
         ASSERT_TRUE(Visible(CRovaDlgAuflager::kCrackGroup));
         EXPECT_EQ(Text(CRovaDlgAuflager::kCrackGroup), c.title);
@@ -155,7 +155,7 @@ TEST_F(CRovaDlgAuflagerTest, CrackWidthGroupByDesignCode) {
         if (c.lastShown) {
             CWnd* radio = page.GetDlgItem(CRovaDlgAuflager::kWidth04);
             win::test::Click(radio->m_hWnd, CPoint(4, 4));
-            EXPECT_EQ(data.m_wkid, 2);
+            EXPECT_EQ(data.rec.ein.m_wkid, 2);
         }
     }
 }
@@ -180,9 +180,9 @@ TEST(CRovaDlgEinwirkung, CancelKeepsTheSwitchesAndOkTakesThem) {
     dlg.CopyFrom(fresh);
     if (dlg.DoModal() == IDOK) dlg.CopyTo(fresh);
     EXPECT_EQ(shown, (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(fresh.m_selten, 0);
-    EXPECT_EQ(fresh.m_LKManuell, 0);
-    EXPECT_EQ(fresh.m_TragSV, 1);
+    EXPECT_EQ(fresh.rec.ein.m_selten, 0);
+    EXPECT_EQ(fresh.rec.kept.m_LKManuell, 0);
+    EXPECT_EQ(fresh.rec.ein.m_TragSV, 1);
 
     win::test::ScriptModal("CRovaDlgEinwirkung", [&](CDialog& d) {
         d.CheckDlgButton(CRovaDlgEinwirkung::kSelten, BST_CHECKED);
@@ -192,7 +192,7 @@ TEST(CRovaDlgEinwirkung, CancelKeepsTheSwitchesAndOkTakesThem) {
     CRovaDlgEinwirkung again;
     again.CopyFrom(fresh);
     if (again.DoModal() == IDOK) again.CopyTo(fresh);
-    EXPECT_EQ(fresh.m_selten, 1);
-    EXPECT_EQ(fresh.m_TragSV, 0);
+    EXPECT_EQ(fresh.rec.ein.m_selten, 1);
+    EXPECT_EQ(fresh.rec.ein.m_TragSV, 0);
     win::test::Reset();
 }

@@ -16,18 +16,18 @@ namespace {
 using Switches = std::array<int, 7>;  // TabEingabe GrafQuer Berechnung TabNachweis GrafSpann GrafDehn Zusammenfassung
 
 Switches Of(const CRovaData& d) {
-    return {d.m_TabEingabe, d.m_GrafQuer, d.m_Berechnung, d.m_TabNachweis, d.m_GrafSpann, d.m_GrafDehn,
-            d.m_Zusammenfassung};
+    return {d.rec.ein.m_TabEingabe, d.rec.ein.m_GrafQuer, d.rec.ein.m_Berechnung,     d.rec.ein.m_TabNachweis,
+            d.rec.ein.m_GrafSpann,  d.rec.ein.m_GrafDehn, d.rec.ein.m_Zusammenfassung};
 }
 
 void Set(CRovaData& d, const Switches& s) {
-    d.m_TabEingabe = s[0];
-    d.m_GrafQuer = s[1];
-    d.m_Berechnung = s[2];
-    d.m_TabNachweis = s[3];
-    d.m_GrafSpann = s[4];
-    d.m_GrafDehn = s[5];
-    d.m_Zusammenfassung = s[6];
+    d.rec.ein.m_TabEingabe = s[0];
+    d.rec.ein.m_GrafQuer = s[1];
+    d.rec.ein.m_Berechnung = s[2];
+    d.rec.ein.m_TabNachweis = s[3];
+    d.rec.ein.m_GrafSpann = s[4];
+    d.rec.ein.m_GrafDehn = s[5];
+    d.rec.ein.m_Zusammenfassung = s[6];
 }
 
 void ClickBox(CDialog& d, int id) {

@@ -42,8 +42,8 @@ protected:
         win::test::Reset();
         ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1000, 400), "Pos 1", WS_VISIBLE));
         rova_test::Rectangle(data);
-        data.m_RovaLastdaten = {Collective(1, 0, "A", {}, {1, 1, 0, 0, 0, 0}),
-                                Collective(2, 3, "B", {}, {0, 0, 0, 0, 0, 1})};
+        data.rec.ein.m_RovaLastdaten = {Collective(1, 0, "A", {}, {1, 1, 0, 0, 0, 0}),
+                                        Collective(2, 3, "B", {}, {0, 0, 0, 0, 0, 1})};
     }
     void TearDown() override {
         if (page.m_hWnd) page.DestroyWindow();
@@ -58,7 +58,7 @@ protected:
     std::string Shown() { return page.GetDlgItem(CRovaDlgErgebnisse::kText)->GetWindowText(); }
     // The text the page builds for a record under the data's code and mode.
     std::string Text(const CRovaData::RovaErg& e) {
-        data.m_Nachweis = {e};
+        data.rec.erg.m_Nachweis = {e};
         page.FormatResult(e.m_Nummer);
         return page.m_strErgebnis;
     }
@@ -89,9 +89,9 @@ std::vector<Item> Items(CTreeCtrl& tree, HTREEITEM parent) {
 // collective reads "Ed A"; a collective of an unknown kind gets a node of
 // its own named by its number; one without checks gets none.
 TEST_F(CRovaDlgErgebnisseTest, TreeFollowsTheCheckSwitches) {
-    data.m_RovaLastdaten.push_back(Collective(3, 1, "C", {}, {0, 0, 1, 0, 0, 0}));
-    data.m_RovaLastdaten.push_back(Collective(4, 9, "D", {}, {1, 0, 0, 0, 0, 0}));
-    data.m_RovaLastdaten.push_back(Collective(5, 0, "E", {}, {0, 0, 0, 0, 0, 0}));
+    data.rec.ein.m_RovaLastdaten.push_back(Collective(3, 1, "C", {}, {0, 0, 1, 0, 0, 0}));
+    data.rec.ein.m_RovaLastdaten.push_back(Collective(4, 9, "D", {}, {1, 0, 0, 0, 0, 0}));
+    data.rec.ein.m_RovaLastdaten.push_back(Collective(5, 0, "E", {}, {0, 0, 0, 0, 0, 0}));
     Open();
     const std::vector<Item> expected = {
         {"LK[1] Ed ", 0, {{"Bruchsicherheit (M+N)", 101, {}}, {"Schubnachweis (Q+T)", 102, {}}}},
@@ -111,7 +111,7 @@ TEST_F(CRovaDlgErgebnisseTest, TreeFollowsTheCheckSwitches) {
 // Selecting a leaf shows its text with CR LF line ends; a collective's node
 // shows nothing new; leaving and coming back shows a single blank.
 TEST_F(CRovaDlgErgebnisseTest, SelectedLeafShowsItsText) {
-    data.m_Nachweis = {Record(101)};
+    data.rec.erg.m_Nachweis = {Record(101)};
     Open();
     EXPECT_EQ(Shown(), " ");
     HTREEITEM leaf = nullptr;
@@ -180,9 +180,9 @@ TEST_F(CRovaDlgErgebnisseTest, ShearTextByCodeAndLeverArm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contains);
-        data.m_Norm = c.norm;
-        data.m_SchubNachweisTyp = c.typ;
-        data.m_Flaebem = c.plate;
+        data.rec.ein.m_Norm = c.norm;
+        data.rec.ein.m_SchubNachweisTyp = c.typ;
+        data.rec.ein.m_Flaebem = c.plate;
         e.m_HebelZ = c.z;
         const std::string text = Text(e);
         EXPECT_NE(text.find(c.contains), std::string::npos) << text;
@@ -197,7 +197,7 @@ TEST_F(CRovaDlgErgebnisseTest, ShearTextByCodeAndLeverArm) {
 // leaf crossed); where the design holds (ticked) it raised the bars, and
 // the line says so as the report does.
 TEST_F(CRovaDlgErgebnisseTest, DesignGroupLines) {
-    data.m_RovaLastdaten[0] = Collective(1, 0, "A", {}, {0, 0, 1, 0, 0, 0});
+    data.rec.ein.m_RovaLastdaten[0] = Collective(1, 0, "A", {}, {0, 0, 1, 0, 0, 0});
     Open();
     struct Case {
         double f1, f2;
@@ -258,7 +258,7 @@ TEST_F(CRovaDlgErgebnisseTest, CrackTextByEdgeReinforcement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asRand);
-        data.m_Norm = c.norm;
+        data.rec.ein.m_Norm = c.norm;
         CRovaData::RovaErg e = Record(206);
         e.m_Riss_AsRand = c.asRand;
         e.m_Riss_D = 150;
@@ -276,17 +276,17 @@ TEST_F(CRovaDlgErgebnisseTest, CrackTextByEdgeReinforcement) {
 // code the module does not know and a number that names no check kind each
 // show an empty text.
 TEST_F(CRovaDlgErgebnisseTest, LeafWithoutTemplateShowsNothing) {
-    data.m_Nachweis = {Record(101), Record(202)};
+    data.rec.erg.m_Nachweis = {Record(101), Record(202)};
     Open();
     page.ShowResult(101);
     EXPECT_FALSE(Shown().empty());
     page.ShowResult(102);  // no record
     EXPECT_EQ(Shown(), "");
     page.ShowResult(101);
-    data.m_Norm = RovaCodeOf(7);
+    data.rec.ein.m_Norm = RovaCodeOf(7);
     page.ShowResult(202);
     EXPECT_EQ(Shown(), "");
-    data.m_Norm = DesignCode::Ec2;
+    data.rec.ein.m_Norm = DesignCode::Ec2;
     page.ShowResult(101);
     page.ShowResult(107);
     EXPECT_EQ(Shown(), "");
@@ -310,7 +310,7 @@ TEST_F(CRovaDlgErgebnisseTest, EachLeafShowsTheStoredVerdictOfItsRecord) {
     StoreUnsatisfiedChecks(QVDOM_GetRootElement(doc),
                            {{"Schubnachweis für LastKollektiv 1: nicht erfüllt", "102"}});
     data.m_hDoc = doc;
-    data.m_Nachweis = {Record(101), Record(102)};
+    data.rec.erg.m_Nachweis = {Record(101), Record(102)};
     const ResultTree tree = CRovaDlgErgebnisse::BuildResultTree(data);
     std::map<std::int32_t, int> icons;
     for (const ResultEntry& e : tree.m_entries) icons[e.id] = e.icon;

@@ -71,7 +71,7 @@ protected:
 // 3 x 1.13 = 3.39; OK writes that record with the edge's end points.
 TEST_F(CRovaDlgKantenBewTest, NewRectangleEdgeTakesItsDefaults) {
     rova_test::Rectangle(data, 30.0, 50.0);
-    data.m_Rand.clear();
+    data.rec.ein.m_Rand.clear();
     int bars = 0;
     const INT_PTR result = Open(3, [&](User& u) {
         EXPECT_EQ(u.d.GetWindowText(), "Breite unten");
@@ -91,8 +91,8 @@ TEST_F(CRovaDlgKantenBewTest, NewRectangleEdgeTakesItsDefaults) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(bars, 3);
-    ASSERT_EQ(data.m_Rand.size(), 1u);
-    const CRovaData::QData::S_Rand& r = data.m_Rand[0];
+    ASSERT_EQ(data.rec.ein.m_Rand.size(), 1u);
+    const CRovaData::QData::S_Rand& r = data.rec.ein.m_Rand[0];
     EXPECT_EQ(r.kante, 3);
     EXPECT_EQ(r.durchmesser, 12);
     EXPECT_EQ(r.anzahl, 3);
@@ -103,8 +103,8 @@ TEST_F(CRovaDlgKantenBewTest, NewRectangleEdgeTakesItsDefaults) {
     EXPECT_EQ(r.eigenschaft, 1);
     EXPECT_EQ(r.verteilung, C::kVerteilt);
     EXPECT_EQ(r.modus, 0);
-    EXPECT_EQ(r.y1, data.m_Punkte[3].y);
-    EXPECT_EQ(r.z2, data.m_Punkte[0].z);  // the last edge ends at the first point
+    EXPECT_EQ(r.y1, data.rec.ein.m_Punkte[3].y);
+    EXPECT_EQ(r.z2, data.rec.ein.m_Punkte[0].z);  // the last edge ends at the first point
 }
 
 // 20 mm bars on the 25 cm bottom edge at c = 3 cm: room 25 - 6 - 2.0 = 17 cm.
@@ -121,7 +121,7 @@ TEST_F(CRovaDlgKantenBewTest, BarsAtASpacingOfTwoDecimalsAreCountedAsTheKernelLa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spacing);
         rova_test::Rectangle(data, 25.0, 50.0);
-        data.m_Rand.clear();
+        data.rec.ein.m_Rand.clear();
         Open(3, [&](User& u) {
             u.Type(C::kRandabstand, "3");
             EXPECT_EQ(u.Text(C::kLaenge), "19.00");
@@ -131,9 +131,9 @@ TEST_F(CRovaDlgKantenBewTest, BarsAtASpacingOfTwoDecimalsAreCountedAsTheKernelLa
             u.Click(IDOK);
         });
         EXPECT_TRUE(Messages().empty()) << Messages().front();
-        ASSERT_EQ(data.m_Rand.size(), 1u);
-        EXPECT_EQ(data.m_Rand[0].anzahl, c.n);
-        EXPECT_EQ(RovaEdgeRecordMessage(data, data.m_Rand[0]), "");
+        ASSERT_EQ(data.rec.ein.m_Rand.size(), 1u);
+        EXPECT_EQ(data.rec.ein.m_Rand[0].anzahl, c.n);
+        EXPECT_EQ(RovaEdgeRecordMessage(data.rec.ein, data.rec.ein.m_Rand[0]), "");
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(CRovaDlgKantenBewTest, BarsAtASpacingOfTwoDecimalsAreCountedAsTheKernelLa
 // the data as it was.
 TEST_F(CRovaDlgKantenBewTest, LengthAndEdgeDistanceFollowEachOther) {
     rova_test::Rectangle(data, 30.0, 50.0);
-    const auto before = data.m_Rand.size();
+    const auto before = data.rec.ein.m_Rand.size();
     Open(1, [](User& u) {
         u.Type(C::kRandabstand, "5");
         EXPECT_EQ(u.Text(C::kLaenge), "20.00");
@@ -150,7 +150,7 @@ TEST_F(CRovaDlgKantenBewTest, LengthAndEdgeDistanceFollowEachOther) {
         EXPECT_EQ(u.Text(C::kRandabstand), "2.00");
         u.Click(IDCANCEL);
     });
-    EXPECT_EQ(data.m_Rand.size(), before);
+    EXPECT_EQ(data.rec.ein.m_Rand.size(), before);
 }
 
 // "Setze As" spread over the edge: the list shows "variabel" (0.6 cm) and is
@@ -158,7 +158,7 @@ TEST_F(CRovaDlgKantenBewTest, LengthAndEdgeDistanceFollowEachOther) {
 // trunc(23 - 0.6) = 22.00. Stored with diameter 6 and index 0.
 TEST_F(CRovaDlgKantenBewTest, SetAsWithOneBarSpreadUsesTwo) {
     rova_test::Rectangle(data, 30.0, 50.0);
-    data.m_Rand.clear();
+    data.rec.ein.m_Rand.clear();
     Open(3, [](User& u) {
         u.Click(C::kSetzeAs);
         auto* list = dynamic_cast<CComboBox*>(u.d.GetDlgItem(C::kDurchmesser));
@@ -171,13 +171,13 @@ TEST_F(CRovaDlgKantenBewTest, SetAsWithOneBarSpreadUsesTwo) {
         EXPECT_EQ(u.Text(C::kAbstand), "22.00");
         u.Click(IDOK);
     });
-    ASSERT_EQ(data.m_Rand.size(), 1u);
-    EXPECT_EQ(data.m_Rand[0].anzahl, 2);
-    EXPECT_EQ(data.m_Rand[0].durchmesser, 6);
-    EXPECT_EQ(data.m_Rand[0].durchmesserIndex, 0);
-    EXPECT_EQ(data.m_Rand[0].modus, 1);
-    EXPECT_NEAR(data.m_Rand[0].as, 5.0, 1e-9);
-    EXPECT_NEAR(data.m_Rand[0].abstand, 22.0, 1e-9);
+    ASSERT_EQ(data.rec.ein.m_Rand.size(), 1u);
+    EXPECT_EQ(data.rec.ein.m_Rand[0].anzahl, 2);
+    EXPECT_EQ(data.rec.ein.m_Rand[0].durchmesser, 6);
+    EXPECT_EQ(data.rec.ein.m_Rand[0].durchmesserIndex, 0);
+    EXPECT_EQ(data.rec.ein.m_Rand[0].modus, 1);
+    EXPECT_NEAR(data.rec.ein.m_Rand[0].as, 5.0, 1e-9);
+    EXPECT_NEAR(data.rec.ein.m_Rand[0].abstand, 22.0, 1e-9);
 }
 
 // A circle with "Eisen gleichmäßig auf Querschnitt verteilen" and "8" writes
@@ -185,7 +185,7 @@ TEST_F(CRovaDlgKantenBewTest, SetAsWithOneBarSpreadUsesTwo) {
 // shown and stored as 0.79).
 TEST_F(CRovaDlgKantenBewTest, CircleSpreadsBarsOverItsSegments) {
     rova_test::Circle(data, 40.0);
-    data.m_Rand.clear();
+    data.rec.ein.m_Rand.clear();
     Open(4, [](User& u) {
         EXPECT_EQ(u.d.GetWindowText(), "Unten rechts");
         EXPECT_TRUE(u.Visible(C::kLaengeKreis));
@@ -196,7 +196,7 @@ TEST_F(CRovaDlgKantenBewTest, CircleSpreadsBarsOverItsSegments) {
         u.Click(IDOK);
     });
     std::vector<int> segments;
-    for (const auto& r : data.m_Rand) {
+    for (const auto& r : data.rec.ein.m_Rand) {
         segments.push_back(r.kante);
         EXPECT_NEAR(r.as, 0.79, 1e-9) << r.kante;  // As as the dialog shows it, to two places
         EXPECT_EQ(r.anzahl, 1);
@@ -209,16 +209,16 @@ TEST_F(CRovaDlgKantenBewTest, CircleSpreadsBarsOverItsSegments) {
 // bewehrung löschen" removes only that record, "Alle ..." every one.
 TEST_F(CRovaDlgKantenBewTest, DeletingTheShownEdgeKeepsTheOthers) {
     rova_test::Rectangle(data, 30.0, 50.0);
-    ASSERT_EQ(data.m_Rand.size(), 2u);  // edges 3 and 1
+    ASSERT_EQ(data.rec.ein.m_Rand.size(), 2u);  // edges 3 and 1
     Open(3, [](User& u) {
         EXPECT_TRUE(u.Visible(C::kKanteLoeschen));
         EXPECT_TRUE(u.Visible(C::kAlleLoeschen));
         u.Click(C::kKanteLoeschen);
     });
-    ASSERT_EQ(data.m_Rand.size(), 1u);
-    EXPECT_EQ(data.m_Rand[0].kante, 1);
+    ASSERT_EQ(data.rec.ein.m_Rand.size(), 1u);
+    EXPECT_EQ(data.rec.ein.m_Rand[0].kante, 1);
     Open(1, [](User& u) { u.Click(C::kAlleLoeschen); });
-    EXPECT_TRUE(data.m_Rand.empty());
+    EXPECT_TRUE(data.rec.ein.m_Rand.empty());
 }
 
 // A spacing of 0 or less would count bars by a division by zero: it is
@@ -226,7 +226,7 @@ TEST_F(CRovaDlgKantenBewTest, DeletingTheShownEdgeKeepsTheOthers) {
 // with spacing 0 opens with one bar.
 TEST_F(CRovaDlgKantenBewTest, SpacingOfZeroIsRefused) {
     rova_test::Rectangle(data, 30.0, 50.0);
-    data.m_Rand.clear();
+    data.rec.ein.m_Rand.clear();
     for (const char* typed : {"0", "-5"}) {
         SCOPED_TRACE(typed);
         win::test::ResetMessageBoxes();
@@ -239,7 +239,7 @@ TEST_F(CRovaDlgKantenBewTest, SpacingOfZeroIsRefused) {
         ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
         EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Der Bewehrungsabstand muss größer als 0 sein.");
     }
-    data.m_Rand = {rova_test::Edge(3, 1, C::kVerteilt, 2, 10, 1.0, 3.5, 0.0)};
+    data.rec.ein.m_Rand = {rova_test::Edge(3, 1, C::kVerteilt, 2, 10, 1.0, 3.5, 0.0)};
     Open(3, [](User& u) {
         EXPECT_EQ(u.d.m_strAnzahl, "1");
         u.Click(IDCANCEL);
@@ -287,7 +287,7 @@ TEST_F(CRovaDlgKantenBewTest, EdgeDistanceThatLeavesNoRoomIsRefused) {
             rova_test::Circle(data, 40.0);
         else
             rova_test::Rectangle(data, 30.0, 50.0);
-        data.m_Rand.clear();
+        data.rec.ein.m_Rand.clear();
         std::string asBefore, asAfter;
         Open(c.circle ? 4 : 3, [&](User& u) {
             asBefore = u.Text(C::kAs);
@@ -297,7 +297,7 @@ TEST_F(CRovaDlgKantenBewTest, EdgeDistanceThatLeavesNoRoomIsRefused) {
             asAfter = u.Text(C::kAs);
             u.Click(IDCANCEL);
         });
-        EXPECT_TRUE(data.m_Rand.empty());
+        EXPECT_TRUE(data.rec.ein.m_Rand.empty());
         if (c.message.empty()) {
             EXPECT_TRUE(Messages().empty()) << Messages().front();
             continue;
@@ -315,7 +315,7 @@ TEST_F(CRovaDlgKantenBewTest, EdgeDistanceThatLeavesNoRoomIsRefused) {
 // with what was entered.
 TEST_F(CRovaDlgKantenBewTest, OkStoresNoRecordWithoutABar) {
     rova_test::Rectangle(data, 30.0, 50.0);
-    data.m_Rand.clear();
+    data.rec.ein.m_Rand.clear();
     bool open = false;
     const INT_PTR result = Open(3, [&](User& u) {
         u.Type(C::kRandabstand, "14.5");
@@ -329,7 +329,7 @@ TEST_F(CRovaDlgKantenBewTest, OkStoresNoRecordWithoutABar) {
     });
     EXPECT_TRUE(open);
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_TRUE(data.m_Rand.empty());
+    EXPECT_TRUE(data.rec.ein.m_Rand.empty());
     EXPECT_EQ(Messages(),
               (Texts{"Der Randabstand c = 14.50 cm passt nicht zur Kante \"Breite unten\" (Länge 30.00 cm): für Stäbe "
                      "Ø 12 mm muss c zwischen 0 und 14.40 cm liegen.",

@@ -102,14 +102,14 @@ TEST_F(CRovaDlgLastenTest, TypingIntoTheEntryRowAppendsALoad) {
 
     Enter(1, 4, "12,5");
     EXPECT_EQ(grid().GetCellInt(2, 1), 2);
-    ASSERT_EQ(data().m_GridLastdaten.size(), 1u);
-    EXPECT_EQ(data().m_GridLastdaten[0].Nummer, 1);
-    EXPECT_EQ(data().m_GridLastdaten[0].Lastfall, 1);
-    EXPECT_DOUBLE_EQ(data().m_GridLastdaten[0].N.GetValue(), 12.5);
+    ASSERT_EQ(data().rec.ein.m_GridLastdaten.size(), 1u);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[0].Nummer, 1);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[0].Lastfall, 1);
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_GridLastdaten[0].N.GetValue(), 12.5);
     ASSERT_EQ(grid().GetRowCount(), 3);
     EXPECT_EQ(grid().GetCellInt(2, 0), 2);
     EXPECT_EQ(grid().GetTextAt(1, 4), "12.50 [kN]");
-    EXPECT_EQ(data().m_nLastfaelle, 1);
+    EXPECT_EQ(data().rec.ein.m_nLastfaelle, 1);
     // The same value again stores nothing new.
     const std::string before = XmlOf(data());
     Enter(1, 4, "12.5");
@@ -120,16 +120,16 @@ TEST_F(CRovaDlgLastenTest, TypingIntoTheEntryRowAppendsALoad) {
     // highest; a load typed into case 1 again leaves the offer at 4.
     Enter(2, 6, "100");
     Enter(3, 6, "20");
-    ASSERT_EQ(data().m_GridLastdaten.size(), 3u);
-    EXPECT_EQ(data().m_GridLastdaten[1].Lastfall, 2);
-    EXPECT_EQ(data().m_GridLastdaten[2].Lastfall, 3);
+    ASSERT_EQ(data().rec.ein.m_GridLastdaten.size(), 3u);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[1].Lastfall, 2);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[2].Lastfall, 3);
     EXPECT_EQ(grid().GetCellInt(4, 1), 4);
     Enter(4, 1, "1");
     Enter(4, 6, "5");
-    ASSERT_EQ(data().m_GridLastdaten.size(), 4u);
-    EXPECT_EQ(data().m_GridLastdaten[3].Lastfall, 1);
+    ASSERT_EQ(data().rec.ein.m_GridLastdaten.size(), 4u);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[3].Lastfall, 1);
     EXPECT_EQ(grid().GetCellInt(5, 1), 4);
-    EXPECT_EQ(data().m_nLastfaelle, 3);
+    EXPECT_EQ(data().rec.ein.m_nLastfaelle, 3);
 }
 
 // Deleting load 2 of 3 renumbers the loads 1 and 2; with design loads the
@@ -143,27 +143,27 @@ TEST_F(CRovaDlgLastenTest, DeleteAndCopyRenumber) {
     EXPECT_FALSE(grid().IsColumnVisible(1));
     EXPECT_EQ(grid().GetComboText(3, 2), "Ed,frequ");
     grid().OnMenuCommand(2, 4, CRovaDlgLastenGrid::kDeleteLoad);
-    ASSERT_EQ(data().m_GridLastdaten.size(), 2u);
-    EXPECT_EQ(data().m_GridLastdaten[1].Nummer, 2);
-    EXPECT_EQ(data().m_GridLastdaten[1].Lasttext, "drei");
-    ASSERT_EQ(data().m_RovaLastdaten.size(), 2u);
-    EXPECT_EQ(data().m_RovaLastdaten[1].Nummer, 2);
-    EXPECT_EQ(data().m_RovaLastdaten[1].Lasttext, "drei");
-    EXPECT_EQ(data().m_RovaLastdaten[1].Nach_ZI, 1);
+    ASSERT_EQ(data().rec.ein.m_GridLastdaten.size(), 2u);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[1].Nummer, 2);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[1].Lasttext, "drei");
+    ASSERT_EQ(data().rec.ein.m_RovaLastdaten.size(), 2u);
+    EXPECT_EQ(data().rec.ein.m_RovaLastdaten[1].Nummer, 2);
+    EXPECT_EQ(data().rec.ein.m_RovaLastdaten[1].Lasttext, "drei");
+    EXPECT_EQ(data().rec.ein.m_RovaLastdaten[1].Nach_ZI, 1);
     EXPECT_EQ(grid().GetRowCount(), 4);
     EXPECT_EQ(grid().GetTextAt(2, 3), "drei");
 
     grid().OnMenuCommand(1, 0, CRovaDlgLastenGrid::kCopyLoad);
-    ASSERT_EQ(data().m_GridLastdaten.size(), 3u);
-    EXPECT_EQ(data().m_GridLastdaten[2].Nummer, 3);
-    EXPECT_EQ(data().m_GridLastdaten[2].Lasttext, "eins");
-    EXPECT_DOUBLE_EQ(data().m_GridLastdaten[2].My.GetValue(), 100.0);
-    ASSERT_EQ(data().m_RovaLastdaten.size(), 3u);
-    EXPECT_DOUBLE_EQ(data().m_RovaLastdaten[2].Vz.GetValue(), 10.0);
+    ASSERT_EQ(data().rec.ein.m_GridLastdaten.size(), 3u);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[2].Nummer, 3);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten[2].Lasttext, "eins");
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_GridLastdaten[2].My.GetValue(), 100.0);
+    ASSERT_EQ(data().rec.ein.m_RovaLastdaten.size(), 3u);
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_RovaLastdaten[2].Vz.GetValue(), 10.0);
     EXPECT_EQ(grid().GetCellInt(3, 0), 3);
     // A command on the entry row or beyond does nothing.
     grid().OnMenuCommand(4, 0, CRovaDlgLastenGrid::kDeleteLoad);
-    EXPECT_EQ(data().m_GridLastdaten.size(), 3u);
+    EXPECT_EQ(data().rec.ein.m_GridLastdaten.size(), 3u);
 }
 
 // Beam and plate differ only in titles, visible columns and formats: the
@@ -182,14 +182,14 @@ TEST_F(CRovaDlgLastenTest, BeamAndPlateColumns) {
     page().UpdatePage(TRUE);
     EXPECT_EQ(XmlOf(data()), before);
 
-    data().m_Flaebem = 0;
+    data().rec.ein.m_Flaebem = 0;
     page().UpdatePage(FALSE);
     EXPECT_EQ(grid().GetTextAt(0, 4), "N");
     EXPECT_EQ(grid().GetTextAt(0, 7), "T");
     EXPECT_FALSE(grid().IsColumnVisible(10));
     EXPECT_EQ(grid().GetTextAt(1, 4), "60.00 [kN]");
     EXPECT_EQ(grid().GetTextAt(1, 9), "45.00 [kNm]");
-    EXPECT_DOUBLE_EQ(data().m_GridLastdaten[0].myy.GetValue(), 15.0);
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_GridLastdaten[0].myy.GetValue(), 15.0);
 }
 
 // Characteristic loads: forming combinations lists "LK[0],Ed, = …" and
@@ -198,13 +198,13 @@ TEST_F(CRovaDlgLastenTest, BeamAndPlateColumns) {
 // forming again starts with none.
 TEST_F(CRovaDlgLastenTest, CombinationsFormedAndSelected) {
     rova_test::Rectangle(data());
-    data().m_Belastungsart = 0;
-    data().m_RovaLastdaten.clear();
-    data().m_GridLastdaten.clear();
+    data().rec.ein.m_Belastungsart = 0;
+    data().rec.ein.m_RovaLastdaten.clear();
+    data().rec.ein.m_GridLastdaten.clear();
     CRovaData::GridLasten g1, g2;
     g1.Nummer = 1, g1.Lastfall = 1, g1.Vz = 100.0;
     g2.Nummer = 2, g2.Lastfall = 2, g2.Vz = 40.0;
-    data().m_GridLastdaten = {g1, g2};
+    data().rec.ein.m_GridLastdaten = {g1, g2};
     Open();
     int runs = 0;
     win::test::ScriptModal("CRovaDlgEinwirkung", [&](CDialog& d) { d.OnOK(); });
@@ -218,29 +218,29 @@ TEST_F(CRovaDlgLastenTest, CombinationsFormedAndSelected) {
     ASSERT_EQ(list().GetCount(), 2);
     EXPECT_EQ(list().GetText(0), "LK[0],Ed, = 1.35*(1)+1.50*(2)");
     EXPECT_EQ(list().GetText(1), "LK[1],Ed,perm, = 1.00*(1)+0.30*(2)");
-    EXPECT_EQ(data().m_Typ, (std::vector<int>{1, 3}));
+    EXPECT_EQ(data().rec.ein.m_Typ, (std::vector<int>{1, 3}));
     EXPECT_EQ(list().GetSelCount(), 0);
 
     Toggle(1, true);
-    ASSERT_EQ(data().m_RovaLastdaten.size(), 1u);
+    ASSERT_EQ(data().rec.ein.m_RovaLastdaten.size(), 1u);
     // 1.00 x 100 + 0.30 x 40 = 112 kN.
-    EXPECT_NEAR(data().m_RovaLastdaten[0].Vz.GetValue(), 112.0, 1e-9);
-    EXPECT_EQ(data().m_RovaLastdaten[0].Gruppe, 2);
-    EXPECT_EQ(data().m_Aktiv, (std::vector<int>{0, 1}));
-    EXPECT_EQ(data().m_nAktKollektiv, 0);
+    EXPECT_NEAR(data().rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 112.0, 1e-9);
+    EXPECT_EQ(data().rec.ein.m_RovaLastdaten[0].Gruppe, 2);
+    EXPECT_EQ(data().rec.ein.m_Aktiv, (std::vector<int>{0, 1}));
+    EXPECT_EQ(data().rec.view.m_nAktKollektiv, 0);
     page().UpdatePage(TRUE);
     page().UpdatePage(FALSE);
     EXPECT_EQ(list().GetSel(1), 1);
-    EXPECT_EQ(data().m_Aktiv, (std::vector<int>{0, 1}));
+    EXPECT_EQ(data().rec.ein.m_Aktiv, (std::vector<int>{0, 1}));
 
     page().OnFormCombinations();
     EXPECT_EQ(list().GetSelCount(), 0);
-    EXPECT_TRUE(data().m_RovaLastdaten.empty());
-    EXPECT_EQ(data().m_Aktiv, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(data().rec.ein.m_RovaLastdaten.empty());
+    EXPECT_EQ(data().rec.ein.m_Aktiv, (std::vector<int>{0, 0}));
     Toggle(0, true);
     Toggle(0, false);
-    EXPECT_TRUE(data().m_RovaLastdaten.empty());
-    EXPECT_EQ(data().m_nAktKollektiv, -1);
+    EXPECT_TRUE(data().rec.ein.m_RovaLastdaten.empty());
+    EXPECT_EQ(data().rec.view.m_nAktKollektiv, -1);
 }
 
 // A collective refused by the data object (over 100 load cases) does not
@@ -248,20 +248,20 @@ TEST_F(CRovaDlgLastenTest, CombinationsFormedAndSelected) {
 // collective made current.
 TEST_F(CRovaDlgLastenTest, RefusedCollectiveIsNotSelected) {
     rova_test::Rectangle(data());
-    data().m_Belastungsart = 0;
-    data().m_RovaLastdaten.clear();
+    data().rec.ein.m_Belastungsart = 0;
+    data().rec.ein.m_RovaLastdaten.clear();
     TwoCombinations();
     Open();
     ASSERT_EQ(list().GetCount(), 2);
-    data().m_nLastfaelle = 101;
-    const int current = data().m_nAktKollektiv;
+    data().rec.ein.m_nLastfaelle = 101;
+    const int current = data().rec.view.m_nAktKollektiv;
     Toggle(0, true);
     EXPECT_EQ(Messages(),
               Texts{"Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."});
     EXPECT_EQ(list().GetSel(0), 0);
-    EXPECT_EQ(data().m_Aktiv[0], 0);
-    EXPECT_TRUE(data().m_RovaLastdaten.empty());
-    EXPECT_EQ(data().m_nAktKollektiv, current);
+    EXPECT_EQ(data().rec.ein.m_Aktiv[0], 0);
+    EXPECT_TRUE(data().rec.ein.m_RovaLastdaten.empty());
+    EXPECT_EQ(data().rec.view.m_nAktKollektiv, current);
 }
 
 // Picking or dropping a collective changes the input the last calculation
@@ -270,8 +270,8 @@ TEST_F(CRovaDlgLastenTest, RefusedCollectiveIsNotSelected) {
 // nothing.
 TEST_F(CRovaDlgLastenTest, PickingACollectiveIsAChangeOfTheInput) {
     rova_test::Rectangle(data());
-    data().m_Belastungsart = 0;
-    data().m_RovaLastdaten.clear();
+    data().rec.ein.m_Belastungsart = 0;
+    data().rec.ein.m_RovaLastdaten.clear();
     TwoCombinations();
     Open();
     ASSERT_EQ(list().GetCount(), 2);
@@ -281,7 +281,7 @@ TEST_F(CRovaDlgLastenTest, PickingACollectiveIsAChangeOfTheInput) {
     EXPECT_EQ(told, 1);
     Toggle(1, false);
     EXPECT_EQ(told, 2);
-    data().m_nLastfaelle = 101;
+    data().rec.ein.m_nLastfaelle = 101;
     Toggle(0, true);  // refused
     EXPECT_EQ(told, 2);
     win::input::SetInputChangeListener({});
@@ -292,9 +292,9 @@ TEST_F(CRovaDlgLastenTest, RowBeyondTheCollectivesShowsTheFirst) {
     ThreeDesignLoads();
     Open();
     grid().SelectCell(2, 3);
-    EXPECT_EQ(data().m_nAktKollektiv, 1);
+    EXPECT_EQ(data().rec.view.m_nAktKollektiv, 1);
     grid().SelectCell(4, 3);  // the entry row
-    EXPECT_EQ(data().m_nAktKollektiv, 0);
+    EXPECT_EQ(data().rec.view.m_nAktKollektiv, 0);
 }
 
 // "Lastübernahme" in a value cell: the picked value joins the variable
@@ -311,15 +311,15 @@ TEST_F(CRovaDlgLastenTest, TakeoverMakesTheCellAFormula) {
         d.EndDialog(IDOK);
     });
     grid().OnMenuCommand(2, 6, CRovaDlgLastenGrid::kTakeOver);
-    const CDouble& vz = data().m_GridLastdaten[1].Vz;
+    const CDouble& vz = data().rec.ein.m_GridLastdaten[1].Vz;
     EXPECT_FALSE(vz.m_plain);
     EXPECT_STREQ(vz.GetText(), "Pos2_Vz");
     EXPECT_DOUBLE_EQ(vz.GetValue(), 57.5);
-    EXPECT_DOUBLE_EQ(data().m_RovaLastdaten[1].Vz.GetValue(), 57.5);
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_RovaLastdaten[1].Vz.GetValue(), 57.5);
 
     // Cancel leaves the cell as it was.
     win::test::ScriptModal("CDlgSimpleImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
     grid().OnMenuCommand(1, 6, CRovaDlgLastenGrid::kTakeOver);
-    EXPECT_TRUE(data().m_GridLastdaten[0].Vz.m_plain);
-    EXPECT_DOUBLE_EQ(data().m_GridLastdaten[0].Vz.GetValue(), 10.0);
+    EXPECT_TRUE(data().rec.ein.m_GridLastdaten[0].Vz.m_plain);
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_GridLastdaten[0].Vz.GetValue(), 10.0);
 }

@@ -62,7 +62,7 @@ TEST_F(CRovaDlgPlatteGridTest, RowsStartWithTheirDefaults) {
 // "12" chosen in row 0 is stored as its list position 3; a loaded and
 // stored plate position stays as it was.
 TEST_F(CRovaDlgPlatteGridTest, DiameterIsStoredAsItsListPosition) {
-    data.m_alfa_v = CDouble(75.0);
+    data.rec.ein.m_alfa_v = CDouble(75.0);
     const std::string before = Xml();
     grid.ExchangeData(FALSE);
     EXPECT_EQ(grid.GetTextAt(3, 4), "75.00 [°]");
@@ -70,10 +70,10 @@ TEST_F(CRovaDlgPlatteGridTest, DiameterIsStoredAsItsListPosition) {
     EXPECT_EQ(Xml(), before);
 
     grid.OnEndEditCell(1, 2, "15");  // typed into the spacing of layer 2 u
-    EXPECT_DOUBLE_EQ(data.m_abst_oben_u.GetValue(), 15.0);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_abst_oben_u.GetValue(), 15.0);
     grid.SetTextAt(0, 1, "12");
     grid.OnCellChanged(0, 1, CQVIGridCtrl::kDropList);
-    EXPECT_EQ(data.m_durch_unten_u, 3);
-    EXPECT_DOUBLE_EQ(data.m_abst_oben_u.GetValue(), 15.0);
-    EXPECT_DOUBLE_EQ(data.m_alfa_v.GetValue(), 75.0);
+    EXPECT_EQ(data.rec.ein.m_durch_unten_u, 3);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_abst_oben_u.GetValue(), 15.0);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_alfa_v.GetValue(), 75.0);
 }

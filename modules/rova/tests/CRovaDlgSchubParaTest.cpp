@@ -55,27 +55,27 @@ const char* const kTheta = "Druckfeldneigung nicht im zulässigen Bereich.\nDruc
 // instead gives n = int(30 / 7 + 0.5) = 4.
 TEST_F(CRovaDlgSchubParaTest, RectangleProposesItsHollowBox) {
     rova_test::Rectangle(data, 30.0, 60.0);
-    data.m_Schub = 0;
+    data.rec.ein.m_Schub = 0;
     Open([](User& u) {
         EXPECT_EQ(u.Text(C::kTeiler), "6");
         EXPECT_EQ(u.Text(C::kWanddicke), "5.0");
         EXPECT_EQ(u.Text(C::kCotTheta), "1.0");
         u.d.OnOK();
     });
-    EXPECT_EQ(data.m_Schub, 1);
-    EXPECT_EQ(data.m_SchubDm, 6);
-    EXPECT_NEAR(data.m_SchubTeff, 5.0, 1e-12);
-    EXPECT_EQ(data.m_SchubPX, (std::vector<double>{-12.5, -12.5, 12.5, 12.5}));
-    EXPECT_EQ(data.m_SchubPY, (std::vector<double>{-2.5, -57.5, -57.5, -2.5}));
+    EXPECT_EQ(data.rec.ein.m_Schub, 1);
+    EXPECT_EQ(data.rec.ein.m_SchubDm, 6);
+    EXPECT_NEAR(data.rec.ein.m_SchubTeff, 5.0, 1e-12);
+    EXPECT_EQ(data.rec.ein.m_SchubPX, (std::vector<double>{-12.5, -12.5, 12.5, 12.5}));
+    EXPECT_EQ(data.rec.ein.m_SchubPY, (std::vector<double>{-2.5, -57.5, -57.5, -2.5}));
 
-    data.m_Schub = 0;
+    data.rec.ein.m_Schub = 0;
     Open([](User& u) {
         u.Type(C::kWanddicke, "7");
         EXPECT_EQ(u.Text(C::kTeiler), "4");
         u.d.OnOK();
     });
-    EXPECT_EQ(data.m_SchubDm, 4);
-    EXPECT_NEAR(data.m_SchubTeff, 7.0, 1e-12);
+    EXPECT_EQ(data.rec.ein.m_SchubDm, 4);
+    EXPECT_NEAR(data.rec.ein.m_SchubTeff, 7.0, 1e-12);
 }
 
 // A wall thickness typed gives the divisor n = d_m / t_eff rounded to the
@@ -91,14 +91,14 @@ TEST_F(CRovaDlgSchubParaTest, ATypedWallGivesTheRoundedDivisor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Schub = 0;
+        data.rec.ein.m_Schub = 0;
         Open([&](User& u) {
             u.Type(C::kWanddicke, c.typed);
             EXPECT_EQ(u.Text(C::kTeiler), std::to_string(c.n));
             u.d.OnOK();
         });
-        EXPECT_EQ(data.m_SchubDm, c.n);
-        EXPECT_NEAR(data.m_SchubTeff, c.teff, 1e-12);
+        EXPECT_EQ(data.rec.ein.m_SchubDm, c.n);
+        EXPECT_NEAR(data.rec.ein.m_SchubTeff, c.teff, 1e-12);
     }
 }
 
@@ -107,15 +107,15 @@ TEST_F(CRovaDlgSchubParaTest, ATypedWallGivesTheRoundedDivisor) {
 // box lies in the hole: its message, and the dialog stays open.
 TEST_F(CRovaDlgSchubParaTest, RingStartsFromItsWallAndRefusesABoxInTheHole) {
     rova_test::Ring(data, 100.0, 60.0);
-    data.m_Schub = 0;
+    data.rec.ein.m_Schub = 0;
     Open([](User& u) {
         EXPECT_EQ(u.Text(C::kWanddicke), "10.0");
         EXPECT_EQ(u.Text(C::kTeiler), "10");
         u.d.OnOK();
     });
-    ASSERT_EQ(data.m_SchubPX.size(), 20u);
-    EXPECT_NEAR(data.m_SchubPY[0], 45.0, 1e-12);  // r = 50 - 5 at phi 0
-    EXPECT_NEAR(data.m_SchubPX[5], 45.0, 1e-12);  // phi = pi / 2
+    ASSERT_EQ(data.rec.ein.m_SchubPX.size(), 20u);
+    EXPECT_NEAR(data.rec.ein.m_SchubPY[0], 45.0, 1e-12);  // r = 50 - 5 at phi 0
+    EXPECT_NEAR(data.rec.ein.m_SchubPX[5], 45.0, 1e-12);  // phi = pi / 2
 
     rova_test::Ring(data, 100.0, 90.0);
     bool open = false;
@@ -155,14 +155,14 @@ TEST_F(CRovaDlgSchubParaTest, CodeLimitsCorrectWithABox) {
         SCOPED_TRACE(std::to_string(c.norm) + " " + c.theta);
         win::test::ResetMessageBoxes();
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Norm = RovaCodeOf(c.norm);
+        data.rec.ein.m_Norm = RovaCodeOf(c.norm);
         Open([&](User& u) {
             u.Type(C::kTeiler, c.n);
             u.Type(C::kCotTheta, c.theta);
             u.d.OnOK();
         });
-        EXPECT_EQ(data.m_SchubDm, c.storedN);
-        EXPECT_NEAR(data.m_SchubTheta, c.storedTheta, 1e-12);
+        EXPECT_EQ(data.rec.ein.m_SchubDm, c.storedN);
+        EXPECT_NEAR(data.rec.kept.m_SchubTheta, c.storedTheta, 1e-12);
         EXPECT_EQ(Boxes(), c.boxes);
     }
 }
@@ -172,17 +172,17 @@ TEST_F(CRovaDlgSchubParaTest, CodeLimitsCorrectWithABox) {
 TEST_F(CRovaDlgSchubParaTest, CancelRemovesTheShearSection) {
     for (int norm : {1, 2}) {
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Norm = RovaCodeOf(norm);
-        data.m_Schub = 1;
-        data.m_SchubPX = {1, 2, 3, 4};
-        data.m_SchubPY = {1, 2, 3, 4};
-        data.m_SchubTheta = 1.5;
+        data.rec.ein.m_Norm = RovaCodeOf(norm);
+        data.rec.ein.m_Schub = 1;
+        data.rec.ein.m_SchubPX = {1, 2, 3, 4};
+        data.rec.ein.m_SchubPY = {1, 2, 3, 4};
+        data.rec.kept.m_SchubTheta = 1.5;
         Open([](User& u) { u.d.OnCancel(); });
-        EXPECT_EQ(data.m_Schub, 0);
-        EXPECT_TRUE(data.m_SchubPX.empty() && data.m_SchubPY.empty());
-        EXPECT_EQ(data.m_SchubDm, norm == 2 ? 8 : 6);
-        EXPECT_EQ(data.m_SchubTeff, 0.0);
-        EXPECT_EQ(data.m_SchubTheta, 1.5);
+        EXPECT_EQ(data.rec.ein.m_Schub, 0);
+        EXPECT_TRUE(data.rec.ein.m_SchubPX.empty() && data.rec.ein.m_SchubPY.empty());
+        EXPECT_EQ(data.rec.ein.m_SchubDm, norm == 2 ? 8 : 6);
+        EXPECT_EQ(data.rec.ein.m_SchubTeff, 0.0);
+        EXPECT_EQ(data.rec.kept.m_SchubTheta, 1.5);
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(CRovaDlgSchubParaTest, CancelRemovesTheShearSection) {
 // proposal and no hollow box.
 TEST_F(CRovaDlgSchubParaTest, ZeroDivisorAndPlateAreGuarded) {
     rova_test::Rectangle(data, 30.0, 60.0);
-    data.m_Schub = 0;
+    data.rec.ein.m_Schub = 0;
     Open([](User& u) {
         u.Type(C::kTeiler, "0");
         EXPECT_EQ(u.Text(C::kTeiler), "6");
@@ -203,19 +203,19 @@ TEST_F(CRovaDlgSchubParaTest, ZeroDivisorAndPlateAreGuarded) {
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Der Teiler muss größer als 0 sein.",
                                                  "Die Wanddicke muss größer als 0 sein."}));
-    EXPECT_EQ(data.m_SchubDm, 6);
+    EXPECT_EQ(data.rec.ein.m_SchubDm, 6);
 
     rova_test::Plate(data);
-    data.m_Schub = 0;
-    data.m_SchubTeff = 0.0;
+    data.rec.ein.m_Schub = 0;
+    data.rec.ein.m_SchubTeff = 0.0;
     Open([](User& u) {
         EXPECT_EQ(u.Text(C::kWanddicke), "0.0");
         u.Type(C::kWanddicke, "4");
         EXPECT_EQ(u.Text(C::kTeiler), "6");
         u.d.OnOK();
     });
-    EXPECT_EQ(data.m_Schub, 1);
-    EXPECT_TRUE(data.m_SchubPX.empty());
+    EXPECT_EQ(data.rec.ein.m_Schub, 1);
+    EXPECT_TRUE(data.rec.ein.m_SchubPX.empty());
 }
 
 // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8. For the
@@ -247,20 +247,20 @@ TEST_F(CRovaDlgSchubParaTest, SiaWallFollowsTheCorrectedDivisor) {
         SCOPED_TRACE(c.typed);
         win::test::ResetMessageBoxes();
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Norm = RovaCodeOf(2);
-        data.m_Schub = 0;
+        data.rec.ein.m_Norm = RovaCodeOf(2);
+        data.rec.ein.m_Schub = 0;
         Open([&](User& u) {
             if (c.field) u.Type(c.field, c.typed);
             u.d.OnOK();
         });
-        EXPECT_EQ(data.m_SchubDm, c.n);
-        EXPECT_NEAR(data.m_SchubTeff, c.teff, 1e-12);
+        EXPECT_EQ(data.rec.ein.m_SchubDm, c.n);
+        EXPECT_NEAR(data.rec.ein.m_SchubTeff, c.teff, 1e-12);
         const double m = 15.0 - c.teff / 2, r = c.teff / 2;
         const std::vector<double> py = {-m, -m, m, m}, pz = {-r, r - 60.0, r - 60.0, -r};
-        ASSERT_EQ(data.m_SchubPX.size(), 4u);
+        ASSERT_EQ(data.rec.ein.m_SchubPX.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_NEAR(data.m_SchubPX[i], py[i], 1e-12) << i;
-            EXPECT_NEAR(data.m_SchubPY[i], pz[i], 1e-12) << i;
+            EXPECT_NEAR(data.rec.ein.m_SchubPX[i], py[i], 1e-12) << i;
+            EXPECT_NEAR(data.rec.ein.m_SchubPY[i], pz[i], 1e-12) << i;
         }
         EXPECT_EQ(Boxes(), c.message ? std::vector<std::string>{corrected} : std::vector<std::string>{});
     }

@@ -87,8 +87,8 @@ TEST_F(CRovaDlgSteuerTest, FillingShowsTheStoredCodeAndChangesNothing) {
         SCOPED_TRACE(c.norm);
         TearDown();
         SetUp();
-        data.m_Norm = RovaCodeOf(c.norm);
-        data.m_Belastungsart = 1;
+        data.rec.ein.m_Norm = RovaCodeOf(c.norm);
+        data.rec.ein.m_Belastungsart = 1;
         const std::string before = XmlOf(data);
         Open();
         EXPECT_EQ(page.m_codes.m_button, c.code);
@@ -114,10 +114,10 @@ TEST_F(CRovaDlgSteuerTest, FillingShowsTheStoredCodeAndChangesNothing) {
 // the forces are design values by FB-102 makes them characteristic and
 // keeps the loads; France is turned back to Germany with its box.
 TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
-    data.m_Norm = RovaCodeOf(0);
-    data.m_Nachweis_FB102 = 1;
-    data.m_Belastungsart = 2;
-    const std::size_t loads = data.m_RovaLastdaten.size();
+    data.rec.ein.m_Norm = RovaCodeOf(0);
+    data.rec.ein.m_Nachweis_FB102 = 1;
+    data.rec.ein.m_Belastungsart = 2;
+    const std::size_t loads = data.rec.ein.m_RovaLastdaten.size();
     ASSERT_GT(loads, 0u);
     Open();
     EXPECT_EQ(page.m_bFb102, 1);
@@ -125,25 +125,25 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
     page.m_codes.m_button = 2;
     page.UpdateData(FALSE);
     Leave();
-    EXPECT_EQ(RovaNumberOf(data.m_Norm), 2);
-    EXPECT_EQ(data.m_Nachweis_FB102, 0);
+    EXPECT_EQ(RovaNumberOf(data.rec.ein.m_Norm), 2);
+    EXPECT_EQ(data.rec.ein.m_Nachweis_FB102, 0);
     EXPECT_EQ(Text(CRovaDlgSteuer::kForcesDesign), "design Schnittgrößen gem. SIA 262");
     EXPECT_TRUE(Visible(CRovaDlgSteuer::kPicSia));
 
-    data.m_Norm = RovaCodeOf(0);
-    data.m_Nachweis_FB102 = 1;
-    data.m_Belastungsart = 2;
+    data.rec.ein.m_Norm = RovaCodeOf(0);
+    data.rec.ein.m_Nachweis_FB102 = 1;
+    data.rec.ein.m_Belastungsart = 2;
     page.UpdateControls(FALSE);
     page.UpdateData(FALSE);
     Click(CRovaDlgSteuer::kCodeEc2);
-    EXPECT_EQ(RovaNumberOf(data.m_Norm), 1);
-    EXPECT_EQ(data.m_Belastungsart, 0);
-    EXPECT_EQ(data.m_Nachweis_FB102, 0);
-    EXPECT_EQ(data.m_RovaLastdaten.size(), loads);
+    EXPECT_EQ(RovaNumberOf(data.rec.ein.m_Norm), 1);
+    EXPECT_EQ(data.rec.ein.m_Belastungsart, 0);
+    EXPECT_EQ(data.rec.ein.m_Nachweis_FB102, 0);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten.size(), loads);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 
     Click(CRovaDlgSteuer::kCodeEc2Na);
-    EXPECT_EQ(RovaNumberOf(data.m_Norm), 10);
+    EXPECT_EQ(RovaNumberOf(data.rec.ein.m_Norm), 10);
     auto* country = dynamic_cast<CComboBox*>(page.GetDlgItem(CRovaDlgSteuer::kCountry));
     ASSERT_NE(country, nullptr);
     EXPECT_TRUE(country->IsWindowEnabled());
@@ -154,7 +154,7 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
     EXPECT_EQ(win::test::MessageBoxLog()[0].text,
               "Nationales Anwendungsdokument in Vorbereitung.\nLändercode wird auf Deutschland gesetzt.");
     EXPECT_EQ(country->GetCurSel(), 0);
-    EXPECT_EQ(RovaNumberOf(data.m_Norm), 10);
+    EXPECT_EQ(RovaNumberOf(data.rec.ein.m_Norm), 10);
     EXPECT_TRUE(Visible(CRovaDlgSteuer::kPicNaDe));
 }
 
@@ -162,22 +162,22 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
 // first, Cancel keeps kind and loads, OK stores the kind and empties every
 // load, collective and generated combination.
 TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
-    data.m_Belastungsart = 1;
-    data.m_Formel = {"1.35*(1)"};
-    data.m_Name = {"LK 1"};
-    data.m_Typ = {0};
-    data.m_Aktiv = {1};
-    data.m_nKollektive = static_cast<int>(data.m_RovaLastdaten.size());
-    data.m_nLastfaelle = 1;
+    data.rec.ein.m_Belastungsart = 1;
+    data.rec.ein.m_Formel = {"1.35*(1)"};
+    data.rec.ein.m_Name = {"LK 1"};
+    data.rec.ein.m_Typ = {0};
+    data.rec.ein.m_Aktiv = {1};
+    data.rec.ein.m_nKollektive = static_cast<int>(data.rec.ein.m_RovaLastdaten.size());
+    data.rec.ein.m_nLastfaelle = 1;
     data.m_lkData.results.resize(2);
-    const std::size_t loads = data.m_RovaLastdaten.size();
+    const std::size_t loads = data.rec.ein.m_RovaLastdaten.size();
     int reloads = 0;
     page.m_onLoadsEmptied = [&reloads] { ++reloads; };
     Open();
 
     Click(CRovaDlgSteuer::kForcesDesign);  // already chosen
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
-    EXPECT_EQ(data.m_RovaLastdaten.size(), loads);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten.size(), loads);
 
     win::test::ScriptMessageBoxAnswer(IDCANCEL);
     Click(CRovaDlgSteuer::kForcesCharacteristic);
@@ -186,18 +186,19 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
     EXPECT_EQ(page.m_nForces, 1);
     EXPECT_EQ(page.GetCheckedRadioButton(CRovaDlgSteuer::kForcesCharacteristic, CRovaDlgSteuer::kForcesFb102),
               CRovaDlgSteuer::kForcesDesign);
-    EXPECT_EQ(data.m_Belastungsart, 1);
-    EXPECT_EQ(data.m_RovaLastdaten.size(), loads);
+    EXPECT_EQ(data.rec.ein.m_Belastungsart, 1);
+    EXPECT_EQ(data.rec.ein.m_RovaLastdaten.size(), loads);
     EXPECT_EQ(reloads, 0);
 
     win::test::ScriptMessageBoxAnswer(IDOK);
     Click(CRovaDlgSteuer::kForcesCharacteristic);
-    EXPECT_EQ(data.m_Belastungsart, 0);
-    EXPECT_TRUE(data.m_GridLastdaten.empty());
-    EXPECT_TRUE(data.m_RovaLastdaten.empty());
-    EXPECT_TRUE(data.m_Formel.empty() && data.m_Name.empty() && data.m_Typ.empty() && data.m_Aktiv.empty());
-    EXPECT_EQ(data.m_nKollektive, 0);
-    EXPECT_EQ(data.m_nLastfaelle, 0);
+    EXPECT_EQ(data.rec.ein.m_Belastungsart, 0);
+    EXPECT_TRUE(data.rec.ein.m_GridLastdaten.empty());
+    EXPECT_TRUE(data.rec.ein.m_RovaLastdaten.empty());
+    EXPECT_TRUE(data.rec.ein.m_Formel.empty() && data.rec.ein.m_Name.empty() && data.rec.ein.m_Typ.empty() &&
+                data.rec.ein.m_Aktiv.empty());
+    EXPECT_EQ(data.rec.ein.m_nKollektive, 0);
+    EXPECT_EQ(data.rec.ein.m_nLastfaelle, 0);
     EXPECT_TRUE(data.m_lkData.results.empty());
     EXPECT_EQ(reloads, 1);
 }
@@ -206,9 +207,9 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
 // the output control whose switches come back only on OK, the general
 // output settings on the data.
 TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
-    data.m_Norm = RovaCodeOf(0);
+    data.rec.ein.m_Norm = RovaCodeOf(0);
     data.m_norm = DocumentCode::FromNumber(1);
-    data.m_GrafDehn = 1;
+    data.rec.ein.m_GrafDehn = 1;
     Open();
     win::test::ScriptModal("CRovaExpoDlg", [](CDialog& d) {
         auto& dlg = dynamic_cast<CRovaExpoDlg&>(d);
@@ -216,14 +217,14 @@ TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
         dlg.OnOK();
     });
     Click(CRovaDlgSteuer::kExposure);
-    EXPECT_EQ(data.m_expositionsKlassen.XC, 3);
+    EXPECT_EQ(data.rec.kept.m_expositionsKlassen.XC, 3);
 
     win::test::ScriptModal("CRovaDlgAusgabe", [](CDialog& d) {
         dynamic_cast<CRovaDlgAusgabe&>(d).m_GrafDehn = 0;
         d.EndDialog(IDCANCEL);
     });
     Click(CRovaDlgSteuer::kOutput);
-    EXPECT_EQ(data.m_GrafDehn, 1);
+    EXPECT_EQ(data.rec.ein.m_GrafDehn, 1);
     win::test::ScriptModal("CRovaDlgAusgabe", [](CDialog& d) {
         auto& dlg = dynamic_cast<CRovaDlgAusgabe&>(d);
         dlg.m_GrafDehn = 0;
@@ -231,7 +232,7 @@ TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
         dlg.OnOK();
     });
     Click(CRovaDlgSteuer::kOutput);
-    EXPECT_EQ(data.m_GrafDehn, 0);
+    EXPECT_EQ(data.rec.ein.m_GrafDehn, 0);
 
     CBaseData* general = nullptr;
     win::test::ScriptModal("CDlgAllg", [&general](CDialog& d) {
@@ -244,7 +245,7 @@ TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
 
 // Enter in the page moves the focus on, as Tab does, and closes nothing.
 TEST_F(CRovaDlgSteuerTest, EnterActsAsTab) {
-    data.m_Norm = RovaCodeOf(0);  // DIN 1045-1 shows the FB-102 box after "Expositionsklassen"
+    data.rec.ein.m_Norm = RovaCodeOf(0);  // DIN 1045-1 shows the FB-102 box after "Expositionsklassen"
     Open();
     page.GetDlgItem(CRovaDlgSteuer::kExposure)->SetFocus();
     win::test::Key(VK_RETURN);

@@ -88,8 +88,8 @@ protected:
     std::string Cell(int row) { return grid().GetTextAt(row, 1); }
     CRovaDlgSystemGrid& grid() { return page().m_sectionGrid; }
     bool Visible(int id) { return page().GetDlgItem(id)->IsWindowVisible() != FALSE; }
-    double Edge(std::size_t i) { return data().m_Liniendaten.at(i).GetValue(); }
-    double Dimension(std::size_t i) { return data().m_MassLiniendaten.at(i).GetValue(); }
+    double Edge(std::size_t i) { return data().rec.ein.m_Liniendaten.at(i).GetValue(); }
+    double Dimension(std::size_t i) { return data().rec.ein.m_MassLiniendaten.at(i).GetValue(); }
 
     CRovaData& data() { return *m_data; }
     CRovaDlgSystem& page() {
@@ -237,7 +237,7 @@ TEST_F(CRovaDlgSystemTest, ExchangeBothWaysKeepsThePosition) {
 // from empty geometry with the shear section reset.
 TEST_F(CRovaDlgSystemTest, KindChangeAsksOnceADimensionIsEntered) {
     rova_test::Rectangle(data(), 30, 60);
-    data().m_SchubTheta = 1.75;
+    data().rec.kept.m_SchubTheta = 1.75;
     Open();
     const std::string before = XmlOf(data());
     Click(CRovaDlgSystem::kRechteck);
@@ -247,7 +247,7 @@ TEST_F(CRovaDlgSystemTest, KindChangeAsksOnceADimensionIsEntered) {
     win::test::ScriptMessageBoxAnswer(IDCANCEL);
     Click(CRovaDlgSystem::kPlattenbalken);
     EXPECT_EQ(Messages(), Texts{kKindBox});
-    EXPECT_EQ(data().m_Querschnitt, CRovaData::kRechteck);
+    EXPECT_EQ(data().rec.ein.m_Querschnitt, CRovaData::kRechteck);
     EXPECT_EQ(page().IsDlgButtonChecked(CRovaDlgSystem::kRechteck), 1u);
     EXPECT_EQ(page().IsDlgButtonChecked(CRovaDlgSystem::kPlattenbalken), 0u);
     Leave();
@@ -258,26 +258,26 @@ TEST_F(CRovaDlgSystemTest, KindChangeAsksOnceADimensionIsEntered) {
     win::test::ScriptMessageBoxAnswer(IDOK);
     Click(CRovaDlgSystem::kPlattenbalken);
     EXPECT_EQ(Messages(), Texts{kKindBox});
-    EXPECT_EQ(data().m_Querschnitt, CRovaData::kPlattenbalken);
+    EXPECT_EQ(data().rec.ein.m_Querschnitt, CRovaData::kPlattenbalken);
     EXPECT_EQ(grid().GetRowCount(), 12);
     for (int r = 0; r < 12; ++r) EXPECT_EQ(Cell(r), "") << r;  // open: shown empty
-    EXPECT_EQ(data().m_Namen.size(), 12u);
-    EXPECT_EQ(data().m_Namen[2], "hs");
-    EXPECT_EQ(data().m_MassLiniendaten.size(), 12u);
-    EXPECT_EQ(data().m_Liniendaten.size(), 10u);
-    EXPECT_TRUE(data().m_Rand.empty());
-    EXPECT_EQ(data().m_Schub, 0);
-    EXPECT_EQ(data().m_SchubDm, 6);
-    EXPECT_DOUBLE_EQ(data().m_SchubTheta, 1.0);
-    EXPECT_TRUE(data().m_SchubPX.empty());
+    EXPECT_EQ(data().rec.ein.m_Namen.size(), 12u);
+    EXPECT_EQ(data().rec.ein.m_Namen[2], "hs");
+    EXPECT_EQ(data().rec.ein.m_MassLiniendaten.size(), 12u);
+    EXPECT_EQ(data().rec.ein.m_Liniendaten.size(), 10u);
+    EXPECT_TRUE(data().rec.ein.m_Rand.empty());
+    EXPECT_EQ(data().rec.ein.m_Schub, 0);
+    EXPECT_EQ(data().rec.ein.m_SchubDm, 6);
+    EXPECT_DOUBLE_EQ(data().rec.kept.m_SchubTheta, 1.0);
+    EXPECT_TRUE(data().rec.ein.m_SchubPX.empty());
 
     // Fresh: every name is open, so back to the rectangle without a box.
     win::test::ResetMessageBoxes();
     Click(CRovaDlgSystem::kRechteck);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(data().m_Querschnitt, CRovaData::kRechteck);
-    EXPECT_EQ(data().m_Namen, (Texts{"Höhe", "Breite"}));
-    ASSERT_EQ(data().m_Liniendaten.size(), 4u);
+    EXPECT_EQ(data().rec.ein.m_Querschnitt, CRovaData::kRechteck);
+    EXPECT_EQ(data().rec.ein.m_Namen, (Texts{"Höhe", "Breite"}));
+    ASSERT_EQ(data().rec.ein.m_Liniendaten.size(), 4u);
     EXPECT_EQ(grid().GetRowCount(), 2);
 }
 
@@ -286,28 +286,28 @@ TEST_F(CRovaDlgSystemTest, KindChangeAsksOnceADimensionIsEntered) {
 // without a design is offered) and keeps its code with the geometry
 // emptied and the rectangle's rows shown.
 TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
-    data().m_Querschnitt = CRovaData::kKreisring;
+    data().rec.ein.m_Querschnitt = CRovaData::kKreisring;
     Open("B2");
     EXPECT_EQ(grid().GetRowCount(), 2);
     EXPECT_EQ(Cell(0), "");  // open: shown empty
-    EXPECT_EQ(data().m_Namen, (Texts{"Außendurchmesser", "Innendurchmesser"}));
-    EXPECT_EQ(data().m_Liniendaten.size(), 22u);
-    EXPECT_EQ(data().m_MassLiniendaten.size(), 2u);
+    EXPECT_EQ(data().rec.ein.m_Namen, (Texts{"Außendurchmesser", "Innendurchmesser"}));
+    EXPECT_EQ(data().rec.ein.m_Liniendaten.size(), 22u);
+    EXPECT_EQ(data().rec.ein.m_MassLiniendaten.size(), 2u);
     TearDown();
     SetUp();
 
     rova_test::Rectangle(data());
-    data().m_Querschnitt = CRovaData::kDoppelT;
+    data().rec.ein.m_Querschnitt = CRovaData::kDoppelT;
     Open("B3");
     EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kDoppelT)->IsWindowEnabled(), FALSE);
     EXPECT_EQ(::SendMessage(page().GetDlgItem(CRovaDlgSystem::kDoppelT)->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
     Leave();
-    EXPECT_EQ(data().m_Querschnitt, CRovaData::kDoppelT);
-    EXPECT_TRUE(data().m_Rand.empty());
-    EXPECT_EQ(data().m_Namen, (Texts{"Höhe", "Breite"}));
+    EXPECT_EQ(data().rec.ein.m_Querschnitt, CRovaData::kDoppelT);
+    EXPECT_TRUE(data().rec.ein.m_Rand.empty());
+    EXPECT_EQ(data().rec.ein.m_Namen, (Texts{"Höhe", "Breite"}));
     EXPECT_EQ(grid().GetRowCount(), 2);
     Leave();
-    EXPECT_EQ(data().m_Querschnitt, CRovaData::kDoppelT);
+    EXPECT_EQ(data().rec.ein.m_Querschnitt, CRovaData::kDoppelT);
     // A value typed for a kind without input is not stored.
     const std::string before = XmlOf(data());
     Enter(0, "25");
@@ -321,7 +321,7 @@ TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
 // value is stored by the rectangle's rule and drawn.
 TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
     rova_test::Rectangle(data(), 30, 60);
-    data().m_Rand.clear();
+    data().rec.ein.m_Rand.clear();
     Open();
     OpenPreview();
     const std::string before = XmlOf(data());
@@ -346,13 +346,13 @@ TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
         win::test::ResetMessageBoxes();
     }
 
-    data().m_Punkte.clear();
+    data().rec.ein.m_Punkte.clear();
     Enter(0, "30.0000001");
-    EXPECT_TRUE(data().m_Punkte.empty());
+    EXPECT_TRUE(data().rec.ein.m_Punkte.empty());
     EXPECT_DOUBLE_EQ(Edge(1), 30.0);
 
     Enter(0, "35");
-    EXPECT_EQ(data().m_Punkte.size(), 4u);  // drawn again
+    EXPECT_EQ(data().rec.ein.m_Punkte.size(), 4u);  // drawn again
     EXPECT_DOUBLE_EQ(Edge(1), 35.0);
     EXPECT_DOUBLE_EQ(Edge(3), 35.0);
     EXPECT_DOUBLE_EQ(Dimension(1), 35.0);
@@ -366,7 +366,7 @@ TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
 // hole too, its outer diameter not.
 TEST_F(CRovaDlgSystemTest, ARefusedValueKeepsItsCell) {
     rova_test::Rectangle(data(), 30, 60);
-    data().m_Rand.clear();
+    data().rec.ein.m_Rand.clear();
     Open();
     CRovaDlgSystemGrid& g = grid();
     const auto typeAndEnter = [&](int row, const char* text) {
@@ -396,12 +396,12 @@ TEST_F(CRovaDlgSystemTest, ARefusedValueKeepsItsCell) {
 // ("SchubDm" 6, "SchubTeff" 0) while cot theta keeps its value.
 TEST_F(CRovaDlgSystemTest, GeometryChangeUnderEdgeReinforcementAsks) {
     rova_test::Rectangle(data(), 30, 60);
-    data().m_SchubTheta = 1.75;
-    data().m_SchubDm = 4;
-    data().m_SchubNachweisTyp = 1;
+    data().rec.kept.m_SchubTheta = 1.75;
+    data().rec.ein.m_SchubDm = 4;
+    data().rec.ein.m_SchubNachweisTyp = 1;
     Open();
     const std::string before = XmlOf(data());
-    ASSERT_EQ(data().m_Rand.size(), 2u);
+    ASSERT_EQ(data().rec.ein.m_Rand.size(), 2u);
 
     win::test::ScriptMessageBoxAnswer(IDCANCEL);
     Enter(0, "40");
@@ -415,14 +415,14 @@ TEST_F(CRovaDlgSystemTest, GeometryChangeUnderEdgeReinforcementAsks) {
     EXPECT_EQ(Messages(), Texts{kGeometryBox});
     EXPECT_EQ(Cell(0), "40.00 [cm]");
     EXPECT_DOUBLE_EQ(Edge(1), 40.0);
-    EXPECT_TRUE(data().m_Rand.empty());
-    EXPECT_EQ(data().m_Schub, 0);
-    EXPECT_EQ(data().m_SchubDm, 6);
-    EXPECT_EQ(data().m_SchubNachweisTyp, 0);
-    EXPECT_DOUBLE_EQ(data().m_SchubTeff, 0.0);
-    EXPECT_TRUE(data().m_SchubPX.empty());
-    EXPECT_TRUE(data().m_SchubPY.empty());
-    EXPECT_DOUBLE_EQ(data().m_SchubTheta, 1.75);
+    EXPECT_TRUE(data().rec.ein.m_Rand.empty());
+    EXPECT_EQ(data().rec.ein.m_Schub, 0);
+    EXPECT_EQ(data().rec.ein.m_SchubDm, 6);
+    EXPECT_EQ(data().rec.ein.m_SchubNachweisTyp, 0);
+    EXPECT_DOUBLE_EQ(data().rec.ein.m_SchubTeff, 0.0);
+    EXPECT_TRUE(data().rec.ein.m_SchubPX.empty());
+    EXPECT_TRUE(data().rec.ein.m_SchubPY.empty());
+    EXPECT_DOUBLE_EQ(data().rec.kept.m_SchubTheta, 1.75);
 
     // Without bars a change asks nothing.
     win::test::ResetMessageBoxes();
@@ -435,21 +435,21 @@ TEST_F(CRovaDlgSystemTest, GeometryChangeUnderEdgeReinforcementAsks) {
 // box and the edit is undone in the cell and in the data, whichever of the
 // two was typed: the calculation never sees the impossible ring.
 TEST_F(CRovaDlgSystemTest, RingWithInnerLargerThanOuterIsRefused) {
-    data().m_Querschnitt = CRovaData::kKreisring;
+    data().rec.ein.m_Querschnitt = CRovaData::kKreisring;
     Open("B2");
     Enter(0, "40");
-    EXPECT_EQ(data().m_Namen, (Texts{"", "Innendurchmesser"}));
+    EXPECT_EQ(data().rec.ein.m_Namen, (Texts{"", "Innendurchmesser"}));
     Enter(1, "50");
     EXPECT_EQ(Messages(), Texts{kRingBox});
     EXPECT_EQ(Cell(1), "");  // open: shown empty
-    EXPECT_EQ(data().m_Namen, (Texts{"", "Innendurchmesser"}));
+    EXPECT_EQ(data().rec.ein.m_Namen, (Texts{"", "Innendurchmesser"}));
     EXPECT_DOUBLE_EQ(Edge(1), 0.0);
     EXPECT_DOUBLE_EQ(Dimension(1), 0.0);
 
     win::test::ResetMessageBoxes();
     Enter(1, "20");
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(data().m_Namen, (Texts{"", ""}));
+    EXPECT_EQ(data().rec.ein.m_Namen, (Texts{"", ""}));
     Enter(1, "45");
     EXPECT_EQ(Messages(), Texts{kRingBox});
     EXPECT_EQ(Cell(1), "20.00 [cm]");
@@ -472,7 +472,7 @@ TEST_F(CRovaDlgSystemTest, PlateHeightIsStored) {
     Open("B4");
     // The plate holds edge bars: the question before they go is confirmed
     // (its default answer keeps them and the height as it was).
-    ASSERT_FALSE(data().m_Rand.empty());
+    ASSERT_FALSE(data().rec.ein.m_Rand.empty());
     win::test::ScriptMessageBoxAnswer(IDOK);
     Enter(1, "25");
     EXPECT_DOUBLE_EQ(Edge(0), 25.0);
@@ -490,13 +490,13 @@ TEST_F(CRovaDlgSystemTest, PlateHeightIsStored) {
 // with the geometry complete the preview shows its 2D tab and waits for an
 // edge to be picked.
 TEST_F(CRovaDlgSystemTest, EdgeReinforcementButtonStartsPicking) {
-    data().m_Querschnitt = CRovaData::kRechteck;
+    data().rec.ein.m_Querschnitt = CRovaData::kRechteck;
     Open();
     OpenPreview();
     Enter(0, "30");
     Click(CRovaDlgSystem::kKantenbewehrung);
     EXPECT_EQ(Messages(), Texts{"Bitte zuerst Geometrie vollständig eingeben."});
-    EXPECT_EQ(data().m_nInteraktion, 0);
+    EXPECT_EQ(data().rec.view.m_nInteraktion, 0);
     EXPECT_EQ(preview->m_page2D.GetEditState(), CRovaPreviewDlg2D::kNone);
 
     win::test::ResetMessageBoxes();
@@ -505,7 +505,7 @@ TEST_F(CRovaDlgSystemTest, EdgeReinforcementButtonStartsPicking) {
     preview->ShowCurrentPage();
     Click(CRovaDlgSystem::kKantenbewehrung);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(data().m_nInteraktion, 2);
+    EXPECT_EQ(data().rec.view.m_nInteraktion, 2);
     EXPECT_EQ(preview->m_page2D.GetEditState(), CRovaPreviewDlg2D::kEdgePicking);
     EXPECT_EQ(preview->m_tab.GetCurSel(), CRovaPreviewDlg::kTab2D);
     EXPECT_TRUE(preview->m_page2D.GetStyle() & WS_VISIBLE);
@@ -541,9 +541,17 @@ TEST_F(CRovaDlgSystemTest, SaysWhatTheDesignStartsFrom) {
         bool box;
     };
     const Case cases[] = {
-        {"rectangle without bars", "B1", [](CRovaData& d) { rova_test::Rectangle(d); d.m_Rand.clear(); },
+        {"rectangle without bars", "B1",
+         [](CRovaData& d) {
+             rova_test::Rectangle(d);
+             d.rec.ein.m_Rand.clear();
+         },
          "Bemessung beginnt mit\n2 Ø 6 oben und\n2 Ø 6 unten\nund erhöht sie.", false},
-        {"circle without bars", "B2", [](CRovaData& d) { rova_test::Circle(d, 40); d.m_Rand.clear(); },
+        {"circle without bars", "B2",
+         [](CRovaData& d) {
+             rova_test::Circle(d, 40);
+             d.rec.ein.m_Rand.clear();
+         },
          "Bemessung beginnt mit\n6 Ø 6 am Rand\nund erhöht sie.", false},
         // 3 Ø 20 raised at the bottom, 2 Ø 12 raised at the top; then the
         // top ones made basic reinforcement.
@@ -552,13 +560,21 @@ TEST_F(CRovaDlgSystemTest, SaysWhatTheDesignStartsFrom) {
         {"rectangle with basic bars", "B1",
          [](CRovaData& d) {
              rova_test::Rectangle(d);
-             for (auto& r : d.m_Rand)
+             for (auto& r : d.rec.ein.m_Rand)
                  if (r.eigenschaft == 2) r.eigenschaft = 0;
          },
          "Kantenbewehrung: 3 Stäbe werden bemessen, 2 sind Grundbewehrung.", false},
-        {"plate designed", "B4", [](CRovaData& d) { rova_test::Plate(d); d.m_PlatteBemessen = 1; },
+        {"plate designed", "B4",
+         [](CRovaData& d) {
+             rova_test::Plate(d);
+             d.rec.ein.m_PlatteBemessen = 1;
+         },
          "Das Netz ist Mindestbewehrung: die Bemessung erhöht jede Lage, die mehr braucht.", true},
-        {"plate checked", "B4", [](CRovaData& d) { rova_test::Plate(d); d.m_PlatteBemessen = 0; },
+        {"plate checked", "B4",
+         [](CRovaData& d) {
+             rova_test::Plate(d);
+             d.rec.ein.m_PlatteBemessen = 0;
+         },
          "Das Netz ist die vorhandene Bewehrung: es wird nachgewiesen, nicht erhöht.", true},
     };
     for (const Case& c : cases) {
@@ -571,14 +587,14 @@ TEST_F(CRovaDlgSystemTest, SaysWhatTheDesignStartsFrom) {
         EXPECT_TRUE(Visible(CRovaDlgSystem::kStartText));
         EXPECT_EQ(Visible(CRovaDlgSystem::kNetzBemessen), c.box);
         if (!c.box) continue;
-        const int before = data().m_PlatteBemessen;
+        const int before = data().rec.ein.m_PlatteBemessen;
         EXPECT_EQ(::SendMessage(page().GetDlgItem(CRovaDlgSystem::kNetzBemessen)->m_hWnd, BM_GETCHECK, 0, 0),
                   before ? BST_CHECKED : BST_UNCHECKED);
         Click(CRovaDlgSystem::kNetzBemessen);
-        EXPECT_EQ(data().m_PlatteBemessen, 1 - before);
+        EXPECT_EQ(data().rec.ein.m_PlatteBemessen, 1 - before);
         EXPECT_NE(page().GetDlgItem(CRovaDlgSystem::kStartText)->GetWindowText(), c.said);
         Leave();
-        EXPECT_EQ(data().m_PlatteBemessen, 1 - before);
+        EXPECT_EQ(data().rec.ein.m_PlatteBemessen, 1 - before);
         // Written where it is set (a position that never held it is
         // written without it while its mesh stays checked).
         EXPECT_EQ(XmlOf(data()).find("Bemessen=\"1\"") != std::string::npos, before == 0);
@@ -609,10 +625,10 @@ TEST_F(CRovaDlgSystemTest, SaysWhichPlateLayerLiesOutside) {
         TearDown();
         SetUp();
         rova_test::Plate(data());
-        data().m_deck_unten_u = c.untenU;
-        data().m_deck_unten_v = c.untenV;
-        data().m_deck_oben_u = c.obenU;
-        data().m_deck_oben_v = c.obenV;
+        data().rec.ein.m_deck_unten_u = c.untenU;
+        data().rec.ein.m_deck_unten_v = c.untenV;
+        data().rec.ein.m_deck_oben_u = c.obenU;
+        data().rec.ein.m_deck_oben_v = c.obenV;
         Open("B4");
         EXPECT_TRUE(Visible(CRovaDlgSystem::kLagenText));
         EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kLagenText)->GetWindowText(), c.said);
@@ -628,12 +644,12 @@ TEST_F(CRovaDlgSystemTest, SaysWhichPlateLayerLiesOutside) {
     TearDown();
     SetUp();
     rova_test::Plate(data());
-    data().m_deck_unten_v = 4.0;
-    data().m_deck_oben_v = 4.0;
+    data().rec.ein.m_deck_unten_v = 4.0;
+    data().rec.ein.m_deck_oben_v = 4.0;
     Open("B4");
     page().m_plateGrid.SetCellCDouble(2, 3, CDouble(2.5));
     page().m_plateGrid.OnCellChanged(2, 3, 7);
-    EXPECT_EQ(data().m_deck_unten_v.GetValue(), 2.5);
+    EXPECT_EQ(data().rec.ein.m_deck_unten_v.GetValue(), 2.5);
     EXPECT_EQ(page().GetDlgItem(CRovaDlgSystem::kLagenText)->GetWindowText(),
               "unten außen: v (c = 2.50 cm),\nu darauf (c = 3.00 cm)\noben außen: u (c = 3.00 cm),\nv darauf (c = "
               "4.00 cm)");

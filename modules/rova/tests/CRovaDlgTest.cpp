@@ -103,7 +103,7 @@ TEST_F(RovaMainDialog, TabsTipsAndCurrentCollective) {
     g_tips.clear();
     for (int tab : {0, 1, 3, 4, 2}) {
         m.SelectTab(tab);
-        EXPECT_EQ(Data().m_nAktKollektiv, tab == CRovaDlg::kTabLasten ? 0 : -1) << tab;
+        EXPECT_EQ(Data().rec.view.m_nAktKollektiv, tab == CRovaDlg::kTabLasten ? 0 : -1) << tab;
         EXPECT_EQ(m.GetDlgItem(CRovaDlg::kValueTakeover)->IsWindowVisible() != FALSE, tab == CRovaDlg::kTabLasten);
     }
     EXPECT_EQ(g_tips, (Texts{"\\..\\rtftip\\rova_VortexteDlg.rtf", "\\..\\rtftip\\rova_SteuerwerteDlg.rtf",
@@ -123,7 +123,7 @@ TEST_F(RovaMainDialog, ResultsTabCalculatesAndShowsTheTree) {
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_EQ(g_tips, Texts{"\\..\\rtftip\\rova_ErgebnisDlg.rtf"});
     EXPECT_EQ(m_opened.m_preview->m_page2D.GetEditState(), CRovaPreviewDlg2D::kResults);
-    EXPECT_FALSE(Data().m_Nachweis.empty());
+    EXPECT_FALSE(Data().rec.erg.m_Nachweis.empty());
     CTreeCtrl& tree = Main().m_results.m_tree;
     HTREEITEM leaf = nullptr;
     ASSERT_TRUE(TreeFindItem(leaf, nullptr, "LK[1] Ed \\Bruchsicherheit (M+N)", &tree, FALSE));
@@ -152,40 +152,40 @@ TEST_F(RovaMainDialog, ResultsRoadChecksTheEdgeReinforcement) {
     const Case cases[] = {
         {"rectangle without bars", [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             d.m_Rand.clear();
+             d.rec.ein.m_Rand.clear();
          }, "", 2},
         {"circle with 5 bottom bars",
          [](CRovaData& d) {
              rova_test::FilledCircle(d);
-             d.m_Rand.resize(5);
-             for (Rand& r : d.m_Rand) r.eigenschaft = 1;
+             d.rec.ein.m_Rand.resize(5);
+             for (Rand& r : d.rec.ein.m_Rand) r.eigenschaft = 1;
          },
          kTextA, 5},
         {"circle with 6 bottom bars",
          [](CRovaData& d) {
              rova_test::FilledCircle(d);
-             d.m_Rand.resize(6);
-             for (Rand& r : d.m_Rand) r.eigenschaft = 1;
+             d.rec.ein.m_Rand.resize(6);
+             for (Rand& r : d.rec.ein.m_Rand) r.eigenschaft = 1;
          },
          "", 6},
         {"base bars only",
          [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             for (Rand& r : d.m_Rand) r.eigenschaft = 0;
+             for (Rand& r : d.rec.ein.m_Rand) r.eigenschaft = 0;
          },
          "", 2},
         {"base and variable top under design",
          [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             d.m_Rand[0].eigenschaft = 0;
-             d.m_Rand[1].eigenschaft = 2;
+             d.rec.ein.m_Rand[0].eigenschaft = 0;
+             d.rec.ein.m_Rand[1].eigenschaft = 2;
          },
          kTextB, 2},
         {"base and variable top without shear or design",
          [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             d.m_Rand[0].eigenschaft = 0;
-             d.m_Rand[1].eigenschaft = 2;
+             d.rec.ein.m_Rand[0].eigenschaft = 0;
+             d.rec.ein.m_Rand[1].eigenschaft = 2;
              rova_test::SetCollectives(d, {Collective(1, 0, "M", {0, 0, 0, 0, 150, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
          },
          "", 2},
@@ -197,18 +197,18 @@ TEST_F(RovaMainDialog, ResultsRoadChecksTheEdgeReinforcement) {
         CRovaData position;
         c.fill(position);
         Open(position);
-        Data().m_Nachweis = {CRovaData::RovaErg{}};
+        Data().rec.erg.m_Nachweis = {CRovaData::RovaErg{}};
         win::test::ResetMessageBoxes();
         Main().SelectTab(CRovaDlg::kTabErgebnisse);
-        EXPECT_EQ(Data().m_Rand.size(), c.bars);
-        EXPECT_EQ(Data().m_nInteraktion, 0);
+        EXPECT_EQ(Data().rec.ein.m_Rand.size(), c.bars);
+        EXPECT_EQ(Data().rec.view.m_nInteraktion, 0);
         if (c.message.empty()) {
             EXPECT_TRUE(Messages().empty()) << Messages().front();
-            EXPECT_FALSE(Data().m_Nachweis.empty());
-            EXPECT_NE(Data().m_Nachweis.front().m_Nummer, 0);
+            EXPECT_FALSE(Data().rec.erg.m_Nachweis.empty());
+            EXPECT_NE(Data().rec.erg.m_Nachweis.front().m_Nummer, 0);
         } else {
             EXPECT_EQ(Messages(), Texts{c.message});
-            EXPECT_TRUE(Data().m_Nachweis.empty());
+            EXPECT_TRUE(Data().rec.erg.m_Nachweis.empty());
         }
     }
 }
@@ -219,13 +219,13 @@ TEST_F(RovaMainDialog, ResultsRoadChecksTheEdgeReinforcement) {
 TEST_F(RovaMainDialog, DefaultEdgeBarsOfARectangle) {
     CRovaData position;
     rova_test::Rectangle(position, 30, 60);
-    position.m_Rand.clear();
+    position.rec.ein.m_Rand.clear();
     Open(position);
     ASSERT_TRUE(Main().CheckReinforcement());
-    ASSERT_EQ(Data().m_Rand.size(), 2u);
+    ASSERT_EQ(Data().rec.ein.m_Rand.size(), 2u);
     const int kanten[] = {1, 3}, eigenschaften[] = {2, 1};
     for (int i = 0; i < 2; ++i) {
-        const CRovaData::QData::S_Rand& r = Data().m_Rand[static_cast<std::size_t>(i)];
+        const CRovaData::QData::S_Rand& r = Data().rec.ein.m_Rand[static_cast<std::size_t>(i)];
         SCOPED_TRACE(i);
         EXPECT_EQ(r.kante, kanten[i]);
         EXPECT_EQ(r.eigenschaft, eigenschaften[i]);
@@ -238,8 +238,8 @@ TEST_F(RovaMainDialog, DefaultEdgeBarsOfARectangle) {
         EXPECT_NEAR(r.abstand, 22.8, 1e-12);
     }
     // Edge 1 runs along the top: from (-15, -60) to (15, -60) in the outline.
-    EXPECT_DOUBLE_EQ(Data().m_Rand[0].y1, Data().m_Punkte[1].y);
-    EXPECT_DOUBLE_EQ(Data().m_Rand[0].y2, Data().m_Punkte[2].y);
+    EXPECT_DOUBLE_EQ(Data().rec.ein.m_Rand[0].y1, Data().rec.ein.m_Punkte[1].y);
+    EXPECT_DOUBLE_EQ(Data().rec.ein.m_Rand[0].y2, Data().rec.ein.m_Punkte[2].y);
 }
 
 // "GetData" of a section with its edge lengths and a load but without edge
@@ -258,29 +258,29 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
         {"rectangle with a load",
          [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             d.m_Rand.clear();
+             d.rec.ein.m_Rand.clear();
          },
          {1, 3}},
         {"T-beam with a load",
          [](CRovaData& d) {
              rova_test::TBeam(d);
-             d.m_Rand.clear();
+             d.rec.ein.m_Rand.clear();
          },
          {4, 9}},
         {"rectangle without a load",
          [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             d.m_Rand.clear();
+             d.rec.ein.m_Rand.clear();
              rova_test::SetCollectives(d, {});
          },
          {}},
         {"dimensions still open",
          [](CRovaData& d) {
              rova_test::Rectangle(d, 30, 60);
-             d.m_Rand.clear();
-             d.m_Liniendaten = {CDouble(-1.0), CDouble(-1.0), CDouble(0.0), CDouble(0.0)};
-             d.m_MassLiniendaten = {CDouble(-1.0), CDouble(-1.0)};
-             d.m_Namen = {"Höhe", "Breite"};
+             d.rec.ein.m_Rand.clear();
+             d.rec.ein.m_Liniendaten = {CDouble(-1.0), CDouble(-1.0), CDouble(0.0), CDouble(0.0)};
+             d.rec.ein.m_MassLiniendaten = {CDouble(-1.0), CDouble(-1.0)};
+             d.rec.ein.m_Namen = {"Höhe", "Breite"};
          },
          {}},
         {"bars of its own", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }, {3, 1}},
@@ -290,17 +290,17 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
         {"circle of a new position",
          [](CRovaData& d) {
              rova_test::Circle(d, 40);
-             d.m_Namen = {""};  // the diameter entered
-             d.m_Rand.clear();
-             for (std::size_t i = 1; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+             d.rec.ein.m_Namen = {""};  // the diameter entered
+             d.rec.ein.m_Rand.clear();
+             for (std::size_t i = 1; i < d.rec.ein.m_Liniendaten.size(); ++i) d.rec.ein.m_Liniendaten[i] = CDouble(0.0);
          },
          {0, 3, 7, 10, 13, 17}},
         {"ring of a new position",
          [](CRovaData& d) {
              rova_test::Ring(d, 60, 40);
-             d.m_Namen = {"", ""};
-             d.m_Rand.clear();
-             for (std::size_t i = 2; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+             d.rec.ein.m_Namen = {"", ""};
+             d.rec.ein.m_Rand.clear();
+             for (std::size_t i = 2; i < d.rec.ein.m_Liniendaten.size(); ++i) d.rec.ein.m_Liniendaten[i] = CDouble(0.0);
          },
          {0, 3, 7, 10, 13, 17}},
     };
@@ -314,13 +314,13 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
         CRovaData handed;
         handed.ReadData(m_opened.m_doc);
         std::vector<int> edges;
-        for (const CRovaData::QData::S_Rand& r : handed.m_Rand) edges.push_back(r.kante);
+        for (const CRovaData::QData::S_Rand& r : handed.rec.ein.m_Rand) edges.push_back(r.kante);
         EXPECT_EQ(edges, c.edges);
         // A round section's edge is the chord 2 r sin 9° (r = 20: 6.2574 cm)
         // and its single bar is laid along it: 0.6 cm short of it.
         if (c.edges.size() == 6u) {
-            const double r = 0.5 * position.m_Liniendaten[0].GetValue();
-            for (const CRovaData::QData::S_Rand& bar : handed.m_Rand) {
+            const double r = 0.5 * position.rec.ein.m_Liniendaten[0].GetValue();
+            for (const CRovaData::QData::S_Rand& bar : handed.rec.ein.m_Rand) {
                 EXPECT_NEAR(bar.laenge, 2.0 * r * std::sin(std::numbers::pi / 20.0), 1e-4);
                 EXPECT_NEAR(bar.abstand, bar.laenge - 0.6, 1e-9);
                 EXPECT_EQ(bar.anzahl, 1);
@@ -346,14 +346,14 @@ TEST_F(RovaMainDialog, CalculationLaysTheDefaultsTheDialogHandsOver) {
         {"circle D 50",
          [](CRovaData& d) {
              rova_test::Circle(d, 50);
-             d.m_Namen = {""};  // the diameter entered
-             for (std::size_t i = 1; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+             d.rec.ein.m_Namen = {""};  // the diameter entered
+             for (std::size_t i = 1; i < d.rec.ein.m_Liniendaten.size(); ++i) d.rec.ein.m_Liniendaten[i] = CDouble(0.0);
          }},
         {"ring 60/40",
          [](CRovaData& d) {
              rova_test::Ring(d, 60, 40);
-             d.m_Namen = {"", ""};
-             for (std::size_t i = 2; i < d.m_Liniendaten.size(); ++i) d.m_Liniendaten[i] = CDouble(0.0);
+             d.rec.ein.m_Namen = {"", ""};
+             for (std::size_t i = 2; i < d.rec.ein.m_Liniendaten.size(); ++i) d.rec.ein.m_Liniendaten[i] = CDouble(0.0);
          }},
     };
     for (const Case& c : cases) {
@@ -361,29 +361,29 @@ TEST_F(RovaMainDialog, CalculationLaysTheDefaultsTheDialogHandsOver) {
         m_opened.Close();
         CRovaData position;
         c.make(position);
-        position.m_Rand.clear();
-        position.m_Punkte.clear();
-        position.m_SchubPX.clear();
-        position.m_SchubPY.clear();
-        position.m_nSchubPunkte = 0;
-        position.m_Schub = 0;
+        position.rec.ein.m_Rand.clear();
+        position.rec.ein.m_Punkte.clear();
+        position.rec.ein.m_SchubPX.clear();
+        position.rec.ein.m_SchubPY.clear();
+        position.rec.ein.m_nSchubPunkte = 0;
+        position.rec.ein.m_Schub = 0;
         CRovaData calculated;
         c.make(calculated);
-        calculated.m_Rand.clear();
-        calculated.m_Punkte.clear();
-        calculated.m_SchubPX.clear();
-        calculated.m_SchubPY.clear();
-        calculated.m_nSchubPunkte = 0;
-        calculated.m_Schub = 0;
-        EXPECT_EQ(RovaLayStartReinforcement(calculated).size(), 2u);
+        calculated.rec.ein.m_Rand.clear();
+        calculated.rec.ein.m_Punkte.clear();
+        calculated.rec.ein.m_SchubPX.clear();
+        calculated.rec.ein.m_SchubPY.clear();
+        calculated.rec.ein.m_nSchubPunkte = 0;
+        calculated.rec.ein.m_Schub = 0;
+        EXPECT_EQ(RovaLayStartReinforcement(calculated.rec.ein, calculated.rec.kept).size(), 2u);
 
         Open(position);
         ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
         CRovaData handed;
         handed.ReadData(m_opened.m_doc);
-        ASSERT_EQ(handed.m_Rand.size(), calculated.m_Rand.size());
-        for (std::size_t i = 0; i < handed.m_Rand.size(); ++i) {
-            const CRovaData::QData::S_Rand &a = handed.m_Rand[i], &b = calculated.m_Rand[i];
+        ASSERT_EQ(handed.rec.ein.m_Rand.size(), calculated.rec.ein.m_Rand.size());
+        for (std::size_t i = 0; i < handed.rec.ein.m_Rand.size(); ++i) {
+            const CRovaData::QData::S_Rand &a = handed.rec.ein.m_Rand[i], &b = calculated.rec.ein.m_Rand[i];
             EXPECT_EQ(a.kante, b.kante);
             EXPECT_EQ(a.eigenschaft, b.eigenschaft);
             EXPECT_EQ(a.anzahl, b.anzahl);
@@ -398,12 +398,12 @@ TEST_F(RovaMainDialog, CalculationLaysTheDefaultsTheDialogHandsOver) {
                                 {a.y2, b.y2}, {a.z2, b.z2}})
                 EXPECT_NEAR(x, y, 1e-4);
         }
-        EXPECT_EQ(handed.m_SchubDm, calculated.m_SchubDm);
-        EXPECT_NEAR(handed.m_SchubTeff, calculated.m_SchubTeff, 1e-9);
-        ASSERT_EQ(handed.m_SchubPX.size(), calculated.m_SchubPX.size());
-        for (std::size_t i = 0; i < handed.m_SchubPX.size(); ++i) {
-            EXPECT_NEAR(handed.m_SchubPX[i], calculated.m_SchubPX[i], 1e-9);
-            EXPECT_NEAR(handed.m_SchubPY[i], calculated.m_SchubPY[i], 1e-9);
+        EXPECT_EQ(handed.rec.ein.m_SchubDm, calculated.rec.ein.m_SchubDm);
+        EXPECT_NEAR(handed.rec.ein.m_SchubTeff, calculated.rec.ein.m_SchubTeff, 1e-9);
+        ASSERT_EQ(handed.rec.ein.m_SchubPX.size(), calculated.rec.ein.m_SchubPX.size());
+        for (std::size_t i = 0; i < handed.rec.ein.m_SchubPX.size(); ++i) {
+            EXPECT_NEAR(handed.rec.ein.m_SchubPX[i], calculated.rec.ein.m_SchubPX[i], 1e-9);
+            EXPECT_NEAR(handed.rec.ein.m_SchubPY[i], calculated.rec.ein.m_SchubPY[i], 1e-9);
         }
     }
 }
@@ -417,41 +417,41 @@ TEST_F(RovaMainDialog, DefaultShearSection) {
     rova_test::Rectangle(position, 30, 60);
     Open(position);
     Main().SetDefaultShearSection();
-    EXPECT_EQ(Data().m_Schub, 1);
-    EXPECT_EQ(Data().m_SchubDm, 6);
-    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
-    EXPECT_DOUBLE_EQ(Data().m_SchubTheta, 1.0);
-    EXPECT_EQ(Data().m_SchubPX, (std::vector<double>{-12.5, -12.5, 12.5, 12.5}));
-    EXPECT_EQ(Data().m_SchubPY, (std::vector<double>{-2.5, -57.5, -57.5, -2.5}));
+    EXPECT_EQ(Data().rec.ein.m_Schub, 1);
+    EXPECT_EQ(Data().rec.ein.m_SchubDm, 6);
+    EXPECT_DOUBLE_EQ(Data().rec.ein.m_SchubTeff, 5.0);
+    EXPECT_DOUBLE_EQ(Data().rec.kept.m_SchubTheta, 1.0);
+    EXPECT_EQ(Data().rec.ein.m_SchubPX, (std::vector<double>{-12.5, -12.5, 12.5, 12.5}));
+    EXPECT_EQ(Data().rec.ein.m_SchubPY, (std::vector<double>{-2.5, -57.5, -57.5, -2.5}));
 
-    Data().m_Querschnitt = CRovaData::kKreisring;
-    Data().m_Liniendaten = {CDouble(60.0), CDouble(40.0)};
+    Data().rec.ein.m_Querschnitt = CRovaData::kKreisring;
+    Data().rec.ein.m_Liniendaten = {CDouble(60.0), CDouble(40.0)};
     Main().SetDefaultShearSection();
-    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
-    EXPECT_EQ(Data().m_SchubDm, 12);
-    ASSERT_EQ(Data().m_SchubPX.size(), 20u);
-    EXPECT_NEAR(Data().m_SchubPX[5], 27.5, 1e-12);  // sin(pi/2) x 27.5
-    EXPECT_NEAR(Data().m_SchubPY[0], 27.5, 1e-12);
+    EXPECT_DOUBLE_EQ(Data().rec.ein.m_SchubTeff, 5.0);
+    EXPECT_EQ(Data().rec.ein.m_SchubDm, 12);
+    ASSERT_EQ(Data().rec.ein.m_SchubPX.size(), 20u);
+    EXPECT_NEAR(Data().rec.ein.m_SchubPX[5], 27.5, 1e-12);  // sin(pi/2) x 27.5
+    EXPECT_NEAR(Data().rec.ein.m_SchubPY[0], 27.5, 1e-12);
 
     // A position without a box gets it on the way to the results.
-    Data().m_Querschnitt = CRovaData::kRechteck;
-    Data().m_Liniendaten = {CDouble(60.0), CDouble(30.0), CDouble(60.0), CDouble(30.0)};
-    Data().m_SchubPX.clear();
-    Data().m_SchubPY.clear();
+    Data().rec.ein.m_Querschnitt = CRovaData::kRechteck;
+    Data().rec.ein.m_Liniendaten = {CDouble(60.0), CDouble(30.0), CDouble(60.0), CDouble(30.0)};
+    Data().rec.ein.m_SchubPX.clear();
+    Data().rec.ein.m_SchubPY.clear();
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
-    EXPECT_EQ(Data().m_SchubPX.size(), 4u);
+    EXPECT_EQ(Data().rec.ein.m_SchubPX.size(), 4u);
 }
 
 // No collective: the message, nothing calculated, the results page loaded.
 TEST_F(RovaMainDialog, NoCollectiveCalculatesNothing) {
     CRovaData position;
     rova_test::Rectangle(position, 30, 60);
-    position.m_RovaLastdaten.clear();
-    position.m_GridLastdaten.clear();
+    position.rec.ein.m_RovaLastdaten.clear();
+    position.rec.ein.m_GridLastdaten.clear();
     Open(position);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_EQ(Messages(), Texts{"Für die Bemessung muss mindestens eine Belastung eingegeben werden!"});
-    EXPECT_TRUE(Data().m_Nachweis.empty());
+    EXPECT_TRUE(Data().rec.erg.m_Nachweis.empty());
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
 }
 
@@ -475,7 +475,7 @@ TEST_F(RovaMainDialog, HelpFileBySectionKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
         win::test::ResetShellExecute();
-        Data().m_Querschnitt = c.kind;
+        Data().rec.ein.m_Querschnitt = c.kind;
         Main().SetCurSel(c.tab);
         EXPECT_EQ(Main().HelpFile(), c.file);
         EXPECT_EQ(Main().HelpTopic(), c.topic);
@@ -589,11 +589,11 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
     CRovaData position;
     rova_test::TBeam(position);
     rova_test::SetCollectives(position, {});
-    position.m_Belastungsart = 0;  // characteristic loads
-    position.m_Rand.clear();
-    position.m_SchubPX.clear();
-    position.m_SchubPY.clear();
-    position.m_nSchubPunkte = 0;
+    position.rec.ein.m_Belastungsart = 0;  // characteristic loads
+    position.rec.ein.m_Rand.clear();
+    position.rec.ein.m_SchubPX.clear();
+    position.rec.ein.m_SchubPY.clear();
+    position.rec.ein.m_nSchubPunkte = 0;
     g_tips.clear();
     Open(position);
     CRovaDlg& m = Main();
@@ -612,8 +612,8 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
         Type(loads, row, 6, typed[row - 1][1]);
         Type(loads, row, 8, typed[row - 1][2]);
     }
-    ASSERT_EQ(Data().m_GridLastdaten.size(), 3u);
-    EXPECT_EQ(Data().m_nLastfaelle, 2);
+    ASSERT_EQ(Data().rec.ein.m_GridLastdaten.size(), 3u);
+    EXPECT_EQ(Data().rec.ein.m_nLastfaelle, 2);
     // Load case 1 to action 1, load case 2 to action 2, chosen from the
     // actions the combinations will be formed with (none is defined yet:
     // the three of the simplified rules) and a new one.
@@ -655,14 +655,14 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
     EXPECT_EQ(entries, (Texts{"LK[0],Ed, = 1.35*(1)", "LK[1],Ed, = 1.35*(1)+1.5*(2)", "LK[2],Ed, = 1*(1)",
                               "LK[3],Ed, = 1*(1)+1.5*(2)", "LK[4],Ed,perm, = 1*(1)",
                               "LK[5],Ed,perm, = 1*(1)+0.3*(2)"}));
-    EXPECT_EQ(Data().m_Typ, (std::vector<int>{1, 1, 1, 1, 3, 3}));
+    EXPECT_EQ(Data().rec.ein.m_Typ, (std::vector<int>{1, 1, 1, 1, 3, 3}));
     for (int entry : {1, 5}) {
         list.SetSel(entry, TRUE);
         list.SetCaretIndex(entry);
         m.m_loads.OnCollectiveSelChange();
     }
-    ASSERT_EQ(Data().m_RovaLastdaten.size(), 2u);
-    const CRovaData::RovaLasten &ed = Data().m_RovaLastdaten[0], &perm = Data().m_RovaLastdaten[1];
+    ASSERT_EQ(Data().rec.ein.m_RovaLastdaten.size(), 2u);
+    const CRovaData::RovaLasten &ed = Data().rec.ein.m_RovaLastdaten[0], &perm = Data().rec.ein.m_RovaLastdaten[1];
     EXPECT_NEAR(ed.Vz.GetValue(), 237.0, 1e-9);
     EXPECT_NEAR(ed.My.GetValue(), 393.0, 1e-9);
     EXPECT_NEAR(perm.Vz.GetValue(), 135.0, 1e-9);
@@ -681,9 +681,9 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
     }
 
     m.SelectTab(CRovaDlg::kTabErgebnisse);
-    EXPECT_EQ(Data().m_Rand.size(), 2u);      // the default bars, top and bottom
-    EXPECT_EQ(Data().m_SchubPX.size(), 4u);   // the default box
-    EXPECT_FALSE(Data().m_Nachweis.empty());
+    EXPECT_EQ(Data().rec.ein.m_Rand.size(), 2u);     // the default bars, top and bottom
+    EXPECT_EQ(Data().rec.ein.m_SchubPX.size(), 4u);  // the default box
+    EXPECT_FALSE(Data().rec.erg.m_Nachweis.empty());
     CTreeCtrl& tree = m.m_results.m_tree;
     const std::pair<const char*, DWORD_PTR> leaves[] = {{"LK[1] Ed \\Bruchsicherheit (M+N)", 101},
                                                         {"LK[1] Ed \\Schubnachweis (Q+T)", 102},
@@ -721,8 +721,8 @@ TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
         CRovaData position;
         rova_test::Rectangle(position);
         rova_test::SetCollectives(position, {});
-        position.m_Belastungsart = 0;
-        position.m_LKManuell = manuell;
+        position.rec.ein.m_Belastungsart = 0;
+        position.rec.kept.m_LKManuell = manuell;
         Open(position);
         CRovaDlg& m = Main();
         m.SelectTab(CRovaDlg::kTabLasten);
@@ -752,9 +752,9 @@ TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
         list.SetSel(chosen, TRUE);
         list.SetCaretIndex(chosen);
         m.m_loads.OnCollectiveSelChange();
-        ASSERT_EQ(Data().m_RovaLastdaten.size(), 1u);
-        EXPECT_NEAR(Data().m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
-        EXPECT_NEAR(Data().m_RovaLastdaten[0].My.GetValue(), 477.0, 1e-9);
+        ASSERT_EQ(Data().rec.ein.m_RovaLastdaten.size(), 1u);
+        EXPECT_NEAR(Data().rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
+        EXPECT_NEAR(Data().rec.ein.m_RovaLastdaten[0].My.GetValue(), 477.0, 1e-9);
 
         Texts offered;
         m.m_loads.m_lfGrid.GetComboItems(2, 2, offered);
@@ -762,7 +762,7 @@ TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
         EXPECT_EQ(offered[1].rfind("2: Veränderliche Einwirkungen", 0), 0u) << offered[1];
         gridhand::PickInCell(m.m_loads.m_lfGrid, 2, 2, 1);
         EXPECT_EQ(Data().m_lkData.lastfaelle.at(1).einw, 2);
-        const CRovaData::RovaLasten& k = Data().m_RovaLastdaten.at(0);
+        const CRovaData::RovaLasten& k = Data().rec.ein.m_RovaLastdaten.at(0);
         m.SelectTab(CRovaDlg::kTabNachweise);
         m.m_checks.m_grid.SetCheck(1, 5, 1);
         m.m_checks.m_grid.OnCheckChanged(1, 5);
@@ -774,13 +774,13 @@ TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
             EXPECT_NEAR(k.Vz.GetValue(), 382.5, 1e-9);
             EXPECT_NEAR(k.My.GetValue(), 495.0, 1e-9);
             m.SelectTab(CRovaDlg::kTabErgebnisse);
-            EXPECT_FALSE(Data().m_Nachweis.empty());
+            EXPECT_FALSE(Data().rec.erg.m_Nachweis.empty());
             EXPECT_TRUE(Messages().empty()) << Messages().front();
         } else {
             EXPECT_TRUE(list.GetText(chosen).ends_with(",Ed, = 1.35*(1+2)+1.5*(3)")) << list.GetText(chosen);
             EXPECT_NEAR(k.Vz.GetValue(), 367.5, 1e-9);
             m.SelectTab(CRovaDlg::kTabErgebnisse);
-            EXPECT_TRUE(Data().m_Nachweis.empty());
+            EXPECT_TRUE(Data().rec.erg.m_Nachweis.empty());
             ASSERT_FALSE(Messages().empty());
             EXPECT_NE(Messages().front().find("Der Lastfall 2 gehört zur Einwirkung 2, die Lastkollektive sind aber "
                                               "mit ihm in der Einwirkung 1 gebildet: bitte \"Einwirkungskomb. "
@@ -800,7 +800,7 @@ TEST_F(RovaMainDialog, AnActionDefinedIsListedByItsName) {
     CRovaData position;
     rova_test::Rectangle(position);
     rova_test::SetCollectives(position, {});
-    position.m_Belastungsart = 0;
+    position.rec.ein.m_Belastungsart = 0;
     Open(position);
     CRovaDlg& m = Main();
     m.SelectTab(CRovaDlg::kTabLasten);
@@ -868,41 +868,41 @@ TEST_F(RovaMainDialog, TypedLoadReachesTheSelectedCombination) {
     CRovaData position;
     rova_test::TBeam(position);
     rova_test::SetCollectives(position, {});
-    position.m_Belastungsart = 0;
+    position.rec.ein.m_Belastungsart = 0;
     CRovaData::GridLasten g1, g2;
     g1.Nummer = 1, g1.Lastfall = 1, g1.Vz = 100.0, g1.My = 150.0;
     g2.Nummer = 2, g2.Lastfall = 2, g2.Vz = 40.0, g2.My = 60.0;
-    position.m_GridLastdaten = {g1, g2};
+    position.rec.ein.m_GridLastdaten = {g1, g2};
     rova_test::TwoActions(position);
     CLKData::LK_ResultType ed;
     ed.art = "Ed";
     ed.regel = "1.35*(1)+1.50*(2)";
     position.m_lkData.results = {ed};
-    position.m_Formel = {ed.regel};
-    position.m_Name = {ed.art};
-    position.m_Typ = {1};
-    position.m_Aktiv = {1};
+    position.rec.ein.m_Formel = {ed.regel};
+    position.rec.ein.m_Name = {ed.art};
+    position.rec.ein.m_Typ = {1};
+    position.rec.ein.m_Aktiv = {1};
     position.CountLoadCases();
     ASSERT_EQ(position.AddCollective(0), 0);
-    position.m_RovaLastdaten[0].Nach_MN = 1;
-    ASSERT_NEAR(position.m_RovaLastdaten[0].My.GetValue(), 292.5, 1e-9);
+    position.rec.ein.m_RovaLastdaten[0].Nach_MN = 1;
+    ASSERT_NEAR(position.rec.ein.m_RovaLastdaten[0].My.GetValue(), 292.5, 1e-9);
     Open(position);
     PreviewBelow();
 
     Main().SelectTab(CRovaDlg::kTabLasten);
     gridhand::TypeInCell(Main().m_loads.m_grid, 1, 8, "300");
-    ASSERT_EQ(Data().m_RovaLastdaten.size(), 1u);
-    EXPECT_NEAR(Data().m_GridLastdaten[0].My.GetValue(), 300.0, 1e-9);
-    EXPECT_NEAR(Data().m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
-    EXPECT_NEAR(Data().m_RovaLastdaten[0].Vz.GetValue(), 195.0, 1e-9);
+    ASSERT_EQ(Data().rec.ein.m_RovaLastdaten.size(), 1u);
+    EXPECT_NEAR(Data().rec.ein.m_GridLastdaten[0].My.GetValue(), 300.0, 1e-9);
+    EXPECT_NEAR(Data().rec.ein.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    EXPECT_NEAR(Data().rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 195.0, 1e-9);
 
     ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
     EXPECT_NEAR(StoredCollective(m_opened.m_doc, "My"), 495.0, 1e-9);
 
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
-    const CRovaData::RovaErg& e = Data().m_Nachweis[0];
+    ASSERT_EQ(Data().rec.erg.m_Nachweis.size(), 1u);
+    const CRovaData::RovaErg& e = Data().rec.erg.m_Nachweis[0];
     EXPECT_EQ(e.m_Nummer, 101);
     ASSERT_GT(e.m_BruchSicherheit, 0.0);
     EXPECT_NEAR(e.m_Myu / e.m_BruchSicherheit, 495.0, 0.5);
@@ -933,7 +933,7 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
     PreviewBelow();
     Main().SelectTab(CRovaDlg::kTabSystem);
     gridhand::ClickButton(Main().m_system, CRovaDlgSystem::kKantenbewehrung);
-    ASSERT_EQ(Data().m_nInteraktion, 2);
+    ASSERT_EQ(Data().rec.view.m_nInteraktion, 2);
     std::vector<std::string> shown;
     win::test::ScriptModal("CRovaDlgKantenBew", [&](CDialog& d) {
         TypeAndLeave(d, CRovaDlgKantenBew::kRandabstand, "35");
@@ -944,7 +944,7 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
         d.OnOK();
     });
     // The bottom edge runs from outline point 3 back to point 0.
-    const auto& p = Data().m_Punkte;
+    const auto& p = Data().rec.ein.m_Punkte;
     ASSERT_EQ(p.size(), 4u);
     win::test::Click(m_opened.m_preview->m_page2D.m_view.m_hWnd,
                      rova_test::PixelOf(m_opened.m_preview->m_page2D.m_view, (p[3].y + p[0].y) / 2,
@@ -952,8 +952,9 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
     EXPECT_EQ(shown, (Texts{"3.50", "20.00", "6.28"}));
     EXPECT_EQ(Messages(), Texts{"Der Randabstand c = 35.00 cm passt nicht zur Kante \"Breite unten\" (Länge 30.00 cm): "
                                 "für Stäbe Ø 20 mm muss c zwischen 0 und 14.00 cm liegen."});
-    const auto bottom = std::find_if(Data().m_Rand.begin(), Data().m_Rand.end(), [](const auto& r) { return r.kante == 3; });
-    ASSERT_NE(bottom, Data().m_Rand.end());
+    const auto bottom = std::find_if(Data().rec.ein.m_Rand.begin(), Data().rec.ein.m_Rand.end(),
+                                     [](const auto& r) { return r.kante == 3; });
+    ASSERT_NE(bottom, Data().rec.ein.m_Rand.end());
     EXPECT_DOUBLE_EQ(bottom->c, 5.0);
     EXPECT_EQ(bottom->anzahl, 2);
     EXPECT_NEAR(bottom->as, 6.28, 1e-9);
@@ -961,14 +962,14 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
     ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
     CRovaData saved;
     saved.ReadData(m_opened.m_doc);
-    ASSERT_EQ(saved.m_Rand.size(), 2u);
-    EXPECT_DOUBLE_EQ(saved.m_Rand[0].c, 5.0);
+    ASSERT_EQ(saved.rec.ein.m_Rand.size(), 2u);
+    EXPECT_DOUBLE_EQ(saved.rec.ein.m_Rand[0].c, 5.0);
     win::test::ResetMessageBoxes();
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     // The checks page keeps the ultimate checks of the "Ed" collective.
     std::vector<int> numbers;
-    for (const CRovaData::RovaErg& e : Data().m_Nachweis) numbers.push_back(e.m_Nummer);
+    for (const CRovaData::RovaErg& e : Data().rec.erg.m_Nachweis) numbers.push_back(e.m_Nummer);
     EXPECT_EQ(numbers, (std::vector<int>{101, 102, 103}));
 }
 
@@ -983,14 +984,14 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
 TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     CRovaData damaged;
     rova_test::Rectangle(damaged, 30, 50);
-    damaged.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
-    damaged.m_Rand[0].anzahl = -3;
-    damaged.m_Rand[0].laenge = -40.0;
+    damaged.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+    damaged.rec.ein.m_Rand[0].anzahl = -3;
+    damaged.rec.ein.m_Rand[0].laenge = -40.0;
     Open(damaged);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_EQ(Messages(), Texts{"Plausibilitätskontrolle\nFehler: Die Randbewehrung der Kante \"Breite unten\" hat -3 "
                                 "Stäbe; es muss mindestens ein Stab sein."});
-    EXPECT_TRUE(Data().m_Nachweis.empty());
+    EXPECT_TRUE(Data().rec.erg.m_Nachweis.empty());
     EXPECT_EQ(FirstCheck(m_opened.m_doc), 0);
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
 
@@ -998,14 +999,14 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     SetUp();
     CRovaData tbeam;
     rova_test::TBeam(tbeam);
-    tbeam.m_Rand[0].anzahl = 4;
+    tbeam.rec.ein.m_Rand[0].anzahl = 4;
     auto web = std::make_unique<CVarDef::CVarDefVariable>();
     web->desc = "Stegbreite";
     web->varName = "bw";
     web->unit = "cm";
     web->val = 30.0;
     tbeam.m_varDef.Append(std::move(web));
-    tbeam.m_MassLiniendaten[6].SetText("bw");
+    tbeam.rec.ein.m_MassLiniendaten[6].SetText("bw");
     Open(tbeam);
     PreviewBelow();
     Main().SelectTab(CRovaDlg::kTabVarDef);
@@ -1016,10 +1017,10 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     ASSERT_GT(row, 0);
     gridhand::TypeInCell(variables, row, 3, "15");
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
-    EXPECT_NEAR(Data().m_MassLiniendaten[6].GetValue(), 15.0, 1e-12);
+    EXPECT_NEAR(Data().rec.ein.m_MassLiniendaten[6].GetValue(), 15.0, 1e-12);
     EXPECT_EQ(Messages(), Texts{"Plausibilitätskontrolle\nFehler: Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" "
                                 "passen im Abstand 6.80 cm nicht auf die Kante: dort ist Platz für 1."});
-    EXPECT_TRUE(Data().m_Nachweis.empty());
+    EXPECT_TRUE(Data().rec.erg.m_Nachweis.empty());
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
 
     win::test::ResetMessageBoxes();
@@ -1027,7 +1028,7 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     gridhand::TypeInCell(variables, row, 3, "30");
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    EXPECT_FALSE(Data().m_Nachweis.empty());
+    EXPECT_FALSE(Data().rec.erg.m_Nachweis.empty());
 }
 
 // The hollow box the results tab writes for a SIA 262 position without one
@@ -1038,21 +1039,21 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
 TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
     CRovaData position;
     rova_test::Rectangle(position, 30, 60);
-    position.m_Norm = RovaCodeOf(2);
-    position.m_SchubPX.clear();
-    position.m_SchubPY.clear();
+    position.rec.ein.m_Norm = RovaCodeOf(2);
+    position.rec.ein.m_SchubPX.clear();
+    position.rec.ein.m_SchubPY.clear();
     rova_test::SetCollectives(position, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
     Open(position);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    EXPECT_EQ(Data().m_SchubDm, 8);
-    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 3.75);
-    EXPECT_EQ(Data().m_SchubPX, (std::vector<double>{-13.125, -13.125, 13.125, 13.125}));
-    EXPECT_EQ(Data().m_SchubPY, (std::vector<double>{-1.875, -58.125, -58.125, -1.875}));
-    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
+    EXPECT_EQ(Data().rec.ein.m_SchubDm, 8);
+    EXPECT_DOUBLE_EQ(Data().rec.ein.m_SchubTeff, 3.75);
+    EXPECT_EQ(Data().rec.ein.m_SchubPX, (std::vector<double>{-13.125, -13.125, 13.125, 13.125}));
+    EXPECT_EQ(Data().rec.ein.m_SchubPY, (std::vector<double>{-1.875, -58.125, -58.125, -1.875}));
+    ASSERT_EQ(Data().rec.erg.m_Nachweis.size(), 1u);
     // Torsion stirrups T_d / (2 A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x
     // 434.78 x 1.0) = 7.79 cm²/m (8.36 with the box of d_m / 6).
-    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
+    EXPECT_NEAR(Data().rec.erg.m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
 }
 
 // A SIA 262 position that stores the box of the wall d_m / 6 (made under
@@ -1067,10 +1068,10 @@ TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
     Open(position);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
-    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 4.05, 0.005);
-    EXPECT_EQ(Data().m_SchubDm, 6);
-    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
+    ASSERT_EQ(Data().rec.erg.m_Nachweis.size(), 1u);
+    EXPECT_NEAR(Data().rec.erg.m_Nachweis[0].m_Schub_Aswb, 4.05, 0.005);
+    EXPECT_EQ(Data().rec.ein.m_SchubDm, 6);
+    EXPECT_DOUBLE_EQ(Data().rec.ein.m_SchubTeff, 5.0);
 }
 
 // A position whose edge records are one byte short (191 of 2 x 96 bytes):
@@ -1095,8 +1096,8 @@ TEST_F(RovaMainDialog, DamagedRecordsAreShownAsReadAfterSayingSo) {
     EXPECT_EQ(Messages(), Texts{"Die Querschnittsdaten der Position sind beschädigt: \"Rand\" in \"input\\system\" hat "
                                 "191 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung.\nDie Eingabe zeigt, was "
                                 "gelesen werden konnte; bitte prüfen."});
-    ASSERT_EQ(Data().m_Rand.size(), 1u);
-    EXPECT_EQ(Data().m_Rand[0].kante, 3);
+    ASSERT_EQ(Data().rec.ein.m_Rand.size(), 1u);
+    EXPECT_EQ(Data().rec.ein.m_Rand[0].kante, 3);
     messages.clear();
     EXPECT_TRUE(Data().CheckInput(messages, 0)) << messages.front();
 }
@@ -1129,18 +1130,18 @@ TEST_F(RovaMainDialog, DefaultShearSectionWallByCode) {
         SCOPED_TRACE(c.what);
         Data().Reset();
         c.fill(Data());
-        Data().m_Norm = RovaCodeOf(c.norm);
+        Data().rec.ein.m_Norm = RovaCodeOf(c.norm);
         Main().SetDefaultShearSection();
-        EXPECT_EQ(Data().m_SchubDm, c.divisor);
-        EXPECT_DOUBLE_EQ(Data().m_SchubTeff, c.teff);
-        EXPECT_EQ(Data().m_Schub, 1);
+        EXPECT_EQ(Data().rec.ein.m_SchubDm, c.divisor);
+        EXPECT_DOUBLE_EQ(Data().rec.ein.m_SchubTeff, c.teff);
+        EXPECT_EQ(Data().rec.ein.m_Schub, 1);
     }
     // The circle's 20 points on the radius 20 - 5 / 2 = 17.5 (phi 0 and pi / 2).
     Data().Reset();
     rova_test::Circle(Data(), 40);
-    Data().m_Norm = RovaCodeOf(2);
+    Data().rec.ein.m_Norm = RovaCodeOf(2);
     Main().SetDefaultShearSection();
-    ASSERT_EQ(Data().m_SchubPY.size(), 20u);
-    EXPECT_NEAR(Data().m_SchubPY[0], 17.5, 1e-12);
-    EXPECT_NEAR(Data().m_SchubPX[5], 17.5, 1e-12);
+    ASSERT_EQ(Data().rec.ein.m_SchubPY.size(), 20u);
+    EXPECT_NEAR(Data().rec.ein.m_SchubPY[0], 17.5, 1e-12);
+    EXPECT_NEAR(Data().rec.ein.m_SchubPX[5], 17.5, 1e-12);
 }

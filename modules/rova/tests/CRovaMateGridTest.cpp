@@ -48,8 +48,8 @@ TEST_F(CRovaMateGridTest, ListsFollowTheDesignCode) {
     for (const Case& c : {Case{11, "EC2 NA (DE)"}, Case{10, "EC2 NA (DE)"}, Case{1, "EC2"}, Case{0, "DIN 1045-I"}}) {
         SCOPED_TRACE(c.norm);
         CRovaMateGrid g;
-        data.m_Norm = RovaCodeOf(c.norm);
-        data.m_BetonID = 0;
+        data.rec.ein.m_Norm = RovaCodeOf(c.norm);
+        data.rec.ein.m_BetonID = 0;
         g.m_pData = &data;
         ASSERT_TRUE(g.Create(CRect(10, 10, 410, 150), &page, 22032, WS_CHILD | WS_VISIBLE));
         g.InitGrid();
@@ -69,29 +69,29 @@ TEST_F(CRovaMateGridTest, ListsFollowTheDesignCode) {
 // A steel chosen in row 2 reaches "SchubStahlID" at once; loading and
 // storing again leaves the document as it was.
 TEST_F(CRovaMateGridTest, AChoiceIsStoredAtOnce) {
-    data.m_BetonID = 1;
-    data.m_BiegeStahlID = 0;
-    data.m_SchubStahlID = 0;
+    data.rec.ein.m_BetonID = 1;
+    data.rec.ein.m_BiegeStahlID = 0;
+    data.rec.ein.m_SchubStahlID = 0;
     Open();
     ASSERT_GE(grid.m_SchubStaehle.size(), 2u);
     grid.SetTextAt(2, 1, grid.m_SchubStaehle[1].c_str());
     grid.OnComboSelChanged(2, 1, 1);
-    EXPECT_EQ(data.m_SchubStahlID, 1);
-    EXPECT_EQ(data.m_BetonID, 1);
-    EXPECT_EQ(data.m_BiegeStahlID, 0);
+    EXPECT_EQ(data.rec.ein.m_SchubStahlID, 1);
+    EXPECT_EQ(data.rec.ein.m_BetonID, 1);
+    EXPECT_EQ(data.rec.ein.m_BiegeStahlID, 0);
     grid.ExchangeData(FALSE);
     grid.ExchangeData(TRUE);
-    EXPECT_EQ(data.m_SchubStahlID, 1);
-    EXPECT_EQ(data.m_BetonID, 1);
+    EXPECT_EQ(data.rec.ein.m_SchubStahlID, 1);
+    EXPECT_EQ(data.rec.ein.m_BetonID, 1);
 }
 
 // A stored concrete beyond the list would silently become another one: the
 // first is shown, one message names the row and the material now chosen,
 // and storing writes 0.
 TEST_F(CRovaMateGridTest, AStoredPositionBeyondTheListIsNamed) {
-    data.m_Norm = RovaCodeOf(1);
-    data.m_BetonID = 70;
-    data.m_SchubStahlID = 50;
+    data.rec.ein.m_Norm = RovaCodeOf(1);
+    data.rec.ein.m_BetonID = 70;
+    data.rec.ein.m_SchubStahlID = 50;
     Open();
     const auto concretes = Names("Beton", "Normalbeton", "EC2");
     const auto steels = Names("Stahl", "Betonstahl", "EC2");
@@ -103,19 +103,19 @@ TEST_F(CRovaMateGridTest, AStoredPositionBeyondTheListIsNamed) {
               "Gespeichertes Material nicht in der Liste, gewählt ist jetzt:\nBeton: " + concretes[0] +
                   "\nSchubbewehrung: " + steels[0]);
     grid.ExchangeData(TRUE);
-    EXPECT_EQ(data.m_BetonID, 0);
-    EXPECT_EQ(data.m_SchubStahlID, 0);
+    EXPECT_EQ(data.rec.ein.m_BetonID, 0);
+    EXPECT_EQ(data.rec.ein.m_SchubStahlID, 0);
 }
 
 // The editor button stores the choices first, runs the editor (here none is
 // set up, which the handler says) and lists again.
 TEST_F(CRovaMateGridTest, EditorButtonStoresThenListsAgain) {
-    data.m_Norm = RovaCodeOf(1);
-    data.m_BetonID = 0;
+    data.rec.ein.m_Norm = RovaCodeOf(1);
+    data.rec.ein.m_BetonID = 0;
     Open();
     grid.SetTextAt(0, 1, grid.m_Betone[2].c_str());
     grid.OnButtonClicked(3, 1);
-    EXPECT_EQ(data.m_BetonID, 2);
+    EXPECT_EQ(data.rec.ein.m_BetonID, 2);
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_NE(win::test::MessageBoxLog()[0].text.find("Es ist kein Materialeditor eingerichtet."), std::string::npos);
     EXPECT_EQ(grid.GetTextAt(0, 1), grid.m_Betone[2]);

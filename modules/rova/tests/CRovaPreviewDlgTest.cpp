@@ -128,7 +128,7 @@ TEST_F(RovaPreview, OpensOnTheSketchAndShowsTheReportOnItsTab) {
     EXPECT_EQ(Data().m_pGraph2D, &p.m_page2D.m_view);
     EXPECT_EQ(Data().m_pGraph3D, &p.m_page3D.m_view);
     EXPECT_EQ(View2D().GetCaption().text, "Kreisquerschnitt");
-    EXPECT_EQ(Data().m_Punkte.size(), 20u);
+    EXPECT_EQ(Data().rec.ein.m_Punkte.size(), 20u);
     // The pages lie on the frame, inside the tab control.
     CRect page, tab;
     p.m_page2D.GetWindowRect(&page);
@@ -178,7 +178,7 @@ TEST_F(RovaPreview, PickingAnEdgeOpensItsReinforcement) {
     OpenCircle();
     CRovaPreviewDlg2D& page = m_preview->m_page2D;
     // The system page's button "1. Kantenbewehrung".
-    Data().m_nInteraktion = 2;
+    Data().rec.view.m_nInteraktion = 2;
     page.SetEditState(CRovaPreviewDlg2D::kEdgePicking);
     Data().Draw2D(0);
     EXPECT_EQ(View2D().GetCaption().text, "Bitte Kante per Mausklick auswählen");
@@ -194,12 +194,12 @@ TEST_F(RovaPreview, PickingAnEdgeOpensItsReinforcement) {
         d.EndDialog(IDOK);
     });
     // The middle of edge 4 (tag 7), from outline point 3 to point 4.
-    const auto& pts = Data().m_Punkte;
+    const auto& pts = Data().rec.ein.m_Punkte;
     const CPoint middle = Pixel((pts[3].y + pts[4].y) / 2, (pts[3].z + pts[4].z) / 2);
     Click(page.m_view.m_hWnd, middle);
     EXPECT_EQ(edge, 3);
     EXPECT_EQ(handed, &Data());
-    EXPECT_EQ(Data().m_nInteraktion, 0);
+    EXPECT_EQ(Data().rec.view.m_nInteraktion, 0);
     EXPECT_EQ(page.GetEditState(), CRovaPreviewDlg2D::kEdgePicking);
     EXPECT_EQ(View2D().GetCaption().text, "Kreisquerschnitt");
     const std::size_t runs = win::test::ModalLog().size();
@@ -207,16 +207,16 @@ TEST_F(RovaPreview, PickingAnEdgeOpensItsReinforcement) {
     EXPECT_EQ(win::test::ModalLog().size(), runs);
 
     // Edge values missing: the message, no dialog, the prompt stays.
-    Data().m_nInteraktion = 2;
+    Data().rec.view.m_nInteraktion = 2;
     Data().Draw2D(0);
-    const std::vector<CDouble> values = Data().m_Liniendaten;
-    Data().m_Liniendaten.clear();
+    const std::vector<CDouble> values = Data().rec.ein.m_Liniendaten;
+    Data().rec.ein.m_Liniendaten.clear();
     Click(page.m_view.m_hWnd, middle);
     EXPECT_EQ(Messages(), Texts{"Bitte zuerst Geometrie vollständig eingeben!"});
     EXPECT_EQ(win::test::ModalLog().size(), runs);
-    EXPECT_EQ(Data().m_nInteraktion, 2);
+    EXPECT_EQ(Data().rec.view.m_nInteraktion, 2);
     EXPECT_EQ(View2D().GetCaption().text, "Bitte Kante per Mausklick auswählen");
-    Data().m_Liniendaten = values;
+    Data().rec.ein.m_Liniendaten = values;
 
     // Outside edge picking a tag opens nothing.
     page.SetEditState(CRovaPreviewDlg2D::kResults);
@@ -242,27 +242,31 @@ TEST_F(RovaPreview, ChangedEdgeBarsAreAChangeOfTheInput) {
         {"OK, nothing changed", [](CRovaDlgKantenBew& d) { d.EndDialog(IDOK); }, 0},
         {"Cancel after a bar was added",
          [](CRovaDlgKantenBew& d) {
-             d.m_pData->m_Rand.push_back(CRovaData::QData::S_Rand{});
-             d.m_pData->m_Rand.pop_back();
+             d.m_pData->rec.ein.m_Rand.push_back(CRovaData::QData::S_Rand{});
+             d.m_pData->rec.ein.m_Rand.pop_back();
              d.EndDialog(IDCANCEL);
          },
          0},
-        {"a bar added", [](CRovaDlgKantenBew& d) {
+        {"a bar added",
+         [](CRovaDlgKantenBew& d) {
              CRovaData::QData::S_Rand r;
              r.kante = d.m_nKante;
              r.durchmesser = 16;
-             d.m_pData->m_Rand.push_back(r);
+             d.m_pData->rec.ein.m_Rand.push_back(r);
              d.EndDialog(IDOK);
-         }, 1},
-        {"every bar deleted", [](CRovaDlgKantenBew& d) {
-             d.m_pData->m_Rand.clear();
+         },
+         1},
+        {"every bar deleted",
+         [](CRovaDlgKantenBew& d) {
+             d.m_pData->rec.ein.m_Rand.clear();
              d.EndDialog(IDOK);
-         }, 1},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         told = 0;
-        Data().m_nInteraktion = 2;
+        Data().rec.view.m_nInteraktion = 2;
         page.SetEditState(CRovaPreviewDlg2D::kEdgePicking);
         Data().Draw2D(0);
         win::test::ScriptModal("CRovaDlgKantenBew", [&c](CDialog& d) { c.act(dynamic_cast<CRovaDlgKantenBew&>(d)); });
@@ -373,10 +377,10 @@ TEST_F(RovaPreview, DestroyingThePreviewClearsTheDataObjectsLinks) {
     EXPECT_EQ(Data().m_pGraph2DAux, nullptr);
     EXPECT_EQ(Data().m_pGraph3D, nullptr);
     EXPECT_EQ(Data().m_pGraph3DAux, nullptr);
-    Data().m_Punkte.clear();
+    Data().rec.ein.m_Punkte.clear();
     Data().Draw2D(0);
     Data().Draw3D(0);
-    EXPECT_TRUE(Data().m_Punkte.empty());
+    EXPECT_TRUE(Data().rec.ein.m_Punkte.empty());
 
     // A second preview on the same main dialog; the main dialog goes first.
     m_preview = m_opened.m_preview = FromValue<CRovaPreviewDlg>(Call(
@@ -468,14 +472,14 @@ TEST_F(RovaPreview, HiddenEditingButtons) {
     CRovaPreviewDlg2D& page = m_preview->m_page2D;
     win::test::ScriptMenuChoice(3);
     page.OnModify();
-    EXPECT_EQ(Data().m_nInteraktion, 3);
+    EXPECT_EQ(Data().rec.view.m_nInteraktion, 3);
     EXPECT_EQ(m_main->GetCurSel(), 2);
     EXPECT_EQ(win::test::MenuLog().back().items.size(), 7u);  // four items, three lines between them
 
     win::test::ScriptMenuChoice(6);
     page.OnDelete();
     EXPECT_EQ(page.GetEditState(), CRovaPreviewDlg2D::kSelection);
-    EXPECT_EQ(Data().m_nInteraktion, 16);
+    EXPECT_EQ(Data().rec.view.m_nInteraktion, 16);
     EXPECT_EQ(page.GetDlgItemText(CRovaPreviewDlg2D::kDelete), "fertig");
     EXPECT_FALSE(page.GetDlgItem(CRovaPreviewDlg2D::kModify)->IsWindowEnabled());
     EXPECT_EQ(win::test::MenuLog().back().items.size(), 12u);  // six items, each with a line after it
@@ -483,7 +487,7 @@ TEST_F(RovaPreview, HiddenEditingButtons) {
     View2D().ClearCalls();
     page.OnDelete();
     EXPECT_EQ(page.GetEditState(), CRovaPreviewDlg2D::kNone);
-    EXPECT_EQ(Data().m_nInteraktion, 0);
+    EXPECT_EQ(Data().rec.view.m_nInteraktion, 0);
     EXPECT_EQ(page.GetDlgItemText(CRovaPreviewDlg2D::kDelete), "löschen");
     EXPECT_TRUE(page.GetDlgItem(CRovaPreviewDlg2D::kModify)->IsWindowEnabled());
     const std::vector<std::string> calls = View2D().Calls();

@@ -219,7 +219,7 @@ struct Road {
 // with the crack check.
 void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
     rova_test::Rectangle(d, b, 50.0);
-    d.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, as, c, s);
+    d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, as, c, s);
     rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "häufig", {0, 0, 0, 0, 100, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
 }
 
@@ -248,8 +248,9 @@ void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
 // 60 kNm, Vz = 250, Vy = 40 kN, the shear check alone.
 void TwoShearComponents(CRovaCalcData& d) {
     rova_test::Rectangle(d, 40.0, 70.0);
-    d.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
-    d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+    d.rec.ein.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
+    d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16),
+                        rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {200, 40, 250, 0, 380, 60, 0, 0}, {0, 1, 0, 0, 0, 0})});
 }
 
@@ -257,12 +258,12 @@ void TwoShearComponents(CRovaCalcData& d) {
 // T_d = 25 kNm, the shear check alone.
 void SiaSmallTorque(CRovaCalcData& d) {
     rova_test::SiaTorsionRectangle(d, 8, 3.75);
-    d.m_MassLiniendaten[0] = 50.0;
-    d.m_Liniendaten = {50, 30, 50, 30};
-    d.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
-    d.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
-    d.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
-    d.m_SchubTheta = 0.0;
+    d.rec.ein.m_MassLiniendaten[0] = 50.0;
+    d.rec.ein.m_Liniendaten = {50, 30, 50, 30};
+    d.rec.ein.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
+    d.rec.ein.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
+    d.rec.ein.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
+    d.rec.kept.m_SchubTheta = 0.0;
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "T", {0, 0, 110, 25, 120, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
 }
 
@@ -270,7 +271,8 @@ void SiaSmallTorque(CRovaCalcData& d) {
 // 12 mm bars at the top corners (c = 2 cm), the design for My = 30 kNm.
 void HeavyBarsSmallMoment(CRovaCalcData& d, double b) {
     rova_test::Rectangle(d, b, 30.0);
-    d.m_Rand = {rova_test::Edge(3, 1, 3, 10, 40, 25.13, 3.0, 0.0), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 2.0, 0.0)};
+    d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 3, 10, 40, 25.13, 3.0, 0.0),
+                        rova_test::Edge(1, 2, 3, 3, 12, 2.26, 2.0, 0.0)};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
 }
 
@@ -375,8 +377,8 @@ TEST_P(CrossSectionRoad, CalculatesOrRefusesAsTheHandCalculationSays) {
     CRovaCalcData back;
     back.ReadResults(doc);
     QVDOM_CloseDoc(doc);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    if (road.torsionLinks > 0.0) EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Aswb, road.torsionLinks, 0.005);
+    ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+    if (road.torsionLinks > 0.0) EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_Schub_Aswb, road.torsionLinks, 0.005);
     const std::string rtf = ReadFileBytes(dir.file("pos.rtf"));
     const std::vector<PrintedBar> bars = PrintedBars(rtf, "BSt(1)");
     std::vector<std::string> ys;
@@ -445,10 +447,10 @@ PlateOutcome PlateOf(const std::string& path) {
     back.ReadData(doc);
     back.ReadResults(doc);
     QVDOM_CloseDoc(doc);
-    EXPECT_EQ(back.m_Nachweis.size(), 1u);
-    if (!back.m_Nachweis.empty()) o.asUntenV = back.m_Nachweis[0].m_Flae_asunten_v;
-    o.deckUntenV = back.m_deck_unten_v.GetValue();
-    o.deckObenV = back.m_deck_oben_v.GetValue();
+    EXPECT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+    if (!back.rec.erg.m_Nachweis.empty()) o.asUntenV = back.rec.erg.m_Nachweis[0].m_Flae_asunten_v;
+    o.deckUntenV = back.rec.ein.m_deck_unten_v.GetValue();
+    o.deckObenV = back.rec.ein.m_deck_oben_v.GetValue();
     return o;
 }
 
@@ -530,11 +532,11 @@ TEST(NewCrossSectionByHand, CircleDesignsWithTheBarsAndBoxItsDialogLays) {
     back.ReadData(doc);
     back.ReadResults(doc);
     QVDOM_CloseDoc(doc);
-    EXPECT_EQ(back.m_Namen, std::vector<std::string>{""});
-    ASSERT_EQ(back.m_MassLiniendaten.size(), 1u);
-    EXPECT_EQ(back.m_MassLiniendaten[0].GetValue(), 50.0);
+    EXPECT_EQ(back.rec.ein.m_Namen, std::vector<std::string>{""});
+    ASSERT_EQ(back.rec.ein.m_MassLiniendaten.size(), 1u);
+    EXPECT_EQ(back.rec.ein.m_MassLiniendaten[0].GetValue(), 50.0);
     std::vector<int> edges;
-    for (const CRovaCalcData::QData::S_Rand& r : back.m_Rand) {
+    for (const CRovaCalcData::QData::S_Rand& r : back.rec.ein.m_Rand) {
         edges.push_back(r.kante);
         EXPECT_EQ(r.eigenschaft, 1);
         EXPECT_EQ(r.anzahl, 1);
@@ -545,13 +547,13 @@ TEST(NewCrossSectionByHand, CircleDesignsWithTheBarsAndBoxItsDialogLays) {
         EXPECT_NEAR(r.abstand, 7.222, 0.001);
     }
     EXPECT_EQ(edges, (std::vector<int>{0, 3, 7, 10, 13, 17}));
-    ASSERT_EQ(back.m_SchubPX.size(), 20u);
-    EXPECT_NEAR(back.m_SchubTeff, 8.333, 0.001);
-    EXPECT_NEAR(back.m_SchubPX[0], 0.0, 1e-9);
-    EXPECT_NEAR(back.m_SchubPY[0], 20.833, 0.001);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    ASSERT_EQ(back.rec.ein.m_SchubPX.size(), 20u);
+    EXPECT_NEAR(back.rec.ein.m_SchubTeff, 8.333, 0.001);
+    EXPECT_NEAR(back.rec.ein.m_SchubPX[0], 0.0, 1e-9);
+    EXPECT_NEAR(back.rec.ein.m_SchubPY[0], 20.833, 0.001);
+    ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
     // Designed: the bars raised to a positive area, the report with its strains.
-    EXPECT_GT(back.m_Nachweis[0].m_G1erfAs, 0.28);
+    EXPECT_GT(back.rec.erg.m_Nachweis[0].m_G1erfAs, 0.28);
     const std::string rtf = ReadFileBytes(dir.file("kreis.rtf"));
     EXPECT_NE(rtf.find("ma\\'dfgebende Dehnungen:"), std::string::npos);
     EXPECT_EQ(rtf.find("nicht bestimmt"), std::string::npos);

@@ -42,7 +42,7 @@ Lines Split(const std::string& text) {
 TEST(FieldRow, PlateBarSpacingFromItsRowToTheReportLine) {
     win::test::Reset();
     // The row.
-    const FieldRange* row = RovaPlateFields().DeclarationOf(&CRovaCalcData::m_abst_unten_u);
+    const FieldRange* row = RovaPlateFields().DeclarationOf(&RovaInput::m_abst_unten_u);
     ASSERT_NE(row, nullptr);
     EXPECT_STREQ(row->key, "abst_unten_u");
     EXPECT_STREQ(row->unit, "cm");
@@ -63,13 +63,13 @@ TEST(FieldRow, PlateBarSpacingFromItsRowToTheReportLine) {
     grid.InitGrid();
     EXPECT_EQ(grid.GetTextAt(0, 2), "20.00 [cm]");
     grid.OnEndEditCell(0, 2, "12,5");
-    EXPECT_DOUBLE_EQ(data.m_abst_unten_u.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_abst_unten_u.GetValue(), 12.5);
     EXPECT_EQ(grid.GetTextAt(0, 2), "12.50 [cm]");
     EXPECT_TRUE(kostra::testing::ToldAndShown().empty());
     const std::string refusal = grid.CheckTypedValue(0, 2, "150");
     EXPECT_NE(refusal.find(": \"150\" liegt nicht zwischen 1 und 100 cm."), std::string::npos) << refusal;
     grid.OnEndEditCell(0, 2, "150");
-    EXPECT_DOUBLE_EQ(data.m_abst_unten_u.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_abst_unten_u.GetValue(), 12.5);
     ASSERT_EQ(kostra::testing::ToldAndShown().size(), 1u);
     EXPECT_EQ(kostra::testing::ToldAndShown()[0], refusal);
 
@@ -77,8 +77,8 @@ TEST(FieldRow, PlateBarSpacingFromItsRowToTheReportLine) {
     // refused by the row's label, completed with the layer.
     CRovaCalcData fromFile;
     rova_test::Plate(fromFile);
-    fromFile.m_abst_unten_u = 150.0;
-    const std::vector<std::string> messages = RovaRangeMessages(fromFile);
+    fromFile.rec.ein.m_abst_unten_u = 150.0;
+    const std::vector<std::string> messages = RovaRangeMessages(fromFile.rec.ein, fromFile.rec.kept);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Stababstand unten u = 150 cm liegt nicht zwischen 1 und 100 cm.");
 
@@ -88,7 +88,7 @@ TEST(FieldRow, PlateBarSpacingFromItsRowToTheReportLine) {
     const QVDOMHANDLE doc = rova_test::MakeDocument(data, dir.file("Decke.qvx"));
     CRovaCalcData read;
     read.ReadData(doc);
-    EXPECT_DOUBLE_EQ(read.m_abst_unten_u.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(read.rec.ein.m_abst_unten_u.GetValue(), 12.5);
     RecordingRtfOutput log;
     EXPECT_EQ(RovaCalcFunc(doc, 1, &log), 1);
     QVDOM_CloseDoc(doc);

@@ -52,7 +52,7 @@ protected:
 TEST_F(RovaInterfaceTest, MainDialogShell) {
     CRovaData a;
     rova_test::TBeam(a);
-    for (int i = 0; i < 6; ++i) a.m_Anmerkungen[static_cast<std::size_t>(i)] = "Reiter " + std::to_string(i);
+    for (int i = 0; i < 6; ++i) a.rec.ein.m_Anmerkungen[static_cast<std::size_t>(i)] = "Reiter " + std::to_string(i);
     a.m_posDesc = "Unterzug";
     const QVDOMHANDLE doc = rova_test::MakeDocument(a);
 
@@ -68,19 +68,19 @@ TEST_F(RovaInterfaceTest, MainDialogShell) {
     EXPECT_EQ(dlg->GetCurSel(), 0);
     std::string text = "vorher";
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
-    EXPECT_EQ(dlg->m_data.m_Anmerkungen[0], "vorher");
+    EXPECT_EQ(dlg->m_data.rec.ein.m_Anmerkungen[0], "vorher");
     // No tab selected: an annotation neither changes nor is read.
     dlg->SetCurSel(-1);
     text = "danach";
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
     EXPECT_EQ(text, "danach");
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
-    EXPECT_EQ(dlg->m_data.m_Anmerkungen[0], "vorher");
+    EXPECT_EQ(dlg->m_data.rec.ein.m_Anmerkungen[0], "vorher");
 
     // (A window of another class reads nothing: the shared interface cases.)
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_EQ(dlg->m_data.m_hDoc, doc);
-    EXPECT_EQ(dlg->m_data.m_Querschnitt, CRovaData::kPlattenbalken);
+    EXPECT_EQ(dlg->m_data.rec.ein.m_Querschnitt, CRovaData::kPlattenbalken);
     EXPECT_EQ(dlg->GetCurSel(), CRovaDlg::kStartTab);
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
     EXPECT_EQ(text, "Reiter 2");

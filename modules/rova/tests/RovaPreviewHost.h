@@ -69,11 +69,11 @@ inline void CalculateInThisProcess() {
 // each edge of its outline.
 inline void FilledCircle(CRovaData& circle) {
     Circle(circle, 40);
-    circle.m_Namen = {""};
+    circle.rec.ein.m_Namen = {""};
     RovaSectionOutline outline;
     BuildSectionOutline(circle, outline, false);
-    circle.m_Punkte.clear();
-    for (std::size_t i = 0; i < outline.y.size(); ++i) circle.m_Punkte.push_back({outline.y[i], outline.z[i]});
+    circle.rec.ein.m_Punkte.clear();
+    for (std::size_t i = 0; i < outline.y.size(); ++i) circle.rec.ein.m_Punkte.push_back({outline.y[i], outline.z[i]});
     PlaceEdgeBars(circle);
 }
 

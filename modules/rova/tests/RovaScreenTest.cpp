@@ -99,7 +99,7 @@ TEST_F(RovaScreen, PreviewAndSettingsSheet) {
     ClickTab(preview.m_tab, 0);
     ASSERT_TRUE(preview.m_page2D.IsWindowVisible());
     CRovaData& data = opened.m_main->m_data;
-    data.m_nInteraktion = 2;
+    data.rec.view.m_nInteraktion = 2;
     preview.m_page2D.SetEditState(CRovaPreviewDlg2D::kEdgePicking);
     data.Draw2D(0);
     Settle();
@@ -116,11 +116,11 @@ TEST_F(RovaScreen, PreviewAndSettingsSheet) {
         shooting = false;
     };
     host.SetTimer(kTick, kTickEvery);
-    const auto& p = data.m_Punkte;
+    const auto& p = data.rec.ein.m_Punkte;
     ClickOn(preview.m_page2D.m_view,
             rova_test::PixelOf(preview.m_page2D.m_view, (p[3].y + p[4].y) / 2, (p[3].z + p[4].z) / 2));
     EXPECT_EQ(edge, 3);
-    EXPECT_EQ(data.m_nInteraktion, 0);
+    EXPECT_EQ(data.rec.view.m_nInteraktion, 0);
 
     // The settings sheet, as its hidden button opens it.
     int step = 0;
@@ -194,7 +194,7 @@ TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
     CRovaData data;
     rova_test::Rectangle(data);
     data.m_norm = DocumentCode::FromNumber(1);
-    data.m_GrafDehn = data.m_GrafSpann = 1;
+    data.rec.ein.m_GrafDehn = data.rec.ein.m_GrafSpann = 1;
     CRovaDlgSteuer page;
     page.AttachData(&data);
     ASSERT_TRUE(page.Create(CRovaDlgSteuer::IDD, &host));
@@ -204,10 +204,10 @@ TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_ec2.png"), 1000);
 
     ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeSia));
-    EXPECT_EQ(RovaNumberOf(data.m_Norm), 2);
+    EXPECT_EQ(RovaNumberOf(data.rec.ein.m_Norm), 2);
     EXPECT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kPicSia)->IsWindowVisible());
     ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeDin));
-    EXPECT_EQ(RovaNumberOf(data.m_Norm), 0);
+    EXPECT_EQ(RovaNumberOf(data.rec.ein.m_Norm), 0);
     ASSERT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kExposure)->IsWindowVisible());
     Settle();
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_din.png"), 1000);
@@ -245,10 +245,10 @@ TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
     ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kOutput));
     host.KillTimer(kTick);
     EXPECT_GE(step, 2);
-    EXPECT_EQ(data.m_Zusammenfassung, 1);
-    EXPECT_EQ(data.m_TabNachweis, 1);
-    EXPECT_EQ(data.m_GrafDehn, 0);
-    EXPECT_EQ(data.m_GrafSpann, 0);
+    EXPECT_EQ(data.rec.ein.m_Zusammenfassung, 1);
+    EXPECT_EQ(data.rec.ein.m_TabNachweis, 1);
+    EXPECT_EQ(data.rec.ein.m_GrafDehn, 0);
+    EXPECT_EQ(data.rec.ein.m_GrafSpann, 0);
     page.DestroyWindow();
 }
 
@@ -260,7 +260,7 @@ TEST_F(RovaScreen, ShearParametersDialog) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 440, 340), "Pos 1 - System", WS_VISIBLE));
     CRovaData data;
     rova_test::Rectangle(data, 30.0, 60.0);
-    data.m_Schub = 0;
+    data.rec.ein.m_Schub = 0;
     int step = 0;
     bool busy = false;
     std::string divisor;
@@ -286,9 +286,9 @@ TEST_F(RovaScreen, ShearParametersDialog) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     host.KillTimer(kTick);
     EXPECT_EQ(divisor, "4");
-    EXPECT_EQ(data.m_SchubDm, 4);
-    EXPECT_NEAR(data.m_SchubTeff, 7.0, 1e-12);
-    EXPECT_EQ(data.m_SchubPX.size(), 4u);
+    EXPECT_EQ(data.rec.ein.m_SchubDm, 4);
+    EXPECT_NEAR(data.rec.ein.m_SchubTeff, 7.0, 1e-12);
+    EXPECT_EQ(data.rec.ein.m_SchubPX.size(), 4u);
 }
 
 // The material grid and the plate reinforcement grid of a plate position,
@@ -316,7 +316,7 @@ TEST_F(RovaScreen, MaterialAndPlateGrids) {
     // A key starts the edit with the cell's text: it is cleared, then typed.
     Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
                        VK_BACK, VK_BACK, VK_BACK, '1', '5', VK_RETURN});
-    EXPECT_DOUBLE_EQ(data.m_abst_oben_u.GetValue(), 15.0);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_abst_oben_u.GetValue(), 15.0);
     Settle();
     EXPECT_GT(Shot(host.m_hWnd, "screen_material_and_plate_grids.png"), 1000);
 }
@@ -350,8 +350,8 @@ TEST_F(RovaScreen, SystemPage) {
                        VK_BACK, VK_BACK, VK_BACK, '4', '0', VK_RETURN});
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(page->m_sectionGrid.GetTextAt(0, 1), "30.00 [cm]");
-    EXPECT_DOUBLE_EQ(data.m_Liniendaten[1].GetValue(), 30.0);
-    EXPECT_EQ(data.m_Rand.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_Liniendaten[1].GetValue(), 30.0);
+    EXPECT_EQ(data.rec.ein.m_Rand.size(), 2u);
 
     // A fresh rectangle changes kind without a box.
     win::test::ResetMessageBoxes();
@@ -359,7 +359,7 @@ TEST_F(RovaScreen, SystemPage) {
     page->UpdatePage(TRUE);
     ClickCentre(*page->GetDlgItem(CRovaDlgSystem::kPlattenbalken));
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
-    EXPECT_EQ(data.m_Querschnitt, CRovaData::kPlattenbalken);
+    EXPECT_EQ(data.rec.ein.m_Querschnitt, CRovaData::kPlattenbalken);
     EXPECT_EQ(page->m_sectionGrid.GetRowCount(), 12);
     Settle();
     EXPECT_GT(Shot(host.m_hWnd, "screen_system_tbeam.png"), 1000);
@@ -400,7 +400,7 @@ TEST_F(RovaScreen, SystemPageOfANewPositionTakesWhatIsTypedAndRefusesTheRest) {
     page->UpdatePage(FALSE);
     ASSERT_TRUE(WaitDrawn(host.m_hWnd));
     CRovaDlgSystemGrid& grid = page->m_sectionGrid;
-    ASSERT_EQ(data.m_Querschnitt, CRovaData::kRechteck);
+    ASSERT_EQ(data.rec.ein.m_Querschnitt, CRovaData::kRechteck);
     EXPECT_EQ(grid.GetTextAt(0, 0), "Breite");
     EXPECT_EQ(grid.GetTextAt(0, 1), "");
     EXPECT_EQ(grid.GetTextAt(1, 1), "");
@@ -414,8 +414,8 @@ TEST_F(RovaScreen, SystemPageOfANewPositionTakesWhatIsTypedAndRefusesTheRest) {
     PressKey(grid, VK_RETURN);
     PressKey(grid, VK_ESCAPE);
     EXPECT_EQ(grid.GetTextAt(0, 1), "30.00 [cm]");
-    ASSERT_GE(data.m_Liniendaten.size(), 2u);
-    EXPECT_DOUBLE_EQ(data.m_Liniendaten[1].GetValue(), 30.0);
+    ASSERT_GE(data.rec.ein.m_Liniendaten.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.rec.ein.m_Liniendaten[1].GetValue(), 30.0);
 
     for (const std::string& typed : {std::string("7abc"), std::string("1e400"), std::string("abc"), std::string("-5"),
                                      std::string(150, '9')}) {
@@ -432,8 +432,8 @@ TEST_F(RovaScreen, SystemPageOfANewPositionTakesWhatIsTypedAndRefusesTheRest) {
         EXPECT_EQ(grid.GetTextAt(1, 1), "");
     }
     // The height is still to be entered: the calculation says so.
-    ASSERT_FALSE(data.m_Namen.empty());
-    EXPECT_EQ(data.m_Namen[0], "Höhe");
+    ASSERT_FALSE(data.rec.ein.m_Namen.empty());
+    EXPECT_EQ(data.rec.ein.m_Namen[0], "Höhe");
     page->DestroyWindow();
     page.reset();
 }
@@ -466,10 +466,10 @@ TEST_F(RovaScreen, MainDialogWalksEveryTab) {
             ClickOn(grid, cell.CenterPoint());
             Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
                                VK_BACK, VK_BACK, VK_BACK, VK_BACK, '2', '5', '0', VK_RETURN});
-            EXPECT_DOUBLE_EQ(main.m_data.m_GridLastdaten[0].Vz.GetValue(), 250.0);
+            EXPECT_DOUBLE_EQ(main.m_data.rec.ein.m_GridLastdaten[0].Vz.GetValue(), 250.0);
         }
         if (tab == CRovaDlg::kTabErgebnisse) {
-            EXPECT_FALSE(main.m_data.m_Nachweis.empty());
+            EXPECT_FALSE(main.m_data.rec.erg.m_Nachweis.empty());
             HTREEITEM first = main.m_results.m_tree.GetRootItem();
             ASSERT_NE(first, nullptr);
             HTREEITEM leaf = main.m_results.m_tree.GetChildItem(first);
@@ -485,6 +485,6 @@ TEST_F(RovaScreen, MainDialogWalksEveryTab) {
     rova_test::Call("GetData", {{"CWnd*", rova_test::Value(static_cast<CWnd*>(&main))}, {"int", opened.m_doc}});
     CRovaData saved;
     saved.ReadData(opened.m_doc);
-    ASSERT_FALSE(saved.m_GridLastdaten.empty());
-    EXPECT_DOUBLE_EQ(saved.m_GridLastdaten[0].Vz.GetValue(), 250.0);
+    ASSERT_FALSE(saved.rec.ein.m_GridLastdaten.empty());
+    EXPECT_DOUBLE_EQ(saved.rec.ein.m_GridLastdaten[0].Vz.GetValue(), 250.0);
 }

@@ -32,18 +32,18 @@ class RovaSketch2D : public rova_test::SketchTest {
 protected:
     // A rectangle with names and edge values as the system page leaves them.
     void Rectangle(std::vector<std::string> names, std::vector<double> values) {
-        m_data.m_Querschnitt = CRovaData::kRechteck;
-        m_data.m_Namen = std::move(names);
-        m_data.m_Liniendaten.clear();
-        for (double v : values) m_data.m_Liniendaten.emplace_back(v);
-        m_data.m_Rand.clear();
+        m_data.rec.ein.m_Querschnitt = CRovaData::kRechteck;
+        m_data.rec.ein.m_Namen = std::move(names);
+        m_data.rec.ein.m_Liniendaten.clear();
+        for (double v : values) m_data.rec.ein.m_Liniendaten.emplace_back(v);
+        m_data.rec.ein.m_Rand.clear();
     }
     void ExpectPoints(const std::vector<CRovaData::CRovaPoint>& expected, double tolerance) {
-        ASSERT_EQ(m_data.m_Punkte.size(), expected.size());
+        ASSERT_EQ(m_data.rec.ein.m_Punkte.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_NEAR(m_data.m_Punkte[i].y, expected[i].y, tolerance);
-            EXPECT_NEAR(m_data.m_Punkte[i].z, expected[i].z, tolerance);
+            EXPECT_NEAR(m_data.rec.ein.m_Punkte[i].y, expected[i].y, tolerance);
+            EXPECT_NEAR(m_data.rec.ein.m_Punkte[i].z, expected[i].z, tolerance);
         }
     }
     // The labels of the dimension lines, in drawing order.
@@ -85,11 +85,11 @@ TEST_F(RovaSketch2D, RectangleTakesMissingDimensionsFromTheOthers) {
         Rectangle(c.names, c.values);
         const Calls calls = Draw2D();
         ExpectPoints({{c.b, c.h}, {c.b, 0}, {0, 0}, {0, c.h}}, 1e-4);
-        EXPECT_NEAR(m_data.m_xs, c.b / 2, 1e-4);
-        EXPECT_NEAR(m_data.m_ys, c.h / 2, 1e-4);
+        EXPECT_NEAR(m_data.rec.kept.m_xs, c.b / 2, 1e-4);
+        EXPECT_NEAR(m_data.rec.kept.m_ys, c.h / 2, 1e-4);
         EXPECT_EQ(DimensionTexts(calls), c.labels);
-        EXPECT_EQ(m_data.m_Namen.size(), 2u);
-        EXPECT_EQ(m_data.m_Liniendaten.size(), 4u);
+        EXPECT_EQ(m_data.rec.ein.m_Namen.size(), 2u);
+        EXPECT_EQ(m_data.rec.ein.m_Liniendaten.size(), 4u);
         EXPECT_EQ(Named(calls, "SetCaption").back(), "SetCaption(\"Rechteckquerschnitt\", 8, 15)");
     }
 }
@@ -100,19 +100,19 @@ TEST_F(RovaSketch2D, RectangleTakesMissingDimensionsFromTheOthers) {
 // from it: hpl = 40 / 1.5 = 26.67, bpl = 40 / 0.6 = 66.67 (hand calculation).
 TEST_F(RovaSketch2D, TBeamTakesItsProportions) {
     rova_test::TBeam(m_data);
-    m_data.m_Namen = {"hpl", "hvl", "hs", "bpl", "bvl", "bsl", "bs", "bsr", "bvr", "bpr", "hvr", "hpr"};
+    m_data.rec.ein.m_Namen = {"hpl", "hvl", "hs", "bpl", "bvl", "bsl", "bs", "bsr", "bvr", "bpr", "hvr", "hpr"};
     Draw2D();
     // C, E; F, G; H, hpr; W, hpr; W, 0; 0, 0; 0, hpl; bpl, hpl; A, D; B, E.
     ExpectPoints({{95, 60}, {100, 30}, {110, 20}, {160, 20}, {160, 0}, {0, 0}, {0, 20}, {50, 20}, {60, 30}, {65, 60}},
                  1e-9);
 
-    m_data.m_Namen[6].clear();
-    m_data.m_MassLiniendaten[6] = 40.0;
+    m_data.rec.ein.m_Namen[6].clear();
+    m_data.rec.ein.m_MassLiniendaten[6] = 40.0;
     const Calls calls = Draw2D();
-    EXPECT_NEAR(m_data.m_Punkte[6].z, 26.67, 0.005);  // (0, hpl)
-    EXPECT_NEAR(m_data.m_Punkte[7].y, 66.67, 0.005);  // (bpl, hpl)
+    EXPECT_NEAR(m_data.rec.ein.m_Punkte[6].z, 26.67, 0.005);  // (0, hpl)
+    EXPECT_NEAR(m_data.rec.ein.m_Punkte[7].y, 66.67, 0.005);  // (bpl, hpl)
     // bs itself, and the web's dimension line without a text.
-    EXPECT_NEAR(m_data.m_Punkte[0].y - m_data.m_Punkte[9].y, 40.0, 1e-4);
+    EXPECT_NEAR(m_data.rec.ein.m_Punkte[0].y - m_data.rec.ein.m_Punkte[9].y, 40.0, 1e-4);
     const std::vector<std::string> labels = {"hpl", "hvl", "hs", "bpr", "bvr", "bsr", "", "bsl", "bvl", "bpl",
                                              "hpr", "hvr"};
     EXPECT_EQ(DimensionTexts(calls), labels);
@@ -121,7 +121,7 @@ TEST_F(RovaSketch2D, TBeamTakesItsProportions) {
     // A dimension of 0 draws no line, but the outline stays.
     rova_test::TBeam(m_data);  // no haunches: hvl, bvl, bsl, bsr, bvr, hvr are 0
     EXPECT_EQ(DimensionTexts(Draw2D()).size(), 6u);
-    EXPECT_EQ(m_data.m_Punkte.size(), 10u);
+    EXPECT_EQ(m_data.rec.ein.m_Punkte.size(), 10u);
 }
 
 // A circle's radius is 20 while its name is open, whatever its edge value;
@@ -146,18 +146,18 @@ TEST_F(RovaSketch2D, CircleAndRingRadii) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_data.m_Querschnitt = c.kind;
-        m_data.m_Namen = c.names;
-        m_data.m_Liniendaten.clear();
-        for (double v : c.values) m_data.m_Liniendaten.emplace_back(v);
-        m_data.m_Liniendaten.resize(c.kind == CRovaData::kKreis ? 21 : 22);
-        m_data.m_Rand.clear();
+        m_data.rec.ein.m_Querschnitt = c.kind;
+        m_data.rec.ein.m_Namen = c.names;
+        m_data.rec.ein.m_Liniendaten.clear();
+        for (double v : c.values) m_data.rec.ein.m_Liniendaten.emplace_back(v);
+        m_data.rec.ein.m_Liniendaten.resize(c.kind == CRovaData::kKreis ? 21 : 22);
+        m_data.rec.ein.m_Rand.clear();
         const Calls calls = Draw2D();
-        ASSERT_EQ(m_data.m_Punkte.size(), 20u);
-        EXPECT_NEAR(m_data.m_Punkte[0].z, c.outer, 1e-9);
-        EXPECT_NEAR(m_data.m_Punkte[5].y, c.outer, 1e-9);
-        EXPECT_NEAR(m_data.m_xs, 0.0, 1e-9);
-        EXPECT_NEAR(m_data.m_ys, 0.0, 1e-9);
+        ASSERT_EQ(m_data.rec.ein.m_Punkte.size(), 20u);
+        EXPECT_NEAR(m_data.rec.ein.m_Punkte[0].z, c.outer, 1e-9);
+        EXPECT_NEAR(m_data.rec.ein.m_Punkte[5].y, c.outer, 1e-9);
+        EXPECT_NEAR(m_data.rec.kept.m_xs, 0.0, 1e-9);
+        EXPECT_NEAR(m_data.rec.kept.m_ys, 0.0, 1e-9);
         if (c.inner > 0) {
             // The inner dimension runs from the hole's point 5 to its point 15.
             const std::vector<double> inner = Numbers(Named(calls, "DrawDimension").at(1));
@@ -174,9 +174,9 @@ TEST_F(RovaSketch2D, CircleAndRingRadii) {
 // but keeps its edge values, which are its dimensions.
 TEST_F(RovaSketch2D, EdgePickingTagsTheEdgesAndStoresTheirLengths) {
     rova_test::Circle(m_data, 40);
-    m_data.m_Namen = {""};
-    for (std::size_t i = 1; i <= 20; ++i) m_data.m_Liniendaten[i] = 0.0;
-    m_data.m_nInteraktion = 2;
+    m_data.rec.ein.m_Namen = {""};
+    for (std::size_t i = 1; i <= 20; ++i) m_data.rec.ein.m_Liniendaten[i] = 0.0;
+    m_data.rec.view.m_nInteraktion = 2;
     const Calls calls = Draw2D();
     Calls tags;
     for (const std::string& c : Named(calls, "SetTextBackground"))
@@ -186,15 +186,15 @@ TEST_F(RovaSketch2D, EdgePickingTagsTheEdgesAndStoresTheirLengths) {
     EXPECT_EQ(Named(calls, "DrawLine").size(), 20u);
     const double chord = 40.0 * std::sin(std::numbers::pi / 20);
     EXPECT_NEAR(chord, 6.2574, 1e-4);
-    for (std::size_t i = 1; i <= 20; ++i) EXPECT_NEAR(m_data.m_Liniendaten[i].GetValue(), chord, 1e-9);
+    for (std::size_t i = 1; i <= 20; ++i) EXPECT_NEAR(m_data.rec.ein.m_Liniendaten[i].GetValue(), chord, 1e-9);
     EXPECT_EQ(Named(calls, "SetCaption").back(), "SetCaption(\"Bitte Kante per Mausklick auswählen\", 8, 20)");
 
     Rectangle({"", ""}, {50, 30, 50, 30});
-    m_data.m_nInteraktion = 2;
+    m_data.rec.view.m_nInteraktion = 2;
     const Calls rect = Draw2D();
     EXPECT_EQ(Named(rect, "DrawLine").size(), 4u);
-    EXPECT_EQ(m_data.m_Liniendaten[0].GetValue(), 50.0);
-    EXPECT_EQ(m_data.m_Liniendaten[1].GetValue(), 30.0);
+    EXPECT_EQ(m_data.rec.ein.m_Liniendaten[0].GetValue(), 50.0);
+    EXPECT_EQ(m_data.rec.ein.m_Liniendaten[1].GetValue(), 30.0);
 }
 
 // Bars along the bottom edge of a 30 x 50 rectangle (edge 3 from (0, 50) to
@@ -217,13 +217,13 @@ TEST_F(RovaSketch2D, EdgeBarsWhereTheCalculationLaysThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distribution << "/" << c.spacing << "/" << c.as);
         Rectangle({"", ""}, {50, 30, 50, 30});
-        m_data.m_MassLiniendaten = {CDouble(50.0), CDouble(30.0)};
+        m_data.rec.ein.m_MassLiniendaten = {CDouble(50.0), CDouble(30.0)};
         CRovaData::QData::S_Rand bar = rova_test::Edge(3, 1, c.distribution, 6, 20, c.as, 4.0, c.spacing);
         bar.anzahl = static_cast<int>(c.ys.size());
         // Stale points of some other edge: not read.
         bar.laenge = 7.0;
         bar.y1 = 0, bar.z1 = 0, bar.y2 = 0, bar.z2 = 0;
-        m_data.m_Rand = {bar};
+        m_data.rec.ein.m_Rand = {bar};
         const Calls arcs = Named(Draw2D(), "DrawArc");
         ASSERT_EQ(arcs.size(), c.ys.size());
         for (std::size_t i = 0; i < arcs.size(); ++i) {
@@ -250,7 +250,7 @@ TEST_F(RovaSketch2D, TheTBeamsBarsLieInItsFlangeAndWeb) {
     CRovaData::QData::S_Rand top = rova_test::Edge(4, 2, 4, 2, 10, 5.5, 3.0, 15.0);
     CRovaData::QData::S_Rand bottom = rova_test::Edge(9, 1, 4, 7, 25, 19.63, 3.5, 6.8);
     top.anzahl = 7, bottom.anzahl = 4;
-    m_data.m_Rand = {bottom, top};
+    m_data.rec.ein.m_Rand = {bottom, top};
     struct Bar {
         double y, z, r;
     };
@@ -287,12 +287,12 @@ TEST_F(RovaSketch2D, TheTBeamsBarsLieInItsFlangeAndWeb) {
 // 3, 23, 43, 63, 83 for a spacing of 20.
 TEST_F(RovaSketch2D, PlateRowWithoutSpacingIsLeftOut) {
     rova_test::Plate(m_data);
-    m_data.m_Rand.clear();
-    for (CDouble* value : RovaPlateFields().Numbers(m_data)) *value = 3.0;
-    m_data.m_alfa_u = 0.0;
-    m_data.m_alfa_v = 90.0;
-    m_data.m_abst_unten_u = m_data.m_abst_oben_v = m_data.m_abst_unten_v = 20.0;
-    m_data.m_abst_oben_u = 0.0;
+    m_data.rec.ein.m_Rand.clear();
+    for (CDouble* value : RovaPlateFields().Numbers(m_data.rec.ein)) *value = 3.0;
+    m_data.rec.ein.m_alfa_u = 0.0;
+    m_data.rec.ein.m_alfa_v = 90.0;
+    m_data.rec.ein.m_abst_unten_u = m_data.rec.ein.m_abst_oben_v = m_data.rec.ein.m_abst_unten_v = 20.0;
+    m_data.rec.ein.m_abst_oben_u = 0.0;
     const Calls calls = Draw2D();
     const Calls arcs = Named(calls, "DrawArc");
     ASSERT_EQ(arcs.size(), 15u);
@@ -322,25 +322,26 @@ TEST_F(RovaSketch2D, ShortListsStopTheSketch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_data.m_Querschnitt = c.kind;
-        m_data.m_Namen.assign(c.names, "");
-        m_data.m_Liniendaten.assign(c.values, CDouble(10.0));
-        m_data.m_MassLiniendaten.assign(c.dimensions, CDouble(10.0));
-        m_data.m_Rand = {rova_test::Edge(0, 1, 0, 6, 20, 3.14, 4.0, 10.0)};
-        m_data.m_Punkte = {{1, 2}};
+        m_data.rec.ein.m_Querschnitt = c.kind;
+        m_data.rec.ein.m_Namen.assign(c.names, "");
+        m_data.rec.ein.m_Liniendaten.assign(c.values, CDouble(10.0));
+        m_data.rec.ein.m_MassLiniendaten.assign(c.dimensions, CDouble(10.0));
+        m_data.rec.ein.m_Rand = {rova_test::Edge(0, 1, 0, 6, 20, 3.14, 4.0, 10.0)};
+        m_data.rec.ein.m_Punkte = {{1, 2}};
         const Calls calls = Draw2D();
         EXPECT_TRUE(Named(calls, "DrawPolygon").empty());
         EXPECT_TRUE(Named(calls, "DrawArc").empty());
         EXPECT_TRUE(Named(calls, "Refresh").empty());
-        EXPECT_EQ(m_data.m_Punkte.size(), 1u);
+        EXPECT_EQ(m_data.rec.ein.m_Punkte.size(), 1u);
     }
     // A bar on an edge the section does not have is not laid by the
     // calculation, which refuses the position naming it: no bar is drawn
     // for it, the others are.
     Rectangle({"", ""}, {50, 30, 50, 30});
-    m_data.m_MassLiniendaten = {CDouble(50.0), CDouble(30.0)};
-    m_data.m_Rand = {rova_test::Edge(0, 1, 0, 6, 20, 3.14, 4.0, 10.0), rova_test::Edge(7, 1, 0, 6, 20, 3.14, 4.0, 10.0),
-                     rova_test::Edge(1, 1, 0, 6, 20, 3.14, 4.0, 10.0)};
+    m_data.rec.ein.m_MassLiniendaten = {CDouble(50.0), CDouble(30.0)};
+    m_data.rec.ein.m_Rand = {rova_test::Edge(0, 1, 0, 6, 20, 3.14, 4.0, 10.0),
+                             rova_test::Edge(7, 1, 0, 6, 20, 3.14, 4.0, 10.0),
+                             rova_test::Edge(1, 1, 0, 6, 20, 3.14, 4.0, 10.0)};
     const Calls calls = Draw2D();
     EXPECT_EQ(Named(calls, "DrawArc").size(), 2u);
     EXPECT_EQ(Named(calls, "Refresh").size(), 2u);  // the rectangle's own and the sketch's
@@ -350,13 +351,13 @@ TEST_F(RovaSketch2D, ShortListsStopTheSketch) {
 // no outline.
 TEST_F(RovaSketch2D, WithoutAViewNothingHappens) {
     m_data.m_pGraph2D = nullptr;
-    m_data.m_Namen.clear();
-    m_data.m_Punkte.clear();
+    m_data.rec.ein.m_Namen.clear();
+    m_data.rec.ein.m_Punkte.clear();
     m_view2D.GetControl()->ClearCalls();
     m_data.Draw2D(0);
     EXPECT_TRUE(m_view2D.GetControl()->Calls().empty());
-    EXPECT_TRUE(m_data.m_Namen.empty());
-    EXPECT_TRUE(m_data.m_Punkte.empty());
+    EXPECT_TRUE(m_data.rec.ein.m_Namen.empty());
+    EXPECT_TRUE(m_data.rec.ein.m_Punkte.empty());
 }
 
 // The hover event gets an empty hover text.
@@ -378,12 +379,12 @@ TEST_F(RovaSketch2D, EachKindAsGoldenCallsAndPicture) {
         {"kreis",
          [](CRovaData& d) {
              rova_test::Circle(d, 40);
-             d.m_Namen = {""};
+             d.rec.ein.m_Namen = {""};
          }},
         {"kreisring",
          [](CRovaData& d) {
              rova_test::Ring(d, 60, 40);
-             d.m_Namen = {"", ""};
+             d.rec.ein.m_Namen = {"", ""};
          }},
         {"platte", [](CRovaData& d) { rova_test::Plate(d); }},
     };
@@ -423,19 +424,19 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
              rova_test::TBeam(d);
              // hpl, hvl, hs, bpl, bvl, bsl, bs, bsr, bvr, bpr, hvr, hpr
              const double dims[] = {18, 8, 44, 60, 15, 6, 30, 6, 15, 60, 8, 18};
-             d.m_MassLiniendaten.clear();
-             for (double v : dims) d.m_MassLiniendaten.emplace_back(v);
-             d.m_Rand.clear();
+             d.rec.ein.m_MassLiniendaten.clear();
+             for (double v : dims) d.rec.ein.m_MassLiniendaten.emplace_back(v);
+             d.rec.ein.m_Rand.clear();
          }},
         {"kreis",
          [](CRovaData& d) {
              rova_test::Circle(d, 40);
-             d.m_Namen = {""};
+             d.rec.ein.m_Namen = {""};
          }},
         {"kreisring",
          [](CRovaData& d) {
              rova_test::Ring(d, 60, 40);
-             d.m_Namen = {"", ""};
+             d.rec.ein.m_Namen = {"", ""};
          }},
         {"platte", [](CRovaData& d) { rova_test::Plate(d); }},
     };

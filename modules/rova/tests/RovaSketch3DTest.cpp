@@ -57,9 +57,9 @@ TEST_F(RovaSketch3D, RectangleBodyLengthAndCaption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flaebem);
         rova_test::Rectangle(m_data, 20, 40);
-        m_data.m_Flaebem = c.flaebem;
-        m_data.m_Rand.clear();
-        m_data.m_nAktKollektiv = -1;
+        m_data.rec.ein.m_Flaebem = c.flaebem;
+        m_data.rec.ein.m_Rand.clear();
+        m_data.rec.view.m_nAktKollektiv = -1;
         const Calls calls = Draw3D();
         EXPECT_EQ(calls.front(), "Clear(1, 1, 1)");
         EXPECT_EQ(Named(calls, "DefineProfile").at(0), "DefineProfile(4, [20 40 20 0 0 0 0 40])");
@@ -80,9 +80,9 @@ TEST_F(RovaSketch3D, LoadsAtFixedPlacesOrScaledByTheSecondEdge) {
         SCOPED_TRACE(b);
         m_data.Reset();
         rova_test::Plate(m_data);
-        m_data.m_Liniendaten[1] = b;
-        m_data.m_MassLiniendaten[1] = b;
-        m_data.m_nAktKollektiv = 0;
+        m_data.rec.ein.m_Liniendaten[1] = b;
+        m_data.rec.ein.m_MassLiniendaten[1] = b;
+        m_data.rec.view.m_nAktKollektiv = 0;
         Draw2D();  // the outline the loads are placed on
         const Calls calls = Draw3D();
         const Calls arrows = Named(calls, "DrawArrow");
@@ -99,7 +99,7 @@ TEST_F(RovaSketch3D, LoadsAtFixedPlacesOrScaledByTheSecondEdge) {
         SCOPED_TRACE(b);
         m_data.Reset();
         rova_test::Rectangle(m_data, b, 50);
-        m_data.m_nAktKollektiv = 0;
+        m_data.rec.view.m_nAktKollektiv = 0;
         Draw2D();
         const Calls calls = Draw3D();
         // xs = b / 2, ys = 25; the collective: Vz 120, T 5, My 180.
@@ -112,9 +112,9 @@ TEST_F(RovaSketch3D, LoadsAtFixedPlacesOrScaledByTheSecondEdge) {
                   (std::vector<std::string>{"T=5.00 kNm", "My=180.00 kNm", "Mz=0.00 kNm"}));
     }
     // No current collective, or one beyond the records: no loads.
-    m_data.m_nAktKollektiv = -1;
+    m_data.rec.view.m_nAktKollektiv = -1;
     EXPECT_TRUE(Named(Draw3D(), "DrawArrow").empty());
-    m_data.m_nAktKollektiv = 5;
+    m_data.rec.view.m_nAktKollektiv = 5;
     const Calls beyond = Draw3D();
     EXPECT_TRUE(Named(beyond, "DrawArrow").empty());
     EXPECT_NE(beyond.back(), "Refresh()");  // the sketch stopped
@@ -126,12 +126,13 @@ TEST_F(RovaSketch3D, LoadsAtFixedPlacesOrScaledByTheSecondEdge) {
 // its margin (y > 1.09) miss it, so each layer has six bars at 0 ... 1.0.
 TEST_F(RovaSketch3D, PlateLayersRunAlongTheirDirections) {
     rova_test::Plate(m_data);
-    m_data.m_Rand.clear();
-    m_data.m_nAktKollektiv = -1;
-    for (CDouble* s : {&m_data.m_abst_oben_u, &m_data.m_abst_unten_u, &m_data.m_abst_oben_v, &m_data.m_abst_unten_v})
+    m_data.rec.ein.m_Rand.clear();
+    m_data.rec.view.m_nAktKollektiv = -1;
+    for (CDouble* s : {&m_data.rec.ein.m_abst_oben_u, &m_data.rec.ein.m_abst_unten_u, &m_data.rec.ein.m_abst_oben_v,
+                       &m_data.rec.ein.m_abst_unten_v})
         *s = 20.0;
-    m_data.m_alfa_u = 0.0;
-    m_data.m_alfa_v = 90.0;
+    m_data.rec.ein.m_alfa_u = 0.0;
+    m_data.rec.ein.m_alfa_v = 90.0;
     const Calls calls = Draw3D();
     EXPECT_EQ(Named(calls, "SetBackground").back(), "SetBackground(0xF5F5F5)");
     EXPECT_EQ(Named(calls, "DrawPolygon").size(), 6u);
@@ -148,13 +149,13 @@ TEST_F(RovaSketch3D, PlateLayersRunAlongTheirDirections) {
     }
     // The first top u bar: y = 0, from the margin -0.1 to the last step 1.09,
     // at cover - t/2 = 0.03 - 0.1 (plate 20 cm thick, covers 3 cm).
-    m_data.m_deck_oben_u = 3.0;
+    m_data.rec.ein.m_deck_oben_u = 3.0;
     const Bars again = PlateBars(Draw3D());
     const std::vector<double> expected = {-0.1, 0, -0.07, 1.09, 0, -0.07};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(again.u.at(0).at(i), expected[i], 1e-6) << i;
 
     // A layer whose spacing is 0 is left out.
-    m_data.m_abst_oben_v = 0.0;
+    m_data.rec.ein.m_abst_oben_v = 0.0;
     EXPECT_EQ(PlateBars(Draw3D()).v.size(), 6u);
 }
 
@@ -165,9 +166,9 @@ TEST_F(RovaSketch3D, PlateLayersRunAlongTheirDirections) {
 TEST_F(RovaSketch3D, APlateDrawsNoEdgeBars) {
     rova_test::Plate(m_data);
     rova_test::PlaceEdgeBars(m_data);
-    ASSERT_FALSE(m_data.m_Rand.empty());
+    ASSERT_FALSE(m_data.rec.ein.m_Rand.empty());
     const Calls with = Draw3D();
-    m_data.m_Rand.clear();
+    m_data.rec.ein.m_Rand.clear();
     EXPECT_EQ(with, Draw3D());
 }
 
@@ -175,9 +176,9 @@ TEST_F(RovaSketch3D, APlateDrawsNoEdgeBars) {
 // then 41 inner points from 2 pi back to 0, the last moved to y = 0.001.
 TEST_F(RovaSketch3D, RingBodyHasASlit) {
     rova_test::Ring(m_data, 60, 40);
-    m_data.m_Namen = {"", ""};
-    m_data.m_Rand.clear();
-    m_data.m_nAktKollektiv = -1;
+    m_data.rec.ein.m_Namen = {"", ""};
+    m_data.rec.ein.m_Rand.clear();
+    m_data.rec.view.m_nAktKollektiv = -1;
     const Calls calls = Draw3D();
     const std::vector<double> n = Numbers(Named(calls, "DefineProfile").at(0));
     ASSERT_EQ(n.size(), 1 + 2 * 82u);
@@ -207,19 +208,19 @@ TEST_F(RovaSketch3D, EachKindAsGoldenCallsAndPicture) {
         {"platte",
          [](CRovaData& d) {
              rova_test::Plate(d);
-             d.m_Rand.clear();
+             d.rec.ein.m_Rand.clear();
          }},
         {"rechteck", [](CRovaData& d) { rova_test::Rectangle(d, 30, 50); }},
         {"plattenbalken", [](CRovaData& d) { rova_test::TBeam(d); }},
         {"kreis",
          [](CRovaData& d) {
              rova_test::Circle(d, 40);
-             d.m_Namen = {""};
+             d.rec.ein.m_Namen = {""};
          }},
         {"kreisring",
          [](CRovaData& d) {
              rova_test::Ring(d, 60, 40);
-             d.m_Namen = {"", ""};
+             d.rec.ein.m_Namen = {"", ""};
          }},
     };
     m_view3D.ShowWindow(SW_SHOW);
@@ -230,7 +231,7 @@ TEST_F(RovaSketch3D, EachKindAsGoldenCallsAndPicture) {
         k.fill(m_data);
         Draw2D();
         rova_test::PlaceEdgeBars(m_data);
-        m_data.m_nAktKollektiv = 0;
+        m_data.rec.view.m_nAktKollektiv = 0;
         Draw2D();
         const Calls calls = Draw3D();
         EXPECT_TRUE(kostra::testing::MatchesGolden(rova_test::Joined(calls),

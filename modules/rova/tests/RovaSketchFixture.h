@@ -58,17 +58,19 @@ protected:
 // to the next, over the edge's length less twice the edge distance
 // (circles and rings: the whole chord).
 inline void PlaceEdgeBars(CRovaData& d) {
-    const std::size_t n = d.m_Punkte.size();
+    const std::size_t n = d.rec.ein.m_Punkte.size();
     if (n == 0) return;
-    const bool round = d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring;
-    const std::size_t offset = d.m_Querschnitt == CRovaData::kKreis ? 1 : d.m_Querschnitt == CRovaData::kKreisring ? 2 : 0;
-    for (CRovaData::QData::S_Rand& r : d.m_Rand) {
+    const bool round = d.rec.ein.m_Querschnitt == CRovaData::kKreis || d.rec.ein.m_Querschnitt == CRovaData::kKreisring;
+    const std::size_t offset = d.rec.ein.m_Querschnitt == CRovaData::kKreis       ? 1
+                               : d.rec.ein.m_Querschnitt == CRovaData::kKreisring ? 2
+                                                                                  : 0;
+    for (CRovaData::QData::S_Rand& r : d.rec.ein.m_Rand) {
         const std::size_t k = static_cast<std::size_t>(r.kante) % n;
-        r.y1 = d.m_Punkte[k].y;
-        r.z1 = d.m_Punkte[k].z;
-        r.y2 = d.m_Punkte[(k + 1) % n].y;
-        r.z2 = d.m_Punkte[(k + 1) % n].z;
-        const double length = d.m_Liniendaten.at(k + offset).GetValue();
+        r.y1 = d.rec.ein.m_Punkte[k].y;
+        r.z1 = d.rec.ein.m_Punkte[k].z;
+        r.y2 = d.rec.ein.m_Punkte[(k + 1) % n].y;
+        r.z2 = d.rec.ein.m_Punkte[(k + 1) % n].z;
+        const double length = d.rec.ein.m_Liniendaten.at(k + offset).GetValue();
         r.laenge = round ? length : length - 2 * r.c;
     }
 }

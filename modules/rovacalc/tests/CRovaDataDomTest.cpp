@@ -103,25 +103,25 @@ TEST_F(CRovaDataDom, FixturesWriteBackEqualAfterReading) {
         SCOPED_TRACE(name);
         CRovaCalcData a;
         build(a);
-        a.m_Anmerkungen[3] = "Lasten aus Pos. 12";
-        a.m_Formel = {"1.35*(1)", "1.0*(1+2)"};
-        a.m_Name = {"Ed", "Ed,frequ"};
-        a.m_Typ = {1, 4};
-        a.m_Aktiv = {1, 0};
-        a.m_expositionsKlassen.XC = 3;
-        a.m_Liniendaten.back().SetText("5*4");
+        a.rec.ein.m_Anmerkungen[3] = "Lasten aus Pos. 12";
+        a.rec.ein.m_Formel = {"1.35*(1)", "1.0*(1+2)"};
+        a.rec.ein.m_Name = {"Ed", "Ed,frequ"};
+        a.rec.ein.m_Typ = {1, 4};
+        a.rec.ein.m_Aktiv = {1, 0};
+        a.rec.kept.m_expositionsKlassen.XC = 3;
+        a.rec.ein.m_Liniendaten.back().SetText("5*4");
         CRovaCalcData::RovaErg erg;
         erg.m_Nummer = 203;
         erg.m_G1erfAs = 12.5;
         erg.m_Schub_asyq = 0.25;
         erg.m_Flae_M_v = -3.75;
-        a.m_Nachweis = {erg};
+        a.rec.erg.m_Nachweis = {erg};
         const QVDOMHANDLE first = Document(a);
 
         auto b = Read(first);
-        EXPECT_EQ(b->m_Nachweis.size(), 1u);
-        EXPECT_EQ(b->m_nKollektive, static_cast<int>(a.m_RovaLastdaten.size()));
-        EXPECT_EQ(b->m_nAktKollektiv, -1);
+        EXPECT_EQ(b->rec.erg.m_Nachweis.size(), 1u);
+        EXPECT_EQ(b->rec.ein.m_nKollektive, static_cast<int>(a.rec.ein.m_RovaLastdaten.size()));
+        EXPECT_EQ(b->rec.view.m_nAktKollektiv, -1);
         const QVDOMHANDLE second = Empty();
         b->WriteData(second);
         EXPECT_EQ(ModulePart(second), ModulePart(first));
@@ -133,14 +133,14 @@ TEST_F(CRovaDataDom, FixturesWriteBackEqualAfterReading) {
 TEST_F(CRovaDataDom, FormulaInWertSurvives) {
     CRovaCalcData a;
     rova_test::Rectangle(a);
-    a.m_Liniendaten[0].SetText("b*2");
-    a.m_deck_oben_u.SetText("3+0.5");
+    a.rec.ein.m_Liniendaten[0].SetText("b*2");
+    a.rec.ein.m_deck_oben_u.SetText("3+0.5");
     const QVDOMHANDLE doc = Document(a);
     const auto b = Read(doc);
-    EXPECT_FALSE(b->m_Liniendaten[0].m_plain);
-    EXPECT_STREQ(b->m_Liniendaten[0].GetText(), "b*2");
-    EXPECT_FALSE(b->m_deck_oben_u.m_plain);
-    EXPECT_EQ(b->m_deck_oben_u.GetValue(), 3.5);
+    EXPECT_FALSE(b->rec.ein.m_Liniendaten[0].m_plain);
+    EXPECT_STREQ(b->rec.ein.m_Liniendaten[0].GetText(), "b*2");
+    EXPECT_FALSE(b->rec.ein.m_deck_oben_u.m_plain);
+    EXPECT_EQ(b->rec.ein.m_deck_oben_u.GetValue(), 3.5);
 }
 
 // Version 7.0 stores outline points as two 32-bit integers; from 7.01 on
@@ -150,14 +150,14 @@ TEST_F(CRovaDataDom, OldVersionsReadTheirPointLayouts) {
     const QVDOMHANDLE v700 = Empty("7.00");
     SetBinary(System(v700), "Punkte", ints);
     const auto a = Read(v700);
-    ASSERT_EQ(a->m_Punkte.size(), 2u);
-    EXPECT_EQ(a->m_Punkte[1].y, 5.0);
-    EXPECT_EQ(a->m_Punkte[1].z, 6.0);
-    EXPECT_EQ(a->m_Punkte[0].z, -4.0);
+    ASSERT_EQ(a->rec.ein.m_Punkte.size(), 2u);
+    EXPECT_EQ(a->rec.ein.m_Punkte[1].y, 5.0);
+    EXPECT_EQ(a->rec.ein.m_Punkte[1].z, 6.0);
+    EXPECT_EQ(a->rec.ein.m_Punkte[0].z, -4.0);
 
     const QVDOMHANDLE v701 = Empty("7.01");
     SetBinary(System(v701), "Punkte", ints);
-    EXPECT_EQ(Read(v701)->m_Punkte.size(), 1u);
+    EXPECT_EQ(Read(v701)->rec.ein.m_Punkte.size(), 1u);
 }
 
 // Up to 7.03 the edge values and dimensions are binary arrays; the children
@@ -173,14 +173,14 @@ TEST_F(CRovaDataDom, OldVersionsReadBinaryEdgeValues) {
         const auto p = Read(doc);
         const CRovaCalcData& d = *p;
         if (std::string(version) == "7.02") {
-            ASSERT_EQ(d.m_Liniendaten.size(), 4u);
-            EXPECT_EQ(d.m_Liniendaten[1].GetValue(), 30.0);
-            EXPECT_TRUE(d.m_Liniendaten[1].m_plain);
-            ASSERT_EQ(d.m_MassLiniendaten.size(), 2u);
+            ASSERT_EQ(d.rec.ein.m_Liniendaten.size(), 4u);
+            EXPECT_EQ(d.rec.ein.m_Liniendaten[1].GetValue(), 30.0);
+            EXPECT_TRUE(d.rec.ein.m_Liniendaten[1].m_plain);
+            ASSERT_EQ(d.rec.ein.m_MassLiniendaten.size(), 2u);
         } else {
-            ASSERT_EQ(d.m_Liniendaten.size(), 1u);
-            EXPECT_EQ(d.m_Liniendaten[0].GetValue(), 99.0);
-            EXPECT_TRUE(d.m_MassLiniendaten.empty());
+            ASSERT_EQ(d.rec.ein.m_Liniendaten.size(), 1u);
+            EXPECT_EQ(d.rec.ein.m_Liniendaten[0].GetValue(), 99.0);
+            EXPECT_TRUE(d.rec.ein.m_MassLiniendaten.empty());
         }
     }
 }
@@ -206,18 +206,19 @@ TEST_F(CRovaDataDom, BinaryAttributesReadWholeRecordsOnly) {
     SetBinary(system, "SchubPY", std::vector<double>{-1, -2});
     auto p = Read(doc);
     const CRovaCalcData& d = *p;
-    EXPECT_EQ(d.m_Punkte.size(), 1u);
-    ASSERT_EQ(d.m_Rand.size(), 1u);
-    EXPECT_EQ(d.m_Rand[0].kante, 3);
-    EXPECT_EQ(d.m_Rand[0].as, 9.42);
-    EXPECT_EQ(d.m_Rand[0].modus, 1);
-    EXPECT_EQ(d.m_nSchubPunkte, 3);
-    EXPECT_EQ(d.m_SchubPY, (std::vector<double>{-1, -2, 0}));
-    EXPECT_EQ(d.m_Lesefehler,
-              "\"Punkte\" in \"input\\system\" hat 20 Bytes, kein Vielfaches der 16 Bytes eines Umrisspunkts; \"Rand\" in "
-              "\"input\\system\" hat 146 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung; \"SchubPX\" in "
-              "\"input\\system\" hat 28 Bytes, kein Vielfaches der 8 Bytes einer Koordinate; \"SchubPY\" in "
-              "\"input\\system\" hat 2 Werte, \"SchubPX\" aber 3");
+    EXPECT_EQ(d.rec.ein.m_Punkte.size(), 1u);
+    ASSERT_EQ(d.rec.ein.m_Rand.size(), 1u);
+    EXPECT_EQ(d.rec.ein.m_Rand[0].kante, 3);
+    EXPECT_EQ(d.rec.ein.m_Rand[0].as, 9.42);
+    EXPECT_EQ(d.rec.ein.m_Rand[0].modus, 1);
+    EXPECT_EQ(d.rec.ein.m_nSchubPunkte, 3);
+    EXPECT_EQ(d.rec.ein.m_SchubPY, (std::vector<double>{-1, -2, 0}));
+    EXPECT_EQ(
+        d.rec.ein.m_Lesefehler,
+        "\"Punkte\" in \"input\\system\" hat 20 Bytes, kein Vielfaches der 16 Bytes eines Umrisspunkts; \"Rand\" in "
+        "\"input\\system\" hat 146 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung; \"SchubPX\" in "
+        "\"input\\system\" hat 28 Bytes, kein Vielfaches der 8 Bytes einer Koordinate; \"SchubPY\" in "
+        "\"input\\system\" hat 2 Werte, \"SchubPX\" aber 3");
     EXPECT_TRUE(Messages().empty());  // reading never shows a message
 }
 
@@ -264,11 +265,11 @@ TEST_F(CRovaDataDom, DamagedRecordsAndCountsAreNamed) {
         SCOPED_TRACE(c.what);
         CRovaCalcData a;
         rova_test::TBeam(a);
-        a.m_Punkte.resize(10);
+        a.rec.ein.m_Punkte.resize(10);
         const QVDOMHANDLE doc = Document(a);
         c.change(doc, System(doc));
         const auto d = Read(doc);
-        EXPECT_EQ(d->m_Lesefehler, c.fault);
+        EXPECT_EQ(d->rec.ein.m_Lesefehler, c.fault);
         std::vector<std::string> messages;
         EXPECT_EQ(d->CheckInput(messages, 0), std::string(c.fault).empty());
         if (*c.fault)
@@ -323,8 +324,8 @@ TEST_F(CRovaDataDom, OpenDimensionNamesThatExist) {
         for (int i = 0; i < c.present; ++i)
             QVDOM_SetString(system, "Name" + std::to_string(i), i == 1 ? "bs" : "");
         const auto d = Read(doc);
-        EXPECT_EQ(d->m_Namen.size(), c.names);
-        EXPECT_EQ(d->m_Lesefehler, c.damage);
+        EXPECT_EQ(d->rec.ein.m_Namen.size(), c.names);
+        EXPECT_EQ(d->rec.ein.m_Lesefehler, c.damage);
     }
 }
 
@@ -342,11 +343,11 @@ TEST_F(CRovaDataDom, TemplateTakesTheDefaultCode) {
         g_RegSettings.defaultNorm = c.setting;
         CRovaCalcData a;
         rova_test::Rectangle(a);
-        a.m_Norm = RovaCodeOf(12);
+        a.rec.ein.m_Norm = RovaCodeOf(12);
         const QVDOMHANDLE doc = Document(a);
         QVDOM_SetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "bIsTemplate", 1);
         const auto d = Read(doc);
-        EXPECT_EQ(RovaNumberOf(d->m_Norm), c.norm);
+        EXPECT_EQ(RovaNumberOf(d->rec.ein.m_Norm), c.norm);
         EXPECT_EQ(d->m_lkData.lknorm, c.lknorm);
     }
     g_RegSettings.defaultNorm = before;
@@ -362,7 +363,7 @@ TEST_F(CRovaDataDom, LoadCombinationCodeFollowsTheCode) {
         SCOPED_TRACE(c.norm);
         CRovaCalcData a;
         rova_test::Rectangle(a);
-        a.m_Norm = RovaCodeOf(c.norm);
+        a.rec.ein.m_Norm = RovaCodeOf(c.norm);
         a.m_lkNorm = 5;
         EXPECT_EQ(Read(Document(a))->m_lkData.lknorm, c.lknorm);
     }
@@ -371,8 +372,8 @@ TEST_F(CRovaDataDom, LoadCombinationCodeFollowsTheCode) {
 TEST_F(CRovaDataDom, PositionWithoutLoadRowsWritesNoCollectives) {
     CRovaCalcData a;
     rova_test::TBeam(a);
-    a.m_GridLastdaten.clear();
-    a.m_Typ = {1};
+    a.rec.ein.m_GridLastdaten.clear();
+    a.rec.ein.m_Typ = {1};
     const QVDOMHANDLE doc = Document(a);
     const QVDOMHANDLE belastung =
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "Belastung");
@@ -407,25 +408,25 @@ TEST_F(CRovaDataDom, DuplicatedElementsStopTheWriting) {
     rova_test::Rectangle(b);
     CRovaCalcData::RovaErg erg;
     erg.m_Nummer = 101;
-    b.m_Nachweis = {erg};
+    b.rec.erg.m_Nachweis = {erg};
     const QVDOMHANDLE two = Document(b);
     QVDOM_AddChildElement(QVDOM_GetRootElement(two), "result");
-    b.m_Nachweis[0].m_Nummer = 999;
+    b.rec.erg.m_Nachweis[0].m_Nummer = 999;
     b.WriteData(two);
     EXPECT_EQ(b.TakeMessages(), Texts{"Kein eindeutiger 'result' - Knoten!"});
     EXPECT_TRUE(Messages().empty());
     b.ReadResults(two);
-    ASSERT_EQ(b.m_Nachweis.size(), 1u);
-    EXPECT_EQ(b.m_Nachweis[0].m_Nummer, 999);
+    ASSERT_EQ(b.rec.erg.m_Nachweis.size(), 1u);
+    EXPECT_EQ(b.rec.erg.m_Nachweis[0].m_Nummer, 999);
 }
 
 // "m_Nummer", then the values 1 to 27, 33 to 38, 28 to 32 and 39 to 62.
 TEST_F(CRovaDataDom, ResultAttributesInTheirWritingOrder) {
     CRovaCalcData a;
     rova_test::Rectangle(a);
-    a.m_Nachweis.resize(2);
-    a.m_Nachweis[1].m_Nummer = 106;
-    a.m_Nachweis[1].m_Riss_Asmin = 4.5;
+    a.rec.erg.m_Nachweis.resize(2);
+    a.rec.erg.m_Nachweis[1].m_Nummer = 106;
+    a.rec.erg.m_Nachweis[1].m_Riss_Asmin = 4.5;
     const QVDOMHANDLE doc = Document(a);
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     Texts names;
@@ -443,9 +444,9 @@ TEST_F(CRovaDataDom, ResultAttributesInTheirWritingOrder) {
     EXPECT_EQ(names[62], "m_Flae_M_v");
 
     const auto b = Read(doc);
-    ASSERT_EQ(b->m_Nachweis.size(), 2u);
-    EXPECT_EQ(b->m_Nachweis[1].m_Nummer, 106);
-    EXPECT_EQ(b->m_Nachweis[1].m_Riss_Asmin, 4.5);
+    ASSERT_EQ(b->rec.erg.m_Nachweis.size(), 2u);
+    EXPECT_EQ(b->rec.erg.m_Nachweis[1].m_Nummer, 106);
+    EXPECT_EQ(b->rec.erg.m_Nachweis[1].m_Riss_Asmin, 4.5);
 }
 
 // A new position filled in by editing its file: "new" wrote each open
@@ -456,28 +457,28 @@ TEST_F(CRovaDataDom, ResultAttributesInTheirWritingOrder) {
 TEST_F(CRovaDataDom, DimensionTypedBesideItsOpenNameIsEntered) {
     CRovaCalcData a;
     rova_test::Ring(a, 60, 40);
-    a.m_Namen = {"Außendurchmesser", "Innendurchmesser"};
-    a.m_MassLiniendaten = {CDouble(-1.0), CDouble(-1.0)};
-    a.m_Liniendaten[0] = 60.0;   // typed into the edge values
-    a.m_Liniendaten[1] = -1.0;   // still open
+    a.rec.ein.m_Namen = {"Außendurchmesser", "Innendurchmesser"};
+    a.rec.ein.m_MassLiniendaten = {CDouble(-1.0), CDouble(-1.0)};
+    a.rec.ein.m_Liniendaten[0] = 60.0;  // typed into the edge values
+    a.rec.ein.m_Liniendaten[1] = -1.0;  // still open
     const auto b = Read(Document(a));
-    EXPECT_EQ(b->m_Namen, (std::vector<std::string>{"", "Innendurchmesser"}));
-    EXPECT_EQ(b->m_MassLiniendaten[0].GetValue(), 60.0);
-    EXPECT_EQ(b->m_Liniendaten[0].GetValue(), 60.0);
-    EXPECT_EQ(b->m_MassLiniendaten[1].GetValue(), -1.0);
-    EXPECT_EQ(b->m_Liniendaten[1].GetValue(), -1.0);
+    EXPECT_EQ(b->rec.ein.m_Namen, (std::vector<std::string>{"", "Innendurchmesser"}));
+    EXPECT_EQ(b->rec.ein.m_MassLiniendaten[0].GetValue(), 60.0);
+    EXPECT_EQ(b->rec.ein.m_Liniendaten[0].GetValue(), 60.0);
+    EXPECT_EQ(b->rec.ein.m_MassLiniendaten[1].GetValue(), -1.0);
+    EXPECT_EQ(b->rec.ein.m_Liniendaten[1].GetValue(), -1.0);
 
     // A rectangle's height typed into its dimension value only: its two
     // edge values (edges 0 and 2) take it.
     CRovaCalcData r;
     rova_test::Rectangle(r, 30, 50);
-    r.m_Namen = {"Höhe", ""};
-    r.m_Liniendaten[0] = -1.0;
-    r.m_Liniendaten[2] = 0.0;
-    r.m_MassLiniendaten[0] = 55.0;
+    r.rec.ein.m_Namen = {"Höhe", ""};
+    r.rec.ein.m_Liniendaten[0] = -1.0;
+    r.rec.ein.m_Liniendaten[2] = 0.0;
+    r.rec.ein.m_MassLiniendaten[0] = 55.0;
     const auto c = Read(Document(r));
-    EXPECT_EQ(c->m_Namen, (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(c->m_Liniendaten[0].GetValue(), 55.0);
-    EXPECT_EQ(c->m_Liniendaten[2].GetValue(), 55.0);
-    EXPECT_EQ(c->m_Liniendaten[1].GetValue(), 30.0);
+    EXPECT_EQ(c->rec.ein.m_Namen, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(c->rec.ein.m_Liniendaten[0].GetValue(), 55.0);
+    EXPECT_EQ(c->rec.ein.m_Liniendaten[2].GetValue(), 55.0);
+    EXPECT_EQ(c->rec.ein.m_Liniendaten[1].GetValue(), 30.0);
 }

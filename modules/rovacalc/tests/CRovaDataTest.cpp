@@ -47,31 +47,38 @@ TEST_F(CRovaDataTest, NewDataObjectHasItsDefaults) {
     EXPECT_EQ(d.m_moduleName, "");
     EXPECT_DOUBLE_EQ(d.m_version, 0.1);
     EXPECT_EQ(d.m_norm.Number(), 1);
-    EXPECT_EQ(d.m_Anmerkungen, Texts(6));
-    EXPECT_EQ(d.m_BetonID, 3);
-    EXPECT_EQ(d.m_BiegeStahlID, 1);
-    EXPECT_EQ(d.m_SchubStahlID, 1);
-    EXPECT_EQ(d.m_TragSV, 1);
-    EXPECT_EQ(d.m_TragA + d.m_staendig + d.m_haeufig + d.m_nichthaeufig + d.m_selten, 0);
-    EXPECT_EQ(d.m_nAktKollektiv, -1);
-    EXPECT_EQ(d.m_SchubDm, 6);
-    EXPECT_EQ(d.m_Bildungsart, 2);
-    for (const CDouble* a : {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v})
+    EXPECT_EQ(d.rec.ein.m_Anmerkungen, Texts(6));
+    EXPECT_EQ(d.rec.ein.m_BetonID, 3);
+    EXPECT_EQ(d.rec.ein.m_BiegeStahlID, 1);
+    EXPECT_EQ(d.rec.ein.m_SchubStahlID, 1);
+    EXPECT_EQ(d.rec.ein.m_TragSV, 1);
+    EXPECT_EQ(
+        d.rec.ein.m_TragA + d.rec.ein.m_staendig + d.rec.ein.m_haeufig + d.rec.ein.m_nichthaeufig + d.rec.ein.m_selten,
+        0);
+    EXPECT_EQ(d.rec.view.m_nAktKollektiv, -1);
+    EXPECT_EQ(d.rec.ein.m_SchubDm, 6);
+    EXPECT_EQ(d.rec.ein.m_Bildungsart, 2);
+    for (const CDouble* a :
+         {&d.rec.ein.m_abst_unten_u, &d.rec.ein.m_abst_oben_u, &d.rec.ein.m_abst_unten_v, &d.rec.ein.m_abst_oben_v})
         EXPECT_EQ(a->GetValue(), 20.0);
-    for (const CDouble* c : {&d.m_deck_unten_u, &d.m_deck_oben_u, &d.m_deck_unten_v, &d.m_deck_oben_v})
+    for (const CDouble* c :
+         {&d.rec.ein.m_deck_unten_u, &d.rec.ein.m_deck_oben_u, &d.rec.ein.m_deck_unten_v, &d.rec.ein.m_deck_oben_v})
         EXPECT_EQ(c->GetValue(), 3.0);
-    for (int* i : {&d.m_durch_unten_u, &d.m_durch_oben_u, &d.m_durch_unten_v, &d.m_durch_oben_v}) EXPECT_EQ(*i, 2);
-    EXPECT_EQ(d.m_alfa_u.GetValue(), 0.0);
-    EXPECT_EQ(d.m_alfa_v.GetValue(), 90.0);
+    for (int* i :
+         {&d.rec.ein.m_durch_unten_u, &d.rec.ein.m_durch_oben_u, &d.rec.ein.m_durch_unten_v, &d.rec.ein.m_durch_oben_v})
+        EXPECT_EQ(*i, 2);
+    EXPECT_EQ(d.rec.ein.m_alfa_u.GetValue(), 0.0);
+    EXPECT_EQ(d.rec.ein.m_alfa_v.GetValue(), 90.0);
 
     // Reset keeps the centroid, the strut angle and the exposure classes.
-    d.m_xs = 4, d.m_SchubTheta = 1.5, d.m_LKManuell = 1, d.m_expositionsKlassen.XC = 2, d.m_BetonID = 7;
+    d.rec.kept.m_xs = 4, d.rec.kept.m_SchubTheta = 1.5, d.rec.kept.m_LKManuell = 1,
+    d.rec.kept.m_expositionsKlassen.XC = 2, d.rec.ein.m_BetonID = 7;
     d.Reset();
-    EXPECT_EQ(d.m_xs, 4);
-    EXPECT_EQ(d.m_SchubTheta, 1.5);
-    EXPECT_EQ(d.m_LKManuell, 1);
-    EXPECT_EQ(d.m_expositionsKlassen.XC, 2);
-    EXPECT_EQ(d.m_BetonID, 3);
+    EXPECT_EQ(d.rec.kept.m_xs, 4);
+    EXPECT_EQ(d.rec.kept.m_SchubTheta, 1.5);
+    EXPECT_EQ(d.rec.kept.m_LKManuell, 1);
+    EXPECT_EQ(d.rec.kept.m_expositionsKlassen.XC, 2);
+    EXPECT_EQ(d.rec.ein.m_BetonID, 3);
 }
 
 // A record that held a position and is reset holds what a new one holds: it
@@ -87,37 +94,39 @@ TEST_F(CRovaDataTest, AResetRecordHoldsTheValuesOfANewPosition) {
     CRovaCalcData fresh;
     CRovaCalcData used;
     rova_test::TBeam(used);
-    used.m_GridLastdaten.push_back(Row(2, 10.0, 5.0));
-    used.m_Formel = {"1.35*(1)+1.5*(2)"}, used.m_Name = {"Ed"}, used.m_Typ = {1}, used.m_Aktiv = {1};
-    used.m_Anmerkungen[2] = "Stütze B4";
-    used.m_Berechnung = 1, used.m_GrafDehn = 1;
-    used.m_durch_oben_v = 4;
-    used.m_abst_unten_u.SetText("2*6");
-    used.m_deck_oben_u = 4.5;
-    used.m_alfa_v = 45.0;
-    used.m_PlatteBemessen = 1;
-    used.m_TragSV = 0, used.m_selten = 1;
-    used.m_Bildungsart = 1, used.m_Belastungsart = 2, used.m_wkid = 2, used.m_Flaebem = 1;
-    used.m_nKollektive = 2, used.m_nLastfaelle = 2;
-    used.m_Lesefehler = "\"Rand\" in \"input\\system\" hat 100 Bytes";
-    used.m_readFaults.Add("Es fehlt \"BetonID\".");
-    used.m_Nachweis.emplace_back().m_Nummer = 101;
-    used.m_nAktKollektiv = 1, used.m_nInteraktion = 2;
+    used.rec.ein.m_GridLastdaten.push_back(Row(2, 10.0, 5.0));
+    used.rec.ein.m_Formel = {"1.35*(1)+1.5*(2)"}, used.rec.ein.m_Name = {"Ed"}, used.rec.ein.m_Typ = {1},
+    used.rec.ein.m_Aktiv = {1};
+    used.rec.ein.m_Anmerkungen[2] = "Stütze B4";
+    used.rec.ein.m_Berechnung = 1, used.rec.ein.m_GrafDehn = 1;
+    used.rec.ein.m_durch_oben_v = 4;
+    used.rec.ein.m_abst_unten_u.SetText("2*6");
+    used.rec.ein.m_deck_oben_u = 4.5;
+    used.rec.ein.m_alfa_v = 45.0;
+    used.rec.ein.m_PlatteBemessen = 1;
+    used.rec.ein.m_TragSV = 0, used.rec.ein.m_selten = 1;
+    used.rec.ein.m_Bildungsart = 1, used.rec.ein.m_Belastungsart = 2, used.rec.ein.m_wkid = 2,
+    used.rec.ein.m_Flaebem = 1;
+    used.rec.ein.m_nKollektive = 2, used.rec.ein.m_nLastfaelle = 2;
+    used.rec.ein.m_Lesefehler = "\"Rand\" in \"input\\system\" hat 100 Bytes";
+    used.rec.ein.m_readFaults.Add("Es fehlt \"BetonID\".");
+    used.rec.erg.m_Nachweis.emplace_back().m_Nummer = 101;
+    used.rec.view.m_nAktKollektiv = 1, used.rec.view.m_nInteraktion = 2;
     used.Reset();
 
     EXPECT_EQ(written(used), written(fresh));
     for (CRovaCalcData* d : {&fresh, &used}) {
-        EXPECT_EQ(d->m_nKollektive, 0);
-        EXPECT_EQ(d->m_nLastfaelle, 0);
-        EXPECT_EQ(d->m_nSchubPunkte, 0);
-        EXPECT_EQ(d->m_Lesefehler, "");
-        EXPECT_TRUE(d->m_readFaults.Empty());
-        EXPECT_TRUE(d->m_Nachweis.empty());
-        EXPECT_EQ(d->m_nAktKollektiv, -1);
-        EXPECT_EQ(d->m_nInteraktion, 0);
+        EXPECT_EQ(d->rec.ein.m_nKollektive, 0);
+        EXPECT_EQ(d->rec.ein.m_nLastfaelle, 0);
+        EXPECT_EQ(d->rec.ein.m_nSchubPunkte, 0);
+        EXPECT_EQ(d->rec.ein.m_Lesefehler, "");
+        EXPECT_TRUE(d->rec.ein.m_readFaults.Empty());
+        EXPECT_TRUE(d->rec.erg.m_Nachweis.empty());
+        EXPECT_EQ(d->rec.view.m_nAktKollektiv, -1);
+        EXPECT_EQ(d->rec.view.m_nInteraktion, 0);
         d->m_parser.SetVariable("s", "", "cm", 12.5);
-        d->m_abst_unten_u.SetText("s");
-        EXPECT_EQ(d->m_abst_unten_u.GetValue(), 12.5);
+        d->rec.ein.m_abst_unten_u.SetText("s");
+        EXPECT_EQ(d->rec.ein.m_abst_unten_u.GetValue(), 12.5);
     }
 }
 
@@ -153,27 +162,27 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
         SCOPED_TRACE(c.formel);
         win::test::ResetMessageBoxes();
         CRovaCalcData d;
-        for (int lf : {1, 2, 3, 5}) d.m_GridLastdaten.push_back(Row(lf, 10.0 * lf, 100.0 * lf));
+        for (int lf : {1, 2, 3, 5}) d.rec.ein.m_GridLastdaten.push_back(Row(lf, 10.0 * lf, 100.0 * lf));
         d.CountLoadCases();
-        ASSERT_EQ(d.m_nLastfaelle, 4);
+        ASSERT_EQ(d.rec.ein.m_nLastfaelle, 4);
         double factors[100];
         int loadCases[100];
         EXPECT_EQ(d.ParseCollectiveFormula(c.formel, factors, loadCases), c.count);
-        d.m_Formel = {"nicht diese", c.formel};
-        d.m_Typ = {1, 3};
+        d.rec.ein.m_Formel = {"nicht diese", c.formel};
+        d.rec.ein.m_Typ = {1, 3};
         d.TakeMessages();
         const int index = d.AddCollective(1);
         // The calculation library shows no window: the message is the caller's to show.
         EXPECT_TRUE(Messages().empty());
         if (*c.message) {
             EXPECT_EQ(index, 0);
-            EXPECT_TRUE(d.m_RovaLastdaten.empty());
+            EXPECT_TRUE(d.rec.ein.m_RovaLastdaten.empty());
             EXPECT_EQ(d.TakeMessages(), Texts{c.message});
             continue;
         }
         EXPECT_TRUE(d.TakeMessages().empty());
         ASSERT_EQ(index, 0);
-        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten.at(0);
         EXPECT_EQ(k.Nummer, 1);
         EXPECT_EQ(k.Gruppe, 2);
         EXPECT_EQ(k.Lasttext, c.formel);
@@ -206,53 +215,53 @@ TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
 
 TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
     CRovaCalcData d;
-    for (int lf = 1; lf <= 101; ++lf) d.m_GridLastdaten.push_back(Row(lf, 1, 1));
+    for (int lf = 1; lf <= 101; ++lf) d.rec.ein.m_GridLastdaten.push_back(Row(lf, 1, 1));
     d.CountLoadCases();
-    d.m_Formel = {"1.0*(1)"};
-    d.m_Typ = {1};
+    d.rec.ein.m_Formel = {"1.0*(1)"};
+    d.rec.ein.m_Typ = {1};
     EXPECT_EQ(d.AddCollective(0), 0);
-    EXPECT_TRUE(d.m_RovaLastdaten.empty());
+    EXPECT_TRUE(d.rec.ein.m_RovaLastdaten.empty());
     EXPECT_EQ(d.TakeMessages(),
               Texts{"Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."});
     EXPECT_TRUE(Messages().empty());
 
-    d.m_GridLastdaten.pop_back();
+    d.rec.ein.m_GridLastdaten.pop_back();
     d.CountLoadCases();
     EXPECT_EQ(d.AddCollective(0), 0);
-    EXPECT_EQ(d.m_RovaLastdaten.size(), 1u);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten.size(), 1u);
 }
 
 TEST_F(CRovaDataTest, CountLoadCasesCountsDistinctPositiveCases) {
     CRovaCalcData d;
-    for (int lf : {1, 3, 3, 0, -2, 7}) d.m_GridLastdaten.push_back(Row(lf, 0, 0));
+    for (int lf : {1, 3, 3, 0, -2, 7}) d.rec.ein.m_GridLastdaten.push_back(Row(lf, 0, 0));
     d.CountLoadCases();
-    EXPECT_EQ(d.m_nLastfaelle, 3);
+    EXPECT_EQ(d.rec.ein.m_nLastfaelle, 3);
 }
 
 TEST_F(CRovaDataTest, CollectivesFollowTheLoadRowsOfDesignValues) {
     CRovaCalcData d;
-    d.m_GridLastdaten = {Row(1, 10, 100), Row(2, 20, 200)};
-    d.m_GridLastdaten[1].Gruppe = 4;
-    d.m_GridLastdaten[1].Lasttext = "selten";
+    d.rec.ein.m_GridLastdaten = {Row(1, 10, 100), Row(2, 20, 200)};
+    d.rec.ein.m_GridLastdaten[1].Gruppe = 4;
+    d.rec.ein.m_GridLastdaten[1].Lasttext = "selten";
     d.UpdateCollectiveFromRow(-1);  // characteristic values: nothing
-    EXPECT_TRUE(d.m_RovaLastdaten.empty());
-    EXPECT_EQ(d.m_nAktKollektiv, -1);
+    EXPECT_TRUE(d.rec.ein.m_RovaLastdaten.empty());
+    EXPECT_EQ(d.rec.view.m_nAktKollektiv, -1);
 
-    d.m_Belastungsart = 1;
+    d.rec.ein.m_Belastungsart = 1;
     d.UpdateCollectiveFromRow(-1);
-    ASSERT_EQ(d.m_RovaLastdaten.size(), 1u);
-    EXPECT_EQ(d.m_RovaLastdaten[0].Nummer, 2);
-    EXPECT_EQ(d.m_RovaLastdaten[0].Gruppe, 4);
-    EXPECT_EQ(d.m_RovaLastdaten[0].Lasttext, "selten");
-    EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 200);
-    EXPECT_EQ(d.m_nAktKollektiv, 0);
+    ASSERT_EQ(d.rec.ein.m_RovaLastdaten.size(), 1u);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].Nummer, 2);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].Gruppe, 4);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].Lasttext, "selten");
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].My.GetValue(), 200);
+    EXPECT_EQ(d.rec.view.m_nAktKollektiv, 0);
 
-    d.m_RovaLastdaten[0].Nach_RISS = 1;
-    d.m_GridLastdaten[0].Gruppe = 5;  // serviceability as before
+    d.rec.ein.m_RovaLastdaten[0].Nach_RISS = 1;
+    d.rec.ein.m_GridLastdaten[0].Gruppe = 5;  // serviceability as before
     d.UpdateCollectiveFromRow(0);
-    EXPECT_EQ(d.m_RovaLastdaten[0].Nummer, 1);
-    EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 100);
-    EXPECT_EQ(d.m_RovaLastdaten[0].Nach_RISS, 1);  // the switches stay
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].Nummer, 1);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].My.GetValue(), 100);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].Nach_RISS, 1);  // the switches stay
     EXPECT_THROW(d.UpdateCollectiveFromRow(1), std::out_of_range);
 }
 
@@ -279,12 +288,12 @@ TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation
     for (const New& c : made) {
         SCOPED_TRACE(c.gruppe);
         CRovaCalcData d;
-        d.m_Belastungsart = 1;
-        d.m_GridLastdaten = {Row(1, 0, 150)};
-        d.m_GridLastdaten[0].Gruppe = c.gruppe;
+        d.rec.ein.m_Belastungsart = 1;
+        d.rec.ein.m_GridLastdaten = {Row(1, 0, 150)};
+        d.rec.ein.m_GridLastdaten[0].Gruppe = c.gruppe;
         d.UpdateCollectiveFromRow(-1);
-        ASSERT_EQ(d.m_RovaLastdaten.size(), 1u);
-        EXPECT_EQ(flags(d.m_RovaLastdaten[0]), c.expected);
+        ASSERT_EQ(d.rec.ein.m_RovaLastdaten.size(), 1u);
+        EXPECT_EQ(flags(d.rec.ein.m_RovaLastdaten[0]), c.expected);
     }
 
     struct Moved {
@@ -303,17 +312,17 @@ TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation
     for (const Moved& c : moved) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         CRovaCalcData d;
-        d.m_Belastungsart = 1;
-        d.m_GridLastdaten = {Row(1, 0, 150)};
-        d.m_GridLastdaten[0].Gruppe = c.from;
+        d.rec.ein.m_Belastungsart = 1;
+        d.rec.ein.m_GridLastdaten = {Row(1, 0, 150)};
+        d.rec.ein.m_GridLastdaten[0].Gruppe = c.from;
         d.UpdateCollectiveFromRow(-1);
-        CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[0];
+        CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten[0];
         std::tie(k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS) =
             std::tuple(c.before[0], c.before[1], c.before[2], c.before[3], c.before[4], c.before[5]);
-        d.m_GridLastdaten[0].Gruppe = c.to;
+        d.rec.ein.m_GridLastdaten[0].Gruppe = c.to;
         d.UpdateCollectiveFromRow(0);
-        EXPECT_EQ(d.m_RovaLastdaten[0].Gruppe, c.to);
-        EXPECT_EQ(flags(d.m_RovaLastdaten[0]), c.expected);
+        EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].Gruppe, c.to);
+        EXPECT_EQ(flags(d.rec.ein.m_RovaLastdaten[0]), c.expected);
     }
 }
 
@@ -325,30 +334,31 @@ TEST_F(CRovaDataTest, ANewPositionTakesItsLoadsAsDesignValues) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     CRovaCalcData d;
     d.ReadData(doc);
-    EXPECT_EQ(d.m_Belastungsart, 1);
+    EXPECT_EQ(d.rec.ein.m_Belastungsart, 1);
     d.Reset();
-    EXPECT_EQ(d.m_Belastungsart, 0);
+    EXPECT_EQ(d.rec.ein.m_Belastungsart, 0);
     d.WriteData(doc);
-    d.m_Belastungsart = 2;
+    d.rec.ein.m_Belastungsart = 2;
     d.ReadData(doc);
-    EXPECT_EQ(d.m_Belastungsart, 0);
+    EXPECT_EQ(d.rec.ein.m_Belastungsart, 0);
     QVDOM_CloseDoc(doc);
 }
 
 TEST_F(CRovaDataTest, RemoveCollectiveTakesTheFirstWithTheNumber) {
     CRovaCalcData d;
-    for (int n : {1, 2, 2, 3}) d.m_RovaLastdaten.push_back(rova_test::Collective(n, 0, std::to_string(n), {}, {}));
-    d.m_RovaLastdaten[2].Lasttext = "zweite";
+    for (int n : {1, 2, 2, 3})
+        d.rec.ein.m_RovaLastdaten.push_back(rova_test::Collective(n, 0, std::to_string(n), {}, {}));
+    d.rec.ein.m_RovaLastdaten[2].Lasttext = "zweite";
     EXPECT_EQ(d.RemoveCollective(2), -1);
-    ASSERT_EQ(d.m_RovaLastdaten.size(), 3u);
-    EXPECT_EQ(d.m_RovaLastdaten[1].Lasttext, "zweite");
+    ASSERT_EQ(d.rec.ein.m_RovaLastdaten.size(), 3u);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[1].Lasttext, "zweite");
     EXPECT_EQ(d.RemoveCollective(9), -1);
-    EXPECT_EQ(d.m_RovaLastdaten.size(), 3u);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten.size(), 3u);
 }
 
 TEST_F(CRovaDataTest, LoadCombinationCodeTakesTheDesignSituations) {
     CRovaCalcData d;
-    d.m_TragSV = 0, d.m_TragA = 1, d.m_haeufig = 1, d.m_selten = 1;
+    d.rec.ein.m_TragSV = 0, d.rec.ein.m_TragA = 1, d.rec.ein.m_haeufig = 1, d.rec.ein.m_selten = 1;
     d.m_lkData.mitKLED = true;
     d.SetLoadCombinationNorm(3);
     EXPECT_EQ(d.m_lkData.lknorm, 3);
@@ -367,14 +377,14 @@ TEST_F(CRovaDataTest, LoadCombinationCodeTakesTheDesignSituations) {
 TEST_F(CRovaDataTest, FormulaValuesUseThePositionsVariables) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
-    d.m_MassLiniendaten[0].SetText("h");
-    d.m_RovaLastdaten[0].My.SetText("2*h");
-    d.m_abst_oben_v.SetText("h/4");
+    d.rec.ein.m_MassLiniendaten[0].SetText("h");
+    d.rec.ein.m_RovaLastdaten[0].My.SetText("2*h");
+    d.rec.ein.m_abst_oben_v.SetText("h/4");
     d.UpdateVariables();
     d.m_parser.SetVariable("h", "Höhe", "cm", 60.0);
-    EXPECT_EQ(d.m_MassLiniendaten[0].GetValue(), 60.0);
-    EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 120.0);
-    EXPECT_EQ(d.m_abst_oben_v.GetValue(), 15.0);
+    EXPECT_EQ(d.rec.ein.m_MassLiniendaten[0].GetValue(), 60.0);
+    EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].My.GetValue(), 120.0);
+    EXPECT_EQ(d.rec.ein.m_abst_oben_v.GetValue(), 15.0);
 }
 
 // A collective of characteristic loads is derived data: formed afresh from
@@ -391,41 +401,44 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
         double my;
     } cases[] = {
         {"as selected", [](CRovaCalcData&) {}, 292.5},
-        {"load case 1 at 300", [](CRovaCalcData& d) { d.m_GridLastdaten[0].My = 300.0; }, 495.0},
-        {"a second row of load case 1", [](CRovaCalcData& d) {
-             d.m_GridLastdaten[0].My = 300.0;
-             d.m_GridLastdaten.push_back(Row(1, 0, 50));
+        {"load case 1 at 300", [](CRovaCalcData& d) { d.rec.ein.m_GridLastdaten[0].My = 300.0; }, 495.0},
+        {"a second row of load case 1",
+         [](CRovaCalcData& d) {
+             d.rec.ein.m_GridLastdaten[0].My = 300.0;
+             d.rec.ein.m_GridLastdaten.push_back(Row(1, 0, 50));
          },
          562.5},
-        {"load case 2 assigned to load case 3", [](CRovaCalcData& d) {
-             d.m_GridLastdaten[0].My = 300.0;
-             d.m_GridLastdaten[1].Lastfall = 3;
+        {"load case 2 assigned to load case 3",
+         [](CRovaCalcData& d) {
+             d.rec.ein.m_GridLastdaten[0].My = 300.0;
+             d.rec.ein.m_GridLastdaten[1].Lastfall = 3;
          },
          405.0},
         // A row given as a formula of a variable: the variable changes, the collective follows.
-        {"variable of the row", [](CRovaCalcData& d) {
+        {"variable of the row",
+         [](CRovaCalcData& d) {
              auto variable = std::make_unique<CVarDef::CVarDefVariable>();
              variable->varName = "mg";
              variable->val = 300.0;
              d.m_varDef.Append(std::move(variable));
-             d.m_GridLastdaten[0].My.SetText("mg");
+             d.rec.ein.m_GridLastdaten[0].My.SetText("mg");
          },
          495.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CRovaCalcData d;
-        d.m_GridLastdaten = {Row(1, 0, 150), Row(2, 0, 60)};
+        d.rec.ein.m_GridLastdaten = {Row(1, 0, 150), Row(2, 0, 60)};
         d.CountLoadCases();
-        d.m_Formel = {"1.35*(1)+1.50*(2)"};
-        d.m_Typ = {1};
-        d.m_Aktiv = {1};
+        d.rec.ein.m_Formel = {"1.35*(1)+1.50*(2)"};
+        d.rec.ein.m_Typ = {1};
+        d.rec.ein.m_Aktiv = {1};
         ASSERT_EQ(d.AddCollective(0), 0);
-        d.m_RovaLastdaten[0].Nach_MN = 1;
+        d.rec.ein.m_RovaLastdaten[0].Nach_MN = 1;
         d.UpdateVariables();
         c.change(d);
         d.UpdateVariables();
-        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten.at(0);
         EXPECT_NEAR(k.My.GetValue(), c.my, 1e-9);
         EXPECT_EQ(k.Nummer, 0);
         EXPECT_EQ(k.Lasttext, "1.35*(1)+1.50*(2)");
@@ -439,18 +452,19 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
 // loads are left as they are.
 TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
     auto position = [](CRovaCalcData& d, const std::string& formula, const std::string& text) {
-        d.m_GridLastdaten = {Row(1, 0, 300), Row(2, 0, 60)};
-        d.m_Formel = {formula};
-        d.m_Typ = {3};
-        d.m_Aktiv = {1};
-        d.m_RovaLastdaten = {rova_test::Collective(0, 0, text, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
+        d.rec.ein.m_GridLastdaten = {Row(1, 0, 300), Row(2, 0, 60)};
+        d.rec.ein.m_Formel = {formula};
+        d.rec.ein.m_Typ = {3};
+        d.rec.ein.m_Aktiv = {1};
+        d.rec.ein.m_RovaLastdaten = {
+            rova_test::Collective(0, 0, text, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
     };
     // Saved with the sums of load case 1 at 150.
     CRovaCalcData stale;
     position(stale, "1.35*(1)+1.50*(2)", "1.35*(1)+1.50*(2)");
     EXPECT_EQ(stale.FormCollectives(), "");
-    EXPECT_NEAR(stale.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
-    EXPECT_EQ(stale.m_RovaLastdaten[0].Nach_MN, 1);
+    EXPECT_NEAR(stale.rec.ein.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    EXPECT_EQ(stale.rec.ein.m_RovaLastdaten[0].Nach_MN, 1);
 
     const struct {
         const char* formula;
@@ -465,16 +479,16 @@ TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
         CRovaCalcData d;
         position(d, r.formula, r.formula);
         EXPECT_EQ(d.FormCollectives(), r.message);
-        EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 292.5);
+        EXPECT_EQ(d.rec.ein.m_RovaLastdaten[0].My.GetValue(), 292.5);
         EXPECT_TRUE(Messages().empty());
     }
 
     CRovaCalcData design;
     position(design, "1.35*(1)+1.50*(2)", "Bemessungswert");
-    design.m_Belastungsart = 1;
+    design.rec.ein.m_Belastungsart = 1;
     EXPECT_EQ(design.FormCollectives(), "");
-    EXPECT_EQ(design.m_RovaLastdaten[0].My.GetValue(), 292.5);
-    EXPECT_EQ(design.m_RovaLastdaten[0].Lasttext, "Bemessungswert");
+    EXPECT_EQ(design.rec.ein.m_RovaLastdaten[0].My.GetValue(), 292.5);
+    EXPECT_EQ(design.rec.ein.m_RovaLastdaten[0].Lasttext, "Bemessungswert");
 }
 
 // Characteristic loads reach the combinations through their load case and
@@ -522,11 +536,11 @@ TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
         SCOPED_TRACE(c.what);
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        d.m_Belastungsart = c.belastungsart;
-        d.m_GridLastdaten.clear();
+        d.rec.ein.m_Belastungsart = c.belastungsart;
+        d.rec.ein.m_GridLastdaten.clear();
         for (int lf : c.rows) {
-            d.m_GridLastdaten.push_back(Row(lf, 0, 100));
-            d.m_GridLastdaten.back().Nummer = static_cast<int>(d.m_GridLastdaten.size());
+            d.rec.ein.m_GridLastdaten.push_back(Row(lf, 0, 100));
+            d.rec.ein.m_GridLastdaten.back().Nummer = static_cast<int>(d.rec.ein.m_GridLastdaten.size());
         }
         // Actions 1 (permanent) and 2 (imposed) are defined.
         rova_test::TwoActions(d);
@@ -550,13 +564,13 @@ TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
 TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
     auto position = [](CRovaCalcData& d) {
         rova_test::Rectangle(d);
-        d.m_Belastungsart = 0;
-        d.m_GridLastdaten.clear();
+        d.rec.ein.m_Belastungsart = 0;
+        d.rec.ein.m_GridLastdaten.clear();
         const double loads[3][2] = {{150, 200}, {100, 120}, {20, 30}};
         for (int lf = 1; lf <= 3; ++lf) {
             CRovaCalcData::GridLasten row = Row(lf, 0, loads[lf - 1][1]);
             row.Vz = loads[lf - 1][0];
-            d.m_GridLastdaten.push_back(row);
+            d.rec.ein.m_GridLastdaten.push_back(row);
         }
         d.CountLoadCases();
         rova_test::TwoActions(d);
@@ -564,15 +578,15 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
         d.m_lkData.UpdateEinwirkungen();
         ASSERT_TRUE(d.m_lkData.Generate());
         d.ListCombinations();
-        d.m_RovaLastdaten.clear();
-        const auto at = std::find(d.m_Formel.begin(), d.m_Formel.end(), "1.35*(1+2)+1.5*(3)");
-        ASSERT_NE(at, d.m_Formel.end());
-        const int index = static_cast<int>(at - d.m_Formel.begin());
+        d.rec.ein.m_RovaLastdaten.clear();
+        const auto at = std::find(d.rec.ein.m_Formel.begin(), d.rec.ein.m_Formel.end(), "1.35*(1+2)+1.5*(3)");
+        ASSERT_NE(at, d.rec.ein.m_Formel.end());
+        const int index = static_cast<int>(at - d.rec.ein.m_Formel.begin());
         ASSERT_EQ(d.AddCollective(index), 0);
-        d.m_Aktiv[static_cast<std::size_t>(index)] = 1;
-        d.m_RovaLastdaten[0].Nach_BEM = 1;
-        EXPECT_NEAR(d.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
-        EXPECT_NEAR(d.m_RovaLastdaten[0].My.GetValue(), 477.0, 1e-9);
+        d.rec.ein.m_Aktiv[static_cast<std::size_t>(index)] = 1;
+        d.rec.ein.m_RovaLastdaten[0].Nach_BEM = 1;
+        EXPECT_NEAR(d.rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
+        EXPECT_NEAR(d.rec.ein.m_RovaLastdaten[0].My.GetValue(), 477.0, 1e-9);
     };
     const std::string moved =
         "Der Lastfall 2 gehört zur Einwirkung 2, die Lastkollektive sind aber mit ihm in der Einwirkung 1 gebildet: "
@@ -580,25 +594,25 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
 
     CRovaCalcData d;
     position(d);
-    const int index = d.m_RovaLastdaten[0].Nummer;
-    const std::size_t count = d.m_Formel.size();
-    EXPECT_TRUE(RovaLoadCaseMessages(d).empty());
+    const int index = d.rec.ein.m_RovaLastdaten[0].Nummer;
+    const std::size_t count = d.rec.ein.m_Formel.size();
+    EXPECT_TRUE(RovaLoadCaseMessages(d.rec.ein, d.m_lkData).empty());
     EXPECT_FALSE(d.FollowLoadCaseActions());  // nothing moved: nothing formed anew
     d.m_lkData.lastfaelle[1].einw = 2;
-    EXPECT_EQ(RovaLoadCaseMessages(d), Texts{moved});
+    EXPECT_EQ(RovaLoadCaseMessages(d.rec.ein, d.m_lkData), Texts{moved});
     ASSERT_TRUE(d.FollowLoadCaseActions());
-    const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+    const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten.at(0);
     EXPECT_EQ(k.Nummer, index);
     EXPECT_EQ(k.Lasttext, "1.35*(1)+1.5*(2+3)");
     EXPECT_NEAR(k.Vz.GetValue(), 382.5, 1e-9);
     EXPECT_NEAR(k.My.GetValue(), 495.0, 1e-9);
     EXPECT_EQ(k.Nach_BEM, 1);  // the checks chosen stay
-    ASSERT_EQ(d.m_Formel.size(), count);
-    EXPECT_EQ(d.m_Formel[static_cast<std::size_t>(index)], "1.35*(1)+1.5*(2+3)");
-    EXPECT_EQ(d.m_Aktiv[static_cast<std::size_t>(index)], 1);
+    ASSERT_EQ(d.rec.ein.m_Formel.size(), count);
+    EXPECT_EQ(d.rec.ein.m_Formel[static_cast<std::size_t>(index)], "1.35*(1)+1.5*(2+3)");
+    EXPECT_EQ(d.rec.ein.m_Aktiv[static_cast<std::size_t>(index)], 1);
     EXPECT_EQ(d.m_lkData.FindEinwirkung(1).lastfaelle, "1 ");
     EXPECT_EQ(d.m_lkData.FindEinwirkung(2).lastfaelle, "2 , 3 ");
-    EXPECT_TRUE(RovaLoadCaseMessages(d).empty());
+    EXPECT_TRUE(RovaLoadCaseMessages(d.rec.ein, d.m_lkData).empty());
     EXPECT_TRUE(Messages().empty());
 
     // Not formed anew: the collective and the actions' lists stay, and the
@@ -608,14 +622,14 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
         void (*change)(CRovaCalcData&);
         std::string message;
     } kept[] = {
-        {"combinations edited by hand", [](CRovaCalcData& p) { p.m_LKManuell = 1; }, moved},
-        {"an action not defined",
-         [](CRovaCalcData& p) { p.m_lkData.lastfaelle[1].einw = 3; },
+        {"combinations edited by hand", [](CRovaCalcData& p) { p.rec.kept.m_LKManuell = 1; }, moved},
+        {"an action not defined", [](CRovaCalcData& p) { p.m_lkData.lastfaelle[1].einw = 3; },
          "Der Lastfall 2 gehört zur Einwirkung 3, die noch nicht definiert ist: bitte \"Einwirkungskomb. bilden\" "
          "und die Lastkollektive neu wählen."},
         // The list formed anew holds no combination at the collective's place.
         {"a place beyond the list",
-         [](CRovaCalcData& p) { p.m_RovaLastdaten[0].Nummer = static_cast<int>(p.m_Formel.size()); }, moved},
+         [](CRovaCalcData& p) { p.rec.ein.m_RovaLastdaten[0].Nummer = static_cast<int>(p.rec.ein.m_Formel.size()); },
+         moved},
     };
     for (const auto& c : kept) {
         SCOPED_TRACE(c.what);
@@ -623,14 +637,14 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
         position(p);
         p.m_lkData.lastfaelle[1].einw = 2;
         c.change(p);
-        const std::string before = p.m_RovaLastdaten[0].Lasttext;
-        const std::vector<std::string> formulas = p.m_Formel;
+        const std::string before = p.rec.ein.m_RovaLastdaten[0].Lasttext;
+        const std::vector<std::string> formulas = p.rec.ein.m_Formel;
         EXPECT_FALSE(p.FollowLoadCaseActions());
-        EXPECT_EQ(p.m_RovaLastdaten[0].Lasttext, before);
-        EXPECT_NEAR(p.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
-        EXPECT_EQ(p.m_Formel, formulas);
+        EXPECT_EQ(p.rec.ein.m_RovaLastdaten[0].Lasttext, before);
+        EXPECT_NEAR(p.rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 367.5, 1e-9);
+        EXPECT_EQ(p.rec.ein.m_Formel, formulas);
         EXPECT_EQ(p.m_lkData.FindEinwirkung(1).lastfaelle, "1 , 2 ");
-        EXPECT_EQ(RovaLoadCaseMessages(p), Texts{c.message});
+        EXPECT_EQ(RovaLoadCaseMessages(p.rec.ein, p.m_lkData), Texts{c.message});
         std::vector<std::string> messages;
         EXPECT_FALSE(p.CheckInput(messages, 0));
         EXPECT_EQ(messages.front(), c.message);

@@ -65,8 +65,8 @@ protected:
         EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadResults(doc);
-        EXPECT_EQ(back.m_Nachweis.size(), 1u);
-        return back.m_Nachweis.empty() ? CRovaCalcData::RovaErg{} : back.m_Nachweis[0];
+        EXPECT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        return back.rec.erg.m_Nachweis.empty() ? CRovaCalcData::RovaErg{} : back.rec.erg.m_Nachweis[0];
     }
     TempDir m_dir;
     std::vector<QVDOMHANDLE> m_docs;
@@ -114,41 +114,47 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
         Change change;  // on the data before the document is made, or on the document
         const char* message;
     } cases[] = {
-        {"double-T", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 4; },
+        {"double-T", [](CRovaCalcData& d, QVDOMHANDLE) { d.rec.ein.m_Querschnitt = 4; },
          "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung: bemessen werden Rechteck, "
-         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
-        {"general", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 5; },
+         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, "
+         "B4)."},
+        {"general", [](CRovaCalcData& d, QVDOMHANDLE) { d.rec.ein.m_Querschnitt = 5; },
          "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung: bemessen werden Rechteck, "
-         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
-        {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
+         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, "
+         "B4)."},
+        {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.rec.ein.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
         // A box of two points is no box of the section (none at all gets
         // the default box, as the dialog gives it).
-        {"missing shear coordinates", [](CRovaCalcData& d, QVDOMHANDLE) {
-             d.m_SchubPX.resize(2);
-             d.m_SchubPY.resize(2);
+        {"missing shear coordinates",
+         [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.rec.ein.m_SchubPX.resize(2);
+             d.rec.ein.m_SchubPY.resize(2);
          },
          "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 2 von 4 Punkten sind eingegeben."},
         // Open, as the dialog stores it: the name, and -1 in each copy of the height.
-        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) {
-             d.m_Namen[0] = "h";
-             d.m_Liniendaten[0] = d.m_Liniendaten[2] = d.m_MassLiniendaten[0] = -1.0;
+        {"open dimension",
+         [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.rec.ein.m_Namen[0] = "h";
+             d.rec.ein.m_Liniendaten[0] = d.rec.ein.m_Liniendaten[2] = d.rec.ein.m_MassLiniendaten[0] = -1.0;
          },
          "Die Abmessung \"h\" ist noch nicht eingegeben."},
         // The height still named open, typed 50 cm and on its other edge 45
         // cm: which one is meant is not known.
-        {"height given twice", [](CRovaCalcData& d, QVDOMHANDLE) {
-             d.m_Namen[0] = "h";
-             d.m_Liniendaten[2] = 45.0;
+        {"height given twice",
+         [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.rec.ein.m_Namen[0] = "h";
+             d.rec.ein.m_Liniendaten[2] = 45.0;
          },
          "Die Abmessung 1 des Querschnitts steht mit zwei Werten in der Datei: 50 (Liniendaten 1) und 45 "
          "(Liniendaten 3)."},
-        {"huge AnzNamen", [](CRovaCalcData&, QVDOMHANDLE doc) {
+        {"huge AnzNamen",
+         [](CRovaCalcData&, QVDOMHANDLE doc) {
              const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
              QVDOM_SetInt(QVDOM_FindFirstChild(input, "system"), "AnzNamen", 2000000000);
          },
          "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 2000000000, es gibt aber nur 2 Namen."},
-        {"no check", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_RovaLastdaten[0].Nach_MN = 0; },
+        {"no check", [](CRovaCalcData& d, QVDOMHANDLE) { d.rec.ein.m_RovaLastdaten[0].Nach_MN = 0; },
          "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt."},
     };
     for (const auto& c : cases) {
@@ -184,8 +190,8 @@ TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
 TEST_F(RovaCalc, SectionWithoutAnyBarIsRefused) {
     CRovaCalcData d;
     rova_test::TBeam(d);
-    d.m_Rand.clear();
-    d.m_Liniendaten[9] = 0.0;
+    d.rec.ein.m_Rand.clear();
+    d.rec.ein.m_Liniendaten[9] = 0.0;
     const QVDOMHANDLE doc = Position(d);
     RecordingRtfOutput rtf;
     EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
@@ -202,18 +208,18 @@ TEST_F(RovaCalc, SectionWithoutAnyBarIsRefused) {
     kostra::testing::ForgetToldAndShown();
     CRovaCalcData laid;
     rova_test::TBeam(laid);
-    laid.m_Rand.clear();
+    laid.rec.ein.m_Rand.clear();
     const QVDOMHANDLE withBars = Position(laid, "Pos 2");
     EXPECT_EQ(RovaCalcFunc(withBars, 1, &rtf), 1);
     EXPECT_EQ(Messages(), Texts{"Der Querschnitt hat keine Kantenbewehrung: die Bemessung beginnt mit 2 Ø 6 oben und 2 "
                                 "Ø 6 unten und erhöht sie."});
     CRovaCalcData back;
     back.ReadData(withBars);
-    ASSERT_EQ(back.m_Rand.size(), 2u);
-    EXPECT_EQ(back.m_Rand[0].kante, 4);
-    EXPECT_EQ(back.m_Rand[0].eigenschaft, 2);
-    EXPECT_EQ(back.m_Rand[1].kante, 9);
-    EXPECT_EQ(back.m_Rand[1].eigenschaft, 1);
+    ASSERT_EQ(back.rec.ein.m_Rand.size(), 2u);
+    EXPECT_EQ(back.rec.ein.m_Rand[0].kante, 4);
+    EXPECT_EQ(back.rec.ein.m_Rand[0].eigenschaft, 2);
+    EXPECT_EQ(back.rec.ein.m_Rand[1].kante, 9);
+    EXPECT_EQ(back.rec.ein.m_Rand[1].eigenschaft, 1);
     EXPECT_TRUE(fs::exists(Report("Pos 2")));
 
     // A T-beam filled in by hand stores none of its edge lengths: they are
@@ -224,17 +230,17 @@ TEST_F(RovaCalc, SectionWithoutAnyBarIsRefused) {
     kostra::testing::ForgetToldAndShown();
     CRovaCalcData hand;
     rova_test::TBeam(hand);
-    hand.m_Rand.clear();
-    for (CDouble& v : hand.m_Liniendaten) v = 0.0;
+    hand.rec.ein.m_Rand.clear();
+    for (CDouble& v : hand.rec.ein.m_Liniendaten) v = 0.0;
     const QVDOMHANDLE measured = Position(hand, "Pos 3");
     EXPECT_EQ(RovaCalcFunc(measured, 1, &rtf), 1);
     CRovaCalcData made;
     made.ReadData(measured);
-    ASSERT_EQ(made.m_Rand.size(), 2u);
-    EXPECT_NEAR(made.m_Rand[0].laenge, 93.4, 1e-9);
-    EXPECT_NEAR(made.m_Rand[1].laenge, 23.4, 1e-9);
-    EXPECT_EQ(made.m_Liniendaten[1].GetValue(), 0.0);
-    EXPECT_EQ(made.m_Liniendaten[9].GetValue(), 30.0);
+    ASSERT_EQ(made.rec.ein.m_Rand.size(), 2u);
+    EXPECT_NEAR(made.rec.ein.m_Rand[0].laenge, 93.4, 1e-9);
+    EXPECT_NEAR(made.rec.ein.m_Rand[1].laenge, 23.4, 1e-9);
+    EXPECT_EQ(made.rec.ein.m_Liniendaten[1].GetValue(), 0.0);
+    EXPECT_EQ(made.rec.ein.m_Liniendaten[9].GetValue(), 30.0);
 }
 
 // Different bending and shear steel: the kernel takes the bending steel and
@@ -253,8 +259,8 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
             rova_test::Plate(d);
         else
             rova_test::Rectangle(d);
-        d.m_SchubStahlID = 2;
-        d.m_Berechnung = c.berechnung;
+        d.rec.ein.m_SchubStahlID = 2;
+        d.rec.ein.m_Berechnung = c.berechnung;
         const RovaCalcResult result = RovaCalcPosition(d, 0);
         EXPECT_TRUE(result.calculated);
         EXPECT_EQ(result.told, Texts(c.times, message));
@@ -268,7 +274,7 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
 TEST_F(RovaCalc, MaximumReinforcementPass) {
     CRovaCalcData d;
     rova_test::TBeam(d);
-    d.m_Berechnung = 1;
+    d.rec.ein.m_Berechnung = 1;
     const QVDOMHANDLE doc = Position(d);
     RecordingRtfOutput rtf;
     EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
@@ -300,14 +306,14 @@ TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
         SCOPED_TRACE(row.mu);
         CRovaCalcData data;
         rova_test::Rectangle(data, b, 60.0);
-        data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.0)};  // 3 x 20 mm
+        data.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.0)};  // 3 x 20 mm
         const double my_kNm = row.mu * b * d * d * fcd / 1e3;  // cm³ MN/m²
         rova_test::SetCollectives(data, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, my_kNm, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         ASSERT_TRUE(RovaCalcPosition(data, 0).calculated);
-        ASSERT_EQ(data.m_Nachweis.size(), 1u);
+        ASSERT_EQ(data.rec.erg.m_Nachweis.size(), 1u);
         const double expected = row.omega * b * d * fcd / fyd;
-        EXPECT_NEAR(data.m_Nachweis[0].m_G1erfAs, expected, 0.005 * expected);
-        EXPECT_NEAR(data.m_Nachweis[0].m_G1bwfk, data.m_Nachweis[0].m_G1erfAs / 9.42, 1e-9);
+        EXPECT_NEAR(data.rec.erg.m_Nachweis[0].m_G1erfAs, expected, 0.005 * expected);
+        EXPECT_NEAR(data.rec.erg.m_Nachweis[0].m_G1bwfk, data.rec.erg.m_Nachweis[0].m_G1erfAs / 9.42, 1e-9);
     }
 }
 
@@ -360,7 +366,7 @@ TEST_F(RovaCalc, BarsMarkedToBeIncreasedAreDesigned) {
         kostra::testing::ForgetToldAndShown();
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 60.0);
-        d.m_Rand = c.bars;
+        d.rec.ein.m_Rand = c.bars;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 150, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, std::string("Pos ") + c.what);
         RecordingRtfOutput rtf;
@@ -371,11 +377,11 @@ TEST_F(RovaCalc, BarsMarkedToBeIncreasedAreDesigned) {
         if (!c.designed) continue;
         CRovaCalcData back;
         back.ReadData(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        EXPECT_NEAR(back.m_Nachweis[0].m_G1erfAs, 6.34, 0.06);
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_G1erfAs, 6.34, 0.06);
         EXPECT_EQ(line, FormatTextV("\\b Bewehrung bemessen ⇒ erf. As in Gruppe 1 (unten)= %.2f cm² (vorh. As = "
                                     "0.56 cm² wird erhöht)",
-                                    back.m_Nachweis[0].m_G1erfAs));
+                                    back.rec.erg.m_Nachweis[0].m_G1erfAs));
     }
 }
 
@@ -434,15 +440,15 @@ TEST_F(RovaCalc, ShearResistsOverTheWeb) {
         CRovaCalcData d;
         f.position(d);
         rova_test::Werte werte = {0, 0, 230, 0, f.my, 0, 0, 0};
-        if (d.m_Querschnitt == CRovaCalcData::kKreis) werte = {-800, 0, 40, 0, 90, 30, 0, 0};
+        if (d.rec.ein.m_Querschnitt == CRovaCalcData::kKreis) werte = {-800, 0, 40, 0, 90, 30, 0, 0};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Schub", werte, {0, 1, 0, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, f.was);
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
         if (f.vrdc > 0) EXPECT_NEAR(e.m_Schub_Vrct, f.vrdc, 0.01);
         if (f.vrdmax > 0) EXPECT_NEAR(e.m_Schub_Vrdmax, f.vrdmax, 0.01);
 
@@ -492,7 +498,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         SCOPED_TRACE(f.wk);
         CRovaCalcData d;
         rova_test::TBeam(d);
-        d.m_wkid = f.wkid;
+        d.rec.ein.m_wkid = f.wkid;
         rova_test::SetCollectives(
             d, {rova_test::Collective(2, 3, "g + 0.5 q", {0, 0, 140, 6, 250, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
         const QVDOMHANDLE doc = Position(d, std::string("Riss ") + f.wk);
@@ -500,8 +506,8 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
         EXPECT_NEAR(e.m_Riss_MaxSigS, 206.95, 0.01);
         EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);  // the largest bar spacing of the check
         const Texts& lines = rtf.Lines();
@@ -549,11 +555,12 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
         SCOPED_TRACE(f.beton);
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 70.0);
-        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
-        d.m_Norm = RovaCodeOf(0);
-        d.m_BetonID = f.betonId;
-        d.m_Nachweis_FB102 = 1;
-        d.m_wkid = 1;
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8),
+                            rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.rec.ein.m_Norm = RovaCodeOf(0);
+        d.rec.ein.m_BetonID = f.betonId;
+        d.rec.ein.m_Nachweis_FB102 = 1;
+        d.rec.ein.m_wkid = 1;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "quasi-ständig", {0, 0, 0, 0, 330.0, 0, 0, 0},
                                                             {0, 0, 0, 0, 0, 1})});
         const QVDOMHANDLE doc = Position(d, std::string("FB ") + std::to_string(f.betonId));
@@ -561,8 +568,8 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
         EXPECT_NEAR(e.m_Riss_MaxSigS, f.sigmaS, 0.01);
         EXPECT_NEAR(e.m_Riss_Alfa, f.umgerechnet, 0.01);
         EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);
@@ -599,8 +606,8 @@ TEST_F(RovaCalc, CrackCheckTakesTheSpacingOfTheBarsAsLaid) {
         {"4 x 20 mm at 7.33 cm",
          [](CRovaCalcData& d) {
              rova_test::Rectangle(d, 30.0, 50.0);
-             d.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, 12.56, 3.0, 7.0);
-             d.m_Rand[0].anzahl = 4;
+             d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, 12.56, 3.0, 7.0);
+             d.rec.ein.m_Rand[0].anzahl = 4;
          },
          100.0, "= 162 mm ≥ vorh. s = 73 mm"},
         {"top corner bars", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 50.0); }, -15.0,
@@ -610,7 +617,7 @@ TEST_F(RovaCalc, CrackCheckTakesTheSpacingOfTheBarsAsLaid) {
         {"one bar in the middle",
          [](CRovaCalcData& d) {
              rova_test::Rectangle(d, 30.0, 50.0);
-             d.m_Rand[0] = rova_test::Edge(3, 1, 1, 6, 20, 3.14, 3.5, 0.0);
+             d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 1, 6, 20, 3.14, 3.5, 0.0);
          },
          20.0, ", vorh. s nicht bestimmt (weniger als zwei Stäbe in der Lage): Stababstand nicht nachgewiesen"},
     };
@@ -641,7 +648,7 @@ TEST_F(RovaCalc, CrackCheckTakesTheSpacingOfTheBarsAsLaid) {
 TEST_F(RovaCalc, DesignGroupHoldsTheSumOfItsRecords) {
     CRovaCalcData d;
     rova_test::Rectangle(d, 30.0, 50.0);
-    d.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
+    d.rec.ein.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Ed", {0, 0, 0, 0, 100, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
     const QVDOMHANDLE doc = Position(d, "Gruppe");
     RecordingRtfOutput rtf;
@@ -654,8 +661,8 @@ TEST_F(RovaCalc, DesignGroupHoldsTheSumOfItsRecords) {
               lines.end());
     CRovaCalcData back;
     back.ReadResults(doc);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    EXPECT_NEAR(back.m_Nachweis[0].m_G1erfAs, 0.5190 * 10.96, 0.005);
+    ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+    EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_G1erfAs, 0.5190 * 10.96, 0.005);
 }
 
 // The service stresses through the whole road (position, calculation, stored
@@ -711,7 +718,8 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     const auto tBeam = [](CRovaCalcData& d) { rova_test::TBeam(d); };
     const auto rechteck = [](CRovaCalcData& d) {
         rova_test::Rectangle(d, 30.0, 70.0);
-        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8),
+                            rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
     };
     const auto zustandI = [](CRovaCalcData& d) { rova_test::Rectangle(d); };
     const char* const ec2 = "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 33000 MN/m², E{\\sub s} = 200000 "
@@ -736,7 +744,7 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         SCOPED_TRACE(f.was);
         CRovaCalcData d;
         f.position(d);
-        d.m_Norm = RovaCodeOf(f.norm);
+        d.rec.ein.m_Norm = RovaCodeOf(f.norm);
         rova_test::Schalter schalter{};
         schalter[static_cast<std::size_t>(f.art)] = 1;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "häufig", {0, 0, 0, 0, f.my, 0, 0, 0}, schalter)});
@@ -745,8 +753,8 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
         EXPECT_NEAR(e.m_MaxSigB, f.sigMax, 0.005);
         EXPECT_NEAR(e.m_MinSigB, f.sigMin, 0.005);
         EXPECT_NEAR(e.m_MaxSigS, f.sigS, 0.01);
@@ -788,8 +796,8 @@ TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
         EXPECT_NEAR(e.m_Schub_AsMinTorsionB, 0.789, 0.001);
         EXPECT_NEAR(e.m_Schub_Aswb, f.erforderlich, 0.001);
 
@@ -825,14 +833,14 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
     } cases[] = {
         {"edge distance beyond half the edge",
          [](CRovaCalcData& d) {
-             d.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
-             d.m_Rand[0].anzahl = -3;
+             d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+             d.rec.ein.m_Rand[0].anzahl = -3;
          },
          "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
         {"web narrowed under four bars",
          [](CRovaCalcData& d) {
              rova_test::NarrowWebTBeam(d);
-             d.m_Rand[0].anzahl = 4;
+             d.rec.ein.m_Rand[0].anzahl = 4;
          },
          "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
          "Platz für 1."},
@@ -841,17 +849,17 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
         {"web narrowed under four bars merged into one",
          [](CRovaCalcData& d) {
              rova_test::NarrowWebTBeam(d);
-             d.m_Rand[0].anzahl = 1;
-             d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+             d.rec.ein.m_Rand[0].anzahl = 1;
+             d.rec.ein.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
          },
          "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 "
          "cm², Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
         {"hollow box of the wider web",
          [](CRovaCalcData& d) {
              rova_test::NarrowWebTBeam(d);
-             d.m_Rand[0].anzahl = 2;
-             d.m_Rand[0].abstand = 5.0;
-             d.m_Rand[0].as = 9.82;
+             d.rec.ein.m_Rand[0].anzahl = 2;
+             d.rec.ein.m_Rand[0].abstand = 5.0;
+             d.rec.ein.m_Rand[0].as = 9.82;
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
@@ -880,10 +888,10 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
 TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
     CRovaCalcData d;
     rova_test::NarrowWebTBeam(d);
-    d.m_Rand[0].anzahl = 2;
-    d.m_Rand[0].abstand = 5.0;
-    d.m_Rand[0].as = 9.82;
-    d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+    d.rec.ein.m_Rand[0].anzahl = 2;
+    d.rec.ein.m_Rand[0].abstand = 5.0;
+    d.rec.ein.m_Rand[0].as = 9.82;
+    d.rec.ein.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 200, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
     ASSERT_TRUE(RovaCalcPosition(d, 0).calculated);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
@@ -911,17 +919,18 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     auto characteristic = [](CRovaCalcData& d, const std::string& formula) {
         rova_test::TBeam(d);
         rova_test::SetCollectives(d, {});
-        d.m_Belastungsart = 0;
+        d.rec.ein.m_Belastungsart = 0;
         CRovaCalcData::GridLasten g1, g2;
         g1.Nummer = 1, g1.Lastfall = 1, g1.My = 300.0;
         g2.Nummer = 2, g2.Lastfall = 2, g2.My = 60.0;
-        d.m_GridLastdaten = {g1, g2};
+        d.rec.ein.m_GridLastdaten = {g1, g2};
         rova_test::TwoActions(d);
-        d.m_Formel = {formula};
-        d.m_Name = {"Ed"};
-        d.m_Typ = {1};
-        d.m_Aktiv = {1};
-        d.m_RovaLastdaten = {rova_test::Collective(0, 0, formula, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
+        d.rec.ein.m_Formel = {formula};
+        d.rec.ein.m_Name = {"Ed"};
+        d.rec.ein.m_Typ = {1};
+        d.rec.ein.m_Aktiv = {1};
+        d.rec.ein.m_RovaLastdaten = {
+            rova_test::Collective(0, 0, formula, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
     };
     CRovaCalcData d;
     characteristic(d, "1.35*(1)+1.50*(2)");
@@ -932,10 +941,10 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     CRovaCalcData back;
     back.m_hDoc = doc;
     back.ReadData(doc);
-    ASSERT_EQ(back.m_RovaLastdaten.size(), 1u);
-    EXPECT_NEAR(back.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    EXPECT_NEAR(back.m_Nachweis[0].m_Myu / back.m_Nachweis[0].m_BruchSicherheit, 495.0, 0.5);
+    ASSERT_EQ(back.rec.ein.m_RovaLastdaten.size(), 1u);
+    EXPECT_NEAR(back.rec.ein.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+    EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_Myu / back.rec.erg.m_Nachweis[0].m_BruchSicherheit, 495.0, 0.5);
     const Texts& lines = rtf.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "17 \\qc @1 495"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "17 \\qc @1 292.5"), lines.end());
@@ -992,11 +1001,11 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
         CRovaCalcData back;
         back.ReadData(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Aswb, c.aswT, 0.005);  // the torsion stirrups
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_Schub_Aswb, c.aswT, 0.005);  // the torsion stirrups
         // What the position stores stays as it was.
-        EXPECT_EQ(back.m_SchubDm, c.divisor);
-        EXPECT_EQ(back.m_SchubTeff, c.teff);
+        EXPECT_EQ(back.rec.ein.m_SchubDm, c.divisor);
+        EXPECT_EQ(back.rec.ein.m_SchubTeff, c.teff);
         const Texts& lines = rtf.Lines();
         const std::string ak = std::string("Querschnittsfläche ideell\tA{\\sub k}      = ") + c.ak + " m²";
         EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell").substr(0, ak.size()), ak);
@@ -1040,9 +1049,10 @@ TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
         SCOPED_TRACE(std::string(f.beton) + " " + std::to_string(f.n));
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 30.0);
-        d.m_Norm = RovaCodeOf(2);
-        d.m_BetonID = HoleBetonIndex(kBemSia262, f.beton);
-        d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+        d.rec.ein.m_Norm = RovaCodeOf(2);
+        d.rec.ein.m_BetonID = HoleBetonIndex(kBemSia262, f.beton);
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0),
+                            rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Druck", {-f.n, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
@@ -1088,12 +1098,12 @@ TEST_F(RovaCalc, SiaTorsionStrutsLieInTheWallOfTheBox) {
         SCOPED_TRACE(c.t);
         CRovaCalcData d;
         rova_test::SiaTorsionRectangle(d, 8, 3.75);
-        d.m_MassLiniendaten[0] = 50.0;
-        d.m_Liniendaten = {50, 30, 50, 30};
-        d.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
-        d.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
-        d.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
-        d.m_SchubTheta = 0.0;
+        d.rec.ein.m_MassLiniendaten[0] = 50.0;
+        d.rec.ein.m_Liniendaten = {50, 30, 50, 30};
+        d.rec.ein.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
+        d.rec.ein.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
+        d.rec.ein.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
+        d.rec.kept.m_SchubTheta = 0.0;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "T", {0, 0, 110, c.t, 120, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "SIA " + std::to_string(static_cast<int>(c.t)));
         RecordingRtfOutput rtf;
@@ -1180,12 +1190,13 @@ TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
         SCOPED_TRACE(f.was);
         CRovaCalcData d;
         rova_test::Rectangle(d, f.b, 60.0);
-        d.m_Norm = RovaCodeOf(f.norm);
+        d.rec.ein.m_Norm = RovaCodeOf(f.norm);
         if (f.symmetrisch)
-            d.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.5), rova_test::Edge(1, 2, 4, 6, 20, 9.42, 3.5, 10.5)};
+            d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.5),
+                                rova_test::Edge(1, 2, 4, 6, 20, 9.42, 3.5, 10.5)};
         else
-            d.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 12.57, 3.5, 16.0 / 3.0),
-                        rova_test::Edge(1, f.obenBemessen ? 2 : 0, 3, 3, 12, 2.26, 3.9, 0.0)};
+            d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 12.57, 3.5, 16.0 / 3.0),
+                                rova_test::Edge(1, f.obenBemessen ? 2 : 0, 3, 3, 12, 2.26, 3.9, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, f.my, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "Bemessung " + std::to_string(&f - faelle));
         RecordingRtfOutput rtf;
@@ -1193,8 +1204,8 @@ TEST_F(RovaCalc, DesignStaysWithinTheBoundsOfAMemberInBending) {
         EXPECT_EQ(Holds(doc), f.holds);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        EXPECT_NEAR(back.m_Nachweis[0].m_G1erfAs, f.as, 0.01);
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_G1erfAs, f.as, 0.01);
         const Texts& lines = rtf.Lines();
         EXPECT_EQ(LineStartingWith(lines, "Bemessungszustand"), f.zustand);
         // A design that does not hold is not "bemessen".
@@ -1230,7 +1241,8 @@ TEST_F(RovaCalc, AsMaxBoundsTheBarsLaid) {
         SCOPED_TRACE(f.b);
         CRovaCalcData d;
         rova_test::Rectangle(d, f.b, 30.0);
-        d.m_Rand = {rova_test::Edge(3, 1, 3, 10, 40, 25.13, 3.0, 0.0), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 2.0, 0.0)};
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 3, 10, 40, 25.13, 3.0, 0.0),
+                            rova_test::Edge(1, 2, 3, 3, 12, 2.26, 2.0, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "As,max " + std::to_string(static_cast<int>(f.b)));
         RecordingRtfOutput rtf;
@@ -1238,8 +1250,8 @@ TEST_F(RovaCalc, AsMaxBoundsTheBarsLaid) {
         EXPECT_EQ(Holds(doc), f.holds);
         CRovaCalcData back;
         back.ReadResults(doc);
-        ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        EXPECT_LT(back.m_Nachweis[0].m_G1erfAs, 4.0);  // the design needs a few cm² only
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        EXPECT_LT(back.rec.erg.m_Nachweis[0].m_G1erfAs, 4.0);  // the design needs a few cm² only
         EXPECT_EQ(LineStartingWith(rtf.Lines(), f.grenze), f.grenze);
     }
     EXPECT_TRUE(Messages().empty());
@@ -1264,8 +1276,9 @@ TEST_F(RovaCalc, ShearWithTwoComponentsTakesTheWebAcrossVz) {
         SCOPED_TRACE(vy);
         CRovaCalcData d;
         rova_test::Rectangle(d, 40.0, 70.0);
-        d.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
-        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.rec.ein.m_BetonID = HoleBetonIndex(kBemEc2, "C55/67");
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 10.16),
+                            rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {200, vy, 250, 0, 380, 60, 0, 0}, {0, 1, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
@@ -1308,12 +1321,12 @@ TEST_F(RovaCalc, SiaTorsionLinksWheneverATorqueActs) {
         SCOPED_TRACE(std::to_string(c.t) + " kNm, " + std::to_string(c.v) + " kN");
         CRovaCalcData d;
         rova_test::SiaTorsionRectangle(d, 8, 3.75);
-        d.m_MassLiniendaten[0] = 50.0;
-        d.m_Liniendaten = {50, 30, 50, 30};
-        d.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
-        d.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
-        d.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
-        d.m_SchubTheta = 0.0;
+        d.rec.ein.m_MassLiniendaten[0] = 50.0;
+        d.rec.ein.m_Liniendaten = {50, 30, 50, 30};
+        d.rec.ein.m_Punkte = {{-15, 0}, {-15, -50}, {15, -50}, {15, 0}};
+        d.rec.ein.m_SchubPY = {-1.875, 1.875 - 50.0, 1.875 - 50.0, -1.875};
+        d.rec.ein.m_BetonID = HoleBetonIndex(kBemSia262, "C25/30");
+        d.rec.kept.m_SchubTheta = 0.0;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "T", {0, 0, c.v, c.t, 120, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
@@ -1342,7 +1355,8 @@ TEST_F(RovaCalc, SiaTorsionLinksWheneverATorqueActs) {
 TEST_F(RovaCalc, ColumnKeepsItsDesign) {
     CRovaCalcData d;
     rova_test::Rectangle(d, 30.0, 30.0);
-    d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+    d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0),
+                        rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {-1500, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
     const QVDOMHANDLE doc = Position(d);
     RecordingRtfOutput rtf;
@@ -1371,7 +1385,7 @@ TEST_F(RovaCalc, ShearIsNotCheckedOnADesignThatDoesNotHold) {
         SCOPED_TRACE(c.my);
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 50.0);
-        d.m_Rand.clear();  // the default 2 Ø 6 at the top and the bottom, raised alike
+        d.rec.ein.m_Rand.clear();  // the default 2 Ø 6 at the top and the bottom, raised alike
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 200, 0, c.my, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "Schub " + std::to_string(&c - cases));
         RecordingRtfOutput rtf;
@@ -1400,17 +1414,17 @@ TEST_F(RovaCalc, ShearIsNotCheckedOnADesignThatDoesNotHold) {
 TEST_F(RovaCalc, DesignFromTheMinimumRatioSaysWhatGovernsIt) {
     CRovaCalcData d;
     rova_test::Circle(d, 50.0);
-    d.m_Norm = DesignCode::Ec2De;
-    d.m_Rand.clear();
-    for (int k = 0; k < 20; k += 2) d.m_Rand.push_back(rova_test::Edge(k, 1, 0, 6, 20, 3.14, 4.0, 0.0));
+    d.rec.ein.m_Norm = DesignCode::Ec2De;
+    d.rec.ein.m_Rand.clear();
+    for (int k = 0; k < 20; k += 2) d.rec.ein.m_Rand.push_back(rova_test::Edge(k, 1, 0, 6, 20, 3.14, 4.0, 0.0));
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Stütze", {-1200, 0, 0, 0, 150, 80, 0, 0}, {0, 0, 1, 0, 0, 0})});
     const QVDOMHANDLE doc = Position(d, "Kreis");
     RecordingRtfOutput rtf;
     ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
     CRovaCalcData back;
     back.ReadResults(doc);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    const double jeStab = back.m_Nachweis[0].m_G1erfAs;
+    ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+    const double jeStab = back.rec.erg.m_Nachweis[0].m_G1erfAs;
     EXPECT_GT(jeStab, 0.30);
     EXPECT_LT(jeStab, 0.773);
     const std::string line = LineStartingWith(rtf.Lines(), "maßgebend: der Mindestbewehrungsgrad");
@@ -1458,8 +1472,9 @@ TEST_F(RovaCalc, ColumnBarsStayWithinTheLargestAreaOfItsCode) {
         SCOPED_TRACE(c.n);
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 30.0);
-        d.m_Norm = c.norm;
-        d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+        d.rec.ein.m_Norm = c.norm;
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0),
+                            rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {c.n, 0, 0, 0, 30, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "Stuetze " + std::to_string(&c - cases));
         RecordingRtfOutput rtf;
@@ -1489,9 +1504,10 @@ TEST_F(RovaCalc, HeavilyReinforcedColumnTakesTheNetConcreteArea) {
         SCOPED_TRACE(f.n);
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 30.0);
-        d.m_Norm = RovaCodeOf(0);
-        d.m_BetonID = HoleBetonIndex(kBemDin1045_1, "C70/85");
-        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 24.54, 3.5, 5.0), rova_test::Edge(1, 2, 4, 7, 25, 24.54, 3.5, 5.0)};
+        d.rec.ein.m_Norm = RovaCodeOf(0);
+        d.rec.ein.m_BetonID = HoleBetonIndex(kBemDin1045_1, "C70/85");
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 24.54, 3.5, 5.0),
+                            rova_test::Edge(1, 2, 4, 7, 25, 24.54, 3.5, 5.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "N", {-f.n, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
@@ -1521,7 +1537,8 @@ TEST_F(RovaCalc, ShearWebIsNeverWiderThanTheSection) {
         SCOPED_TRACE(f.mz);
         CRovaCalcData d;
         rova_test::Rectangle(d, 40.0, 70.0);
-        d.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 12.57, 3.5, 31.0 / 3.0), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 12.57, 3.5, 31.0 / 3.0),
+                            rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {300, 0, 150, 0, 200, f.mz, 0, 0}, {0, 1, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
@@ -1553,7 +1570,8 @@ TEST_F(RovaCalc, LinesSayWhatWasComputed) {
         SCOPED_TRACE("crack check on basic reinforcement");
         CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 50.0);
-        d.m_Rand = {rova_test::Edge(3, 0, 4, 6, 20, 9.42, 3.5, 10.0), rova_test::Edge(1, 0, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.rec.ein.m_Rand = {rova_test::Edge(3, 0, 4, 6, 20, 9.42, 3.5, 10.0),
+                            rova_test::Edge(1, 0, 3, 3, 12, 2.26, 3.9, 0.0)};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "M", {0, 0, 0, 0, 80, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
         const QVDOMHANDLE doc = Position(d, "Riss");
         RecordingRtfOutput rtf;
@@ -1570,8 +1588,8 @@ TEST_F(RovaCalc, LinesSayWhatWasComputed) {
         SCOPED_TRACE(stahl);
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        d.m_BiegeStahlID = d.m_SchubStahlID = HoleStahlIndex(kBemEc2, stahl);
-        ASSERT_GE(d.m_BiegeStahlID, 0);
+        d.rec.ein.m_BiegeStahlID = d.rec.ein.m_SchubStahlID = HoleStahlIndex(kBemEc2, stahl);
+        ASSERT_GE(d.rec.ein.m_BiegeStahlID, 0);
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 100, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         OneCheck(d, rtf);
@@ -1592,7 +1610,7 @@ TEST_F(RovaCalc, LinesSayWhatWasComputed) {
             SCOPED_TRACE(f.was);
             CRovaCalcData d;
             f.position(d);
-            d.m_Norm = RovaCodeOf(0);
+            d.rec.ein.m_Norm = RovaCodeOf(0);
             rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {0, 0, 80, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
             const QVDOMHANDLE doc = Position(d, f.was);
             RecordingRtfOutput rtf;
@@ -1601,16 +1619,18 @@ TEST_F(RovaCalc, LinesSayWhatWasComputed) {
             EXPECT_EQ(LineStartingWith(rtf.Lines(), "Bemessungsquerkraft"), "Bemessungsquerkraft\t\tV{\\sub Ed}  = 80.0 kN");
             CRovaCalcData back;
             back.ReadResults(doc);
-            ASSERT_EQ(back.m_Nachweis.size(), 1u);
-            if (f.vrdct > 0.0) EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Vrct, f.vrdct, 0.05);
-            else EXPECT_GT(back.m_Nachweis[0].m_Schub_Vrct, 0.0);
+            ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+            if (f.vrdct > 0.0)
+                EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_Schub_Vrct, f.vrdct, 0.05);
+            else
+                EXPECT_GT(back.rec.erg.m_Nachweis[0].m_Schub_Vrct, 0.0);
         }
     }
     for (int norm : {0, 1}) {
         SCOPED_TRACE(norm);
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        d.m_Norm = RovaCodeOf(norm);
+        d.rec.ein.m_Norm = RovaCodeOf(norm);
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "V", {0, 0, 100, 0, 100, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
         RecordingRtfOutput rtf;
         const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
@@ -1659,10 +1679,10 @@ TEST_F(RovaCalc, PlateMeshIsRaisedWhereItIsAMinimumAndCheckedWhereProvided) {
         CRovaCalcData d;
         rova_test::Plate(d);
         d.m_moduleName = "B4";
-        d.m_Rand.clear();
-        d.m_durch_unten_u = d.m_durch_unten_v = 2;  // 10 mm
-        d.m_abst_unten_u = 20.0;
-        d.m_PlatteBemessen = c.bemessen;
+        d.rec.ein.m_Rand.clear();
+        d.rec.ein.m_durch_unten_u = d.rec.ein.m_durch_unten_v = 2;  // 10 mm
+        d.rec.ein.m_abst_unten_u = 20.0;
+        d.rec.ein.m_PlatteBemessen = c.bemessen;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Feld", {0, 0, 0, 0, 0, c.mxx, 0, 0},
                                                             {0, 0, 1, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "Platte " + std::to_string(&c - cases));

@@ -29,7 +29,7 @@ public:
     explicit KernelRun(const CRovaCalcData& d) : m_buffer(kKernelWorkDoubles, 0.0), m_file(std::tmpfile()) {
         g_kernelWorkDoubles = m_buffer.data();
         RovaPassState state;
-        RovaWriteKernelInput(d, m_file, state);
+        RovaWriteKernelInput(d.rec.ein, d.rec.kept, m_file, state);
         std::rewind(m_file);
     }
     ~KernelRun() {
@@ -46,12 +46,12 @@ private:
 // What the run told the user, for the caller to show.
 int RunChecks(CRovaCalcData& d, Texts* told = nullptr) {
     const KernelRun run(d);
-    return RovaRunChecks(d, run.File(), nullptr, told);
+    return RovaRunChecks(d.rec.ein, d.rec.erg, run.File(), nullptr, told);
 }
 
 std::vector<int> Numbers(const CRovaCalcData& d) {
     std::vector<int> n;
-    for (const CRovaCalcData::RovaErg& e : d.m_Nachweis) n.push_back(e.m_Nummer);
+    for (const CRovaCalcData::RovaErg& e : d.rec.erg.m_Nachweis) n.push_back(e.m_Nummer);
     return n;
 }
 
@@ -111,8 +111,8 @@ TEST_F(RovaChecks, AtMost199ChecksPerPosition) {
         rova_test::SetCollectives(d, kollektive);
         Texts told;
         EXPECT_EQ(RunChecks(d, &told), 199);
-        EXPECT_EQ(d.m_Nachweis.size(), 199u);
-        EXPECT_EQ(d.m_Nachweis.back().m_Nummer, 100 * 100 + 4);
+        EXPECT_EQ(d.rec.erg.m_Nachweis.size(), 199u);
+        EXPECT_EQ(d.rec.erg.m_Nachweis.back().m_Nummer, 100 * 100 + 4);
         EXPECT_EQ(told, Texts{"Es können max. 200 Nachweise in einer Position berechnet werden.\nDie "
                               "nachfolfenden Nachweise werden nicht geführt!"});
         EXPECT_TRUE(Messages().empty());  // the caller shows it
@@ -126,7 +126,7 @@ TEST_F(RovaChecks, SectionTheKernelCannotReadEndsTheRun) {
     std::fputs(" 2 1 3 0 0\n 4 0\n", f);
     std::rewind(f);
     std::string fehler;
-    EXPECT_EQ(RovaRunChecks(d, f, &fehler), -1);
+    EXPECT_EQ(RovaRunChecks(d.rec.ein, d.rec.erg, f, &fehler), -1);
     std::fclose(f);
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(g_compressionAdaptation, 0);
@@ -141,8 +141,8 @@ TEST_F(RovaChecks, PlateRecords) {
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 0, 40, 0, 0}, {1, 1, 1, 1, 1, 1})});
     EXPECT_EQ(RunChecks(d), 6);
     EXPECT_EQ(Numbers(d), (std::vector<int>{101, 102, 103, 104, 105, 106}));
-    for (const auto& f : CRovaCalcData::RovaErg::Felder()) EXPECT_EQ(d.m_Nachweis[1].*f.wert, 0.0) << f.name;
-    const CRovaCalcData::RovaErg& bem = d.m_Nachweis[2];
+    for (const auto& f : CRovaCalcData::RovaErg::Felder()) EXPECT_EQ(d.rec.erg.m_Nachweis[1].*f.wert, 0.0) << f.name;
+    const CRovaCalcData::RovaErg& bem = d.rec.erg.m_Nachweis[2];
     EXPECT_GT(bem.m_Flae_asunten_u, 0.0);
     EXPECT_GT(bem.m_Flae_M_u, 0.0);
     for (double v : {bem.m_Flae_NI, bem.m_Flae_NII, bem.m_Flae_Nalfa, bem.m_Flae_N_u, bem.m_Flae_N_v}) EXPECT_EQ(v, 0.0);
@@ -165,12 +165,12 @@ TEST_F(RovaChecks, PlateDesignsWithTheChosenSteel) {
     auto design = [](int stahl) {
         CRovaCalcData d;
         rova_test::Plate(d);
-        d.m_Norm = DesignCode::Din1045;
-        d.m_BetonID = 1;
-        d.m_BiegeStahlID = d.m_SchubStahlID = stahl;
+        d.rec.ein.m_Norm = DesignCode::Din1045;
+        d.rec.ein.m_BetonID = 1;
+        d.rec.ein.m_BiegeStahlID = d.rec.ein.m_SchubStahlID = stahl;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 100, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         EXPECT_EQ(RunChecks(d), 1);
-        return d.m_Nachweis.empty() ? CRovaCalcData::RovaErg() : d.m_Nachweis[0];
+        return d.rec.erg.m_Nachweis.empty() ? CRovaCalcData::RovaErg() : d.rec.erg.m_Nachweis[0];
     };
     const CRovaCalcData::RovaErg bst420 = design(0);
     const CRovaCalcData::RovaErg bst500 = design(1);
@@ -264,15 +264,15 @@ TEST_F(RovaChecks, GroupFactorsAgainstTheEdgeGroups) {
         SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.v) + " " + std::to_string(c.topFactor));
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        d.m_Nachweis.resize(1);
-        d.m_Nachweis[0].m_Nummer = 103;
+        d.rec.erg.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis[0].m_Nummer = 103;
         Record(0, 3, {{6, c.f}, {7, c.v}, {10, c.topFactor}, {25, 41.5}});
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, c.a, 2.0, unten, oben);
-        EXPECT_NEAR(d.m_Nachweis[0].m_G1bwfk, c.bwfk, 1e-12);
-        EXPECT_NEAR(d.m_Nachweis[0].m_G1erfAs, c.erfAs, 1e-12);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, c.a, 2.0, unten, oben);
+        EXPECT_NEAR(d.rec.erg.m_Nachweis[0].m_G1bwfk, c.bwfk, 1e-12);
+        EXPECT_NEAR(d.rec.erg.m_Nachweis[0].m_G1erfAs, c.erfAs, 1e-12);
         EXPECT_NEAR(unten, c.erfAs + 1e-5, 1e-12);
-        EXPECT_EQ(d.m_Nachweis[0].m_HebelZ, 41.5);
+        EXPECT_EQ(d.rec.erg.m_Nachweis[0].m_HebelZ, 41.5);
     }
 }
 
@@ -281,19 +281,19 @@ TEST_F(RovaChecks, GroupFactorsAgainstTheEdgeGroups) {
 TEST_F(RovaChecks, LeverArmOfTheShearCheck) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
-    d.m_Nachweis.resize(3);
-    d.m_Nachweis[0].m_Nummer = 102;
-    d.m_Nachweis[1].m_Nummer = 105;
-    d.m_Nachweis[2].m_Nummer = 103;
+    d.rec.erg.m_Nachweis.resize(3);
+    d.rec.erg.m_Nachweis[0].m_Nummer = 102;
+    d.rec.erg.m_Nachweis[1].m_Nummer = 105;
+    d.rec.erg.m_Nachweis[2].m_Nummer = 103;
     Record(0, 2, {{25, 44.0}});
     g_RovaBemessung[0].m_SchubErg[25] = 0.405;
     Record(1, 5, {{25, 43.0}});
     Record(2, 3, {{25, 42.0}});
     double unten = 0.0, oben = 0.0;
-    RovaMaxReinforcement(d, 3, -1.0, -1.0, unten, oben);
-    EXPECT_NEAR(d.m_Nachweis[0].m_HebelZ, 40.5, 1e-12);
-    EXPECT_EQ(d.m_Nachweis[1].m_HebelZ, 43.0);
-    EXPECT_EQ(d.m_Nachweis[2].m_HebelZ, 42.0);
+    RovaMaxReinforcement(d.rec.ein, d.rec.erg, 3, -1.0, -1.0, unten, oben);
+    EXPECT_NEAR(d.rec.erg.m_Nachweis[0].m_HebelZ, 40.5, 1e-12);
+    EXPECT_EQ(d.rec.erg.m_Nachweis[1].m_HebelZ, 43.0);
+    EXPECT_EQ(d.rec.erg.m_Nachweis[2].m_HebelZ, 42.0);
 }
 
 // The crack minimum raises the required area of its layer; a circle or a
@@ -311,16 +311,16 @@ TEST_F(RovaChecks, CrackMinimumOfARoundSectionIsPerBar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.bars) + " " + std::to_string(c.bottomBars));
         CRovaCalcData d;
-        d.m_Querschnitt = c.kind;
-        d.m_Nachweis.resize(1);
-        d.m_Nachweis[0].m_Nummer = 106;
+        d.rec.ein.m_Querschnitt = c.kind;
+        d.rec.erg.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis[0].m_Nummer = 106;
         CSPANNBETONBEMESSUNG& r = Record(0, 6, {});
         r.m_RissErg[4] = 6.0;
         r.m_NSb = c.bars;
         for (int i = 0; i < c.bars; ++i) r.m_Sb_Stgru[i] = i < c.bottomBars ? 1 : 2;
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
-        EXPECT_EQ(d.m_Nachweis[0].m_Riss_Asmin, 6.0);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, -1.0, -1.0, unten, oben);
+        EXPECT_EQ(d.rec.erg.m_Nachweis[0].m_Riss_Asmin, 6.0);
         EXPECT_NEAR(unten, c.expected + 1e-5, 1e-12);
         EXPECT_NEAR(oben, 1e-5, 1e-15);
     }
@@ -345,27 +345,27 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
         SCOPED_TRACE(c.was);
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        d.m_Nachweis.resize(1);
-        d.m_Nachweis[0].m_Nummer = 106;
+        d.rec.erg.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis[0].m_Nummer = 106;
         Record(0, 6, {});
         g_RovaBemessung[0].m_RissErg[3] = c.lage;
         g_RovaBemessung[0].m_RissErg[4] = c.erster;
         g_RovaBemessung[0].m_RissErg[2] = c.unterer;
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, -1.0, -1.0, unten, oben);
         EXPECT_NEAR(unten, c.unten + 1e-5, 1e-12);
         EXPECT_NEAR(oben, c.oben + 1e-5, 1e-12);
     }
     // SIA 262 keeps its requirement class where the others keep the area.
     CRovaCalcData sia;
     rova_test::Rectangle(sia);
-    sia.m_Norm = RovaCodeOf(2);
-    sia.m_Nachweis.resize(1);
-    sia.m_Nachweis[0].m_Nummer = 106;
+    sia.rec.ein.m_Norm = RovaCodeOf(2);
+    sia.rec.erg.m_Nachweis.resize(1);
+    sia.rec.erg.m_Nachweis[0].m_Nummer = 106;
     Record(0, 6, {});
     g_RovaBemessung[0].m_RissErg[4] = 2.0;  // class C
     double unten = 0.0, oben = 0.0;
-    RovaMaxReinforcement(sia, 1, -1.0, -1.0, unten, oben);
+    RovaMaxReinforcement(sia.rec.ein, sia.rec.erg, 1, -1.0, -1.0, unten, oben);
     EXPECT_NEAR(unten, 1e-5, 1e-12);
 }
 
@@ -374,15 +374,15 @@ TEST_F(RovaChecks, ShearResultsByCode) {
     for (int norm : {1, 2}) {
         SCOPED_TRACE(norm);
         CRovaCalcData d;
-        d.m_Norm = RovaCodeOf(norm);
-        d.m_Nachweis.resize(1);
-        d.m_Nachweis[0].m_Nummer = 102;
+        d.rec.ein.m_Norm = RovaCodeOf(norm);
+        d.rec.erg.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis[0].m_Nummer = 102;
         Record(0, 2, {});
         for (int i = 0; i < 30; ++i) g_RovaBemessung[0].m_SchubErg[i] = 100.0 + i;
         for (int i = 0; i < 10; ++i) g_RovaBemessung[0].m_RissErg[i] = 200.0 + i;
         double unten = 0.0, oben = 0.0;
-        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
-        const CRovaCalcData::RovaErg& e = d.m_Nachweis[0];
+        RovaMaxReinforcement(d.rec.ein, d.rec.erg, 1, -1.0, -1.0, unten, oben);
+        const CRovaCalcData::RovaErg& e = d.rec.erg.m_Nachweis[0];
         // Shear block value i is the shear result i + 1.
         const bool sia = norm == 2;
         EXPECT_EQ(e.m_Schub_Alfa, 100.0 + 1 + (sia ? 14 : 0));

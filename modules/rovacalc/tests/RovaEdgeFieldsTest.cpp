@@ -67,8 +67,8 @@ void ReadExample(CRovaCalcData& d) {
 TEST(RovaEdgeFields, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
     CRovaCalcData example;
     ReadExample(example);
-    ASSERT_FALSE(example.m_Rand.empty());
-    const R base = example.m_Rand[0];
+    ASSERT_FALSE(example.rec.ein.m_Rand.empty());
+    const R base = example.rec.ein.m_Rand[0];
     for (const FieldRange& f : RovaEdgeFields()) {
         SCOPED_TRACE(f.key);
         const Expected* e = nullptr;
@@ -103,8 +103,8 @@ TEST(RovaEdgeFields, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
 TEST(RovaEdgeFields, RecordsOfTheExampleAreTaken) {
     CRovaCalcData example;
     ReadExample(example);
-    ASSERT_EQ(example.m_Rand.size(), 2u);
-    for (const R& r : example.m_Rand) EXPECT_EQ(RovaEdgeRangeMessage(r, "x"), "");
+    ASSERT_EQ(example.rec.ein.m_Rand.size(), 2u);
+    for (const R& r : example.rec.ein.m_Rand) EXPECT_EQ(RovaEdgeRangeMessage(r, "x"), "");
     EXPECT_EQ(RovaCheckInput(example), "");
 }
 
@@ -138,7 +138,7 @@ TEST(RovaEdgeFields, DamagedRecordsAreRefusedByTheInputCheck) {
         SCOPED_TRACE(c.what);
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        c.change(d.m_Rand[0]);
+        c.change(d.rec.ein.m_Rand[0]);
         // Through the position's bytes, as a file brings it.
         const QVDOMHANDLE doc = rova_test::MakeDocument(d);
         QVDOM_SetString(QVDOM_GetRootElement(doc), "version", "7.10");
@@ -146,6 +146,6 @@ TEST(RovaEdgeFields, DamagedRecordsAreRefusedByTheInputCheck) {
         read.ReadData(doc);
         QVDOM_CloseDoc(doc);
         EXPECT_EQ(RovaCheckInput(read), c.message);
-        EXPECT_EQ(RovaEdgeRecordMessage(read, read.m_Rand[0]), c.message);
+        EXPECT_EQ(RovaEdgeRecordMessage(read.rec.ein, read.rec.ein.m_Rand[0]), c.message);
     }
 }

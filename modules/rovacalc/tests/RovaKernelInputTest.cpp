@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 
 std::string Write(const CRovaCalcData& d, RovaPassState& state) {
     FILE* f = std::tmpfile();
-    EXPECT_TRUE(RovaWriteKernelInput(d, f, state));
+    EXPECT_TRUE(RovaWriteKernelInput(d.rec.ein, d.rec.kept, f, state));
     std::rewind(f);
     std::string text;
     char buffer[512];
@@ -69,7 +69,7 @@ std::vector<double> AreasOf(const Lines& groupLines) {
 TEST(RovaKernelInput, RectangleLineByLine) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
-    d.m_Norm = RovaCodeOf(0);
+    d.rec.ein.m_Norm = RovaCodeOf(0);
     const std::string text = Write(d);
     EXPECT_TRUE(MatchesGolden(text, KOSTRA_TEST_DATA "/rechteck.RovaInput.dat"));
     const Lines lines = LinesOf(text);
@@ -93,12 +93,12 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
     rova_test::TBeam(d);
     EXPECT_TRUE(MatchesGolden(Write(d), KOSTRA_TEST_DATA "/plattenbalken.RovaInput.dat"));
 
-    d.m_Liniendaten[1] = 12.0;
-    d.m_Liniendaten[4] = 0.0;
-    d.m_Liniendaten[7] = 1e-7;
-    d.m_Rand.clear();
-    for (int e = 0; e < 10; ++e) d.m_Rand.push_back(rova_test::Edge(e, 0, 1, 3, 12, e + 1.0, 3.0, 0.0));
-    EXPECT_EQ(RovaKernelEdges(d), (std::vector<int>{0, 1, 2, 3, 5, 6, 8, 9}));
+    d.rec.ein.m_Liniendaten[1] = 12.0;
+    d.rec.ein.m_Liniendaten[4] = 0.0;
+    d.rec.ein.m_Liniendaten[7] = 1e-7;
+    d.rec.ein.m_Rand.clear();
+    for (int e = 0; e < 10; ++e) d.rec.ein.m_Rand.push_back(rova_test::Edge(e, 0, 1, 3, 12, e + 1.0, 3.0, 0.0));
+    EXPECT_EQ(RovaKernelEdges(d.rec.ein), (std::vector<int>{0, 1, 2, 3, 5, 6, 8, 9}));
     const Lines lines = LinesOf(Write(d));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[2], " 20.000000 0.000000 50.000000 35.000000 0.000000 0.000000 30.000000 0.000000 0.000000 "
@@ -115,14 +115,14 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
 TEST(RovaKernelInput, SiaBoxIsWrittenWithItsBoundWall) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
-    d.m_Norm = RovaCodeOf(2);
+    d.rec.ein.m_Norm = RovaCodeOf(2);
     Lines lines = LinesOf(Write(d));
     EXPECT_EQ(lines[5], " 4 3.750000 1 0 0 0 0.000000 0.000000 8");
     EXPECT_EQ(lines[6], " -13.125000 -1.875000");
     EXPECT_EQ(lines[7], " -13.125000 -48.125000");
     EXPECT_EQ(lines[8], " 13.125000 -48.125000");
     EXPECT_EQ(lines[9], " 13.125000 -1.875000");
-    d.m_Norm = RovaCodeOf(1);
+    d.rec.ein.m_Norm = RovaCodeOf(1);
     lines = LinesOf(Write(d));
     EXPECT_EQ(lines[5], " 4 9.000000 1 0 0 0 0.000000 0.000000 6");
     EXPECT_EQ(lines[6], " -10.500000 -4.500000");
@@ -159,10 +159,10 @@ TEST(RovaKernelInput, ShearTypeAndHollowBoxByMode) {
     EXPECT_EQ(lines[5], " 4 6.000000 0 0 0 0 0.000000 0.000000 6");
     for (int i = 6; i < 10; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)], " 0.0 0.0");
 
-    d.m_Flaebem = 0;
-    d.m_SchubNachweisTyp = 1;
-    d.m_SchubTheta = 1.75;
-    d.m_SchubDm = 8;
+    d.rec.ein.m_Flaebem = 0;
+    d.rec.ein.m_SchubNachweisTyp = 1;
+    d.rec.kept.m_SchubTheta = 1.75;
+    d.rec.ein.m_SchubDm = 8;
     lines = LinesOf(Write(d));
     EXPECT_EQ(lines[5], " 4 6.000000 2 0 0 0 1.750000 0.000000 8");
     EXPECT_EQ(lines[6], " -47.000000 -3.000000");
@@ -180,7 +180,7 @@ TEST(RovaKernelInput, ShearTypeAndHollowBoxByMode) {
 TEST(RovaKernelInput, MaximumReinforcementPass) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
-    d.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
+    d.rec.ein.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
     RovaPassState state;
     Write(d, state);
     EXPECT_DOUBLE_EQ(state.maxUnten, 10.96);
@@ -217,7 +217,7 @@ TEST(RovaKernelInput, KernelReadsTheSection) {
     rova_test::TBeam(d);
     FILE* f = std::tmpfile();
     RovaPassState state;
-    ASSERT_TRUE(RovaWriteKernelInput(d, f, state));
+    ASSERT_TRUE(RovaWriteKernelInput(d.rec.ein, d.rec.kept, f, state));
     std::rewind(f);
     CMquer q;
     int unten = 0, oben = 0;
@@ -246,58 +246,65 @@ TEST(RovaKernelInput, InputTheKernelCannotTake) {
         Change change;
         const char* message;
     } cases[] = {
-        {"double-T", [](CRovaCalcData& d) { d.m_Querschnitt = 4; },
+        {"double-T", [](CRovaCalcData& d) { d.rec.ein.m_Querschnitt = 4; },
          "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung: bemessen werden Rechteck, "
-         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
-        {"general", [](CRovaCalcData& d) { d.m_Querschnitt = 5; },
+         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, "
+         "B4)."},
+        {"general", [](CRovaCalcData& d) { d.rec.ein.m_Querschnitt = 5; },
          "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung: bemessen werden Rechteck, "
-         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, B4)."},
-        {"unknown kind", [](CRovaCalcData& d) { d.m_Querschnitt = 9; }, "Unbekannte Querschnittsart 9."},
-        {"one dimension", [](CRovaCalcData& d) { d.m_MassLiniendaten.resize(1); },
+         "Plattenbalken, Kreis, Kreisring und Platte/Schale, jeweils als neue Position ihres Programms (ROVA B1, B2, "
+         "B4)."},
+        {"unknown kind", [](CRovaCalcData& d) { d.rec.ein.m_Querschnitt = 9; }, "Unbekannte Querschnittsart 9."},
+        {"one dimension", [](CRovaCalcData& d) { d.rec.ein.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
-        {"T-beam of eleven", [](CRovaCalcData& d) {
+        {"T-beam of eleven",
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
-             d.m_MassLiniendaten.resize(11);
+             d.rec.ein.m_MassLiniendaten.resize(11);
          },
          "Es fehlen Abmessungen des Querschnitts: 11 von 12 sind eingegeben."},
-        {"T-beam edges", [](CRovaCalcData& d) {
+        {"T-beam edges",
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
-             d.m_Liniendaten.resize(9);
+             d.rec.ein.m_Liniendaten.resize(9);
          },
          "Es fehlen Kantenwerte des Querschnitts: 9 von 10 sind eingegeben."},
-        {"circle", [](CRovaCalcData& d) {
+        {"circle",
+         [](CRovaCalcData& d) {
              rova_test::Circle(d, 40);
-             d.m_Liniendaten.clear();
+             d.rec.ein.m_Liniendaten.clear();
          },
          "Es fehlen Kantenwerte des Querschnitts: 0 von 1 sind eingegeben."},
-        {"ring", [](CRovaCalcData& d) {
+        {"ring",
+         [](CRovaCalcData& d) {
              rova_test::Ring(d, 60, 30);
-             d.m_Liniendaten.resize(1);
+             d.rec.ein.m_Liniendaten.resize(1);
          },
          "Es fehlen Kantenwerte des Querschnitts: 1 von 2 sind eingegeben."},
-        {"open dimension", [](CRovaCalcData& d) { d.m_Namen[1] = "b"; },
+        {"open dimension", [](CRovaCalcData& d) { d.rec.ein.m_Namen[1] = "b"; },
          "Die Abmessung \"b\" ist noch nicht eingegeben."},
-        {"damaged names", [](CRovaCalcData& d) { d.m_Lesefehler = "\"AnzNamen\" = 9, es gibt aber nur 2 Namen"; },
+        {"damaged names",
+         [](CRovaCalcData& d) { d.rec.ein.m_Lesefehler = "\"AnzNamen\" = 9, es gibt aber nur 2 Namen"; },
          "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 9, es gibt aber nur 2 Namen."},
-        {"zero height", [](CRovaCalcData& d) { d.m_MassLiniendaten[0] = 0.0; },
+        {"zero height", [](CRovaCalcData& d) { d.rec.ein.m_MassLiniendaten[0] = 0.0; },
          "Die Abmessungen des Querschnitts müssen größer als 0 sein."},
-        {"ring inside out", [](CRovaCalcData& d) {
-             rova_test::Ring(d, 30, 60);
-         },
+        {"ring inside out", [](CRovaCalcData& d) { rova_test::Ring(d, 30, 60); },
          "Die Abmessungen des Querschnitts müssen größer als 0 sein."},
-        {"shear points", [](CRovaCalcData& d) {
-             d.m_SchubPX.resize(3);
-             d.m_SchubPY.resize(3);
+        {"shear points",
+         [](CRovaCalcData& d) {
+             d.rec.ein.m_SchubPX.resize(3);
+             d.rec.ein.m_SchubPY.resize(3);
          },
          "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 3 von 4 Punkten sind eingegeben."},
-        {"two on one edge", [](CRovaCalcData& d) { d.m_Rand.push_back(d.m_Rand[0]); },
+        {"two on one edge", [](CRovaCalcData& d) { d.rec.ein.m_Rand.push_back(d.rec.ein.m_Rand[0]); },
          "Die Kante 3 hat mehr als eine Randbewehrung."},
-        {"no check", [](CRovaCalcData& d) {
-             for (auto& k : d.m_RovaLastdaten)
+        {"no check",
+         [](CRovaCalcData& d) {
+             for (auto& k : d.rec.ein.m_RovaLastdaten)
                  for (int* s : k.Schalter()) *s = 0;
          },
          "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt."},
-        {"no collective", [](CRovaCalcData& d) { d.m_RovaLastdaten.clear(); },
+        {"no collective", [](CRovaCalcData& d) { d.rec.ein.m_RovaLastdaten.clear(); },
          "Bitte mindestens einen Nachweis auswählen.\nDie Nachweise werden auf der Karteikarte \"Nachweise\" gewählt."},
     };
     for (const auto& c : cases) {
@@ -311,7 +318,7 @@ TEST(RovaKernelInput, InputTheKernelCannotTake) {
     // What the kinds need, and no more: plate mode has no hollow box.
     CRovaCalcData plate;
     rova_test::Plate(plate);
-    plate.m_SchubPX.clear();
+    plate.rec.ein.m_SchubPX.clear();
     EXPECT_EQ(RovaCheckInput(plate), "");
     CRovaCalcData tbeam;
     rova_test::TBeam(tbeam);
@@ -335,25 +342,25 @@ CRovaCalcData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
 // 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web).
 void NarrowWeb(CRovaCalcData& d) {
     rova_test::NarrowWebTBeam(d);
-    d.m_Rand[0].anzahl = 4;
+    d.rec.ein.m_Rand[0].anzahl = 4;
 }
 
 // The narrowed web with two 25 mm bars at 5 cm (1 x 5 <= 5.5 cm of room),
 // 2 x 4.91 = 9.82 cm², and a hollow box of that web.
 void TwoBarsOnTheNarrowWeb(CRovaCalcData& d) {
     NarrowWeb(d);
-    d.m_Rand[0].anzahl = 2;
-    d.m_Rand[0].abstand = 5.0;
-    d.m_Rand[0].as = 9.82;
-    d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+    d.rec.ein.m_Rand[0].anzahl = 2;
+    d.rec.ein.m_Rand[0].abstand = 5.0;
+    d.rec.ein.m_Rand[0].as = 9.82;
+    d.rec.ein.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
 }
 
 // A rectangle of width b with n 20 mm bars at the bottom, spread at the
 // spacing s with the edge distance c: As = n x 3.14 cm².
 void BottomBars(CRovaCalcData& d, double b, int n, double s, double c) {
     rova_test::Rectangle(d, b, 50.0);
-    d.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, n * 3.14, c, s);
-    d.m_Rand[0].anzahl = n;
+    d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, n * 3.14, c, s);
+    d.rec.ein.m_Rand[0].anzahl = n;
 }
 
 }  // namespace
@@ -373,7 +380,7 @@ void BottomBars(CRovaCalcData& d, double b, int n, double s, double c) {
 //   inside the hole of radius 15.
 TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
     using Change = std::function<void(CRovaCalcData&)>;
-    auto bottom = [](CRovaCalcData& d) -> CRovaCalcData::QData::S_Rand& { return d.m_Rand[0]; };
+    auto bottom = [](CRovaCalcData& d) -> CRovaCalcData::QData::S_Rand& { return d.rec.ein.m_Rand[0]; };
     const struct {
         const char* what;
         Change change;
@@ -385,7 +392,7 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          "Die Randbewehrung der Kante \"Breite unten\" hat 0 Stäbe; es muss mindestens ein Stab sein."},
         {"no area", [&](CRovaCalcData& d) { bottom(d).as = 0.0; },
          "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.00 cm²; sie muss größer als 0 sein."},
-        {"negative area", [&](CRovaCalcData& d) { d.m_Rand[1].as = -1.0; },
+        {"negative area", [&](CRovaCalcData& d) { d.rec.ein.m_Rand[1].as = -1.0; },
          "Die Randbewehrung der Kante \"Breite oben\" hat die Fläche As = -1.00 cm²; sie muss größer als 0 sein."},
         // The kernel lays no bar for less than 0.1 cm²: the layer would vanish.
         {"area the kernel drops", [&](CRovaCalcData& d) { bottom(d).as = 0.05; },
@@ -399,14 +406,16 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          "Die Randbewehrung der Kante \"Breite unten\" hat die Verteilung 5; bekannt sind 0 bis 4."},
         {"edge the rectangle lacks", [&](CRovaCalcData& d) { bottom(d).kante = 4; },
          "Die Randbewehrung der Kante Nr. 5 liegt auf keiner Kante des Querschnitts."},
-        {"T-beam haunch of no length", [](CRovaCalcData& d) {
+        {"T-beam haunch of no length",
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
-             d.m_Rand.push_back(rova_test::Edge(1, 0, 1, 2, 10, 0.79, 3.0, 0.0));
+             d.rec.ein.m_Rand.push_back(rova_test::Edge(1, 0, 1, 2, 10, 0.79, 3.0, 0.0));
          },
          "Die Randbewehrung der Kante \"Voute Platte rechts\" liegt auf keiner Kante des Querschnitts."},
-        {"edge values of another outline", [](CRovaCalcData& d) {
+        {"edge values of another outline",
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
-             d.m_Liniendaten[1] = 12.0;
+             d.rec.ein.m_Liniendaten[1] = 12.0;
          },
          "Die Kantenlängen des Querschnitts passen nicht zu seinen Abmessungen: 9 Kanten mit einer Länge über 0, der "
          "Umriss hat 8. Bitte den Querschnitt in der Vorschau neu zeichnen lassen und die Kantenbewehrung prüfen."},
@@ -426,25 +435,27 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
          "Stabdurchmesser."},
         // Corner bars 12 mm at c = 14.2 on the 30 cm top: a = 14.8, 0.4 cm apart.
-        {"corner bars on one another", [](CRovaCalcData& d) { d.m_Rand[1].c = 14.2; },
+        {"corner bars on one another", [](CRovaCalcData& d) { d.rec.ein.m_Rand[1].c = 14.2; },
          "Die Stäbe Ø 12 mm der Kante \"Breite oben\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
          "Stabdurchmesser."},
         // The web narrowed under the record the T-beam example holds (four
         // 25 mm bars counted as one, 19.63 cm²), its hollow box inside the
         // web: the kernel laid one bar of 19.63 cm² at y = 2.75 cm and the
         // crack check went on with s = 68 mm and 25 mm.
-        {"web narrowed: four bars merged into one", [](CRovaCalcData& d) {
+        {"web narrowed: four bars merged into one",
+         [](CRovaCalcData& d) {
              NarrowWeb(d);
-             d.m_Rand[0].anzahl = 1;
-             d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+             d.rec.ein.m_Rand[0].anzahl = 1;
+             d.rec.ein.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
          },
          "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 "
          "cm², Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
         // Two bars at 5 cm fit the narrow web, but 19.63 cm² in two bars are
         // no 25 mm bars (2 x 4.91 = 9.82 cm²).
-        {"two bars of twice their area", [](CRovaCalcData& d) {
+        {"two bars of twice their area",
+         [](CRovaCalcData& d) {
              TwoBarsOnTheNarrowWeb(d);
-             d.m_Rand[0].as = 19.63;
+             d.rec.ein.m_Rand[0].as = 19.63;
          },
          "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 2 × 9.81 "
          "cm², Stäbe Ø 25 mm ergeben aber 2 × 4.91 = 9.82 cm²."},
@@ -470,9 +481,10 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         {"bar-list row beyond the list", [&](CRovaCalcData& d) { bottom(d).durchmesserIndex = 11; },
          "Die Randbewehrung der Kante \"Breite unten\" nennt den Eintrag 11 der Stabliste DIN 488; die Liste hat die "
          "Einträge 0 bis 10 (Ø 6 bis 40 mm)."},
-        {"bar-list row of another diameter", [](CRovaCalcData& d) {
+        {"bar-list row of another diameter",
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
-             d.m_Rand[0].durchmesserIndex = 2;
+             d.rec.ein.m_Rand[0].durchmesserIndex = 2;
          },
          "Die Randbewehrung der Kante \"Breite Steg unten\" hat Stäbe Ø 25 mm, ihr Eintrag 2 der Stabliste DIN 488 ist "
          "aber Ø 10 mm."},
@@ -483,16 +495,18 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         // Its successor overflowed the int of the message.
         {"largest edge number", [&](CRovaCalcData& d) { bottom(d).kante = 2147483647; },
          "Die Randbewehrung der Kante Nr. 2147483648 liegt auf keiner Kante des Querschnitts."},
-        {"hollow box of the wider web", [](CRovaCalcData& d) {
+        {"hollow box of the wider web",
+         [](CRovaCalcData& d) {
              TwoBarsOnTheNarrowWeb(d);
-             d.m_SchubPX = {-10.5, -10.5, 10.5, 10.5};
+             d.rec.ein.m_SchubPX = {-10.5, -10.5, 10.5, 10.5};
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
-        {"ring bar in the hole", [](CRovaCalcData& d) {
+        {"ring bar in the hole",
+         [](CRovaCalcData& d) {
              rova_test::Ring(d, 60, 30);
-             d.m_Rand[0].c = 16.0;
-             d.m_Rand[0].verteilung = 1;
+             d.rec.ein.m_Rand[0].c = 16.0;
+             d.rec.ein.m_Rand[0].verteilung = 1;
          },
          "Die Stäbe Ø 16 mm der Kante \"Unten rechts\", Segment 1 liegen mit dem Randabstand c = 16.00 cm nicht ganz "
          "im Querschnitt."},
@@ -528,17 +542,17 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         [](CRovaCalcData& d) { BottomBars(d, 23.99, 9, 2.0, 3.0); },
         [](CRovaCalcData& d) {
             rova_test::Rectangle(d);
-            d.m_Rand[0] = rova_test::Edge(3, 1, 4, 0, 6, 5.0, 3.5, 10.0, 1);
-            d.m_Rand[0].anzahl = 3;
+            d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 4, 0, 6, 5.0, 3.5, 10.0, 1);
+            d.rec.ein.m_Rand[0].anzahl = 3;
         },
         [](CRovaCalcData& d) {
             rova_test::Rectangle(d);
-            d.m_Rand[0].c = 0.0;
+            d.rec.ein.m_Rand[0].c = 0.0;
         },
         [](CRovaCalcData& d) {
             rova_test::Ring(d, 60, 30);
-            d.m_Rand[0].c = 12.0;
-            d.m_Rand[0].verteilung = 1;
+            d.rec.ein.m_Rand[0].c = 12.0;
+            d.rec.ein.m_Rand[0].verteilung = 1;
         },
     };
     for (std::size_t i = 0; i < std::size(fits); ++i) {
@@ -598,36 +612,36 @@ TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
         {"circle of 10 bars",
          [](CRovaCalcData& d) {
              rova_test::Circle(d, 40.0);
-             std::erase_if(d.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) { return r.kante % 2 == 1; });
+             std::erase_if(d.rec.ein.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) { return r.kante % 2 == 1; });
          },
          1, 9.344},
         {"ring of 20 bars", [](CRovaCalcData& d) { rova_test::Ring(d, 50.0, 20.0); }, 1, 6.196},
         {"circle with bars on one half",
          [](CRovaCalcData& d) {
              rova_test::Circle(d, 40.0);
-             std::erase_if(d.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) { return r.kante < 10; });
+             std::erase_if(d.rec.ein.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) { return r.kante < 10; });
          },
          1, 51.394},
         {"circle's bottom and top parted by two empty segments",
          [](CRovaCalcData& d) {
              rova_test::Circle(d, 40.0);
-             std::erase_if(d.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) {
+             std::erase_if(d.rec.ein.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) {
                  return (r.kante >= 10 && r.kante < 12) || r.kante >= 18;
              });
-             for (CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+             for (CRovaCalcData::QData::S_Rand& r : d.rec.ein.m_Rand)
                  if (r.kante >= 12) r.eigenschaft = 2;
          },
          1, 14.016},
         {"T-beam flange end before the flange top",
          [](CRovaCalcData& d) {
              rova_test::TBeam(d);
-             d.m_Rand.push_back(rova_test::Edge(3, 2, 4, 2, 10, 2.36, 3.0, 6.5));
+             d.rec.ein.m_Rand.push_back(rova_test::Edge(3, 2, 4, 2, 10, 2.36, 3.0, 6.5));
          },
          2, 15.5},
         {"one bar in the middle",
          [](CRovaCalcData& d) {
              rova_test::Rectangle(d);
-             d.m_Rand[0] = rova_test::Edge(3, 1, 1, 6, 20, 3.14, 3.5, 0.0);
+             d.rec.ein.m_Rand[0] = rova_test::Edge(3, 1, 1, 6, 20, 3.14, 3.5, 0.0);
          },
          1, 0.0},
         {"circle's top group without bars", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 2, 0.0},
@@ -637,7 +651,7 @@ TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
         CRovaCalcData d;
         c.fill(d);
         ASSERT_EQ(RovaCheckInput(d), "");
-        const std::optional<double> s = RovaLayerSpacing(d, c.gruppe);
+        const std::optional<double> s = RovaLayerSpacing(d.rec.ein, c.gruppe);
         if (c.expected == 0.0) {
             EXPECT_FALSE(s.has_value());
         } else {

@@ -91,10 +91,10 @@ struct RovaRanges {
         d.ReadData(doc);
         QVDOM_CloseDoc(doc);
         if (point) {
-            if (d.m_SchubPX.empty()) d.m_SchubPX.assign(4, 0.0), d.m_SchubPY.assign(4, 0.0);
-            (key == "SchubPX" ? d.m_SchubPX : d.m_SchubPY)[0] = value;
+            if (d.rec.ein.m_SchubPX.empty()) d.rec.ein.m_SchubPX.assign(4, 0.0), d.rec.ein.m_SchubPY.assign(4, 0.0);
+            (key == "SchubPX" ? d.rec.ein.m_SchubPX : d.rec.ein.m_SchubPY)[0] = value;
         }
-        return RovaRangeMessages(d);
+        return RovaRangeMessages(d.rec.ein, d.rec.kept);
     }
     // The message starts with the field's name up to its first placeholder.
     static bool Names(const FieldRange& f, const std::string& message) {

@@ -74,7 +74,7 @@ draw::Recording Drawn(const CRovaCalcData& d, int mode, int record) {
     InitDrawColors();
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    EXPECT_TRUE(RovaDrawReportPicture(d, dc.GetSafeHdc(), mode, record));
+    EXPECT_TRUE(RovaDrawReportPicture(d.rec.ein, dc.GetSafeHdc(), mode, record));
     return dc.GetRecording();
 }
 
@@ -122,7 +122,7 @@ TEST_F(RovaReportPicture, PicturesPlayBackToTheirDrawing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = m_dir.file(std::string(c.name) + ".emf");
-        ASSERT_TRUE(RovaDrawReportPicture(d, file, c.mode, c.record));
+        ASSERT_TRUE(RovaDrawReportPicture(d.rec.ein, file, c.mode, c.record));
         const draw::Recording drawn = Drawn(d, c.mode, c.record);
         const kostra::testing::EmfPlayback back = PlayEmfFile(file);
         ASSERT_TRUE(back.ok) << back.error;
@@ -198,14 +198,14 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
     RecordingRtfOutput log;
     Example(d, log);
     const std::string nowhere = m_dir.file("no/such/folder/bild.emf");
-    EXPECT_FALSE(RovaDrawReportPicture(d, nowhere, kRovaBildQuerschnitt, 0));
+    EXPECT_FALSE(RovaDrawReportPicture(d.rec.ein, nowhere, kRovaBildQuerschnitt, 0));
     EXPECT_FALSE(fs::exists(nowhere));
     // A design record whose check stored no section.
     g_RovaBemessung[150] = CSPANNBETONBEMESSUNG();
     const std::string empty = m_dir.file("leer.emf");
-    EXPECT_FALSE(RovaDrawReportPicture(d, empty, kRovaBildDiagramme, 150));
+    EXPECT_FALSE(RovaDrawReportPicture(d.rec.ein, empty, kRovaBildDiagramme, 150));
     EXPECT_FALSE(fs::exists(empty));
-    EXPECT_FALSE(RovaDrawReportPicture(d, empty, kRovaBildDiagramme, kRovaBemessungen));
+    EXPECT_FALSE(RovaDrawReportPicture(d.rec.ein, empty, kRovaBildDiagramme, kRovaBemessungen));
 
     // A check the kernel could not compute stored no section: its diagrams
     // are left out, the log names them once, the report is complete.
@@ -213,7 +213,7 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
     rova_test::Rectangle(over);
     rova_test::SetCollectives(over, {rova_test::Collective(1, 0, "zu viel", {-50000, 0, 0, 0, 0, 0, 0, 0},
                                                            {0, 0, 1, 0, 0, 0})});
-    over.m_GrafSpann = 1;
+    over.rec.ein.m_GrafSpann = 1;
     const QVDOMHANDLE doc = rova_test::MakeDocument(over, m_dir.file("Zuviel.qvx"));
     m_docs.push_back(doc);
     RecordingRtfOutput overLog;
@@ -260,7 +260,7 @@ TEST_F(RovaReportPicture, SectionLabelsNeitherOverlapNorLeaveThePicture) {
         EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
         // The diagrams of the first check over the same section (a plate's
         // report has none).
-        if (d.m_Flaebem != 0) continue;
+        if (d.rec.ein.m_Flaebem != 0) continue;
         const draw::Recording diagrams = Drawn(d, kRovaBildDiagramme, 0);
         draw::WritePng(diagrams, PicturePath(std::string("diagrams_") + k.name + ".png"));
         const RECT panels = RovaReportPictureExtent(kRovaBildDiagramme);

@@ -89,7 +89,8 @@ CSPANNBETONBEMESSUNG& Record(int j, int art, std::initializer_list<std::pair<int
 TEST_F(RovaReport, GoldenOrdinalLogs) {
     CRovaCalcData beam;
     rova_test::TBeam(beam);
-    for (int i = 0; i < 6; ++i) beam.m_Anmerkungen[static_cast<std::size_t>(i)] = "Anmerkung " + std::to_string(i);
+    for (int i = 0; i < 6; ++i)
+        beam.rec.ein.m_Anmerkungen[static_cast<std::size_t>(i)] = "Anmerkung " + std::to_string(i);
     const QVDOMHANDLE beamDoc = Position(beam, "Unterzug");
     QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(beamDoc), "input"), "freeText", "Pos. 12");
     QVDOM_SetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(beamDoc), "input"), "nPage", 7);
@@ -121,8 +122,8 @@ TEST_F(RovaReport, APlateWithoutEdgeBarsNamesItsSteel) {
         SCOPED_TRACE(c.norm);
         CRovaCalcData plate;
         rova_test::Plate(plate);
-        plate.m_Norm = RovaCodeOf(c.norm);
-        plate.m_Rand.clear();
+        plate.rec.ein.m_Norm = RovaCodeOf(c.norm);
+        plate.rec.ein.m_Rand.clear();
         const QVDOMHANDLE doc = Position(plate, "Decke" + std::to_string(c.norm));
         RecordingRtfOutput log;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &log), 1);
@@ -194,10 +195,10 @@ TEST_F(RovaReport, InputHeadingByCode) {
     };
     for (const auto& c : cases) {
         CRovaCalcData d;
-        d.m_Norm = RovaCodeOf(c.norm);
-        d.m_Nachweis_FB102 = c.fb102;
-        d.m_Flaebem = c.flaebem;
-        EXPECT_EQ(RovaReportCodeText(d), c.text) << c.norm;
+        d.rec.ein.m_Norm = RovaCodeOf(c.norm);
+        d.rec.ein.m_Nachweis_FB102 = c.fb102;
+        d.rec.ein.m_Flaebem = c.flaebem;
+        EXPECT_EQ(RovaReportCodeText(d.rec.ein), c.text) << c.norm;
     }
 }
 
@@ -228,9 +229,9 @@ TEST_F(RovaReport, CheckHeadings) {
     };
     for (const auto& c : cases) {
         CRovaCalcData d;
-        d.m_Norm = RovaCodeOf(c.norm);
-        d.m_wkid = c.wkid;
-        EXPECT_EQ(RovaReportCheckHeading(d, c.kind, "Rissesicherung", 3), c.text) << c.norm << " " << c.wkid;
+        d.rec.ein.m_Norm = RovaCodeOf(c.norm);
+        d.rec.ein.m_wkid = c.wkid;
+        EXPECT_EQ(RovaReportCheckHeading(d.rec.ein, c.kind, "Rissesicherung", 3), c.text) << c.norm << " " << c.wkid;
     }
 }
 
@@ -284,13 +285,13 @@ TEST_F(RovaReport, FactorAndStatusRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CRovaCalcData d;
-        d.m_Nachweis.resize(1);
-        d.m_Nachweis[0].m_G1erfAs = 7.25;
+        d.rec.erg.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis[0].m_G1erfAs = 7.25;
         // Group 1 (index 0) with f and r; group index -1 for the top: skipped.
         Record(0, 3, {{5, 0.0}, {6, c.f}, {7, c.r}, {9, -1.0}, {10, c.topFactor}, {11, 3.0}});
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 4, c.a, 2.0, c.maxPass, 2);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 4, c.a, 2.0, c.maxPass, 2);
         const Lines paragraphs = Paragraphs(out.Lines());
         EXPECT_EQ(Lines(paragraphs.begin() + 2, paragraphs.end()), c.lines);
         Lines verdicts;
@@ -316,14 +317,14 @@ TEST_F(RovaReport, SafetyRows) {
     };
     for (const auto& c : cases) {
         CRovaCalcData d;
-        d.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis.resize(1);
         CSPANNBETONBEMESSUNG& r = Record(0, 1, {{0, -10}, {1, 250.5}, {12, c.safety}, {25, 40}, {26, 30}});
         r.m_ErgStatus = kNachweisErfuellt;
         r.m_Lf[0][0] = -10.0;
         r.m_Lf[0][4] = 250.5 / c.safety;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(Paragraphs(out.Lines()),
                   (Lines{"maßgebende Dehnungen:\tε{\\sub 1.b}     = 0.000 ‰\tε{\\sub 2.b}   = 0.000 ‰\tε{\\sub 2.s}   = "
                          "0.000 ‰",
@@ -364,14 +365,14 @@ TEST_F(RovaReport, StrainsBeyondTheMaterialsLimitsAreNotPrinted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eps2s);
         CRovaCalcData d;
-        d.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis.resize(1);
         CSPANNBETONBEMESSUNG& r = Record(0, 1, {{12, 1.0}, {18, c.eps1b}, {19, 1.0}, {20, c.eps2s}});
         r.m_ErgStatus = kNachweisErfuellt;
         r.m_Kern.m_epscu = -3.5;
         r.m_Kern.m_epssu = 25.0;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(Paragraphs(out.Lines()).front(), c.line);
         // The safety ν = 1.0 holds; the strains beyond the limits do not.
         const std::vector<RovaVerdict> verdicts = w.TakeVerdicts();
@@ -395,12 +396,12 @@ TEST_F(RovaReport, FailedChecksSayWhatFailed) {
     };
     for (const auto& c : cases) {
         CRovaCalcData d;
-        d.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis.resize(1);
         CSPANNBETONBEMESSUNG& r = Record(0, 1, {{12, 0.0}});
         r.m_ErgStatus = c.status;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(out.Lines(), (Lines{"7 4 numerische Ergebnisse", std::string("7 0 ") + c.line})) << c.status;
     }
 }
@@ -431,9 +432,9 @@ TEST_F(RovaReport, ServiceStressesAgainstTheLimitsOfTheCode) {
         SCOPED_TRACE(c.was);
         CRovaCalcData d;
         rova_test::Rectangle(d);
-        d.m_RovaLastdaten[0].Gruppe = c.gruppe;
-        d.m_Nachweis.resize(1);
-        d.m_Nachweis[0].m_Nummer = 101 + c.kind;
+        d.rec.ein.m_RovaLastdaten[0].Gruppe = c.gruppe;
+        d.rec.erg.m_Nachweis.resize(1);
+        d.rec.erg.m_Nachweis[0].m_Nummer = 101 + c.kind;
         CSPANNBETONBEMESSUNG& r = Record(0, c.kind + 1, {{21, c.sigMax}, {22, c.sigMin}, {23, c.sigS}});
         r.m_ErgStatus = kNachweisErfuellt;
         r.m_Norm = 2;
@@ -441,7 +442,7 @@ TEST_F(RovaReport, ServiceStressesAgainstTheLimitsOfTheCode) {
         r.m_KernStahl = 1;    // B500B
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
-        RovaReportNumericResults(w, d, 0, c.kind == 3 ? 3 : 2, -1, -1, false, c.kind);
+        RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, c.kind == 3 ? 3 : 2, -1, -1, false, c.kind);
         const Lines p = Paragraphs(out.Lines());
         ASSERT_GE(p.size(), 4u + c.lines.size());
         EXPECT_EQ(Lines(p.begin() + 4, p.end()), c.lines);
@@ -636,9 +637,9 @@ TEST_F(RovaReport, CrackBlocks) {
 TEST_F(RovaReport, DiagramsWithoutNumbers) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
-    d.m_TabNachweis = 0;
-    d.m_GrafSpann = 1;
-    d.m_GrafQuer = 1;
+    d.rec.ein.m_TabNachweis = 0;
+    d.rec.ein.m_GrafSpann = 1;
+    d.rec.ein.m_GrafQuer = 1;
     const QVDOMHANDLE doc = Position(d, "Bild");
     RecordingRtfOutput rtf;
     EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
@@ -671,7 +672,7 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
     const QVDOMHANDLE doc = Position(d, "Ohne");
     ASSERT_TRUE(RovaCalcPosition(d, 0).calculated);
     QVDOM_DeleteElement(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"));
-    d.m_TabEingabe = 0;
+    d.rec.ein.m_TabEingabe = 0;
     RecordingRtfOutput rtf;
     const ReportDraft draft(doc);
     EXPECT_TRUE(RovaWriteReport(d, draft, 1, -1, -1, false, rtf));
@@ -699,8 +700,8 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
 TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     CRovaCalcData d;
     rova_test::TBeam(d);
-    d.m_Zusammenfassung = 1;
-    d.m_GrafSpann = d.m_GrafDehn = 1;  // the summary alone, whatever else is set
+    d.rec.ein.m_Zusammenfassung = 1;
+    d.rec.ein.m_GrafSpann = d.rec.ein.m_GrafDehn = 1;  // the summary alone, whatever else is set
     const QVDOMHANDLE doc = Position(d, "Summe");
     RecordingRtfOutput rtf;
     EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
@@ -737,9 +738,9 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
 // or not the output switches print the block.
 TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
     CRovaCalcData d;
-    d.m_Nachweis.resize(2);
-    d.m_Nachweis[0].m_Nummer = 101;
-    d.m_Nachweis[1].m_Nummer = 201;
+    d.rec.erg.m_Nachweis.resize(2);
+    d.rec.erg.m_Nachweis[0].m_Nummer = 101;
+    d.rec.erg.m_Nachweis[1].m_Nummer = 201;
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "a", {0, 0, 0, 0, 100, 0, 0, 0}, {1, 0, 0, 0, 0, 0}),
                                   rova_test::Collective(2, 0, "b", {0, 0, 0, 0, 300, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
     // Safety 1.2 holds, 0.8 does not (ν ≥ 1, DIN 1045-1 10.2 as the kernel reports it).
@@ -747,8 +748,8 @@ TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
         CSPANNBETONBEMESSUNG& r = Record(j, 1, {{12, j == 0 ? 1.2 : 0.8}, {25, 40}, {26, 30}});
         r.m_ErgStatus = kNachweisErfuellt;
     }
-    d.m_TabNachweis = 0;
-    const std::vector<RovaCheckVerdict> v = RovaCheckVerdicts(d, 2, -1, -1, false);
+    d.rec.ein.m_TabNachweis = 0;
+    const std::vector<RovaCheckVerdict> v = RovaCheckVerdicts(d.rec.ein, d.rec.erg, 2, -1, -1, false);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_TRUE(v[0].Holds());
     EXPECT_FALSE(v[1].Holds());
@@ -766,10 +767,10 @@ TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
 TEST_F(RovaReport, SummaryNamesTheCollectivesByTheirNumbers) {
     CRovaCalcData d;
     rova_test::TBeam(d);
-    d.m_RovaLastdaten[0].Nummer = 7;
-    d.m_RovaLastdaten[1].Nummer = 3;
-    rova_test::SetCollectives(d, d.m_RovaLastdaten);
-    d.m_Zusammenfassung = 1;
+    d.rec.ein.m_RovaLastdaten[0].Nummer = 7;
+    d.rec.ein.m_RovaLastdaten[1].Nummer = 3;
+    rova_test::SetCollectives(d, d.rec.ein.m_RovaLastdaten);
+    d.rec.ein.m_Zusammenfassung = 1;
     const QVDOMHANDLE doc = Position(d, "Nummern");
     RecordingRtfOutput rtf;
     EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
@@ -797,11 +798,11 @@ TEST_F(RovaReport, SummaryNamesTheCollectivesByTheirNumbers) {
 TEST_F(RovaReport, CircleAreasArePerBar) {
     CRovaCalcData d;
     rova_test::Circle(d, 40.0);
-    d.m_Nachweis.resize(1);
+    d.rec.erg.m_Nachweis.resize(1);
     Record(0, 3, {{5, 0.0}, {6, 0.5}, {7, 1.005}, {9, -1.0}, {10, 0.0}});
     RecordingRtfOutput design = Offline();
     RovaReportWriter w(design);
-    RovaReportNumericResults(w, d, 0, 4, 2.01, -1.0, false, 2);
+    RovaReportNumericResults(w, d.rec.ein, d.rec.erg, 0, 4, 2.01, -1.0, false, 2);
     const Lines group = Paragraphs(design.Lines());
     ASSERT_EQ(group.size(), 4u);
     EXPECT_EQ(group[3], "\\b vorhandene Bewehrung ausreichend ⇒ erf. As je Stab in Gruppe 1 (unten)= 1.00 cm² ≤ vorh. As "
