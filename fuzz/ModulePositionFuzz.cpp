@@ -86,8 +86,9 @@ void checkModule(int module, QVDOMHANDLE doc) {
             CRovaData data;
             if (readAndCheck(data, doc)) {
                 RovaCheckInput(data);
-                for (int stab : {data.m_durch_unten_u, data.m_durch_oben_u, data.m_durch_unten_v, data.m_durch_oben_v})
-                    FUZZ_CHECK(!(data.m_Querschnitt == CRovaData::kPlatte) || (stab >= 0 && stab < 6));
+                const RovaInput& in = data.rec.ein;
+                for (int stab : {in.m_durch_unten_u, in.m_durch_oben_u, in.m_durch_unten_v, in.m_durch_oben_v})
+                    FUZZ_CHECK(!(in.m_Querschnitt == CRovaData::kPlatte) || (stab >= 0 && stab < 6));
             }
             break;
         }
