@@ -24,8 +24,8 @@
 #include "system/Folders.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "helpers/SmallHelpers.h"
 #include "lingora/lingora.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

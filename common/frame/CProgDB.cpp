@@ -12,8 +12,8 @@
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
-#include "win/paths.h"
-#include "win/processwide.h"
+#include "winsys/paths.h"
+#include "winsys/processwide.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "system/Folders.h"
 #include "system/FormatText.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
-#include "win/shell.h"
+#include "winsys/paths.h"
+#include "winsys/shell.h"
 
 namespace {
 

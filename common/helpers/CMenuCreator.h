@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CMenuCreator {
 public:

@@ -12,7 +12,7 @@
 
 #include "helpers/CDouble.h"
 #include "helpers/XYRecords.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CWnd;
 

@@ -12,7 +12,7 @@
 
 #include "helpers/TextFunctions.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "win/CWnd.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Day.month.year, e.g. 05.03.2024, or 5.3.2024 without fill.
 std::string DateTextDMY(BOOL fill);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 struct SoilKind {
     const char* text;       // the menu text; after the tab the range (not translated)

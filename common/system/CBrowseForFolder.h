@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "win/shell.h"
+#include "win/FolderPicker.h"
 
 class CBrowseForFolder {
 public:

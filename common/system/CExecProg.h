@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CExecProg {
 public:

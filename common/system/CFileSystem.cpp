@@ -16,7 +16,7 @@
 #include <new>
 
 #include "win/CWnd.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "system/CTime.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CWnd;
 
@@ -24,7 +24,7 @@ struct CFileStatus {
     std::string m_szFullName;
 };
 
-// File attributes (FILE_ATTRIBUTE_*, win/windef.h) on this machine: a folder
+// File attributes (FILE_ATTRIBUTE_*, winsys/windef.h) on this machine: a folder
 // is DIRECTORY; any other entry is ARCHIVE, with READONLY when nobody may write
 // it and HIDDEN when its name begins with a dot. A symbolic link is an entry
 // of its own (ARCHIVE), so no tree operation follows one out of the tree.

@@ -1,6 +1,6 @@
 #include "system/CProjectBrowser.h"
 
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 CProjectBrowser::CProjectBrowser(const std::string& title, const std::string& rootFolder)
     : CBrowseForFolder(nullptr, nullptr), m_titleText(title) {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 extern char** environ;
 

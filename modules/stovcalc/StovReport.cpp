@@ -9,7 +9,7 @@
 #include "frame/SketchFileName.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovText.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace stovcalc {
 namespace {

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "win/CWnd.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

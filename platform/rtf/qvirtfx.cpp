@@ -10,7 +10,7 @@
 #include "rtf/OutputSettings.h"
 #include "rtf/RtfWriter.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

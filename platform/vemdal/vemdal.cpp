@@ -9,7 +9,7 @@
 #include "vemdal/Protocol.h"
 #include "vemdal/Session.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 using vemdal::Session;
 

@@ -13,7 +13,7 @@
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
 #include "system/CLogFile.h"
-#include "win/processwide.h"
+#include "winsys/processwide.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;

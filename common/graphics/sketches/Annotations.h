@@ -4,7 +4,7 @@
 // arrows, dimensions and angle marks are members of CDrawStyle.
 #include <string>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CQuorvis2D;
 class CQuorvis3D;

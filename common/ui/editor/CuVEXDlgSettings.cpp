@@ -11,7 +11,7 @@
 #include "win/CFileDialog.h"
 #include "win/DialogBuilder.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CFileDialog.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "win/Input.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 namespace win {
 

@@ -1,13 +1,14 @@
 #pragma once
 // A device context that becomes an enhanced metafile: what is drawn between
 // CreateEnhanced and CloseEnhanced is written to the file (or kept in memory
-// without a file name). The reference device has 96 pixels per inch. It lives
-// with the windows because it takes file names in Windows spelling.
+// without a file name). The reference device has 96 pixels per inch. It opens
+// no window; it lives above the drawing library, with the services of the
+// Windows stand-in, because it takes file names in Windows spelling.
 #include <string>
 #include <vector>
 
 #include "draw/CDC.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class WIN_API CMetaFileDC : public CDC {
 public:

@@ -1,13 +1,14 @@
 #pragma once
-// Shell services: the well-known folders, the temporary folder and the
-// folder picker. Every well-known folder lies below the settings folder, so a
-// test with its own settings folder never touches the machine's folders.
+// Shell services that open no window: the well-known folders, the temporary
+// folder, the items of the name space and opening a document with the
+// desktop's program (the folder picker, a window, is win/FolderPicker.h).
+// Every well-known folder lies below the settings folder, so a test with its
+// own settings folder never touches the machine's folders.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 using HRESULT = std::int32_t;
 constexpr HRESULT S_OK = 0;
@@ -38,44 +39,17 @@ WIN_API HRESULT SHGetFolderPathA(HWND owner, int folder, HANDLE token, DWORD fla
 // exist.
 WIN_API DWORD GetTempPathA(std::string& path);
 
-// --- folder picker ------------------------------------------------------------
+// --- items of the name space --------------------------------------------------
 
 // An item of the shell's name space: a folder of the file system, or an item
 // outside it (such as "This PC") that has no path. Made by the shell calls
-// below; freed with ILFree.
-struct ITEMIDLIST;
+// below and by the folder picker (win/FolderPicker.h); freed with ILFree.
+struct ITEMIDLIST {
+    std::string path;  // empty: an item outside the file system
+};
 using LPITEMIDLIST = ITEMIDLIST*;
 using LPCITEMIDLIST = const ITEMIDLIST*;
 
-// Callback of the picker: (dialog window, message, parameter, lParam of BROWSEINFOA).
-using BFFCALLBACK = int (*)(HWND, UINT, LPARAM, LPARAM);
-
-constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001;
-constexpr UINT BIF_STATUSTEXT = 0x0004;
-constexpr UINT BIF_RETURNFSANCESTORS = 0x0008;
-
-// Notifications to the callback
-constexpr UINT BFFM_INITIALIZED = 1;
-constexpr UINT BFFM_SELCHANGED = 2;  // parameter: LPCITEMIDLIST of the new selection
-// Messages to the open dialog window
-constexpr UINT BFFM_SETSTATUSTEXTA = 1124;  // lParam: const char* text
-constexpr UINT BFFM_ENABLEOK = 1125;        // lParam: enable flag
-constexpr UINT BFFM_SETSELECTIONA = 1126;   // wParam 1: lParam is a const char* path; 0: an LPCITEMIDLIST
-
-struct BROWSEINFOA {
-    HWND hwndOwner = nullptr;
-    LPCITEMIDLIST pidlRoot = nullptr;  // null: the desktop
-    std::string* pszDisplayName = nullptr;  // receives the chosen item's display name
-    const char* lpszTitle = nullptr;
-    UINT ulFlags = 0;
-    BFFCALLBACK lpfn = nullptr;
-    LPARAM lParam = 0;
-    int iImage = 0;
-};
-
-// Shows the picker (modal). The chosen item, owned by the caller (ILFree), or
-// null when the user cancelled.
-WIN_API LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* bi);
 // The item's file-system path; FALSE (and an empty path) for an item outside
 // the file system.
 WIN_API BOOL SHGetPathFromIDListA(LPCITEMIDLIST pidl, std::string& path);
@@ -98,36 +72,19 @@ WIN_API INT_PTR ShellExecuteA(HWND owner, const char* verb, const char* file, co
                               const char* directory, int showCommand);
 
 namespace win {
+// Whether a person works at a screen, asked before a document is handed to
+// the desktop's program. The window layer, which knows its screen, answers it
+// (win/Backend.cpp); until it does, there is no screen.
+WIN_API void SetScreenPresence(bool (*atScreen)());
+}  // namespace win
+
+namespace win {
 namespace test {
 
 // Puts a well-known folder somewhere else for the next look-ups; a null path
 // makes its look-up fail. ResetShellFolders returns to the mapping above.
 WIN_API void SetShellFolder(int folder, const char* path);
 WIN_API void ResetShellFolders();
-
-// What the user picks in the next folder picker, first in first out: a path,
-// "" for an item outside the file system, or nullopt for Cancel. A picker
-// shown with nothing scripted is cancelled, and the log says so.
-WIN_API void ScriptFolderChoice(std::optional<std::string> path);
-
-struct FolderDialogMessage {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;       // the enable flag of BFFM_ENABLEOK
-    std::string text;    // status text, or the path of a selection
-};
-struct FolderBrowseRun {
-    HWND owner = nullptr;
-    std::string root;    // path of the root item; empty for the desktop
-    std::string title;
-    UINT flags = 0;
-    std::optional<std::string> choice;  // nullopt: cancelled
-    bool scripted = false;
-    std::vector<FolderDialogMessage> messages;  // what the callback sent to the open dialog
-};
-WIN_API const std::vector<FolderBrowseRun>& FolderBrowseLog();
-// Clears the log and the choices still queued.
-WIN_API void ResetFolderBrowser();
 
 struct ShellExecuteRun {
     std::string verb;

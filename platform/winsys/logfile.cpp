@@ -1,4 +1,4 @@
-#include "win/logfile.h"
+#include "winsys/logfile.h"
 
 #include <sys/stat.h>
 

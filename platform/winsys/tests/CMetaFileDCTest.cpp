@@ -1,4 +1,4 @@
-#include "win/CMetaFileDC.h"
+#include "winsys/CMetaFileDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "win/CMetaFileDC.h"
+#include "winsys/CMetaFileDC.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "draw/FileAnew.h"
 #include "draw/Pictures.h"
 #include "draw/WrittenPictures.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

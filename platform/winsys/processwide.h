@@ -6,7 +6,7 @@
 // changes the installation between two reads needs.
 #include <string_view>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 #include <dirent.h>
 #include <strings.h>

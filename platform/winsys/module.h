@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 WIN_API HMODULE LoadLibrary(std::string_view name);  // null on failure; see win::LastLoadError
 WIN_API void* GetProcAddress(HMODULE module, std::string_view name);

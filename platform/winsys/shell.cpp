@@ -1,4 +1,4 @@
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -7,25 +7,18 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <deque>
+#include <optional>
 #include <filesystem>
 #include <map>
 
-#include "win/Backend.h"
-#include "win/CWnd.h"
-#include "win/paths.h"
-
-struct ITEMIDLIST {
-    std::string path;  // empty: an item outside the file system
-};
+#include "winsys/paths.h"
 
 namespace {
 
 struct State {
     std::map<int, std::optional<std::string>> folderOverrides;
-    std::deque<std::optional<std::string>> choices;
-    std::vector<win::test::FolderBrowseRun> log;
     std::vector<win::test::ShellExecuteRun> opened;
+    bool (*atScreen)() = nullptr;
 };
 
 State& state() {
@@ -89,38 +82,6 @@ const char* folderBelowSettings(int folder) {
     }
 }
 
-// The open picker: a window that takes the messages the callback sends it.
-class CFolderDialog : public CWnd {
-public:
-    explicit CFolderDialog(win::test::FolderBrowseRun& run) : m_run(run) {}
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        switch (message) {
-            case BFFM_SETSTATUSTEXTA:
-                m_run.messages.push_back({message, wParam, 0, lParam ? reinterpret_cast<const char*>(lParam) : ""});
-                return 0;
-            case BFFM_ENABLEOK:
-                m_run.messages.push_back({message, wParam, lParam, ""});
-                return 0;
-            case BFFM_SETSELECTIONA: {
-                std::string path;
-                if (wParam)
-                    path = lParam ? reinterpret_cast<const char*>(lParam) : "";
-                else if (lParam)
-                    path = reinterpret_cast<const ITEMIDLIST*>(lParam)->path;
-                m_run.messages.push_back({message, wParam, 0, path});
-                return 0;
-            }
-            default:
-                return CWnd::WindowProc(message, wParam, lParam);
-        }
-    }
-
-private:
-    win::test::FolderBrowseRun& m_run;
-};
-
 }  // namespace
 
 HRESULT SHGetFolderPathA(HWND, int folder, HANDLE, DWORD, std::string& path) {
@@ -153,42 +114,6 @@ DWORD GetTempPathA(std::string& path) {
     return static_cast<DWORD>(path.size());
 }
 
-LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* bi) {
-    if (!bi) return nullptr;
-    State& s = state();
-    win::test::FolderBrowseRun run;
-    run.owner = bi->hwndOwner;
-    run.root = bi->pidlRoot ? bi->pidlRoot->path : std::string();
-    run.title = bi->lpszTitle ? bi->lpszTitle : "";
-    run.flags = bi->ulFlags;
-
-    CFolderDialog dialog(run);
-    dialog.CreateWnd(nullptr, 0, CRect(), run.title, WS_POPUP | WS_VISIBLE);
-    if (bi->lpfn) bi->lpfn(dialog.m_hWnd, BFFM_INITIALIZED, 0, bi->lParam);
-
-    std::optional<std::string> choice;
-    if (!s.choices.empty()) {
-        choice = s.choices.front();
-        s.choices.pop_front();
-        run.scripted = true;
-    }
-    LPITEMIDLIST item = nullptr;
-    if (choice) {
-        item = new ITEMIDLIST{choice->empty() ? std::string() : win::ToNativePath(*choice)};
-        if (bi->lpfn) bi->lpfn(dialog.m_hWnd, BFFM_SELCHANGED, reinterpret_cast<LPARAM>(item), bi->lParam);
-        if (bi->pszDisplayName) {
-            const std::string& p = item->path;
-            const auto cut = p.find_last_of('/');
-            *bi->pszDisplayName = p.empty() ? std::string("This PC")
-                                            : cut == std::string::npos || cut + 1 == p.size() ? p : p.substr(cut + 1);
-        }
-    }
-    run.choice = item ? std::optional<std::string>(item->path) : std::nullopt;
-    dialog.DestroyWindow();
-    s.log.push_back(std::move(run));
-    return item;
-}
-
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST pidl, std::string& path) {
     path.clear();
     if (!pidl || pidl->path.empty()) return FALSE;
@@ -215,11 +140,17 @@ INT_PTR ShellExecuteA(HWND, const char* verb, const char* file, const char*, con
     std::error_code ec;
     INT_PTR result = !path.empty() && std::filesystem::exists(win::ToNativePath(path), ec) ? 42 : SE_ERR_FNF;
     // On a screen the desktop's program for the file opens it.
-    if (result > 32 && (how.empty() || how == "open") && win::CurrentBackend().Interactive())
+    if (result > 32 && (how.empty() || how == "open") && state().atScreen && state().atScreen())
         result = openWithDesktop(win::ToNativePath(path)) ? 42 : SE_ERR_NOASSOC;
     state().opened.push_back({how, path, showCommand, result});
     return result;
 }
+
+namespace win {
+
+void SetScreenPresence(bool (*atScreen)()) { state().atScreen = atScreen; }
+
+}  // namespace win
 
 namespace win::test {
 
@@ -228,15 +159,6 @@ void SetShellFolder(int folder, const char* path) {
 }
 
 void ResetShellFolders() { state().folderOverrides.clear(); }
-
-void ScriptFolderChoice(std::optional<std::string> path) { state().choices.push_back(std::move(path)); }
-
-const std::vector<FolderBrowseRun>& FolderBrowseLog() { return state().log; }
-
-void ResetFolderBrowser() {
-    state().choices.clear();
-    state().log.clear();
-}
 
 const std::vector<ShellExecuteRun>& ShellExecuteLog() { return state().opened; }
 

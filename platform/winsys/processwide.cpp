@@ -1,4 +1,4 @@
-#include "win/processwide.h"
+#include "winsys/processwide.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "win/savefile.h"
+#include "winsys/savefile.h"
 
 #include <fcntl.h>
 #include <signal.h>

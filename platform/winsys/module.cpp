@@ -1,4 +1,4 @@
-#include "win/module.h"
+#include "winsys/module.h"
 
 #include <dlfcn.h>
 #include <strings.h>
@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 
