@@ -13,8 +13,6 @@
 #include "system/CTime.h"
 #include "winsys/windef.h"
 
-class CWnd;
-
 struct CFileStatus {
     CTime m_ctime;  // creation
     CTime m_mtime;  // last modification
@@ -140,10 +138,6 @@ public:
     // (and, with compareContents, the same bytes).
     bool CompareFileSets(const std::string& pattern1, const std::string& pattern2, bool recurse, bool compareContents,
                          DWORD mask = 0);
-
-    // Lists into controls.
-    void FillComboBox(CWnd* comboBox, const std::vector<std::string>& list) const;
-    void FillListBox(CWnd* listBox, const std::vector<std::string>& list) const;
 
 private:
     struct FindData {

@@ -13,6 +13,7 @@
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
 #include "system/CLogFile.h"
+#include "win/CWnd.h"
 #include "winsys/processwide.h"
 
 using kostra::testing::ReadFileBytes;

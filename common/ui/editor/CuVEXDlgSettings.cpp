@@ -1,6 +1,6 @@
 #include "ui/editor/CuVEXDlgSettings.h"
 
-#include "frame/CFontCache.h"
+#include "windowhelpers/CFontCache.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"

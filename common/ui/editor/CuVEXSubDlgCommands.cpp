@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "frame/CRegSettings.h"
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 #include "qvdom/qvdom.h"
 #include "system/CCurrentDirGuard.h"
 #include "system/Folders.h"

@@ -19,7 +19,7 @@
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaPreviewHost.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "dialogs/CLKDlg.h"
 #include "dialogs/CVarDefGrid.h"
 #include "rova/CRovaDlgKantenBew.h"

@@ -1,4 +1,4 @@
-#include "frame/CFontCache.h"
+#include "windowhelpers/CFontCache.h"
 
 CFont* CFontCache::GetFont(const std::string& faceName, int italic, int underline, int height, int weight) {
     const std::string key = faceName + "-" + std::to_string(italic) + "-" + std::to_string(underline) + "-" +

@@ -1,4 +1,4 @@
-#include "system/CBrowseForFolder.h"
+#include "screen/CBrowseForFolder.h"
 
 #include "lingora/lingora.h"
 #include "system/UserDialogue.h"

@@ -1,11 +1,11 @@
-#include "system/CBrowseForFolder.h"
+#include "screen/CBrowseForFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "TempDir.h"
-#include "system/CProjectBrowser.h"
+#include "screen/CProjectBrowser.h"
 #include "win/msgbox.h"
 
 using kostra::testing::TempDir;

@@ -1,9 +1,9 @@
-#include "exchange/CDlgImpValWarning.h"
+#include "screen/CDlgImpValWarning.h"
 
 #include <strings.h>
 
-#include "helpers/CMenuCreator.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/CMenuCreator.h"
+#include "windowhelpers/TreePath.h"
 #include "win/DialogBuilder.h"
 
 IMPLEMENT_DYNAMIC(CDlgImpValWarning, CDialog)

@@ -1,4 +1,4 @@
-#include "frame/CFontCache.h"
+#include "windowhelpers/CFontCache.h"
 
 #include <gtest/gtest.h>
 

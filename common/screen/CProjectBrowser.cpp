@@ -1,4 +1,4 @@
-#include "system/CProjectBrowser.h"
+#include "screen/CProjectBrowser.h"
 
 #include "winsys/paths.h"
 

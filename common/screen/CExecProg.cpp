@@ -1,4 +1,4 @@
-#include "system/CExecProg.h"
+#include "screen/CExecProg.h"
 
 #include <chrono>
 #include <thread>

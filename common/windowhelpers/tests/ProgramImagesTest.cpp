@@ -1,6 +1,6 @@
 // The program image list as the windows draw it follows the program
 // database's list entry by entry.
-#include "frame/ProgramImages.h"
+#include "windowhelpers/ProgramImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/ProgramImages.h"
+#include "windowhelpers/ProgramImages.h"
 
 #include "frame/CProgDB.h"
 

@@ -1,4 +1,4 @@
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 
 #include <strings.h>
 

@@ -3,7 +3,7 @@
 // folders of the file system only, with a status line, below an optional root.
 #include <string>
 
-#include "system/CBrowseForFolder.h"
+#include "screen/CBrowseForFolder.h"
 
 class CProjectBrowser : public CBrowseForFolder {
 public:

@@ -1,6 +1,6 @@
-#include "helpers/SoilModulus.h"
+#include "windowhelpers/SoilModulus.h"
 
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 #include "win/CWnd.h"
 
 const std::vector<SoilKind>& SoilKinds() {

@@ -1,5 +1,5 @@
 // Dialog 562 and the refresh of imported values that asks it.
-#include "exchange/CDlgImpValWarning.h"
+#include "screen/CDlgImpValWarning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 
 #include "win/CMenu.h"
 #include "win/winuser.h"

@@ -1,6 +1,6 @@
 // Tree items addressed by backslash paths: finding, inserting with the
 // missing parents, paths of items, selecting, deleting, collecting.
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 
 #include <gtest/gtest.h>
 

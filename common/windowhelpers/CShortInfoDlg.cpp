@@ -1,4 +1,4 @@
-#include "helpers/CShortInfoDlg.h"
+#include "windowhelpers/CShortInfoDlg.h"
 
 IMPLEMENT_DYNAMIC(CShortInfoDlg, CDialog)
 

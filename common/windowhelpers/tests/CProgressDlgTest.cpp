@@ -1,4 +1,4 @@
-#include "frame/CProgressDlg.h"
+#include "windowhelpers/CProgressDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The soil modulus chooser: the 17 menu texts and the value of a choice.
-#include "helpers/SoilModulus.h"
+#include "windowhelpers/SoilModulus.h"
 
 #include <gtest/gtest.h>
 

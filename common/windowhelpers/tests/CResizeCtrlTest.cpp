@@ -1,5 +1,5 @@
 // Anchoring controls by percentages of the client size plus offsets.
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 
 #include <gtest/gtest.h>
 

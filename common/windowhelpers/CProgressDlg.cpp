@@ -1,4 +1,4 @@
-#include "frame/CProgressDlg.h"
+#include "windowhelpers/CProgressDlg.h"
 
 #include "helpers/SmallHelpers.h"
 #include "lingora/lingora.h"

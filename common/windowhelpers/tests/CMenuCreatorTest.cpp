@@ -1,6 +1,6 @@
 // Popup menus from item paths: submenus per level, first item wins, the
 // chosen command or 0 when dismissed.
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 
 #include <gtest/gtest.h>
 
