@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "qvdom/qvdom.h"
-#include "win/utf8.h"
+#include "winsys/utf8.h"
 
 namespace {
 

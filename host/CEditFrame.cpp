@@ -34,7 +34,7 @@
 #include "win/InputChange.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 extern char** environ;
 

@@ -15,8 +15,8 @@
 #include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
-#include "win/module.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 namespace host {
 

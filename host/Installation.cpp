@@ -10,8 +10,8 @@
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/Folders.h"
-#include "win/module.h"
-#include "win/paths.h"
+#include "winsys/module.h"
+#include "winsys/paths.h"
 
 namespace host {
 

@@ -28,8 +28,8 @@
 #include "system/Folders.h"
 #include "system/SaveFailure.h"
 #include "win/CWnd.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 namespace host {
 

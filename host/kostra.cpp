@@ -12,7 +12,7 @@
 #include "Commands.h"
 #include "HostText.h"
 #include "win/msgbox.h"
-#include "win/processwide.h"
+#include "winsys/processwide.h"
 
 namespace host {
 

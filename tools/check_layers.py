@@ -130,7 +130,8 @@ def read_window_layer(tree):
 
 # The calculation libraries stand apart from the windows: none of them may
 # reach a library of the window layer through any of its links, PUBLIC or
-# PRIVATE (the window API stand-in "win" itself lies under the whole tree).
+# PRIVATE, the window API stand-in "win" among them (code without windows
+# links its services that draw nothing, "winsys").
 def window_links(tree, links, calculations, window_layer):
     """A text per calculation library that reaches the window layer, naming the chain of links."""
     problems = []

@@ -16,7 +16,7 @@
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "system/SaveFailure.h"
 #include "system/ScratchFolder.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

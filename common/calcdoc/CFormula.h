@@ -9,7 +9,7 @@
 
 #include "calcdoc/CRtfBuffer.h"
 #include "calcdoc/RtfPlainText.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CFormula {
 public:

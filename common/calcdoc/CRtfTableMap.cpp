@@ -10,7 +10,7 @@
 
 #include "calcdoc/RtfPlainText.h"
 #include "lingora/lingora.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calcdoc/CRtfBuffer.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // One table: its entries as written, the numbers the body uses for them, and
 // a key per entry that is unique within the table (a repeated name gets "_"

@@ -14,7 +14,7 @@
 #include "calcdoc/CRtfBuffer.h"
 #include "helpers/CQVIParser.h"
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CWnd;
 

@@ -23,9 +23,9 @@
 #include "system/CFileSystem.h"
 #include "system/Folders.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "system/UserDialogue.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "SubData", german);
 }
 
-void tell(const std::string& text) { MessageBox(nullptr, text, "QV-uVEX", MB_OK | MB_ICONEXCLAMATION); }
+// A message box of the document's own (caption "QV-uVEX"), shown by the
+// window layer (system/UserDialogue.h).
+void tell(const std::string& text) { ScreenDialogue().TellUnder("QV-uVEX", text, UserDialogue::Tone::Exclamation); }
 
 // A text as a VBScript string literal: quotes doubled, so that a file name
 // can never end the literal.
@@ -333,11 +335,9 @@ BOOL EditMacroFile(std::int64_t session, const std::string& path, const std::str
     // unchanged: the file stays as it is (a missing one is made even when empty)
     if (edited == text && CFileSystem().FileExists(path)) return TRUE;
     if (win::SaveFileReplacing(path, edited)) return TRUE;
-    MessageBox(nullptr,
-               FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "DlgVBS",
-                                             "Die Makrodatei '%s' kann nicht geschrieben werden."),
-                           path),
-               "QV-uVEX", MB_OK | MB_ICONEXCLAMATION);
+    tell(FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "DlgVBS",
+                                       "Die Makrodatei '%s' kann nicht geschrieben werden."),
+                     path));
     return FALSE;
 }
 

@@ -11,7 +11,7 @@
 #include "calcdoc/CFormula.h"
 #include "calcdoc/CRtfBuffer.h"
 #include "helpers/CQVIParser.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // The formula colour of the calculation documents, RGB(7, 13, 255).
 inline constexpr COLORREF kFormulaColor = 0xFF0D07;

@@ -10,7 +10,7 @@
 #include "helpers/SmallMaths.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

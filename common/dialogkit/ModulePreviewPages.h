@@ -8,7 +8,7 @@
 // module's page base and, for the graph controls, over the control's type.
 #include <vector>
 
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "ui/CRichTextViewer.h"
 #include "win/CDialog.h"
 

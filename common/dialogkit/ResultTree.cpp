@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "frame/CProgDB.h"
-#include "frame/ProgramImages.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/ProgramImages.h"
+#include "windowhelpers/TreePath.h"
 #include "win/CTreeCtrl.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // area inside its tab control; and the tab stop of a results page's text.
 #include <vector>
 
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "win/CWnd.h"
 
 // Pixel distances of a main dialog's tab control from every side of the

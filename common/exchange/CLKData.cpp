@@ -7,7 +7,7 @@
 #include "system/FormatText.h"
 #include "lingora/lingora.h"
 #include "vemdal/vemdal.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -231,9 +231,8 @@ void CLKData::readEinwirkung(QVDOMHANDLE a) {
         else if (g == kGruppeStaendigEinzeln)
             w.indexGruppe = 3;
         else if (g == kGruppeAlternativ)
-            AfxMessageBox("Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung "
-                          "aufgetreten",
-                          MB_OK);
+            ScreenDialogue().Tell("Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung "
+                                  "aufgetreten");
         if (lknorm == kDin18800) {
             w.indexKategorie = 0;
         } else {
@@ -374,7 +373,7 @@ void CLKData::SetNorm(int code) {
 
 void CLKData::SetModus(int mode) {
     if (mode < kModusVereinfacht || mode > kModusVoll)
-        AfxMessageBox(translate("CLKData::SetModus unzulässiger Modus vorgegeben"), MB_OK);
+        ScreenDialogue().Tell(translate("CLKData::SetModus unzulässiger Modus vorgegeben"));
     modus = mode;
 }
 
@@ -499,7 +498,7 @@ BOOL CLKData::CheckEinwirkungen() const {
         if (n <= 0) continue;
         for (std::size_t j = 0; j < i; ++j) {
             if (einwirkungen[j].einw != n) continue;
-            AfxMessageBox(FormatTextV(translate("Einwirkung %d ist mehrfach definiert worden"), n), MB_OK);
+            ScreenDialogue().Tell(FormatTextV(translate("Einwirkung %d ist mehrfach definiert worden"), n));
             return FALSE;
         }
     }
@@ -568,9 +567,9 @@ void CLKData::UpdateEinwirkungen() {
 BOOL CLKData::CreateSimplifiedEinwirkungen() {
     if (modus != kModusVereinfacht && !einwirkungen.empty()) return FALSE;
     if (std::any_of(lastfaelle.begin(), lastfaelle.end(), [](const auto& l) { return l.einw > 3; })) {
-        AfxMessageBox(translate("vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
-                                "vorhanden"),
-                      MB_OK);
+        ScreenDialogue().Tell(
+            translate("vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
+                      "vorhanden"));
         return FALSE;
     }
     einwirkungen = simplifiedEinwirkungen();

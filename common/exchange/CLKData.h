@@ -9,7 +9,7 @@
 
 #include "helpers/DesignCodes.h"
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CBaseData;
 

@@ -9,7 +9,7 @@
 #include "helpers/FileHelpers.h"
 #include "lingora/lingora.h"
 #include "vemdal/vemdal.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ bool CLKData::refuseFaultyInput(int& generated) {
     if (problems.empty()) return false;
     std::string text = translate("Die Lastkombinationen können nicht generiert werden:");
     for (const std::string& p : problems) text += "\n" + p;
-    AfxMessageBox(text, MB_OK);
+    ScreenDialogue().Tell(text);
     return true;
 }
 
@@ -185,7 +185,7 @@ BOOL CLKData::Generate() {
 
     if (handedOver == 0) return FALSE;
     if (einwirkungen.empty()) {
-        AfxMessageBox(translate("Es ist keine Einwirkung definiert worden"), MB_OK);
+        ScreenDialogue().Tell(translate("Es ist keine Einwirkung definiert worden"));
         return FALSE;
     }
     if (!CheckEinwirkungen()) return FALSE;

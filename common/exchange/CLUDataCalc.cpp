@@ -12,8 +12,8 @@
 #include "system/FormatText.h"
 #include "helpers/SmallHelpers.h"
 #include "lingora/lingora.h"
-#include "win/msgbox.h"
-#include "win/paths.h"
+#include "system/UserDialogue.h"
+#include "winsys/paths.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ void CLUData::Recalculate() {
     std::string text;
     for (const std::string& p : problems) text += p + "\n";
     text += translate("Die Lasten dieser Definitionen bleiben, wie sie zuletzt übernommen wurden.");
-    AfxMessageBox(text, MB_OK);
+    ScreenDialogue().Tell(text);
 }
 
 // --- one definition ------------------------------------------------------------
@@ -227,10 +227,9 @@ void CLUDataObj::Calc() {
     m_e = GetEffectiveE();
     if (!IsLineLoad()) m_xl = 0.0;
     if (m_lkSource.einwirkungen.empty()) {
-        AfxMessageBox(FormatTextV("LUData: Lasten von Pos. %s können nicht übernommen werden, da in Pos. %s keine "
-                                  "Einwirkungen definiert sind",
-                                  m_sPosition, m_sPosition),
-                      MB_OK);
+        ScreenDialogue().Tell(FormatTextV("LUData: Lasten von Pos. %s können nicht übernommen werden, da in Pos. "
+                                          "%s keine Einwirkungen definiert sind",
+                                          m_sPosition, m_sPosition));
         return;
     }
     m_iEinwKatModus = m_iEinwModus == 2 ? 1 : m_iEinwModus == 3 ? 2 : 0;

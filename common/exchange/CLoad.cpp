@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "lingora/lingora.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ CLoad CLoad::Split(const std::vector<double>& nodePositions, double a, double b)
         case kEigengewicht:
         case kFlaechenlast:
         case kLinienlastMoment:
-            AfxMessageBox("Cload::Split() Eigengewicht kann nicht aufgeteilt werden!", MB_OK);
+            ScreenDialogue().Tell("Cload::Split() Eigengewicht kann nicht aufgeteilt werden!");
             return part;
         default:
             return part;

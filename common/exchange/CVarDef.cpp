@@ -6,11 +6,10 @@
 #include <climits>
 #include <map>
 
-#include "exchange/CDlgImpValWarning.h"
 #include "frame/CRegSettings.h"
 #include "system/FormatText.h"
 #include "lingora/lingora.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ void reportProblems(const std::vector<std::string>& problems) {
     if (problems.size() > kShownProblems)
         text += "\n" + FormatTextV(translate("VarDef", "... und %d weitere"),
                                    static_cast<long long>(problems.size() - kShownProblems));
-    AfxMessageBox(text, MB_OK);
+    ScreenDialogue().Tell(text);
 }
 
 // The slot count a stored table names; a count that is no slot count is
@@ -397,7 +396,7 @@ void CVarDef::RefreshImportedValues() {
     g_RegSettings.GetRegInt("", "bLTWarning", warn, 1);
     if (!bImpValWarningShown && warn != 0 && !lines.empty()) {
         bImpValWarningShown = 1;
-        if (AskUnavailableImportedValues(lines)) {
+        if (ScreenDialogue().AskUnavailableImportedValues(lines)) {
             // Backwards, so that the slot numbers still to come stay valid.
             for (std::size_t i = lines.size(); i-- > 0;)
                 if (lines[i].empty()) RemoveAt(slots[i]);

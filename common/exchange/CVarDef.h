@@ -11,7 +11,7 @@
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CuVEXSubData;
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "exchange/CVarDef.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ CVarDef::CVarDefEntry::~CVarDefEntry() = default;
 void CVarDef::CVarDefEntry::CopyFrom(const CVarDefEntry&) {}
 
 void CVarDef::CVarDefEntry::ReadData(QVDOMHANDLE element) {
-    if (QVDOM_GetInt(element, "type") != type) AfxMessageBox("Wrong class type in CVarDefEntry::ReadData", MB_OK);
+    if (QVDOM_GetInt(element, "type") != type) ScreenDialogue().Tell("Wrong class type in CVarDefEntry::ReadData");
     format = QVDOM_GetInt32(element, "format");
     textHeight = QVDOM_GetInt32(element, "textHeight");
     digits = QVDOM_GetInt32WithDefault(element, "digits", 2, 1);

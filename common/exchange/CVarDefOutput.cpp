@@ -10,7 +10,7 @@
 #include "exchange/CVarDef.h"
 #include "rtf/qvirtfx.h"
 #include "system/ScratchFolder.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "helpers/FileHelpers.h"
 #include "inet/inet.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "lingora/lingora.h"
 #include "system/CallerMessages.h"
 #include "system/FormatText.h"
-#include "win/module.h"
+#include "winsys/module.h"
 
 namespace {
 

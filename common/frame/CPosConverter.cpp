@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "helpers/NormCode.h"
-#include "win/module.h"
-#include "win/paths.h"
+#include "winsys/module.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Program code, module name and (when version is not null) version text from
 // the first 127 bytes of a position document, counted from its first element

@@ -12,8 +12,9 @@
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
-#include "win/paths.h"
-#include "win/processwide.h"
+#include "winsys/paths.h"
+#include "winsys/processwide.h"
+#include "winsys/windowdisposal.h"
 
 namespace {
 
@@ -128,10 +129,8 @@ CProgDB::~CProgDB() {
         if (info->pPreviewWnd) windows.insert(info->pPreviewWnd);
     }
     m_programs.clear();
-    for (CWnd* w : windows) {
-        if (w->GetSafeHwnd()) w->DestroyWindow();
-        delete w;
-    }
+    // The windows are the window layer's to destroy (winsys/windowdisposal.h).
+    for (CWnd* w : windows) win::DisposeWindowObject(w);
 }
 
 void CProgDB::AddProgram(const std::string& progCode, const std::string& moduleName, const CProgInfo& info) {

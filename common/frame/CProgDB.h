@@ -38,7 +38,7 @@ public:
     // Notes the installation root; on first use reads the program-information
     // files below it, then adds the built-in records (which replace records
     // read under the same key). In a process whose installation is fixed
-    // (win/processwide.h: the host) the files are read and the programs
+    // (winsys/processwide.h: the host) the files are read and the programs
     // probed once, and every library's database takes a copy of that reading.
     CProgDB();
     // Deletes the records and destroys their windows, each window once;

@@ -10,8 +10,8 @@
 #include "system/Folders.h"
 #include "system/FormatText.h"
 #include "system/UserDialogue.h"
-#include "win/module.h"
-#include "win/paths.h"
+#include "winsys/module.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "frame/InterfaceCallDoc.h"
-#include "win/CWnd.h"
+#include "winsys/windef.h"
+
+class CWnd;
+struct MSG;
 
 class CProgInfo {
 public:

@@ -9,19 +9,19 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 #include "rtf/qvirtfx.h"
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"
-#include "system/CProjectBrowser.h"
 #include "system/CRegistry.h"
 #include "system/Folders.h"
 #include "system/FormatText.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
-#include "win/shell.h"
+#include "winsys/paths.h"
+#include "winsys/shell.h"
 
 namespace {
 
@@ -360,10 +360,11 @@ std::string CRegSettings::ChooseProjectFolder() {
     reg.Close();
     if (!ProjectDir.empty() && fs.DirectoryExists(ProjectDir)) return ProjectDir;
 
-    CProjectBrowser browser(
-        translate("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"), "");
-    if (browser.Browse()) {
-        ProjectDir = browser.GetPath();
+    // The picker is the window layer's (system/UserDialogue.h).
+    const std::optional<std::string> chosen = ScreenDialogue().ChooseProjectFolder(
+        translate("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"));
+    if (chosen) {
+        ProjectDir = *chosen;
     } else {
         // The user's documents folder, made when it is missing.
         SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, ProjectDir);

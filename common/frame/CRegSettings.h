@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CRegSettings {
 public:

@@ -15,7 +15,7 @@
 #include "helpers/TextFunctions.h"
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

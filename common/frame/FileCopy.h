@@ -3,7 +3,7 @@
 // read-only attribute of a file.
 #include <string>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // TRUE when the copy was made and given the source's times and attributes;
 // FALSE for a missing source, a file that cannot be opened or created, and

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // The one export of every module: takes a call document, returns the result.
 // Pointers and handles travel as 64-bit integers.

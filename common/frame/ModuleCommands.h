@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "frame/InterfaceCallDoc.h"
-#include "win/CWnd.h"
+
+class CWnd;
 
 // The checked arguments of one call, in call order.
 class CommandArgs {
@@ -28,10 +29,12 @@ public:
         return reinterpret_cast<T*>(static_cast<std::uintptr_t>(m_values.at(index)));
     }
     // The window when its run-time class name is exactly the module's main
-    // dialog's, else null.
-    template <class Dlg>
+    // dialog's, else null. The window's class is the module's to know (Wnd
+    // is complete where a module asks for its dialog): the frame passes
+    // windows on without looking at them.
+    template <class Dlg, class Wnd = CWnd>
     Dlg* MainDialog(std::size_t index, std::string_view className) const {
-        CWnd* wnd = Pointer<CWnd>(index);
+        Wnd* wnd = Pointer<Wnd>(index);
         if (!wnd || className != wnd->GetRuntimeClass()->m_lpszClassName) return nullptr;
         return static_cast<Dlg*>(wnd);
     }

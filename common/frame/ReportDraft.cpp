@@ -13,8 +13,8 @@
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
 #include "system/FormatText.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 #include "system/Folders.h"
 #include "system/Process.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
-#include "win/shell.h"
+#include "winsys/paths.h"
+#include "winsys/shell.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // their argument vector, so no path can add arguments.
 #include <string>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Routes the document by the setting "formatOutput" (0 viewer, 1 PDF, 2 Word);
 // a path containing "gesamtdokument" is always opened in the viewer.

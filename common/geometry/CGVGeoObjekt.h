@@ -7,7 +7,7 @@
 // std::istream/std::ostream opened in binary mode (Read/Write); both transfer
 // the same bytes. Each call returns TRUE when the whole record was
 // transferred; a short record leaves the fields it did not reach unchanged.
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 #include <cstdio>
 #include <iosfwd>

@@ -2,7 +2,7 @@
 // Angle and number helpers that go with the geometry classes: normalising
 // and classifying angles (radians), chord counts of arcs, decimal rounding,
 // a cubic solver, and small sorts and swaps.
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // The same direction expressed in [0, 2π).
 double NormaliseAngle(double x);

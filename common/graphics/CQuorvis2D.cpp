@@ -1,7 +1,7 @@
 #include "graphics/CQuorvis2D.h"
 
 #include "graph2d/Control.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 IMPLEMENT_DYNAMIC(CQuorvis2D, CWnd)
 

@@ -1,7 +1,7 @@
 #include "graphics/CQuorvis3D.h"
 
 #include "graph3d/Control.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 IMPLEMENT_DYNAMIC(CQuorvis3D, CWnd)
 

@@ -11,7 +11,7 @@
 #include "grid/CQVIGridCellRich.h"
 #include "grid/CQVIGridCells.h"
 #include "grid/CQVIGridCtrl.h"
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/CEdit.h"

@@ -5,7 +5,7 @@
 
 #include "helpers/TextFunctions.h"
 #include "system/CLogFile.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void CDebugDump::Show() {
     if (!m_collect) return;
     std::string text;
     for (const std::string& line : m_lines) text += line;
-    AfxMessageBox(text, MB_OK);
+    ScreenDialogue().Tell(text);
 }
 
 void CDebugDump::Dump(const char* header, const char* title, const std::vector<std::string>& lines,

@@ -8,7 +8,7 @@
 
 #include "helpers/CQVIParser.h"
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CDouble {
 public:

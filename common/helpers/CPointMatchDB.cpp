@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "lingora/lingora.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ void CPointMatchDB::SetGrid(double spacing) {
 }
 
 void CPointMatchDB::SetGrid(double, double) {
-    AfxMessageBox(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "PointMatchDB",
-                                    "SetGrid(x,y) in Vorbereitung!! Bitte SetGrid(x) benutzen"),
-                  MB_OK);
+    ScreenDialogue().Tell(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "PointMatchDB",
+                                            "SetGrid(x,y) in Vorbereitung!! Bitte SetGrid(x) benutzen"));
 }
 
 void CPointMatchDB::SetCatchRadius(double radius) { m_catchRadius = radius; }

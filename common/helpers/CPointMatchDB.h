@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CPointMatchDB {
 public:

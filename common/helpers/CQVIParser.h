@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CExprEvaluator;
 

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "win/CWnd.h"
-#include "win/commctrl.h"
 
 CValueList CValueList::Assign(const CValueList& source) {
     m_comboIndices = source.m_comboIndices;
@@ -145,13 +143,6 @@ void CValueList::AttachList(int key, CValueList* list) {
     if (n < 0) return;
     if (n >= static_cast<int>(m_attached.size())) m_attached.resize(static_cast<size_t>(n) + 1, nullptr);
     m_attached[static_cast<size_t>(n)] = list;
-}
-
-void CValueList::FillComboBox(CWnd* comboBox, int selection) const {
-    if (!comboBox) return;
-    comboBox->SendMessage(CB_RESETCONTENT, 0, 0);
-    for (const std::string& text : m_texts) comboBox->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    if (selection >= 0) comboBox->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 
 #include "helpers/CDouble.h"
 #include "helpers/XYRecords.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CWnd;
 
@@ -79,7 +79,10 @@ public:
     CValueList* GetAttachedList(int key) const;
     void AttachList(int key, CValueList* list);
 
-    // Controls. A null window does nothing; a selection below 0 selects nothing.
+    // Controls. A null window does nothing; a selection below 0 selects
+    // nothing. The combo box is a window: this one is defined with the
+    // window helpers (windowhelpers/ValueListControls.cpp), which a program
+    // that fills one links.
     void FillComboBox(CWnd* comboBox, int selection) const;
     template <ValueListGrid Grid>
     void FillGridCombo(Grid* grid, int row, int col, int selection) const;

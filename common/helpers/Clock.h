@@ -4,7 +4,7 @@
 // texts and stopwatches can be checked against known times.
 #include <cstdint>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 namespace kostra {
 

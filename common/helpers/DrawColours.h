@@ -5,7 +5,7 @@
 // the colours of bolts and of hatched regions, and the 3D background colour.
 // They are plain numbers: the data object sets them from its colour scheme
 // without the graph controls that read them.
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Until a colour scheme is read the table holds the start scheme and its
 // derived entries: entry 11, the fill of a sketch's first body in 2D, is

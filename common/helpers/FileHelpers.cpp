@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "helpers/TextFunctions.h"
-#include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 
@@ -37,10 +36,6 @@ int MakeFolder(const std::string& path) {
 }
 
 }  // namespace
-
-int ShowMessageBox(const std::string& caption, const std::string& text, UINT type) {
-    return MessageBox(nullptr, text, caption, type);
-}
 
 BOOL FileExists(const std::string& path) {
     const std::string native = win::ToNativePath(path);

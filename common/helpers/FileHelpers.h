@@ -1,14 +1,11 @@
 #pragma once
 // Small helpers on file paths and free text: existence, name and folder of a
-// path, creating a folder with its parents, an ownerless message box, and
-// numbers picked out of text. Paths may be written with "\" or "/" and with a
+// path, creating a folder with its parents, and numbers picked out of text. Paths may be written with "\" or "/" and with a
 // drive letter; they are mapped onto this machine before the file system is asked.
 #include <string>
 
 #include "helpers/XYRecords.h"
 
-// The platform message box without owner window; returns the button pressed.
-int ShowMessageBox(const std::string& caption, const std::string& text, UINT type);
 // TRUE when the path names a file that can be opened for reading; a folder gives FALSE.
 BOOL FileExists(const std::string& path);
 // Name and extension: "C:\data\plan.txt" gives "plan.txt".

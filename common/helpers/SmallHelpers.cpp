@@ -1,12 +1,10 @@
 #include "helpers/SmallHelpers.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <vector>
 
-#include "helpers/CShortInfoDlg.h"
 #include "helpers/Clock.h"
 #include "helpers/TextFunctions.h"
 #include "helpers/Trigonometry.h"
@@ -65,11 +63,6 @@ COLORREF ColorGreenToRed(int percent) {
 
 bool IsInfinite(double x) { return std::isinf(x); }
 
-bool IsRuntimeClassName(const CWnd* object, std::string className) {
-    assert(object);
-    return className == object->GetRuntimeClass()->m_lpszClassName;
-}
-
 bool IsAllDigits(const std::string& text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
@@ -98,11 +91,5 @@ std::string LoadResourceString(UINT id) {
 void RegisterResourceString(UINT id, const std::string& text) { StringTable()[id] = text; }
 
 void kostra::test::ForgetResourceString(UINT id) { StringTable().erase(id); }
-
-void ShowShortInfo(const std::string& text, UINT milliseconds) {
-    CShortInfoDlg dlg(nullptr);
-    dlg.SetInfo(text, milliseconds);
-    dlg.DoModal();
-}
 
 int ReturnFortyTwo() { return 42; }

@@ -5,8 +5,8 @@
 // information box).
 #include <string>
 
-#include "win/CWnd.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
+#include "winsys/windef.h"
 
 // Day.month.year, e.g. 05.03.2024, or 5.3.2024 without fill.
 std::string DateTextDMY(BOOL fill);
@@ -29,8 +29,6 @@ double NonNegative(double x);
 COLORREF ColorGreenToRed(int percent);
 
 bool IsInfinite(double x);
-// Whether the object's run-time class name is exactly the given name.
-bool IsRuntimeClassName(const CWnd* object, std::string className);
 // Every character a decimal digit; true for the empty text.
 bool IsAllDigits(const std::string& text);
 // Whether the person at the machine ($USERNAME) is the developer whose
@@ -48,7 +46,4 @@ namespace kostra::test {
 // Takes a string a test entered out of the library's string table again.
 void ForgetResourceString(UINT id);
 }  // namespace kostra::test
-// Shows the self-closing information box without parent window and returns
-// when it has closed.
-void ShowShortInfo(const std::string& text, UINT milliseconds);
 int ReturnFortyTwo();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "helpers/Clock.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 StopWatch StopWatchStart() {
     StopWatch w;
@@ -31,5 +31,5 @@ void StopWatchShow(StopWatch start, BOOL show) {
     const std::string text = "## ::StopWatch::   Total days: " + std::to_string(s / 86400) +
                              ", hours: " + std::to_string(s / 3600 % 24) + ", mins: " + std::to_string(s / 60 % 60) +
                              ", secs: " + std::to_string(s % 60) + ", milli: " + std::to_string(m);
-    if (show) AfxMessageBox(text, MB_OK);
+    if (show) ScreenDialogue().Tell(text);
 }

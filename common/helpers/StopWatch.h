@@ -3,7 +3,7 @@
 // milliseconds or as a text shown in a message box.
 #include <cstdint>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 struct StopWatch {
     std::int64_t seconds = 0;  // since 1970, as _time64 counts them

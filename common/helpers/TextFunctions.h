@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Parts of text between the separators. After each separator the rest is
 // trimmed of white space at both ends; a separator at the very end adds no

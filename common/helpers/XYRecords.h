@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Comparison tolerance every newly made XYZ carries.
 constexpr double kXYZEps = 0.0001;

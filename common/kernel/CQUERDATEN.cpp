@@ -13,8 +13,8 @@
 #include "kernel/KernelGlobals.h"
 #include "kernel/KernelHelpers.h"
 #include "system/CallerMessages.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The named drawing colours of the kernel's report pictures and sketches
 // (Windows colour values: red in the low byte). All are black until
 // InitDrawColors sets them; it may run any number of times.
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 extern COLORREF ColorGrey244;
 extern COLORREF ColorGrey192;

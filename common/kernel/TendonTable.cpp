@@ -11,8 +11,8 @@
 
 #include "kernel/KernelHelpers.h"
 #include "system/CallerMessages.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 TendonTable g_tendonTable;
 

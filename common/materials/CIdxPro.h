@@ -8,7 +8,7 @@
 
 #include "orv/orv.h"
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CIdxPro {
 public:

@@ -13,7 +13,7 @@
 #include "system/CRegistry.h"
 #include "system/Folders.h"
 #include "system/Process.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 CMateHandler mateHandler;
 

@@ -10,7 +10,7 @@
 #include "materials/CMateObj.h"
 #include "qvdom/qvdom.h"
 #include "system/UserDialogue.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CMateHandler {
 public:

@@ -13,7 +13,7 @@
 #include "materials/CProfileDBCache.h"
 #include "system/CRegistry.h"
 #include "system/Folders.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 CStdProfile g_StdProfile;
 

@@ -14,7 +14,7 @@
 #include "qvdom/qvdom.h"
 #include "system/CLogFile.h"
 #include "system/UserDialogue.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // A value-cache document beside one database ("<database>.v2.yxb").
 struct SValueCache {

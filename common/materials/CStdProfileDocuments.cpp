@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "qvdom/qvdom.h"
-#include "win/module.h"
+#include "winsys/module.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "system/FormatText.h"
 #include "system/Process.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "helpers/NormCode.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Factor for the timber kind "NH", "BS", "LH" or "FSH" (case-sensitive) and
 // the numbers v and w; EC5 (code 3, or 32 with the German annex) uses the

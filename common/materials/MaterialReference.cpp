@@ -6,7 +6,6 @@
 #include "frame/ModuleText.h"
 #include "materials/CMateHandler.h"
 #include "materials/MaterialChecks.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::stri
     if (check) {
         // Without a person at a screen nothing is asked: a question would
         // only be answered by its default and logged.
-        const BOOL silent = win::CanAskQuestions() ? FALSE : TRUE;
+        const BOOL silent = ScreenDialogue().CanAskQuestions() ? FALSE : TRUE;
         if (const QVDOMHANDLE embedded = QVDOM_FindFirstChild(ref, "objekt"))
             mateHandler.ImportObject(cat, sub, din, embedded, silent, ScreenDialogue());
     }

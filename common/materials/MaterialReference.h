@@ -9,7 +9,7 @@
 
 #include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // The design code of a reference given by its name (normText) instead of a number.
 inline constexpr NormCode kNormGivenByName = -1;

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "win/DialogBuilder.h"
 #include "win/msgbox.h"

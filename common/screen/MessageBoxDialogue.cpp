@@ -1,6 +1,8 @@
 #include "screen/MessageBoxDialogue.h"
 
+#include "screen/CDlgImpValWarning.h"
 #include "screen/CPlausibilitaetDlg.h"
+#include "screen/CProjectBrowser.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -27,6 +29,12 @@ const bool screenInPlace = (SetScreenDialogue(&theScreen()), true);
 
 void MessageBoxDialogue::Tell(const std::string& text, Tone tone) { AfxMessageBox(text, MB_OK | iconOf(tone)); }
 
+void MessageBoxDialogue::TellUnder(const std::string& caption, const std::string& text, Tone tone) {
+    MessageBox(nullptr, text, caption, MB_OK | iconOf(tone));
+}
+
+bool MessageBoxDialogue::CanAskQuestions() const { return win::CanAskQuestions(); }
+
 bool MessageBoxDialogue::Ask(const std::string& question) {
     return AfxMessageBox(question, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
@@ -44,4 +52,14 @@ void MessageBoxDialogue::ListInputFaults(const std::vector<std::string>& faults)
     CPlausibilitaetDlg dlg(nullptr);
     dlg.SetMessages(faults);
     dlg.DoModal();
+}
+
+bool MessageBoxDialogue::AskUnavailableImportedValues(std::vector<std::string>& lines) {
+    return ::AskUnavailableImportedValues(lines);
+}
+
+std::optional<std::string> MessageBoxDialogue::ChooseProjectFolder(const std::string& title) {
+    CProjectBrowser browser(title, "");
+    if (!browser.Browse()) return std::nullopt;
+    return browser.GetPath();
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "system/Folders.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 CCurrentDirGuard::CCurrentDirGuard() : m_saved(GetCurrentFolder()) {}
 

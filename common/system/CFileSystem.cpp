@@ -8,15 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <new>
 
-#include "win/CWnd.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -592,18 +590,6 @@ bool CFileSystem::CompareFileSets(const std::string& pattern1, const std::string
         if (compareContents && !CompareFiles(dir1 + list1[i], dir2 + list2[i], 10240)) return false;
     }
     return true;
-}
-
-// Lists into controls.
-
-void CFileSystem::FillComboBox(CWnd* comboBox, const std::vector<std::string>& list) const {
-    assert(comboBox);
-    for (const std::string& s : list) comboBox->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
-}
-
-void CFileSystem::FillListBox(CWnd* listBox, const std::vector<std::string>& list) const {
-    assert(listBox);
-    for (const std::string& s : list) listBox->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
 }
 
 void SortStringList(std::vector<std::string>& list, bool caseSensitive) {

@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "system/CTime.h"
-#include "win/windef.h"
-
-class CWnd;
+#include "winsys/windef.h"
 
 struct CFileStatus {
     CTime m_ctime;  // creation
@@ -24,7 +22,7 @@ struct CFileStatus {
     std::string m_szFullName;
 };
 
-// File attributes (FILE_ATTRIBUTE_*, win/windef.h) on this machine: a folder
+// File attributes (FILE_ATTRIBUTE_*, winsys/windef.h) on this machine: a folder
 // is DIRECTORY; any other entry is ARCHIVE, with READONLY when nobody may write
 // it and HIDDEN when its name begins with a dot. A symbolic link is an entry
 // of its own (ARCHIVE), so no tree operation follows one out of the tree.
@@ -140,10 +138,6 @@ public:
     // (and, with compareContents, the same bytes).
     bool CompareFileSets(const std::string& pattern1, const std::string& pattern2, bool recurse, bool compareContents,
                          DWORD mask = 0);
-
-    // Lists into controls.
-    void FillComboBox(CWnd* comboBox, const std::vector<std::string>& list) const;
-    void FillListBox(CWnd* listBox, const std::vector<std::string>& list) const;
 
 private:
     struct FindData {

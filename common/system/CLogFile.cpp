@@ -6,8 +6,8 @@
 #include <ctime>
 #include <thread>
 
-#include "win/logfile.h"
-#include "win/paths.h"
+#include "winsys/logfile.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The start-up log and the debug dumps: one line per event, stamped with the
 // UTC time, appended to a text file that the process opens once and keeps
-// open (see win/logfile.h).
+// open (see winsys/logfile.h).
 #include <cstdint>
 #include <string>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CLogFile {
 public:

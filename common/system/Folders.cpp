@@ -6,8 +6,8 @@
 
 #include "lingora/lingora.h"
 #include "system/UserDialogue.h"
-#include "win/paths.h"
-#include "win/shell.h"
+#include "winsys/paths.h"
+#include "winsys/shell.h"
 
 namespace {
 

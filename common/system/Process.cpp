@@ -14,8 +14,8 @@
 #include <cstring>
 #include <thread>
 
-#include "win/msgbox.h"
-#include "win/paths.h"
+#include "system/UserDialogue.h"
+#include "winsys/paths.h"
 
 extern char** environ;
 
@@ -72,7 +72,7 @@ std::string findProgram(const std::string& name) {
 
 void showError(int error) {
     if (error == 0) return;
-    MessageBox(nullptr, std::strerror(error), "Error", MB_OK | MB_ICONINFORMATION);
+    ScreenDialogue().TellUnder("Error", std::strerror(error), UserDialogue::Tone::Information);
 }
 
 int exitCodeOf(int status) {

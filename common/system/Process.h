@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // Nonzero when the program was started; does not wait. The show command is
 // taken for the record only: programs here have no windows to show.

@@ -8,7 +8,7 @@
 
 #include "grid/CQVIGridCtrl.h"
 #include "qvdom/qvdom.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "win/CWnd.h"
 
 class CBaseData;

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/CFontCache.h"
+#include "windowhelpers/CFontCache.h"
 #include "grid/CQVIGridCtrl.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "ui/CMainDlgBase.h"
 #include "win/msgbox.h"

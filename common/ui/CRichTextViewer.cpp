@@ -6,7 +6,7 @@
 
 #include "calcdoc/RtfPlainText.h"
 #include "richedit/RtfReader.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 IMPLEMENT_DYNAMIC(CRichTextViewer, CWnd)
 

@@ -23,7 +23,7 @@
 #include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
-#include "win/module.h"
+#include "winsys/module.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
 #include "frame/CProgDB.h"
-#include "frame/ProgramImages.h"
+#include "windowhelpers/ProgramImages.h"
 #include "graph2d/Control.h"
 #include "graphics/CQuorvis2D.h"
 #include "win/CImageList.h"

@@ -6,7 +6,7 @@
 #include "bral/CDlgBaseBral.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "dialogkit/ModulePreviewPages.h"
 
 class CBralPreviewDlg3D : public CDlgBaseBral {

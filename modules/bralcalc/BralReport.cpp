@@ -13,7 +13,7 @@
 #include "frame/OutputDocument.h"
 #include "frame/ReportDraft.h"
 #include "system/FormatText.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace bralcalc {
 

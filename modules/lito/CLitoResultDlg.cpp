@@ -12,7 +12,7 @@
 #include "lito/LitoPreviewDialog.h"
 #include "system/FormatText.h"
 #include "win/DialogBuilder.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 IMPLEMENT_DYNAMIC(CLitoResultDlg, CDialog)
 

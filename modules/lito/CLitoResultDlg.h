@@ -5,7 +5,7 @@
 // never writes into the data object.
 #include <string>
 
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "win/CDialog.h"
 
 class CLitoData;

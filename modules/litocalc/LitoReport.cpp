@@ -13,7 +13,7 @@
 #include "system/Folders.h"
 #include "litocalc/LitoText.h"
 #include "materials/CMateHandler.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

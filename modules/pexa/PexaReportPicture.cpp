@@ -6,8 +6,8 @@
 
 #include "kernel/KernelDraw.h"
 #include "pexa/PexaSketch.h"
-#include "win/CMetaFileDC.h"
-#include "win/paths.h"
+#include "winsys/CMetaFileDC.h"
+#include "winsys/paths.h"
 
 namespace {
 

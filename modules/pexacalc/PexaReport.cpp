@@ -13,7 +13,7 @@
 #include "pexacalc/PexaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

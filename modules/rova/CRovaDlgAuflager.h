@@ -5,7 +5,7 @@
 // and the crack-width limit or, for SIA 262, the requirement class. The
 // check switches live in the collective records of the data object.
 #include "grid/CQVIGridCtrl.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "ui/CDlgBase.h"
 
 class CRovaData;

@@ -6,8 +6,8 @@
 
 #include "dialogkit/ResultTree.h"
 #include "frame/CProgDB.h"
-#include "frame/ProgramImages.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/ProgramImages.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "win/CEdit.h"

@@ -8,7 +8,7 @@
 #include "dialogs/CLKDlg.h"
 #include "grid/CQVIGridCtrl.h"
 #include "helpers/CDouble.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "rova/CRovaData.h"
 #include "ui/CDlgBase.h"
 #include "win/CListBox.h"

@@ -4,7 +4,7 @@
 // reinforcement for plates and shells, and the design inputs reached from
 // here (edge reinforcement picked in the preview, the shear section). The
 // values live in the data object; the page keeps only its radio selection.
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "rova/CRovaDlgPlatteGrid.h"
 #include "rova/CRovaDlgSystemGrid.h"
 #include "rova/CRovaMateGrid.h"

@@ -7,7 +7,7 @@
 
 #include "graphics/CQuorvis2D.h"
 #include "helpers/CPointMatchDB.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "rova/CRovaDlgCoord.h"
 #include "ui/CDlgBase.h"
 

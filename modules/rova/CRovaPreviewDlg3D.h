@@ -3,7 +3,7 @@
 // auxiliary 2D view that is never shown and a hidden settings button.
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "ui/CDlgBase.h"
 
 class CRovaData;

@@ -1,7 +1,7 @@
 #pragma once
 // The output page of the cross-section preview: the rich-text box that shows
 // the position's output document.
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "ui/CRichTextViewer.h"
 #include "win/CWnd.h"
 

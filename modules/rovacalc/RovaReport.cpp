@@ -15,7 +15,7 @@
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/Folders.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaReport.h"
-#include "win/CMetaFileDC.h"
-#include "win/paths.h"
+#include "winsys/CMetaFileDC.h"
+#include "winsys/paths.h"
 
 namespace {
 

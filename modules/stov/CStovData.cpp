@@ -12,6 +12,7 @@
 #include "materials/CMateHandler.h"
 #include "materials/MaterialReference.h"
 #include "win/msgbox.h"
+#include "windowhelpers/WindowHelpers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "stov/CStovData.h"
 #include "dialogkit/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

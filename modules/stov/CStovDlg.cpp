@@ -6,7 +6,7 @@
 #include "frame/CalcOutcome.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stov/StovText.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 IMPLEMENT_DYNCREATE(CStovDlg, CMainDlgBase)
 

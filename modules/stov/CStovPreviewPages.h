@@ -6,7 +6,7 @@
 // draws into the controls and the events of the controls reach it here.
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "stov/CDlgBaseStov.h"
 #include "dialogkit/ModulePreviewPages.h"
 

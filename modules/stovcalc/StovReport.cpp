@@ -10,7 +10,7 @@
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovInput.h"
 #include "stovcalc/StovText.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace stovcalc {
 namespace {

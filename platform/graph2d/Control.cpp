@@ -12,7 +12,7 @@
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
 #include "win/ItemMenu.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace graph2d {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <tuple>
 
-#include "win/CWnd.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
+#include "winsys/windowtexts.h"
 
 namespace {
 
@@ -95,11 +95,10 @@ std::string LINGORA_TranslateN(std::string_view section, std::string_view module
 
 void LINGORA_HWNDTranslate(std::string_view section, std::string_view module, std::string_view context,
                            HWND window) {
-    CWnd* w = CWnd::FromHandle(window);
-    if (!w) return;
-    const std::string text = w->GetWindowText();
-    if (!text.empty()) w->SetWindowText(LINGORA_Translate(section, module, context, text));
-    for (CWnd* c : w->GetChildren()) LINGORA_HWNDTranslate(section, module, context, c->m_hWnd);
+    // The window layer walks the windows (winsys/windowtexts.h).
+    win::RewriteWindowTexts(window, [&](const std::string& text) {
+        return LINGORA_Translate(section, module, context, text);
+    });
 }
 
 namespace lingora {

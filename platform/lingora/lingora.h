@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 #define LINGORA_API __attribute__((visibility("default")))
 

@@ -14,8 +14,8 @@
 
 #include "draw/CDC.h"
 #include "orv/OrvSection.h"
-#include "win/paths.h"
-#include "win/savefile.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
 
 namespace {
 
@@ -348,7 +348,7 @@ int ORV_DB_Close(int db) { return state().databases.erase(db) ? 0 : -1; }
 int ORV_DB_Save(int db, const char* path) {
     Database* d = database(db);
     if (!d) return -1;
-    // A failed save leaves the old database as it was (see win/savefile.h).
+    // A failed save leaves the old database as it was (see winsys/savefile.h).
     const std::string target = win::ToNativePath(path && *path ? path : d->path);
     if (!win::SaveFileReplacing(target, writeDatabase(*d))) return -1;
     return 0;

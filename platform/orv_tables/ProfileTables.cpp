@@ -7,7 +7,7 @@
 
 #include "orv/orv.h"
 #include "orv_tables/ProfileShapes.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace orv::tables {
 namespace {

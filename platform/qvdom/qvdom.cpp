@@ -31,9 +31,9 @@
 #include <unordered_set>
 
 #include "Md5.h"
-#include "win/paths.h"
-#include "win/savefile.h"
-#include "win/utf8.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
+#include "winsys/utf8.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "qvdom/SharedDocuments.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "qvscript/Interpreter.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

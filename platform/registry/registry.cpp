@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "win/paths.h"
-#include "win/savefile.h"
-#include "win/utf8.h"
+#include "winsys/paths.h"
+#include "winsys/savefile.h"
+#include "winsys/utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // compare without regard to case, as on Windows.
 #include <string>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 #define REGISTRY_API __attribute__((visibility("default")))
 

@@ -12,7 +12,7 @@
 #include "richedit/RtfReader.h"
 #include "richedit/richedit.h"
 #include "win/Ole.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using ULONG = std::uint32_t;
 constexpr HRESULT S_FALSE = 1;

@@ -1,6 +1,6 @@
 #include "richedit/RtfReader.h"
 
-#include "win/utf8.h"
+#include "winsys/utf8.h"
 
 #include <cctype>
 #include <cstdint>

@@ -9,8 +9,8 @@
 
 #include "rtf/OutputSettings.h"
 #include "rtf/RtfWriter.h"
-#include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/notice.h"
+#include "winsys/paths.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ int QVIRTFX_Setting(std::string_view name, char* buffer, int size) {
 
 void QVIRTFX_Message(std::string_view text) {
     Record(24, Arg(text));
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    win::ShowNotice(text, "", MB_OK | MB_ICONEXCLAMATION);  // shown by the window layer
 }
 
 namespace qvirtfx::test {

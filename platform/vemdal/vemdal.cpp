@@ -8,8 +8,8 @@
 
 #include "vemdal/Protocol.h"
 #include "vemdal/Session.h"
-#include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/notice.h"
+#include "winsys/paths.h"
 
 using vemdal::Session;
 
@@ -86,7 +86,8 @@ std::string Text(const char* format, A... args) {
     return buf;
 }
 
-void Refuse(const std::string& text) { MessageBox(nullptr, text, "Vemdal", MB_OK | MB_ICONSTOP); }
+// The library's own box, shown by the window layer (winsys/notice.h).
+void Refuse(const std::string& text) { win::ShowNotice(text, "Vemdal", MB_OK | MB_ICONSTOP); }
 
 // The open session, or null after a message.
 Session* Open(int session) {

@@ -8,6 +8,7 @@
 
 #include "win/CMenu.h"
 #include "win/WindowState.h"
+#include "winsys/shell.h"
 
 namespace win {
 
@@ -84,5 +85,17 @@ void SetBackend(Backend* backend) {
     g_chosen = true;
     g_backend = backend;
 }
+
+namespace {
+
+// Tells the shell services below the windows whether a person works at the
+// screen (a document opened then starts the desktop's program), once this
+// library is loaded.
+const bool g_toldShell = [] {
+    SetScreenPresence([] { return CurrentBackend().Interactive(); });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace win

@@ -4,7 +4,7 @@
 // answers whether it derives from another, and makes a new object of it when
 // the class is dynamically creatable, so that code can hold a class as a
 // value and create its objects later (the cell class of a grid).
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 class CObject;
 

@@ -8,7 +8,7 @@
 #include "win/CFileDialog.h"
 #include "win/CListBox.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "win/CObject.h"
 #include "win/CWnd.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 using DROPEFFECT = DWORD;
 constexpr DROPEFFECT DROPEFFECT_NONE = 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
 #include "win/winuser.h"
+#include "winsys/windef.h"
 
 struct HACCEL__;
 using HACCEL = HACCEL__*;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "draw/Recording.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 namespace win {
 

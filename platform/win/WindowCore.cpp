@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "win/WindowState.h"
+#include "winsys/windowdisposal.h"
+#include "winsys/windowtexts.h"
 
 namespace win::detail {
 
@@ -908,3 +910,27 @@ void UnwatchWindowDestruction(DestroyListener listener) {
     all.erase(std::remove(all.begin(), all.end(), listener), all.end());
 }
 }  // namespace win
+
+namespace {
+
+// The texts of a window and of those inside it, rewritten for the code below
+// the windows that asks for it (winsys/windowtexts.h).
+void rewriteTexts(HWND window, const win::TextRewrite& rewrite) {
+    CWnd* w = CWnd::FromHandle(window);
+    if (!w) return;
+    const std::string text = w->GetWindowText();
+    if (!text.empty()) w->SetWindowText(rewrite(text));
+    for (CWnd* c : w->GetChildren()) rewriteTexts(c->m_hWnd, rewrite);
+}
+
+const bool g_rewritesTexts = (win::SetWindowTextRewriter(rewriteTexts), true);
+
+// A window object handed over by code below the windows (winsys/windowdisposal.h).
+void disposeWindow(CWnd* w) {
+    if (w->GetSafeHwnd()) w->DestroyWindow();
+    delete w;
+}
+
+const bool g_disposesWindows = (win::SetWindowDisposer(disposeWindow), true);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "win/msgbox.h"
 
 #include "win/Backend.h"
+#include "winsys/notice.h"
 
 #include <cerrno>
 #include <deque>
@@ -46,6 +47,22 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
 }
 
 int AfxMessageBox(std::string_view text, UINT type, UINT) { return MessageBox(nullptr, text, "kostra", type); }
+
+namespace {
+
+// The notices of the libraries below the windows (winsys/notice.h) are boxes
+// as soon as this library is loaded.
+const bool g_showsNotices = [] {
+    win::SetNoticeShower([](std::string_view text, std::string_view caption, UINT type) {
+        if (caption.empty())
+            AfxMessageBox(text, type);
+        else
+            MessageBox(nullptr, text, caption, type);
+    });
+    return true;
+}();
+
+}  // namespace
 
 namespace win {
 

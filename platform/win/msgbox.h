@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 struct ShownMessageBox {
     HWND owner = nullptr;

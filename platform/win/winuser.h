@@ -3,7 +3,7 @@
 // styles, virtual keys, hit-test and dialog codes, scroll bars, show and
 // position flags, system metrics, cursors and icons, menus and the clipboard.
 #include "draw/wingdi.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 KOSTRA_DECLARE_HANDLE(HMENU);
 KOSTRA_DECLARE_HANDLE(HCURSOR);

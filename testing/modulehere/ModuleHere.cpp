@@ -8,8 +8,8 @@
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
 #include "system/CallerMessages.h"
-#include "win/module.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 namespace kostra::testing {
 

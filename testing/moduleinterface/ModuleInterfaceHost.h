@@ -32,8 +32,8 @@
 #include "system/ScratchFolder.h"
 #include "win/CTreeCtrl.h"
 #include "win/CWnd.h"
-#include "win/module.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 namespace kostra::testing {
 

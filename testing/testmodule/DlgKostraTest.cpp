@@ -16,7 +16,7 @@
 #include "qvdom/qvdom.h"
 #include "system/Folders.h"
 #include "win/CWnd.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -8,7 +8,9 @@ program that links a module's own library, beside the module's plug-in in
 that folder, passes. A calculation library that reaches a library of the
 window layer through its links fails it, whatever its name: the check knows
 the calculation libraries and those of the window layer by the marks the
-project's helpers set.
+project's helpers set; a platform library marked as one of the window layer
+over a plain one it hands on (the windows over the services that draw
+nothing) keeps calculations to the plain one.
 
     check_layers_test.py CHECK_LAYERS_PY CMAKE_HELPERS_DIR
 """
@@ -169,6 +171,46 @@ class LayeringCheck(unittest.TestCase):
             with self.subTest(declaration=declaration, top=top_declaration):
                 self.write({'modules/newcalc/CMakeLists.txt': declaration + '\n',
                             'common/top/CMakeLists.txt': top_declaration})
+                shutil.rmtree(os.path.join(self.tree, 'build'), ignore_errors=True)
+                code, out, _ = self.run_check()
+                if reported:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(reported, out)
+                else:
+                    self.assertEqual(code, 0, out)
+                    self.assertNotIn('window layer', out)
+
+    def test_a_window_platform_library_over_services_that_draw_nothing(self):
+        # As the window API stand-in over its services that draw nothing: a
+        # platform library marked WINDOW that hands a plain one on PUBLIC. A
+        # calculation may link the plain one, not the window one, not even
+        # through a library below it.
+        self.write({
+            'platform/basics/CMakeLists.txt': 'kostra_platform_library(basics SOURCES Basics.cpp)\n',
+            'platform/basics/Basics.h': '#pragma once\nint Basics();\n',
+            'platform/basics/Basics.cpp': '#include "basics/Basics.h"\n\nint Basics() { return 1; }\n',
+            'platform/screenapi/CMakeLists.txt':
+                'kostra_platform_library(screenapi WINDOW SOURCES Screen.cpp LINKS PUBLIC basics)\n',
+            'platform/screenapi/Screen.cpp': '#include "basics/Basics.h"\n\nint Screen() { return Basics(); }\n',
+            'modules/sumcalc/Calc.cpp': '#include "basics/Basics.h"\n\nint Calc() { return Basics(); }\n',
+        })
+        with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
+            f.write('add_subdirectory(platform/basics)\nadd_subdirectory(platform/screenapi)\n'
+                    'add_subdirectory(modules/sumcalc)\n')
+        low = FILES['common/low/CMakeLists.txt']
+        cases = [
+            # (sumcalc's declaration, low's declaration, the report or None for a pass)
+            ('kostra_calculation_library(sumcalc SOURCES Calc.cpp LINKS PRIVATE basics)', low, None),
+            ('kostra_calculation_library(sumcalc SOURCES Calc.cpp LINKS PRIVATE screenapi)', low,
+             'the calculation library sumcalc links the window layer: sumcalc -> screenapi'),
+            ('kostra_calculation_library(sumcalc SOURCES Calc.cpp LINKS PRIVATE basics low)',
+             'kostra_common_library(low SOURCES Low.cpp LINKS PRIVATE screenapi)\n',
+             'the calculation library sumcalc links the window layer: sumcalc -> low -> screenapi'),
+        ]
+        for declaration, low_declaration, reported in cases:
+            with self.subTest(declaration=declaration, low=low_declaration):
+                self.write({'modules/sumcalc/CMakeLists.txt': declaration + '\n',
+                            'common/low/CMakeLists.txt': low_declaration})
                 shutil.rmtree(os.path.join(self.tree, 'build'), ignore_errors=True)
                 code, out, _ = self.run_check()
                 if reported:

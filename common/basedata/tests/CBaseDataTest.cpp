@@ -22,8 +22,8 @@
 #include "system/CLogFile.h"
 #include "system/UserDialogue.h"
 #include "ui/CPlauCtrlV2.h"
-#include "win/module.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;

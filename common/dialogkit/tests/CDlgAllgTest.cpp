@@ -6,8 +6,8 @@
 #include "frame/CRegSettings.h"
 #include "system/Folders.h"
 #include "win/Input.h"
-#include "win/paths.h"
-#include "win/shell.h"
+#include "winsys/paths.h"
+#include "winsys/shell.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "dialogkit/ShowTip.h"
 #include "KitModule.h"
 #include "win/Input.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 namespace {
 

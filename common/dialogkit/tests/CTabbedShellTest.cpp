@@ -9,7 +9,7 @@
 
 #include "KitModule.h"
 #include "win/Input.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 namespace {
 

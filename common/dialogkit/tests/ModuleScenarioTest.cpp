@@ -21,8 +21,8 @@
 #include "win/DialogBuilder.h"
 #include "win/Input.h"
 #include "win/Screen.h"
-#include "win/module.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 namespace {
 

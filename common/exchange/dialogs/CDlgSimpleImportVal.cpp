@@ -2,7 +2,7 @@
 
 #include "basedata/CBaseData.h"
 #include "frame/CRegSettings.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "win/DialogBuilder.h"
 

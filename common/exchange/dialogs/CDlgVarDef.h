@@ -4,7 +4,7 @@
 // setting "buVEX" on, the calculation-document editor page laid over the
 // same place.
 #include "dialogs/CVarDefGrid.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CWnd.h"
 

@@ -12,7 +12,7 @@
 #include "system/Process.h"
 #include "win/CFileDialog.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 IMPLEMENT_DYNAMIC(CVarDefGrid, CQVIGridCtrl)
 

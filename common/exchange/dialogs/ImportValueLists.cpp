@@ -3,8 +3,8 @@
 #include <strings.h>
 
 #include "frame/CProgDB.h"
-#include "frame/ProgramImages.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/ProgramImages.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/FormatText.h"

@@ -8,7 +8,7 @@
 
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
-#include "exchange/CDlgImpValWarning.h"
+#include "screen/CDlgImpValWarning.h"
 #include "basedata/CBaseData.h"
 #include "frame/CRegSettings.h"
 #include "win/CWnd.h"

@@ -22,7 +22,7 @@
 #include "basedata/CBaseData.h"
 #include "frame/CProgDB.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::ScopedCurrentDir;

@@ -13,7 +13,8 @@
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
 #include "system/CLogFile.h"
-#include "win/processwide.h"
+#include "win/CWnd.h"
+#include "winsys/processwide.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;

@@ -13,10 +13,11 @@
 
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
-#include "win/logfile.h"
+#include "winsys/logfile.h"
 #include "system/CRegistry.h"
+#include "win/FolderPicker.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;

@@ -4,8 +4,8 @@
 
 #include "frame/CCalcDLL.h"
 #include "frame/CProgInfo.h"
-#include "win/module.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 namespace {
 

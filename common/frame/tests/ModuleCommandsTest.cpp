@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "win/CWnd.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -1,14 +1,11 @@
 // Value lists: filling, look-ups, dependent lists, exchange with combo
-// boxes and combo cells; scaled value lists deriving sizes from a reference.
+// cells; scaled value lists deriving sizes from a reference.
 #include "helpers/CValueList.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-
-#include "win/CComboBox.h"
-#include "win/Input.h"
 
 namespace {
 
@@ -145,21 +142,6 @@ TEST(CValueList, KeepsDependentListsAndCopiesOwnedOnesDeeply) {
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetSubList(30).GetCount(), 0);
-}
-
-TEST(CValueList, FillsAComboBox) {
-    win::test::Reset();
-    CWnd host;
-    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 300, 300), "Host", WS_VISIBLE));
-    CComboBox box;
-    ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &host, 1));
-    box.AddString("alt");
-    Materials().FillComboBox(&box, 1);
-    EXPECT_EQ(box.GetCount(), 3);
-    EXPECT_EQ(box.GetLBText(2), "C30/37");
-    EXPECT_EQ(box.GetCurSel(), 1);
-    Materials().FillComboBox(nullptr, 1);
-    win::test::Reset();
 }
 
 TEST(CValueList, ExchangesComboCellsWithTheData) {

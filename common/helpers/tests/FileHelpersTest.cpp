@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "TempDir.h"
-#include "win/msgbox.h"
 
 namespace fs = std::filesystem;
 
@@ -91,16 +90,4 @@ TEST(FileHelpers, NumbersFromText) {
     EXPECT_EQ(TrimLeadingBlanks("   x y"), "x y");
     EXPECT_EQ(TrimLeadingBlanks("   "), "");
     EXPECT_EQ(TrimLeadingBlanks(" \tx"), "\tx");  // tabs stay
-}
-
-TEST(FileHelpers, ShowMessageBoxHasNoOwner) {
-    win::test::ResetMessageBoxes();
-    win::test::ScriptMessageBoxAnswer(IDNO);
-    EXPECT_EQ(ShowMessageBox("Titel", "Text", MB_YESNO), IDNO);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    const ShownMessageBox& box = win::test::MessageBoxLog()[0];
-    EXPECT_EQ(box.owner, nullptr);
-    EXPECT_EQ(box.caption, "Titel");
-    EXPECT_EQ(box.text, "Text");
-    EXPECT_EQ(box.type, MB_YESNO);
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "helpers/CShortInfoDlg.h"
 #include "helpers/Clock.h"
 
 TEST(SmallHelpers, DateAndTimeTextsUseUtc) {
@@ -86,11 +85,6 @@ TEST(SmallHelpers, OneLineChecks) {
     EXPECT_TRUE(IsAllDigits(""));
     EXPECT_FALSE(IsAllDigits("-1"));
 
-    const CShortInfoDlg dlg;
-    EXPECT_TRUE(IsRuntimeClassName(&dlg, "CShortInfoDlg"));
-    EXPECT_FALSE(IsRuntimeClassName(&dlg, "CDialog"));
-    EXPECT_FALSE(IsRuntimeClassName(&dlg, "cshortinfodlg"));  // letter case counts
-
     struct UserCase {
         const char* name;  // null: the variable is not set
         bool developer;
@@ -120,30 +114,4 @@ TEST(SmallHelpers, Conveniences) {
     // The table as the library has it for the next test.
     kostra::test::ForgetResourceString(40051);
     EXPECT_EQ(LoadResourceString(40051), "");
-}
-
-TEST(SmallHelpers, ShortInfoBoxShowsItsTextAndClosesOnItsTimer) {
-    win::test::ResetModals();
-    std::string shown;
-    win::test::ScriptModal("CShortInfoDlg", [&](CDialog& box) {
-        CWnd* text = box.GetDlgItem(CShortInfoDlg::kTextControlId);
-        shown = text ? text->GetWindowText() : "(no text control)";
-        EXPECT_EQ(box.GetParent(), nullptr);
-        EXPECT_EQ(win::test::TimerInterval(box.m_hWnd, CShortInfoDlg::kTimerId), 1500u);
-        box.SendMessage(WM_TIMER, 1);  // another timer: stays open
-        EXPECT_TRUE(box.IsModalRunning());
-        EXPECT_TRUE(win::test::FireTimer(box.m_hWnd, CShortInfoDlg::kTimerId));
-        EXPECT_FALSE(box.IsModalRunning());
-    });
-    ShowShortInfo("Berechnung beendet", 1500);
-    EXPECT_EQ(shown, "Berechnung beendet");
-    ShowShortInfo("ohne Skript", 10);  // left to itself the box ends as by OK
-    const auto& runs = win::test::ModalLog();
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].className, "CShortInfoDlg");
-    EXPECT_EQ(runs[0].templateId, 508u);
-    EXPECT_EQ(runs[0].result, IDOK);
-    EXPECT_TRUE(runs[0].scripted);
-    EXPECT_EQ(runs[1].result, IDOK);
-    EXPECT_FALSE(runs[1].scripted);
 }

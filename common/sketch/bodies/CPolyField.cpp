@@ -9,7 +9,7 @@
 #include "helpers/CDebugDump.h"
 #include "helpers/PointTransforms.h"
 #include "helpers/XYGeometry.h"
-#include "win/msgbox.h"
+#include "system/UserDialogue.h"
 
 namespace {
 
@@ -198,11 +198,10 @@ void CPolyField::Draw(graph3d::Canvas* view, bool edgesOnly, bool debug) {
             target->DrawPolygon(static_cast<short>(n), floats.data(), TRUE);
         } catch (...) {
             if (!debug) continue;
-            AfxMessageBox(
-                "DEBUG-MESSAGE: CPolyField::Draw(..) ==> Fehler in der Methode DrawPolygonPtr bei Polygon "
-                "Nr. " +
-                    std::to_string(i) + "\nNachfolgend das Polygon!",
-                MB_ICONERROR);
+            ScreenDialogue().Tell("DEBUG-MESSAGE: CPolyField::Draw(..) ==> Fehler in der Methode DrawPolygonPtr bei "
+                                  "Polygon Nr. " +
+                                      std::to_string(i) + "\nNachfolgend das Polygon!",
+                                  UserDialogue::Tone::Stop);
             CDebugDump dump;
             dump.SetModeMessageBox();
             dump.DumpXYZVector(m_Polygons[i]);

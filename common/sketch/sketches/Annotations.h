@@ -4,7 +4,7 @@
 // arrows, dimensions and angle marks are members of CDrawStyle.
 #include <string>
 
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 namespace graph2d {
 class Canvas;

@@ -8,8 +8,8 @@
 #include "TempDir.h"
 #include "system/CCurrentDirGuard.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
-#include "win/shell.h"
+#include "winsys/paths.h"
+#include "winsys/shell.h"
 
 using kostra::testing::TempDir;
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "system/Folders.h"
 #include "ui/editor/CRtfTableRow.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/editor/COleRichEditCtrl.h"
-#include "win/windef.h"
+#include "winsys/windef.h"
 
 // One table row as read from RTF.
 class COleRichEditCtrl::CRtfTableRow {

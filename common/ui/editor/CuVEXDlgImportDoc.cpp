@@ -6,7 +6,7 @@
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "ui/editor/CuVEXSubDlg.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/editor/CuVEXDlgSettings.h"
 
-#include "frame/CFontCache.h"
+#include "windowhelpers/CFontCache.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"
@@ -11,7 +11,7 @@
 #include "win/CFileDialog.h"
 #include "win/DialogBuilder.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "win/CFileDialog.h"
 #include "win/DialogBuilder.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "calcdoc/RtfPlainText.h"
 #include "helpers/TextFunctions.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "materials/CStdProfile.h"

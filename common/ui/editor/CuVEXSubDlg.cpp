@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/CProgressDlg.h"
+#include "windowhelpers/CProgressDlg.h"
 #include "frame/CRegSettings.h"
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"

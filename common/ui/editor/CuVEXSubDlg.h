@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calcdoc/CuVEXSubData.h"
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 #include "qvdom/qvdom.h"
 #include "ui/editor/CuVEXDlgSymbol.h"
 #include "ui/editor/CuVEXRichEditCtrl.h"

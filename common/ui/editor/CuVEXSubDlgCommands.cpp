@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "frame/CRegSettings.h"
-#include "helpers/CMenuCreator.h"
+#include "windowhelpers/CMenuCreator.h"
 #include "qvdom/qvdom.h"
 #include "system/CCurrentDirGuard.h"
 #include "system/Folders.h"
@@ -14,7 +14,7 @@
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CFileDialog.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "win/CToolTipCtrl.h"
 #include "win/DialogBuilder.h"
 #include "win/Input.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "helpers/CResizeCtrl.h"
+#include "windowhelpers/CResizeCtrl.h"
 
 #include <gtest/gtest.h>
 

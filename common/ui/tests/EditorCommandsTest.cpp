@@ -11,7 +11,7 @@
 #include "qvscript/qvscript.h"
 #include "ui/editor/CuVEXDlgFormula.h"
 #include "win/CFileDialog.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using kostra::testing::CalcPage;
 using kostra::testing::EditorTest;

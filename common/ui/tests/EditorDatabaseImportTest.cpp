@@ -7,7 +7,7 @@
 #include "EditorTestPage.h"
 #include "ScopedEnv.h"
 #include "calcdoc/tests/CalcPage.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "materials/CMateHandler.h"
 #include "ui/editor/CuVEXMatDlg.h"
 

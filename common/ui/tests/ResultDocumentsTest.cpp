@@ -12,7 +12,7 @@
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using kostra::testing::TempDir;
 

@@ -24,7 +24,7 @@
 #include "bralcalc/BralCalc.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 

@@ -22,7 +22,7 @@
 #include "qvdom/qvdom.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using kostra::testing::MessageTexts;
 using kostra::testing::ReadFileBytes;

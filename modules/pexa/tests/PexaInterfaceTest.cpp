@@ -25,7 +25,7 @@
 #include "win/CMenu.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::MessageTexts;

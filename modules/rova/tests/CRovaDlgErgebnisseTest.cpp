@@ -13,7 +13,7 @@
 #include "frame/CalcOutcome.h"
 #include "rova/CRovaData.h"
 #include "rovacalc/tests/RovaTestPositions.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaPreviewHost.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "dialogs/CLKDlg.h"
 #include "dialogs/CVarDefGrid.h"
 #include "rova/CRovaDlgKantenBew.h"
@@ -29,7 +29,7 @@
 #include "win/Input.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "win/InputChange.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
+#include "win/CWnd.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "rova/RovaInterface.h"
 #include "rova/RovaSectionOutline.h"
 #include "win/CWnd.h"
-#include "win/module.h"
+#include "winsys/module.h"
 
 namespace rova_test {
 

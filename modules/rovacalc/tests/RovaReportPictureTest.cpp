@@ -25,7 +25,7 @@
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 #include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::MatchesGolden;

@@ -24,7 +24,7 @@
 #include "system/FormatText.h"
 #include "system/Folders.h"
 #include "win/msgbox.h"
-#include "win/paths.h"
+#include "winsys/paths.h"
 #include "frame/tests/ToldToCaller.h"
 
 using kostra::testing::MatchesGolden;

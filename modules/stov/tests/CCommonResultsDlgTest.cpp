@@ -16,7 +16,7 @@
 #include "frame/CProgDB.h"
 #include "graph2d/Control.h"
 #include "graphics/CQuorvis2D.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "stov/StovResultTree.h"
 #include "win/Input.h"

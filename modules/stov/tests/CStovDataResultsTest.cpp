@@ -7,7 +7,7 @@
 
 #include "ResultTreeDump.h"
 #include "StovTestPositions.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "stov/CStovData.h"
 #include "stov/StovText.h"
 #include "dialogkit/CCommonResultsDlg.h"

@@ -12,7 +12,7 @@
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "graphics/CQuorvis2D.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "qvdom/qvdom.h"
 #include "dialogkit/CCommonResultsDlg.h"
 #include "stov/StovResultTree.h"

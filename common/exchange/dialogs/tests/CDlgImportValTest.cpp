@@ -12,7 +12,7 @@
 #include "DialogScenario.h"
 #include "ScopedCurrentDir.h"
 #include "dialogs/CDlgSimpleImportVal.h"
-#include "helpers/TreePath.h"
+#include "windowhelpers/TreePath.h"
 #include "win/CMenu.h"
 #include "win/Input.h"
 #include "win/msgbox.h"

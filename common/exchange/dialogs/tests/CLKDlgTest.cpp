@@ -10,7 +10,7 @@
 #include "dialogs/CLKResultDlg.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
-#include "win/shell.h"
+#include "winsys/shell.h"
 
 using scenario::PickInCell;
 using scenario::TypeInCell;
