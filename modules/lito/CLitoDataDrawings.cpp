@@ -174,11 +174,9 @@ void waterMarker3D(graph3d::Canvas& v, double s, double x, double y, double w, d
     v.DrawText(at, T("BWS"));
 }
 
-// The cross-section strip of thickness t with its tension zones, bars at d1
-// from the faces asked for, dimensions and the reinforcement text.
-void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
-                       double diameterAt) {
-    const double d1 = r.deckung.GetValue() * 0.001;
+// The cross-section strip of thickness t and the edges of its effective
+// tension zones; returns the zones' depth.
+double drawStripWithTensionZones(graph2d::Canvas& v, const CRissBem& r, double t, int zoneKind, double d1) {
     filledPolygon(v, colour(6), {0, 1, 1, 0}, {0, 0, t, t});
     outlinePen(v);
     v.DrawLine(0, 0, 1, 0);
@@ -192,14 +190,13 @@ void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zone
     v.SetPen(0, kDotted, kOutline, FALSE);
     v.DrawLine(0, h, 1, h);
     v.DrawLine(1, t - h, 0, t - h);
+    return h;
+}
 
-    const int ds_mm = r.BarDiameter_mm();
-    const double ds = ds_mm * 0.001;
-    const double spacing = r.AsAbst * 0.01;
-    // Bars only for a diameter of the list and a positive spacing: a row of
-    // a spacing of 0 or below would never end.
-    const bool bars = ds_mm > 0 && std::fabs(r.AsAbst) >= kGeometryGuard && spacing > 0;
-    if (!bars) return;
+// The row of bars at d1 from the faces asked for, from 0.05 on at the given
+// spacing up to the strip's end; returns the bars' positions.
+std::vector<double> drawBarRow(graph2d::Canvas& v, double t, double d1, double ds, double spacing, bool below,
+                               bool above) {
     std::vector<double> xs;
     v.SetPen(kLoadRed, kSolid, kFilled, FALSE);
     for (int i = 0;; ++i) {
@@ -209,16 +206,19 @@ void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zone
         if (below) v.DrawArc(x, d1, x + ds / 2, d1, x + ds / 2, d1);
         if (above) v.DrawArc(x, t - d1, x + ds / 2, t - d1, x + ds / 2, t - d1);
     }
-    v.SetViewWindow(0, 0, 0, 0);
-    v.FitView();
-    outlinePen(v);
+    return xs;
+}
+
+// The strip's width, the bars' spacing and diameter, the thickness and the
+// tension zones, dimensioned around the strip; row is the spacing line's height.
+void drawReinforcementDimensions(graph2d::Canvas& v, const std::vector<double>& xs, double t, double h, double row,
+                                 int ds_mm, double ds, double spacing, double diameterAt) {
     const double arrow = t / 10;
     dimension(v, 0, 0, 1, 0, 0, -0.1, 14, arrow);
     // The bars' spacing: a tick at every bar, and the spacing once for the
     // whole row, where a value per gap would overprint its neighbours. The
     // ticks rise from the slab's top to the row's line, and the value stands
     // above that line, where no tick reaches.
-    const double row = t + 0.15;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i)
         dimension(v, xs[i], t, xs[i + 1], t, 0, row - t, 14, arrow, " ", 3);
     if (xs.size() > 1)
@@ -232,6 +232,11 @@ void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zone
     dimension(v, 1, 0, 1, t, 0.12, 0, 14, arrow);
     dimension(v, 1.12, 0, 1.12, h, 0.12, 0, 14, arrow, "", 2, -1);
     dimension(v, 1.12, t - h, 1.12, t, 0.12, 0, 14, arrow, "", 2, -1);
+}
+
+// The required against the provided reinforcement above the spacing row,
+// and the first failing check, if any, in red above that.
+void drawReinforcementVerdict(graph2d::Canvas& v, const CRissBem& r, double row) {
     // The result above the spacing row in world units: the fitted view holds
     // the whole line with both values, however wide the control is.
     const bool asOk = r.ReinforcementSuffices();
@@ -257,6 +262,29 @@ void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zone
         v.DrawText(0, row + 0.3, 0, 0.06, failed);
         outlinePen(v);
     }
+}
+
+// The cross-section strip of thickness t with its tension zones, bars at d1
+// from the faces asked for, dimensions and the reinforcement text.
+void drawReinforcement(graph2d::Canvas& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
+                       double diameterAt) {
+    const double d1 = r.deckung.GetValue() * 0.001;
+    const double h = drawStripWithTensionZones(v, r, t, zoneKind, d1);
+
+    const int ds_mm = r.BarDiameter_mm();
+    const double ds = ds_mm * 0.001;
+    const double spacing = r.AsAbst * 0.01;
+    // Bars only for a diameter of the list and a positive spacing: a row of
+    // a spacing of 0 or below would never end.
+    const bool bars = ds_mm > 0 && std::fabs(r.AsAbst) >= kGeometryGuard && spacing > 0;
+    if (!bars) return;
+    const std::vector<double> xs = drawBarRow(v, t, d1, ds, spacing, below, above);
+    v.SetViewWindow(0, 0, 0, 0);
+    v.FitView();
+    outlinePen(v);
+    const double row = t + 0.15;
+    drawReinforcementDimensions(v, xs, t, h, row, ds_mm, ds, spacing, diameterAt);
+    drawReinforcementVerdict(v, r, row);
     keepRoomAside(v, besideLine(14), besideLine(14));
 }
 
@@ -269,16 +297,10 @@ void upright(graph3d::Canvas& v) {
     v.SetCoordinateSystem(origin, x, y, z, TRUE);
 }
 
-}  // namespace
-
-void CLitoData::DrawSlabSystem(graph2d::Canvas* view, BOOL withLoads) {
-    if (!view) return;
-    graph2d::Canvas& v = *view;
-    const CRissBem& r = m_rissBem;
-    const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
-    if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
-    filledPolygon(v, colour(6), {0, L, L, 0}, {0, 0, d, d});
-
+// The bearing below the slab of length L and thickness d: rollers, gravel,
+// sand, or foil on lean concrete; returns the offset of the length
+// dimension below the bearing.
+double drawSlabBearing2D(graph2d::Canvas& v, const CRissBem& r, double L, double d) {
     double o = -4 * d;  // the offset of the length dimension below the bearing
     switch (r.LagerungID) {
         case kGleitlager:
@@ -313,50 +335,140 @@ void CLitoData::DrawSlabSystem(graph2d::Canvas* view, BOOL withLoads) {
             break;
         default: break;
     }
+    return o;
+}
+
+// The loads on the slab as stacked blocks above it, each with its value.
+void drawSlabLoads2D(graph2d::Canvas& v, const CRissBem& r, double L, double d) {
+    double S = 0;
+    const std::vector<LoadBlock> blocks = slabLoads(r, S);
+    const double R = 0.06 * L;
+    // The loads' values in points, as the 3D view writes them: at a
+    // height of a fraction of the slab's length they were 3 to 4 pixels
+    // in the preview beside the dialog. Their height in the drawing's
+    // units at the scale the view will have, a slab's length across it.
+    CRect client;
+    v.GetClientRect(&client);
+    const double across = client.Width() - 2 * 8.0;
+    const double scale = across > 0 ? across / (1.2 * L) : 0;
+    const double value = scale > 0 ? std::max(0.5 * R, 1.5 * kLoadPoints * 96.0 / 72.0 / scale) : 0.5 * R;
+    C1Tetris placer;
+    double top = d;
+    for (const LoadBlock& b : blocks) {
+        if (b.value == 0) continue;
+        // A block is at most R high, its value 0.25 R above it: each
+        // level holds the block, the gap and the value, so that no value
+        // of a block lies on the block above it.
+        const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 1.25 * R + value, 0.01);
+        const double y = d + f;
+        const double h = std::fabs(b.value) * 0.75 * R / S + 0.25 * R;
+        const float vy = static_cast<float>(b.value > 0 ? -0.25 * R : 0.25 * R);
+        const float fh = static_cast<float>(std::fabs(h));
+        v.SetPen(colour(10), kSolid, kFilled, TRUE);
+        v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
+        v.SetPen(h < 0 ? kFoilBlue : colour(10), kSolid, kOutline, FALSE);
+        v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
+        // The value once, above the block's left end.
+        v.DrawTextPt(0, y + h + 0.25 * R, 0, kLoadPoints, b.label);
+        top = std::max(top, y + h + 0.25 * R + value);
+    }
+    // The view reaches to the top of the highest value.
+    v.SetPen(0, kHidden, kOutline, FALSE);
+    v.DrawLine(0, top, 0, top);
+    outlinePen(v);
+}
+
+// The bearing below the slab in 3D: rollers, gravel, sand, or foil on
+// sand or lean concrete.
+void drawSlabBearing3D(graph3d::Canvas& v, const CRissBem& r, double L, double d, double th) {
+    const float fL = float(L), fd = float(d);
+    const LONG leanConcrete = colour(5) + kTopByte;
+    switch (r.LagerungID) {
+        case kGleitlager: {
+            v.SetColor(0, FALSE, "Arial", 0, float(th));
+            float circle[48];
+            for (int k = 0; k < 24; ++k) {
+                const double a = 2 * 3.14159265358979 * k / 24;
+                circle[2 * k] = float(0.1 * std::cos(a));
+                circle[2 * k + 1] = float(0.1 * std::sin(a));
+            }
+            const LONG profile = v.DefineProfile(24, circle);
+            for (int i = 0; i <= 10; ++i) {
+                const float x = float(L * i / 10);
+                const float from[3] = {x, 0, fd + 0.1f}, to[3] = {x, 1, fd + 0.1f};
+                v.ExtrudeProfile(from, to, profile, profile, 0);
+            }
+            break;
+        }
+        case kKies:
+        case kEigeneAngabe: box3D(v, kGravel3D + kTopByte, th, 0, 0, fd, fL, 1, 2 * fd); break;
+        case kSandbett: box3D(v, kSand + kTopByte, th, 0, 0, fd, fL, 1, 2 * fd); break;
+        case kFolieSand:
+            box3D(v, kFoilBlue, th, 0, 0, fd, fL, 1, fd + 0.01f);
+            box3D(v, kSand + kTopByte, th, 0, 0, fd + 0.01f, fL, 1, 2 * fd + 0.01f);
+            break;
+        case kFolieUnterbeton:
+        case kZweiFolienUnterbeton:
+        case kPtfeUnterbeton: {
+            const float foil = r.LagerungID == kZweiFolienUnterbeton ? 0.02f : 0.01f;
+            box3D(v, r.LagerungID == kPtfeUnterbeton ? kCoatedFoilGreen : kFoilBlue, th, 0, 0, fd, fL, 1, fd + foil);
+            box3D(v, leanConcrete, th, 0, 0, fd + foil, fL, 1, 2 * fd + foil);
+            break;
+        }
+        default: break;
+    }
+}
+
+// The loads on the slab in 3D as stacked blocks, each with its value.
+void drawSlabLoads3D(graph3d::Canvas& v, const CRissBem& r, double L) {
+    const float fL = float(L);
+    // The loads' values at the screen's 9 points (12 pixels), not at a
+    // fiftieth of the slab's length: the slab is long and the preview beside
+    // the dialog narrow, and there a fiftieth of its length was 5 to 7 pixels.
+    v.SetColor(kLoadRed, TRUE, "Arial", 9, 0.0f);
+    double S = 0;
+    const std::vector<LoadBlock> blocks = slabLoads(r, S);
+    const double R = 0.06 * L;
+    C1Tetris placer;
+    for (const LoadBlock& b : blocks) {
+        if (std::fabs(b.value) <= kLoadGuard) continue;
+        const double size = 0.5 * R + R * std::fabs(b.value) / S;
+        const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, size, 0.01);
+        // Each block's value once, on its own level: the values of stacked
+        // blocks stand apart as their levels do, and inside the view, where
+        // the control leaves out a value it cannot place. The value runs
+        // along its level from three tenths of the length, three tenths
+        // up its block's room above the level (the lowest level lies on the
+        // slab; a level slopes across the view, and a level text would meet
+        // the next one).
+        const float p1[3] = {0, 0.5f, float(-f)}, p2[3] = {fL, 0.5f, float(-f)};
+        const float at[3] = {0.3f * fL, 0.5f, float(-f - 0.3 * size)};
+        const float along[3] = {1, 0, 0};
+        const float height = float(R * b.value / S);
+        const float middle[3] = {fL / 2, 0.5f, float(-f)};
+        v.DrawDimension(p1, p2, middle, fL / 200, height, height, 5, "", "");
+        v.DrawTextOriented(p1, p2, at, along, b.label);
+    }
+}
+
+}  // namespace
+
+void CLitoData::DrawSlabSystem(graph2d::Canvas* view, BOOL withLoads) {
+    if (!view) return;
+    graph2d::Canvas& v = *view;
+    const CRissBem& r = m_rissBem;
+    const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
+    if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
+    filledPolygon(v, colour(6), {0, L, L, 0}, {0, 0, d, d});
+
+    const double o = drawSlabBearing2D(v, r, L, d);
     v.FitView();
     outlinePen(v);
     // The length's value below its line, clear of the slab and its bearing:
     // above it, on a long slab in the narrow preview, the slab covered it.
     dimension(v, 0, 0, L, 0, 0, o, 12, L / 50, "", 2, -1);
 
-    if (withLoads) {
-        double S = 0;
-        const std::vector<LoadBlock> blocks = slabLoads(r, S);
-        const double R = 0.06 * L;
-        // The loads' values in points, as the 3D view writes them: at a
-        // height of a fraction of the slab's length they were 3 to 4 pixels
-        // in the preview beside the dialog. Their height in the drawing's
-        // units at the scale the view will have, a slab's length across it.
-        CRect client;
-        v.GetClientRect(&client);
-        const double across = client.Width() - 2 * 8.0;
-        const double scale = across > 0 ? across / (1.2 * L) : 0;
-        const double value = scale > 0 ? std::max(0.5 * R, 1.5 * kLoadPoints * 96.0 / 72.0 / scale) : 0.5 * R;
-        C1Tetris placer;
-        double top = d;
-        for (const LoadBlock& b : blocks) {
-            if (b.value == 0) continue;
-            // A block is at most R high, its value 0.25 R above it: each
-            // level holds the block, the gap and the value, so that no value
-            // of a block lies on the block above it.
-            const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 1.25 * R + value, 0.01);
-            const double y = d + f;
-            const double h = std::fabs(b.value) * 0.75 * R / S + 0.25 * R;
-            const float vy = static_cast<float>(b.value > 0 ? -0.25 * R : 0.25 * R);
-            const float fh = static_cast<float>(std::fabs(h));
-            v.SetPen(colour(10), kSolid, kFilled, TRUE);
-            v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
-            v.SetPen(h < 0 ? kFoilBlue : colour(10), kSolid, kOutline, FALSE);
-            v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
-            // The value once, above the block's left end.
-            v.DrawTextPt(0, y + h + 0.25 * R, 0, kLoadPoints, b.label);
-            top = std::max(top, y + h + 0.25 * R + value);
-        }
-        // The view reaches to the top of the highest value.
-        v.SetPen(0, kHidden, kOutline, FALSE);
-        v.DrawLine(0, top, 0, top);
-        outlinePen(v);
-    }
+    if (withLoads) drawSlabLoads2D(v, r, L, d);
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {
         // The water level stands right of the slab; the loads' values stand at its left end.
@@ -399,73 +511,13 @@ void CLitoData::DrawSlab3D(graph3d::Canvas* view) {
     const float fL = float(L), fd = float(d);
     const double th = L / 50;
     box3D(v, colour(5), th, 0, 0, 0, fL, 1, fd);
-    const LONG leanConcrete = colour(5) + kTopByte;
-    switch (r.LagerungID) {
-        case kGleitlager: {
-            v.SetColor(0, FALSE, "Arial", 0, float(th));
-            float circle[48];
-            for (int k = 0; k < 24; ++k) {
-                const double a = 2 * 3.14159265358979 * k / 24;
-                circle[2 * k] = float(0.1 * std::cos(a));
-                circle[2 * k + 1] = float(0.1 * std::sin(a));
-            }
-            const LONG profile = v.DefineProfile(24, circle);
-            for (int i = 0; i <= 10; ++i) {
-                const float x = float(L * i / 10);
-                const float from[3] = {x, 0, fd + 0.1f}, to[3] = {x, 1, fd + 0.1f};
-                v.ExtrudeProfile(from, to, profile, profile, 0);
-            }
-            break;
-        }
-        case kKies:
-        case kEigeneAngabe: box3D(v, kGravel3D + kTopByte, th, 0, 0, fd, fL, 1, 2 * fd); break;
-        case kSandbett: box3D(v, kSand + kTopByte, th, 0, 0, fd, fL, 1, 2 * fd); break;
-        case kFolieSand:
-            box3D(v, kFoilBlue, th, 0, 0, fd, fL, 1, fd + 0.01f);
-            box3D(v, kSand + kTopByte, th, 0, 0, fd + 0.01f, fL, 1, 2 * fd + 0.01f);
-            break;
-        case kFolieUnterbeton:
-        case kZweiFolienUnterbeton:
-        case kPtfeUnterbeton: {
-            const float foil = r.LagerungID == kZweiFolienUnterbeton ? 0.02f : 0.01f;
-            box3D(v, r.LagerungID == kPtfeUnterbeton ? kCoatedFoilGreen : kFoilBlue, th, 0, 0, fd, fL, 1, fd + foil);
-            box3D(v, leanConcrete, th, 0, 0, fd + foil, fL, 1, 2 * fd + foil);
-            break;
-        }
-        default: break;
-    }
+    drawSlabBearing3D(v, r, L, d, th);
     v.SetColor(0, TRUE, "Arial", 12, float(L / 40));
     v.SetEdgeStyle(0, TRUE, 2, 1.0f);
     dimension3D(v, 0, 1, 0, fL, 1, 0, fL / 2, 3, 0, 1, 0, 0);
     dimension3D(v, 0, 1, 0, 0, 1, fd, -fL / 20, 1, fd / 2, 0, 0, 1);
 
-    // The loads' values at the screen's 9 points (12 pixels), not at a
-    // fiftieth of the slab's length: the slab is long and the preview beside
-    // the dialog narrow, and there a fiftieth of its length was 5 to 7 pixels.
-    v.SetColor(kLoadRed, TRUE, "Arial", 9, 0.0f);
-    double S = 0;
-    const std::vector<LoadBlock> blocks = slabLoads(r, S);
-    const double R = 0.06 * L;
-    C1Tetris placer;
-    for (const LoadBlock& b : blocks) {
-        if (std::fabs(b.value) <= kLoadGuard) continue;
-        const double size = 0.5 * R + R * std::fabs(b.value) / S;
-        const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, size, 0.01);
-        // Each block's value once, on its own level: the values of stacked
-        // blocks stand apart as their levels do, and inside the view, where
-        // the control leaves out a value it cannot place. The value runs
-        // along its level from three tenths of the length, three tenths
-        // up its block's room above the level (the lowest level lies on the
-        // slab; a level slopes across the view, and a level text would meet
-        // the next one).
-        const float p1[3] = {0, 0.5f, float(-f)}, p2[3] = {fL, 0.5f, float(-f)};
-        const float at[3] = {0.3f * fL, 0.5f, float(-f - 0.3 * size)};
-        const float along[3] = {1, 0, 0};
-        const float height = float(R * b.value / S);
-        const float middle[3] = {fL / 2, 0.5f, float(-f)};
-        v.DrawDimension(p1, p2, middle, fL / 200, height, height, 5, "", "");
-        v.DrawTextOriented(p1, p2, at, along, b.label);
-    }
+    drawSlabLoads3D(v, r, L);
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {
         waterMarker3D(v, L / 100, L, 1, w, L / 40);

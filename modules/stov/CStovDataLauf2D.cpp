@@ -31,12 +31,11 @@ enum Element {
     kLh = 13, kLd = 14, kLpu = 15, kLpo = 16, kAlu = 17, kAlo = 18, kLastUnten = 19, kLastOben = 20,
 };
 
-void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeometrie& g, double f) {
+// The side view's bodies: the flight with both landing portions and its
+// steps, the supports coloured by their degree of fixity and the walls
+// beyond them, whose outer edges are wiped.
+void drawSideBodies(CDrawStyle& style, graph2d::Canvas* v, const Skizze& k, const CStovData::StovLaufGeometrie& g) {
     const XY* P = g.P;
-    const double s = k.std;
-    CDrawStyle style;
-    startElementNumbers(v);
-
     // Body: both landing portions, the steps and the soffit in one polygon.
     XYVector body{P[0], P[1], P[2]};
     body.insert(body.end(), g.steps.begin(), g.steps.end());
@@ -59,24 +58,12 @@ void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeomet
     style.SetColourAndLineStyle(v, kWhite, 1);
     line(v, P[17], P[18]);
     line(v, P[21], P[22]);
+}
 
-    style.SetColourAndLineStyle(v, kBlack, 3);
-    line(v, P[24], P[25]);
-    line(v, P[26], P[27]);
-    line(v, P[28], P[29]);
-    line(v, P[30], P[31]);
-    // Room below the overall dimension.
-    style.SetColourAndLineStyle(v, kWhite, 3);
-    line(v, XY{P[36].x, P[36].y - 0.2}, P[37]);
-    style.SetColourAndLineStyle(v, kBlack, 3);
-    FitGraph2D(v);
-
-    const double viewHeight = style.GetViewHeight(v);
-    k.textHeight = viewHeight * f;
-    k.textHeight3D = 1.1 * k.textHeight;
-    k.titleHeight = viewHeight * f;
-    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
-
+// The side view's dimensions, the slope's angle and the loads on the landing
+// portions, each with its element number.
+void drawSideDimensionsAndLoads(CDrawStyle& style, graph2d::Canvas* v, const Skizze& k, const XY* P) {
+    const double s = k.std;
     style.SetPenAndFill(v, kPickable, 0, kPickable, 3);
     dimension(style, v, P[32], P[33], k.labels[Skizze::kLuu], kLuu, false);
     dimension(style, v, P[36], P[37], k.labels[Skizze::kLl], kLl, false);
@@ -95,6 +82,50 @@ void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeomet
         elementLoad(style, v, P[57], P[58], s, k.labels[Skizze::kClUnten], kLastUnten);
     if (k.geom_o_cl != 0)
         elementLoad(style, v, P[59], P[60], s, k.labels[Skizze::kClOben], kLastOben);
+}
+
+// The degrees of fixity centred over their support blocks, half a text
+// height up; the record keeps where they stand for the 3D view.
+void drawFixityLabels(CDrawStyle& style, graph2d::Canvas* v, Skizze& k, const XY* P) {
+    const std::string lower = IntToString(static_cast<int>(k.geom_u_einsp), 10) + "%";
+    const std::string upper = IntToString(static_cast<int>(k.geom_o_einsp), 10) + "%";
+    const float th = static_cast<float>(k.textHeight);
+    const double wl = style.GetTextWidth(v, lower, th);
+    k.lowerFixityLabel = XY{P[10].x + (std::fabs(P[11].x - P[10].x) - wl) / 2, P[10].y + k.textHeight / 2};
+    const double wu = style.GetTextWidth(v, upper, th);
+    k.upperFixityLabel = XY{P[12].x + (std::fabs(P[13].x - P[12].x) - wu) / 2, P[12].y + k.textHeight / 2};
+    style.SetTextSize(v, th, 16);
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    elementText(style, v, k.lowerFixityLabel, lower, kEinspUnten);
+    elementText(style, v, k.upperFixityLabel, upper, kEinspOben);
+}
+
+void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeometrie& g, double f) {
+    const XY* P = g.P;
+    const double s = k.std;
+    CDrawStyle style;
+    startElementNumbers(v);
+
+    drawSideBodies(style, v, k, g);
+
+    style.SetColourAndLineStyle(v, kBlack, 3);
+    line(v, P[24], P[25]);
+    line(v, P[26], P[27]);
+    line(v, P[28], P[29]);
+    line(v, P[30], P[31]);
+    // Room below the overall dimension.
+    style.SetColourAndLineStyle(v, kWhite, 3);
+    line(v, XY{P[36].x, P[36].y - 0.2}, P[37]);
+    style.SetColourAndLineStyle(v, kBlack, 3);
+    FitGraph2D(v);
+
+    const double viewHeight = style.GetViewHeight(v);
+    k.textHeight = viewHeight * f;
+    k.textHeight3D = 1.1 * k.textHeight;
+    k.titleHeight = viewHeight * f;
+    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
+
+    drawSideDimensionsAndLoads(style, v, k, P);
 
     // Room for the title at the lower end.
     style.SetColourAndLineStyle(v, kWhite, 0);
@@ -108,18 +139,7 @@ void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeomet
     XY c1, c2;
     style.ZoomToFit(v, c1, c2, true);
 
-    // The degrees of fixity centred over their support blocks, half a text height up.
-    const std::string lower = IntToString(static_cast<int>(k.geom_u_einsp), 10) + "%";
-    const std::string upper = IntToString(static_cast<int>(k.geom_o_einsp), 10) + "%";
-    const float th = static_cast<float>(k.textHeight);
-    const double wl = style.GetTextWidth(v, lower, th);
-    k.lowerFixityLabel = XY{P[10].x + (std::fabs(P[11].x - P[10].x) - wl) / 2, P[10].y + k.textHeight / 2};
-    const double wu = style.GetTextWidth(v, upper, th);
-    k.upperFixityLabel = XY{P[12].x + (std::fabs(P[13].x - P[12].x) - wu) / 2, P[12].y + k.textHeight / 2};
-    style.SetTextSize(v, th, 16);
-    style.SetColourAndLineStyle(v, kBlack, 0);
-    elementText(style, v, k.lowerFixityLabel, lower, kEinspUnten);
-    elementText(style, v, k.upperFixityLabel, upper, kEinspOben);
+    drawFixityLabels(style, v, k, P);
 
     const XY title{P[17].x, std::max(c2.y - k.titleHeight, k.upperFixityLabel.y)};
     style.SetTextSize(v, static_cast<float>(k.titleHeight), 16);

@@ -65,6 +65,63 @@ void flightLoad(CDrawStyle& style, graph3d::Canvas* g, XY a, XY b, double width,
     style.DrawValueDiagram3D(g, values, 1.0, size, MakeXYZ(0, -1, 0), label, -1);
 }
 
+// The flight's slab with its steps, the two supports coloured by their
+// degree of fixity and the two wall blocks, each extruded from the front
+// face (z = 0) to the back (z = -W).
+void drawBodies3D(CDrawStyle& style, graph3d::Canvas* g, const Skizze& k,
+                  const CStovData::StovLaufGeometrie& geometry, double W) {
+    const XY* P = geometry.P;
+    XYVector slab{P[0], P[1], P[2]};
+    slab.insert(slab.end(), geometry.steps.begin(), geometry.steps.end());
+    slab.insert(slab.end(), {P[3], P[4], P[5], P[6], P[7]});
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLauf3D]), false);
+    style.DrawExtrudedOutline3D(g, slab, 0, -W);
+    style.SetColour3D(g, fixityColour(k.geom_u_einsp), false);
+    style.DrawExtrudedOutline3D(g, points(P, 8, 11), 0, -W);
+    style.SetColour3D(g, fixityColour(k.geom_o_einsp), false);
+    style.DrawExtrudedOutline3D(g, points(P, 12, 15), 0, -W);
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kWand3D]), false);
+    style.DrawExtrudedOutline3D(g, points(P, 16, 19), 0, -W);
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kWand3D]), false);
+    style.DrawExtrudedOutline3D(g, points(P, 20, 23), 0, -W);
+}
+
+// The boundaries of the load zones: a plane a little larger than the slab's section.
+void drawLoadZoneBoundaries3D(CDrawStyle& style, graph3d::Canvas* g, const Skizze& k, const XY* P, double W) {
+    const double m = kBoundaryMargin * k.lh;
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLastzone3D]), false);
+    for (int bottom : {24, 28}) {
+        const double x = P[bottom].x, y1 = P[bottom].y, y2 = P[bottom + 1].y;
+        style.DrawPolygon3D(g,
+                            {MakeXYZ(x, y1 - m, m), MakeXYZ(x, y1 - m, -W - m), MakeXYZ(x, y2 + m, -W - m),
+                             MakeXYZ(x, y2 + m, m)},
+                            FALSE);
+    }
+}
+
+// The dimensions of the side view on the front face, with the degrees of
+// fixity written among them in the side view's order.
+void drawDimensionsAndFixities3D(CDrawStyle& style, graph3d::Canvas* g, graph2d::Canvas* measure, const Skizze& k,
+                                 const XY* P, double textHeight) {
+    style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
+    const auto dim = [&](int from, int to, Skizze::Label label) {
+        dimension3D(style, g, measure, P[from], P[to], textHeight, k.labels[label]);
+    };
+    dim(32, 33, Skizze::kLuu);
+    dim(36, 37, Skizze::kLl);
+    dim(38, 39, Skizze::kLuo);
+    dim(42, 43, Skizze::kHoehe);
+    dim(44, 45, Skizze::kLs);
+    dim(46, 47, Skizze::kLa);
+    style.SetColour3D(g, kBlack, false);
+    DrawText3D(g, XYToXYZ(k.lowerFixityLabel, 0), IntToString(static_cast<int>(k.geom_u_einsp), 10) + "%");
+    DrawText3D(g, XYToXYZ(k.upperFixityLabel, 0), IntToString(static_cast<int>(k.geom_o_einsp), 10) + "%");
+    dim(49, 50, Skizze::kLpu);
+    dim(51, 52, Skizze::kLpo);
+    dim(53, 54, Skizze::kAlu);
+    dim(55, 56, Skizze::kAlo);
+}
+
 }  // namespace
 
 void CStovData::DrawLauf3D(bool forDocument) {
@@ -95,51 +152,11 @@ void CStovData::DrawLauf3D(bool forDocument) {
     AttachSketchMenu3D(g);
     SetGraph3DBackground(g, Graph3DBackgroundColour());
 
-    // Bodies, each extruded from the front face (z = 0) to the back (z = -W).
-    XYVector slab{P[0], P[1], P[2]};
-    slab.insert(slab.end(), geometry.steps.begin(), geometry.steps.end());
-    slab.insert(slab.end(), {P[3], P[4], P[5], P[6], P[7]});
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLauf3D]), false);
-    style.DrawExtrudedOutline3D(g, slab, 0, -W);
-    style.SetColour3D(g, fixityColour(k.geom_u_einsp), false);
-    style.DrawExtrudedOutline3D(g, points(P, 8, 11), 0, -W);
-    style.SetColour3D(g, fixityColour(k.geom_o_einsp), false);
-    style.DrawExtrudedOutline3D(g, points(P, 12, 15), 0, -W);
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kWand3D]), false);
-    style.DrawExtrudedOutline3D(g, points(P, 16, 19), 0, -W);
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kWand3D]), false);
-    style.DrawExtrudedOutline3D(g, points(P, 20, 23), 0, -W);
+    drawBodies3D(style, g, k, geometry, W);
 
-    // The boundaries of the load zones: a plane a little larger than the slab's section.
-    const double m = kBoundaryMargin * k.lh;
-    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLastzone3D]), false);
-    for (int bottom : {24, 28}) {
-        const double x = P[bottom].x, y1 = P[bottom].y, y2 = P[bottom + 1].y;
-        style.DrawPolygon3D(g,
-                            {MakeXYZ(x, y1 - m, m), MakeXYZ(x, y1 - m, -W - m), MakeXYZ(x, y2 + m, -W - m),
-                             MakeXYZ(x, y2 + m, m)},
-                            FALSE);
-    }
+    drawLoadZoneBoundaries3D(style, g, k, P, W);
 
-    if (m_steu.bemassung3d != 0) {
-        style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
-        const auto dim = [&](int from, int to, Skizze::Label label) {
-            dimension3D(style, g, measure, P[from], P[to], textHeight, k.labels[label]);
-        };
-        dim(32, 33, Skizze::kLuu);
-        dim(36, 37, Skizze::kLl);
-        dim(38, 39, Skizze::kLuo);
-        dim(42, 43, Skizze::kHoehe);
-        dim(44, 45, Skizze::kLs);
-        dim(46, 47, Skizze::kLa);
-        style.SetColour3D(g, kBlack, false);
-        DrawText3D(g, XYToXYZ(k.lowerFixityLabel, 0), IntToString(static_cast<int>(k.geom_u_einsp), 10) + "%");
-        DrawText3D(g, XYToXYZ(k.upperFixityLabel, 0), IntToString(static_cast<int>(k.geom_o_einsp), 10) + "%");
-        dim(49, 50, Skizze::kLpu);
-        dim(51, 52, Skizze::kLpo);
-        dim(53, 54, Skizze::kAlu);
-        dim(55, 56, Skizze::kAlo);
-    }
+    if (m_steu.bemassung3d != 0) drawDimensionsAndFixities3D(style, g, measure, k, P, textHeight);
 
     // Flight loads whatever the load switches say, in the colour set last.
     if (k.geom_u_cl != 0) flightLoad(style, g, P[57], P[58], W, k.std, k.labels[Skizze::kClUnten]);

@@ -102,87 +102,123 @@ void drawTitle(CDrawStyle& style, graph2d::Canvas* view, XY at, const std::strin
     style.DrawText(view, at, text, 0);
 }
 
-void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPair& s) {
-    const double h = s.h, d = s.d, u = h * kThird;
-    CDrawStyle style;
-    startElementNumbers(v);
-    // Support section A-B-C-D, its bars at d above the lower face.
-    const XY A{0, 0}, B{4 * u, 0}, C{4 * u, -h}, D{0, -h};
-    const XY I{0, -h + d}, J{4 * u, -h + d}, M{u, -h + d}, N{3 * u, -h + d};
-    // Field section E-F-G-H, its bars at d below the upper face.
-    XY E{7 * u, 0}, F{11 * u, 0}, G{11 * u, -h}, H{7 * u, -h};
-    XY K{7 * u, -d}, L{11 * u, -d}, O{8 * u, -d}, Q{10 * u, -d};
-    XY fieldExtent{12 * u, 0};
-    if (s.fieldBelow) {
-        E = XY{0, -h - 2.5 * u};
-        F = XY{4 * u, E.y};
-        G = XY{4 * u, E.y - h};
-        H = XY{0, E.y - h};
-        K = XY{0, E.y - d};
-        L = XY{4 * u, E.y - d};
-        O = XY{u, K.y};
-        Q = XY{3 * u, K.y};
-        fieldExtent = XY{5 * u, E.y};
-    }
+namespace {
 
+// The corners of both sections and their bars: the support section A-B-C-D
+// with its bars M and N at d above the lower face (I-J the bars' line), and
+// the field section E-F-G-H with its bars O and Q at d below the upper face
+// (K-L the bars' line), beside the support section or below it.
+struct SectionPoints {
+    XY A, B, C, D, I, J, M, N;
+    XY E, F, G, H, K, L, O, Q;
+    XY fieldExtent;  // the field section's room to the right
+};
+
+SectionPoints sectionPoints(const SectionPair& s, double u) {
+    const double h = s.h, d = s.d;
+    SectionPoints p{XY{0, 0}, XY{4 * u, 0}, XY{4 * u, -h}, XY{0, -h},
+                    XY{0, -h + d}, XY{4 * u, -h + d}, XY{u, -h + d}, XY{3 * u, -h + d},
+                    XY{7 * u, 0}, XY{11 * u, 0}, XY{11 * u, -h}, XY{7 * u, -h},
+                    XY{7 * u, -d}, XY{11 * u, -d}, XY{8 * u, -d}, XY{10 * u, -d},
+                    XY{12 * u, 0}};
+    if (s.fieldBelow) {
+        p.E = XY{0, -h - 2.5 * u};
+        p.F = XY{4 * u, p.E.y};
+        p.G = XY{4 * u, p.E.y - h};
+        p.H = XY{0, p.E.y - h};
+        p.K = XY{0, p.E.y - d};
+        p.L = XY{4 * u, p.E.y - d};
+        p.O = XY{u, p.K.y};
+        p.Q = XY{3 * u, p.K.y};
+        p.fieldExtent = XY{5 * u, p.E.y};
+    }
+    return p;
+}
+
+// Both sections: the tension strips in the strip colour, the outlines, the
+// bars and the break lines down the open right sides (zigzags of h/16).
+void drawSectionBodies(CDrawStyle& style, graph2d::Canvas* v, const SectionPair& s, const SectionPoints& p,
+                       double u) {
+    const double h = s.h;
     style.SetPenAndFill(v, kBlack, 0, s.stripColour, 1);
-    style.DrawPolygon(v, {A, B, J, I});
-    style.DrawPolygon(v, {H, G, L, K});
+    style.DrawPolygon(v, {p.A, p.B, p.J, p.I});
+    style.DrawPolygon(v, {p.H, p.G, p.L, p.K});
     style.SetColourAndLineStyle(v, kWhite, 0);
-    line(v, B, J);
-    line(v, G, L);
+    line(v, p.B, p.J);
+    line(v, p.G, p.L);
     style.SetPenAndFill(v, kBlack, 1, kBlack, 0);
-    line(v, A, B);
-    line(v, A, D);
-    line(v, D, C);
-    line(v, E, F);
-    line(v, E, H);
-    line(v, H, G);
-    for (const XY& bar : {M, N, O, Q}) style.DrawCircle(v, bar.x, bar.y, u / 5);
-    // Break lines down the open right sides: zigzags of h/16.
-    for (const XY& start : {B, F}) {
-        XY p = start;
+    line(v, p.A, p.B);
+    line(v, p.A, p.D);
+    line(v, p.D, p.C);
+    line(v, p.E, p.F);
+    line(v, p.E, p.H);
+    line(v, p.H, p.G);
+    for (const XY& bar : {p.M, p.N, p.O, p.Q}) style.DrawCircle(v, bar.x, bar.y, u / 5);
+    for (const XY& start : {p.B, p.F}) {
+        XY q = start;
         for (int i = 0; i < kBreakSegments; ++i) {
-            const XY next{start.x + (i % 2 == 0 ? h / kBreakSegments : 0.0), p.y - h / kBreakSegments};
-            line(v, p, next);
-            p = next;
+            const XY next{start.x + (i % 2 == 0 ? h / kBreakSegments : 0.0), q.y - h / kBreakSegments};
+            line(v, q, next);
+            q = next;
         }
     }
-    FitGraph2D(v);
+}
 
-    style.SetColourAndLineStyle(v, kWhite, 0);
-    line(v, A, XY{-u, 0});
-    line(v, F, fieldExtent);
-    const double viewHeight = style.GetViewHeight(v);
-    k.textHeight = viewHeight * s.textFactor;
-    k.titleHeight = viewHeight * s.titleFactor;
-    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
-
+// The depths and the bars' distances of both sections, left and right of them.
+void drawSectionDimensions(CDrawStyle& style, graph2d::Canvas* v, const SectionPair& s, const SectionPoints& p,
+                           double u) {
+    const double h = s.h, d = s.d;
     style.SetColourAndLineStyle(v, kPickable, 0);
     dimension(style, v, XY{-u, -h}, XY{-u, 0}, s.hLabel, s.hNumber, true);
     dimension(style, v, XY{5 * u, -h}, XY{5 * u, -h + d}, s.dLabel, s.dNumber, true);
     if (s.fieldBelow) {
-        dimension(style, v, XY{-u, E.y - h}, XY{-u, E.y}, s.fieldHLabel, s.hNumber, true);
-        dimension(style, v, XY{5 * u, E.y - d}, XY{5 * u, E.y}, s.fieldDLabel, s.dNumber, true);
+        dimension(style, v, XY{-u, p.E.y - h}, XY{-u, p.E.y}, s.fieldHLabel, s.hNumber, true);
+        dimension(style, v, XY{5 * u, p.E.y - d}, XY{5 * u, p.E.y}, s.fieldDLabel, s.dNumber, true);
     } else {
         dimension(style, v, XY{6 * u, -h}, XY{6 * u, 0}, s.fieldHLabel, s.hNumber, true);
         dimension(style, v, XY{12 * u, -d}, XY{12 * u, 0}, s.fieldDLabel, s.dNumber, true);
     }
+}
 
+// The title above both sections and each section's name centred over it.
+void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const CStovData::StovSkizze& k,
+                       const SectionPoints& p, double u) {
     XY c1, c2;
     style.ZoomToFit(v, c1, c2, true);
     const XY title{std::min(c1.x, -u), std::max(c2.y, 2 * k.titleHeight)};
     const std::string stuetzung = draft("Stützung"), feld = draft("Feld");
     const float th = static_cast<float>(k.textHeight);
     const double ws = style.GetTextWidth(v, stuetzung, th);
-    const XY stuetzungAt{A.x + (B.x - A.x - ws) / 2, 0.2 * u};
+    const XY stuetzungAt{p.A.x + (p.B.x - p.A.x - ws) / 2, 0.2 * u};
     const double wf = style.GetTextWidth(v, feld, th);
-    const XY feldAt{E.x + (F.x - E.x - wf) / 2, E.y + 0.2 * u};
+    const XY feldAt{p.E.x + (p.F.x - p.E.x - wf) / 2, p.E.y + 0.2 * u};
 
     drawTitle(style, v, title, draft("Querschnittswerte"), k.titleHeight);
     style.SetTextSize(v, th, 16);
     style.DrawText(v, stuetzungAt, stuetzung, 0);
     style.DrawText(v, feldAt, feld, 0);
+}
+
+}  // namespace
+
+void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPair& s) {
+    const double h = s.h, u = h * kThird;
+    CDrawStyle style;
+    startElementNumbers(v);
+    const SectionPoints p = sectionPoints(s, u);
+    drawSectionBodies(style, v, s, p, u);
+    FitGraph2D(v);
+
+    style.SetColourAndLineStyle(v, kWhite, 0);
+    line(v, p.A, XY{-u, 0});
+    line(v, p.F, p.fieldExtent);
+    const double viewHeight = style.GetViewHeight(v);
+    k.textHeight = viewHeight * s.textFactor;
+    k.titleHeight = viewHeight * s.titleFactor;
+    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
+
+    drawSectionDimensions(style, v, s, p, u);
+    drawSectionTitles(style, v, k, p, u);
     RefreshGraph2D(v);
 }
 
