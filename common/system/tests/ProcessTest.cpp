@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "ProbeFixture.h"
 #include "TempDir.h"
 #include "system/CCurrentDirGuard.h"
 #include "win/msgbox.h"
@@ -19,36 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kProbe = std::string(KOSTRA_BIN_DIR) + "/kostra_process_probe";
-
-// Runs the probe program with its settings in the environment, in a fresh folder.
-class ProcessTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("KOSTRA_PROBE_OUT", m_dir.file("probe.out").c_str(), 1);
-        unsetenv("KOSTRA_PROBE_EXIT");
-        unsetenv("KOSTRA_PROBE_SLEEP_MS");
-        win::test::ResetMessageBoxes();
-    }
-    void TearDown() override {
-        unsetenv("KOSTRA_PROBE_OUT");
-        unsetenv("KOSTRA_PROBE_EXIT");
-        unsetenv("KOSTRA_PROBE_SLEEP_MS");
-    }
-    // What the probe wrote: its current directory, then its arguments.
-    std::vector<std::string> probeReport() const {
-        const std::string bytes = ReadFileBytes(m_dir.file("probe.out"));
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\0') {
-                parts.push_back(bytes.substr(start, i - start));
-                start = i + 1;
-            }
-        return parts;
-    }
-    TempDir m_dir;
-};
+using kostra::testing::kProbe;
+using ProcessTest = kostra::testing::ProbeProcessTest;
 
 }  // namespace
 
