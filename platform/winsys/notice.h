@@ -3,8 +3,8 @@
 // own, as the library it stands for does (a refused call, a hint): these
 // libraries open no window, so the window layer shows the message for them
 // as a message box once it is loaded (win/msgbox.cpp puts itself in place).
-// In a process without the window layer nobody could read it, and it is
-// dropped.
+// In a process without the window layer it goes to the error stream, with
+// its caption before it.
 #include <string_view>
 
 #include "winsys/windef.h"
