@@ -3,7 +3,7 @@
 // calculated without a screen gets the pictures one calculated on it does.
 #include "bral/CBralData.h"
 #include "frame/CalcRoutine.h"
-#include "dialogkit/OffScreenSketches.h"
+#include "sketch/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
 
 namespace {

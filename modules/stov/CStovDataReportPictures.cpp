@@ -9,7 +9,7 @@
 #include "graphscene/Canvas2D.h"
 #include "graphscene/Canvas3D.h"
 #include "stov/CStovData.h"
-#include "dialogkit/OffScreenSketches.h"
+#include "sketch/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
 #include "winsys/paths.h"
 

@@ -1,4 +1,4 @@
-#include "dialogkit/OffScreenSketches.h"
+#include "sketch/OffScreenSketches.h"
 
 COffScreenSketches::COffScreenSketches(int count2D, int width, int height) : m_view3D(width, height) {
     for (int i = 0; i < count2D; ++i) m_views2D.push_back(std::make_unique<graph2d::SceneCanvas>(width, height));
