@@ -1,11 +1,13 @@
 #pragma once
 // The formula-number cells of a module grid bound to the fields of a record,
-// as a table: their formats set, shown, compared and saved; and the takeover
-// of a value of another position into such a cell ("Lastübernahme"). Written
-// once over the record and the data type, for the pages of the stairs and
-// the corbel module.
+// as a table: their formats set, shown, compared and saved; the same for
+// grids of one row per element of the record's arrays (load cases,
+// openings); and the takeover of a value of another position into such a
+// cell ("Lastübernahme"). Written once over the record and the data type.
+#include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "grid/CQVIGridCtrl.h"
@@ -68,6 +70,63 @@ bool ModuleExchangeNumbers(CQVIGridCtrl& grid, std::span<const ModuleNumberCell<
     ModuleShowNumbers<Record>(grid, cells, active ? *active : reset);
     grid.InvalidateAll(TRUE);
     return false;
+}
+
+// A column of a grid of one row per element: the record's array it shows,
+// the element chosen by the row. The grid's fixed rows come first; the row
+// below them is element 0.
+template <class Record, std::size_t N>
+struct ModuleRowCell {
+    int column;
+    CDouble (Record::*field)[N];
+    const char* format = nullptr;  // print format with the unit; null: the field's declared one
+};
+
+// The element a grid row shows; -1 for a fixed row or one beyond the arrays.
+template <std::size_t N>
+int ModuleRowElement(const CQVIGridCtrl& grid, int row) {
+    const int i = row - grid.GetFixedRowCount();
+    return i >= 0 && i < static_cast<int>(N) ? i : -1;
+}
+
+// The formula-number type, print format and range of the table's cells in
+// the row, each from its field's declaration (Record::DeclarationOf of the
+// array). A refusal names the cell by name(row, column) where the page gives
+// one (empty function or text: the declared name). The cells keep the
+// grid's alignment.
+template <class Record, std::size_t N>
+void ModuleSetRowFormats(CQVIGridCtrl& grid, std::span<const ModuleRowCell<Record, N>> cells, int row,
+                         const std::function<std::string(int row, int column)>& name = {}) {
+    for (const ModuleRowCell<Record, N>& c : cells) {
+        grid.SetCellType(row, c.column, CQVIGridCtrl::kCDouble);
+        const FieldRange* declared = nullptr;
+        if constexpr (requires(CDouble(Record::*field)[N]) { Record::DeclarationOf(field); })
+            declared = Record::DeclarationOf(c.field);
+        const char* format = c.format ? c.format : declared ? declared->format : nullptr;
+        if (format) grid.SetCellFormat(row, c.column, "%lf", format, 1.0);
+        if (declared) grid.SetCellRange(row, c.column, *declared, name ? name(row, c.column) : std::string());
+    }
+}
+
+// The row's element into its cells; FALSE (nothing shown) for a row that
+// shows none.
+template <class Record, std::size_t N>
+bool ModuleShowRow(CQVIGridCtrl& grid, std::span<const ModuleRowCell<Record, N>> cells, int row,
+                   const Record& record) {
+    const int i = ModuleRowElement<N>(grid, row);
+    if (i < 0) return false;
+    for (const ModuleRowCell<Record, N>& c : cells) grid.SetCellCDouble(row, c.column, (record.*(c.field))[i]);
+    return true;
+}
+
+// The row's cells into its element (value, formula text and plain flag);
+// FALSE (nothing written) for a row that shows none.
+template <class Record, std::size_t N>
+bool ModuleSaveRow(CQVIGridCtrl& grid, std::span<const ModuleRowCell<Record, N>> cells, int row, Record& record) {
+    const int i = ModuleRowElement<N>(grid, row);
+    if (i < 0) return false;
+    for (const ModuleRowCell<Record, N>& c : cells) (record.*(c.field))[i] = grid.GetCellCDouble(row, c.column);
+    return true;
 }
 
 // "Lastübernahme" on a cell: the single-value takeover dialog; any answer

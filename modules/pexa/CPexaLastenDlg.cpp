@@ -1,9 +1,9 @@
 #include "pexa/CPexaLastenDlg.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "dialogkit/ModuleGridCells.h"
 #include "dialogs/CDlgImportVal.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "lingora/lingora.h"
@@ -25,28 +25,38 @@ std::string translate(const char* german) {
 // A row counts as a load case once one of its numbers exceeds this.
 constexpr double kNoValue = 0.00001;
 
-// The load case's array a column shows; its key, label range and format
-// come from the load case's row (PexaLoadCaseFields).
-using LoadArray = CDouble (PexaEingabe::*)[kPexaMaxLastfaelle];
-
 struct ColumnLook {
     const char* strip;
     const char* title;
-    LoadArray numbers;  // null for a column without a formula number
     int percent;
 };
 const ColumnLook kColumnsLook[CPexaLastenGrid::kColumns] = {
-    {"Max. Anzahl = 20", "Einw.", nullptr, 6},
-    {"", "Lasttext", nullptr, 10},
-    {"Moment", "mxx", &PexaEingabe::mx, 12},
-    {"", "myy", &PexaEingabe::my, 12},
-    {"", "mxy", &PexaEingabe::mxy, 12},
-    {"Durch-", "stanzlast", &PexaEingabe::Ved, 12},
-    {"Laster-", "höhung", &PexaEingabe::fakt, 12},
-    {"Laster-", "höhung dyn.", &PexaEingabe::faktdyn, 12},
-    {"Neu-", "bemessung", nullptr, 12},
-    {"Boden-", "spannung", &PexaEingabe::Pressung, 14},
+    {"Max. Anzahl = 20", "Einw.", 6},
+    {"", "Lasttext", 10},
+    {"Moment", "mxx", 12},
+    {"", "myy", 12},
+    {"", "mxy", 12},
+    {"Durch-", "stanzlast", 12},
+    {"Laster-", "höhung", 12},
+    {"Laster-", "höhung dyn.", 12},
+    {"Neu-", "bemessung", 12},
+    {"Boden-", "spannung", 14},
 };
+
+// The load case's numbers by column, row r the load case r - 1; format,
+// unit and range come from the load case's row (PexaLoadCaseFields). The
+// ground pressure last: only a base slab has one.
+using LoadCell = ModuleRowCell<PexaEingabe, kPexaMaxLastfaelle>;
+using G = CPexaLastenGrid;
+const LoadCell kLoadCells[] = {
+    {G::kColMxx, &PexaEingabe::mx},      {G::kColMyy, &PexaEingabe::my},
+    {G::kColMxy, &PexaEingabe::mxy},     {G::kColVed, &PexaEingabe::Ved},
+    {G::kColFakt, &PexaEingabe::fakt},   {G::kColFaktDyn, &PexaEingabe::faktdyn},
+    {G::kColPressung, &PexaEingabe::Pressung},
+};
+std::span<const LoadCell> loadCells(bool baseSlab) {
+    return std::span<const LoadCell>(kLoadCells).first(baseSlab ? std::size(kLoadCells) : std::size(kLoadCells) - 1);
+}
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaLastenDlg::IDD)) return;
@@ -56,12 +66,6 @@ void registerTemplate() {
             win::PushButton("Lastübernahme", CPexaLastenDlg::kTakeoverId, 7, 208, 90, 14),
         })
         .Register(CPexaLastenDlg::IDD);
-}
-
-// The load case's number a column shows; null for a column without one.
-CDouble* zahl(PexaEingabe& r, int column, int i) {
-    const LoadArray numbers = kColumnsLook[column].numbers;
-    return numbers && i >= 0 && i < kPexaMaxLastfaelle ? &(r.*numbers)[i] : nullptr;
 }
 
 }  // namespace
@@ -118,25 +122,15 @@ void CPexaLastenGrid::InitRow(int row) {
     SetCellInt(row, kColNr, row);
     SetCellReadOnly(row, kColNr, TRUE);
     SetCellType(row, kColText, kText);
-    for (int c = kColMxx; c < kColumns; ++c) {
-        if (c == kColNeubem) {
-            SetCellType(row, c, kCheck);
-            continue;
-        }
-        SetCellType(row, c, kCDouble);
-        // The field as the two header lines name it ("Durch-" "stanzlast": "Durchstanzlast").
+    SetCellType(row, kColNeubem, kCheck);
+    // The field as the two header lines name it ("Durch-" "stanzlast": "Durchstanzlast").
+    const auto field = [](int r, int c) {
         std::string strip = c == kColMxx ? std::string() : translate(kColumnsLook[c].strip);
         if (!strip.empty() && strip.back() == '-') strip.pop_back();
         else if (!strip.empty()) strip += ' ';
-        const std::string field =
-            strip + translate(kColumnsLook[c].title) + " " + FormatTextV(translate("der Einwirkung %d"), row);
-        // Print format and range as the load case declares them.
-        const FieldRange* declared = PexaEingabe::DeclarationOf(kColumnsLook[c].numbers);
-        assert(declared && declared->format);
-        if (!declared) continue;
-        SetCellFormat(row, c, "%lf", declared->format, 1.0);
-        SetCellRange(row, c, *declared, field);
-    }
+        return strip + translate(kColumnsLook[c].title) + " " + FormatTextV(translate("der Einwirkung %d"), r);
+    };
+    ModuleSetRowFormats<PexaEingabe, kPexaMaxLastfaelle>(*this, kLoadCells, row, field);
 }
 
 void CPexaLastenGrid::Exchange(BOOL save) {
@@ -180,8 +174,7 @@ void CPexaLastenGrid::Rebuild() {
             if (!base) r.ein.Pressung[i] = 0.0;
             SetCellInt(row, kColNr, row);
             SetCellText(row, kColText, r.ein.Lasttext[i]);
-            for (int c = 0; c < kColumns; ++c)
-                if (CDouble* v = zahl(r.ein, c, i)) WriteCellCDouble(row, c, *v);
+            ModuleShowRow<PexaEingabe, kPexaMaxLastfaelle>(*this, kLoadCells, row, r.ein);
             SetCheck(row, kColNeubem, r.ein.NeubemLf[i] ? 1 : 0);
             SetCellReadOnly(row, kColNeubem, r.ein.IbTyp == 1 ? TRUE : FALSE);
         }
@@ -196,10 +189,7 @@ void CPexaLastenGrid::StoreRow(int row) {
     const int i = row - 1;
     r.ein.AnzLf = std::max(r.ein.LastfallAnzahl(), row);
     r.ein.Lasttext[i] = GetCellText(row, kColText);
-    for (int c = 0; c < kColumns; ++c) {
-        if (c == kColPressung && !BaseSlab()) continue;
-        if (CDouble* v = zahl(r.ein, c, i)) *v = GetCellCDouble(row, c);
-    }
+    ModuleSaveRow<PexaEingabe, kPexaMaxLastfaelle>(*this, loadCells(BaseSlab()), row, r.ein);
     r.ein.NeubemLf[i] = GetCheck(row, kColNeubem);
 }
 

@@ -1,7 +1,6 @@
 #include "pexa/CPexaSysGrid.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "lingora/lingora.h"
@@ -284,10 +283,17 @@ namespace {
 const char* const kLochTitles[] = {"Nr.", "Typ", "Breite", "Höhe", "X-Abst.", "Y-Abst."};
 constexpr double kNoWidth = 0.000001;
 constexpr double kNoHeight = 0.00001;
-// The opening's arrays the number columns show, from "Breite" on; key,
-// format and range come from the opening's row (PexaOpeningFields).
-using OpeningArray = CDouble (PexaEingabe::*)[kPexaMaxAussparungen];
-const OpeningArray kLochNumbers[] = {&PexaEingabe::Baus, &PexaEingabe::Daus, &PexaEingabe::Xaus, &PexaEingabe::Yaus};
+// The opening's numbers by column, row r the opening r - 1; format, unit
+// and range come from the opening's row (PexaOpeningFields). The Y distance
+// last: it is shown with the other sign than it is stored, so it is shown
+// and read by hand (a formula cannot be turned).
+using LochCell = ModuleRowCell<PexaEingabe, kPexaMaxAussparungen>;
+using L = CPexaSysGridLoch;
+const LochCell kLochCells[] = {{L::kColBreite, &PexaEingabe::Baus},
+                               {L::kColHoehe, &PexaEingabe::Daus},
+                               {L::kColX, &PexaEingabe::Xaus},
+                               {L::kColY, &PexaEingabe::Yaus}};
+const std::span<const LochCell> kLochStored = std::span<const LochCell>(kLochCells).first(3);
 }  // namespace
 
 CPexaSysGridLoch::CPexaSysGridLoch() { EnableHeaderStrip(TRUE); }
@@ -316,15 +322,8 @@ void CPexaSysGridLoch::InitRow(int row) {
                   {translate("CPexaSysGridLoch", "Rechteck"), translate("CPexaSysGridLoch", "Kreis")});
     SetComboIndex(row, kColTyp, 0);
     // Y is shown with the sign turned: its range is symmetric.
-    for (int c = kColBreite; c < kColumns; ++c) {
-        SetCellType(row, c, kCDouble);
-        // Print format and range as the opening declares them.
-        const FieldRange* declared = PexaEingabe::DeclarationOf(kLochNumbers[c - kColBreite]);
-        assert(declared && declared->format);
-        if (!declared) continue;
-        SetCellFormat(row, c, "%lf", declared->format, 1.0);
-        SetCellRange(row, c, *declared, translate("CPexaSysGridLoch", kLochTitles[c]));
-    }
+    ModuleSetRowFormats<PexaEingabe, kPexaMaxAussparungen>(
+        *this, kLochCells, row, [](int, int c) { return translate("CPexaSysGridLoch", kLochTitles[c]); });
 }
 
 void CPexaSysGridLoch::InitMenu() {
@@ -345,11 +344,9 @@ void CPexaSysGridLoch::Rebuild() {
         const int row = i + 1;
         const bool kreis = r.ein.Typaus[i] == 1;
         SetComboIndex(row, kColTyp, kreis ? 1 : 0);
-        WriteCellCDouble(row, kColBreite, r.ein.Baus[i]);
-        WriteCellCDouble(row, kColHoehe, r.ein.Daus[i]);
+        ModuleShowRow<PexaEingabe, kPexaMaxAussparungen>(*this, kLochStored, row, r.ein);
         if (kreis) SetCellText(row, kColHoehe, "");
         SetCellReadOnly(row, kColHoehe, kreis ? TRUE : FALSE);
-        WriteCellCDouble(row, kColX, r.ein.Xaus[i]);
         WriteCellCDouble(row, kColY, CDouble(-r.ein.Yaus[i].GetValue()));
     }
     // The free row stays empty: a person adds an opening by typing it, and
@@ -385,27 +382,18 @@ void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
     r.ein.AnzAus = std::max(r.ein.AussparungAnzahl(), row);
     const bool kreis = GetComboIndex(row, kColTyp) == 1;
     if (kreis && col == kColHoehe) return;
-    const CDouble b = GetCellCDouble(row, kColBreite);
-    const CDouble h = GetCellCDouble(row, kColHoehe);
-    const CDouble x = GetCellCDouble(row, kColX);
-    const double y = GetCellCDouble(row, kColY).GetValue();
-    if (kreis && b.GetValue() > kNoWidth) {
-        r.ein.Typaus[i] = 1;
-        r.ein.Baus[i] = b;
-        r.ein.Daus[i] = 0.0;
-        r.ein.Xaus[i] = x;
-        r.ein.Yaus[i] = -y;
-    } else if (!kreis && b.GetValue() > kNoWidth && h.GetValue() > kNoHeight) {
-        r.ein.Typaus[i] = 0;
-        r.ein.Baus[i] = b;
-        r.ein.Daus[i] = h;
-        r.ein.Xaus[i] = x;
-        r.ein.Yaus[i] = -y;
-    } else {
+    const double b = GetCellCDouble(row, kColBreite).GetValue();
+    const double h = GetCellCDouble(row, kColHoehe).GetValue();
+    // An opening once it has a width, and a rectangle a height too.
+    if (!(b > kNoWidth && (kreis || h > kNoHeight))) {
         Invalidate();
         SelectCell(row, col);
         return;
     }
+    r.ein.Typaus[i] = kreis ? 1 : 0;
+    ModuleSaveRow<PexaEingabe, kPexaMaxAussparungen>(*this, kLochStored, row, r.ein);
+    if (kreis) r.ein.Daus[i] = 0.0;
+    r.ein.Yaus[i] = -GetCellCDouble(row, kColY).GetValue();
     Rebuild();
     m_pData->Redraw(0);
 }
