@@ -393,6 +393,14 @@ void CLitoSysGrid::SaveAndDerive() {
 
 // --- materials ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A wall's cement content, the property list's only number: its entry binds
+// no variable, the table shows and saves it with its row's format and bounds.
+const Cell kCementCell[] = {{CLitoSysMateGrid::kRowZementgehalt, kValue, &R::Zement}};
+
+}  // namespace
+
 void CLitoSysMateGrid::UpdateNormName() {
     if (!m_pData) return;
     const std::string set = LitoMaterialNorm(m_pData->m_nNorm);
@@ -408,9 +416,9 @@ void CLitoSysMateGrid::InitGrid() {
     AddDropListEntry(T("CLitoSysMateGrid", "Betonstahl"), &m_nStahl, m_Staehle);
     AddButtonEntry(T("CLitoSysMateGrid", "Materialeditor"), &m_strEditor);
     AddDropListEntry(T("CLitoSysMateGrid", "Zement"), m_pData ? &m_pData->m_rissBem.ZementID : nullptr, m_Zemente);
-    AddCDoubleEntry(T("CLitoSysMateGrid", "Zementgehalt"), m_pData ? &m_pData->m_rissBem.Zement : nullptr,
-                    LitoCellFormat(&CRissBem::Zement));
+    AddCDoubleEntry(T("CLitoSysMateGrid", "Zementgehalt"), nullptr, nullptr);
     CSimpleGrid::InitGrid();
+    LitoSetNumberFormats(*this, kCementCell);
     SetColumnWidthPercent(0, 45);
     SetColumnWidthPercent(1, 55);
     AdjustLayout();
@@ -469,6 +477,7 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
     if (!m_pData) return TRUE;
     if (save) {
         CSimpleGrid::ExchangeData(TRUE);
+        ModuleSaveNumbers<CRissBem>(*this, kCementCell, m_pData->m_rissBem, false);
         // A list without a choice leaves the stored position.
         if (m_nBeton >= 0) m_pData->m_nBetonID = m_nBeton;
         if (m_nStahl >= 0) m_pData->m_nBiegeStahlID = m_nStahl;
@@ -481,11 +490,10 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
     const bool wall = m_pData->m_rissBem.Bauteil == 1;
     FillCementCombo();
     SetEntry(kRowZement, T("CLitoSysMateGrid", "Zement"), &m_pData->m_rissBem.ZementID);
-    SetEntry(kRowZementgehalt, T("CLitoSysMateGrid", "Zementgehalt"), &m_pData->m_rissBem.Zement,
-             LitoCellFormat(&CRissBem::Zement));
     SetRowVisible(kRowZement, wall ? TRUE : FALSE);
     SetRowVisible(kRowZementgehalt, wall ? TRUE : FALSE);
     CSimpleGrid::ExchangeData(FALSE);
+    ModuleShowNumbers<CRissBem>(*this, kCementCell, m_pData->m_rissBem);
     if (GetSafeHwnd()) Invalidate();
     return TRUE;
 }
@@ -510,7 +518,7 @@ void CLitoSysMateGrid::OnComboSelChanged(int row, int column, int option) {
 
 void CLitoSysMateGrid::OnCellChanged(int row, int col, int type) {
     CSimpleGrid::OnCellChanged(row, col, type);
-    if (m_pData && row == kRowZementgehalt && col == kValue) ReadCellCDouble(row, col, m_pData->m_rissBem.Zement, FALSE);
+    if (m_pData && col == kValue) LitoSaveNumberAt(*this, kCementCell, row, m_pData->m_rissBem);
 }
 
 void CLitoSysMateGrid::OnButtonClicked(int row, int column) {

@@ -32,9 +32,3 @@ bool LitoSaveNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells,
         }
     return false;
 }
-
-const char* LitoCellFormat(CDouble CRissBem::*member) {
-    const FieldRange* f = CRissBem::DeclarationOf(member);
-    assert(f && f->format && "a number the table declares no cell format for");
-    return f && f->format ? f->format : "";
-}

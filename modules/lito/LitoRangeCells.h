@@ -26,6 +26,3 @@ bool LitoShowNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells,
 // The cell of the table in that row into the record (ModuleSaveNumbers);
 // false when the table has no cell there.
 bool LitoSaveNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, CRissBem& record);
-
-// The print format the row declares for the cells of the number ("%.2lf [m]").
-const char* LitoCellFormat(CDouble CRissBem::*member);

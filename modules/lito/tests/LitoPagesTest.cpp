@@ -837,7 +837,8 @@ TEST_F(FieldRow, TheVariableSurchargeFromItsRowToTheReportLine) {
 // row's print format, unit and bounds, and the row's label names it in a
 // refusal, for a slab on a yielding sub-base with blinding concrete (bedding
 // 4) under surcharges, and for a wall. The water level of the requirement
-// grid is bounded by its row too: 150 m is refused by the row's label.
+// grid is bounded by its row too: 150 m is refused by the row's label; so is
+// a wall's cement content in the materials' property list.
 TEST_F(FieldRow, EveryNumberCellOfThePagesIsItsRows) {
     using R = CRissBem;
     struct Case {
@@ -904,6 +905,7 @@ TEST_F(FieldRow, EveryNumberCellOfThePagesIsItsRows) {
         {"slab temperature", &l, L::kTempPlatte, &R::TempPlatte},
         {"concrete temperature", &l, L::kTempBeton, &R::TempBeton},
         {"kzt wall", &l, L::kWallKzt, &R::kzt},
+        {"cement", &sys().m_mateGrid, CLitoSysMateGrid::kRowZementgehalt, &R::Zement},
     };
     for (const Case& c : wall) check(c);
 }
