@@ -89,8 +89,10 @@ struct Lasten {
     CDouble last[kCases], faktor[kCases];
 
     static const FieldRange* DeclarationOf(CDouble (Lasten::*field)[kCases]) {
-        static const FieldRange kLast{"Lastfall", "last", "Stützenlast", 0.0, 1000.0, "kN", FieldRange::kNumber, "%.1lf [kN]"};
-        static const FieldRange kFaktor{"Lastfall", "faktor", "Erhöhung", -100.0, 100.0, "%", FieldRange::kNumber, "%.1lf [%%]"};
+        static const FieldRange kLast{"Lastfall", "last", "Stützenlast", 0.0, 1000.0,
+                                      "kN", FieldRange::kNumber, "%.1lf [kN]"};
+        static const FieldRange kFaktor{"Lastfall", "faktor", "Erhöhung", -100.0, 100.0,
+                                        "%", FieldRange::kNumber, "%.1lf [%%]"};
         if (field == &Lasten::last) return &kLast;
         if (field == &Lasten::faktor) return &kFaktor;
         return nullptr;
