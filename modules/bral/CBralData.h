@@ -5,9 +5,9 @@
 // from and written to the module's part of "input", checks them before the
 // outside corbel calculation runs, and reads that calculation's results.
 //
-// It has the 2D and 3D sketches, which the calculation library draws from
-// the geometry (bralcalc/BralSketch.h), and the result sketches drawn into
-// the graph controls the preview registers. It reaches the main dialog CBralDlg
+// It has the 2D and 3D sketches and the result sketches drawn into the graph
+// controls the preview registers; the calculation library draws them from
+// the geometry and the result record (bralcalc/BralSketch.h). It reaches the main dialog CBralDlg
 // through BralMainDialog and the preview CBralPreviewDlg through
 // BralPreviewWindow, without owning either.
 #include <optional>

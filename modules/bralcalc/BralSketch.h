@@ -2,7 +2,7 @@
 // The corbel's sketches, drawn from the geometry alone onto a drawing
 // surface: the 2D sketch (side and front views with their numbered
 // dimensions) and the 3D sketch (the bodies extruded over their widths with
-// their dimension labels). The preview draws them into its graph controls,
+// their dimension labels); and the result sketches, drawn from the checks. The preview draws them into its graph controls,
 // the report onto canvases off the screen; the preview's menu, picking and
 // highlighting stay with the window side.
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "bralcalc/BralFields.h"
 #include "bralcalc/BralRecord.h"
+#include "bralcalc/BralResultParts.h"
 #include "bralcalc/SketchDimensions.h"
 
 class ReportDraft;
@@ -52,6 +53,14 @@ void DrawSketch3D(const GeomRecord<double>& geom, const SketchOptions& options, 
 // the viewer. The preview's control and the report's canvas each take them
 // before the first sketch.
 void SetSketchAxes3D(graph3d::Canvas& view);
+
+// The diagram of the check the result code names (BralResultCode) onto the
+// canvas: labelled reinforcement areas for ties, stirrups and suspension,
+// demand against capacity with the utilisation for struts and the bearing;
+// a folder's code draws its first check present, another code nothing.
+// Nothing without a canvas.
+void DrawResultSketch(const BralKonsoleResult& konsole, const BralBalkenResult& balken, int code,
+                      graph2d::Canvas* g);
 
 // The sketch pictures the position asks for ("skizze2d", "skizze3d"), drawn
 // off the screen (800 x 600 pixels, the 3D view as the position stored it,
