@@ -335,12 +335,15 @@ void Writer::writePictures(const BralInput& in, const ReportDraft& draft) {
     if (!in.skizze2d && !in.skizze3d) return;
     heading(-2, "Skizzen");
     const ReportPictures pictures = DrawReportPictures(in, draft);
-    for (const auto& [on, file] : {std::pair{in.skizze2d, pictures.picture2D}, std::pair{in.skizze3d, pictures.picture3D}}) {
+    const std::pair<int, std::string> asked[] = {{in.skizze2d, pictures.picture2D}, {in.skizze3d, pictures.picture3D}};
+    for (const auto& [on, file] : asked) {
         if (!on) continue;
         // A picture asked for that could not be written fails the report
         // rather than leave it out unnoticed.
-        if (file.empty()) m_failed = true;
-        else m_out.Picture(file, 1, kPictureWidth_cm, 0);
+        if (file.empty())
+            m_failed = true;
+        else
+            m_out.Picture(file, 1, kPictureWidth_cm, 0);
     }
 }
 

@@ -2,11 +2,12 @@
 // The corbel's sketches, drawn from the geometry alone onto a drawing
 // surface: the 2D sketch (side and front views with their numbered
 // dimensions) and the 3D sketch (the bodies extruded over their widths with
-// their dimension labels); and the result sketches, drawn from the checks. The preview draws them into its graph controls,
-// the report onto canvases off the screen; the preview's menu, picking and
-// highlighting stay with the window side.
+// their dimension labels); and the result sketches, drawn from the checks.
+// The preview draws them into its graph controls, the report onto canvases
+// off the screen; the preview's menu, picking and highlighting stay with the
+// window side.
 #include <functional>
-#include <vector>
+#include <string>
 
 #include "bralcalc/BralFields.h"
 #include "bralcalc/BralRecord.h"
