@@ -7,9 +7,9 @@
 //
 // It has the 2D and 3D sketches and the result sketches drawn into the graph
 // controls the preview registers; the calculation library draws them from
-// the geometry and the result record (bralcalc/BralSketch.h). It reaches the main dialog CBralDlg
-// through BralMainDialog and the preview CBralPreviewDlg through
-// BralPreviewWindow, without owning either.
+// the geometry and the result record (bralcalc/BralSketch.h). It reaches the
+// main dialog CBralDlg through BralMainDialog and the preview CBralPreviewDlg
+// through BralPreviewWindow, without owning either.
 #include <optional>
 #include <string>
 #include <string_view>
