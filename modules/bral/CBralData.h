@@ -5,10 +5,11 @@
 // from and written to the module's part of "input", checks them before the
 // outside corbel calculation runs, and reads that calculation's results.
 //
-// It draws the 2D and 3D sketches and the result sketches into the graph
-// controls the preview registers. It reaches the main dialog CBralDlg
-// through BralMainDialog and the preview CBralPreviewDlg through
-// BralPreviewWindow, without owning either.
+// It has the 2D and 3D sketches and the result sketches drawn into the graph
+// controls the preview registers; the calculation library draws them from
+// the geometry and the result record (bralcalc/BralSketch.h). It reaches the
+// main dialog CBralDlg through BralMainDialog and the preview CBralPreviewDlg
+// through BralPreviewWindow, without owning either.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,9 @@
 #include "bral/BralMainDialog.h"
 #include "bral/BralPreviewWindow.h"
 #include "bral/BralResult.h"
-#include "bral/SketchDimensions.h"
 #include "bralcalc/BralFields.h"
+#include "bralcalc/BralSketch.h"
+#include "bralcalc/SketchDimensions.h"
 #include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/FieldRange.h"
@@ -170,26 +172,32 @@ public:
     // The 2D and 3D sketches the control values ask for ("skizze2d",
     // "skizze3d"), each drawn in a control off the screen from the data
     // alone and written beside the position (Save2DPicture, Save3DPicture);
-    // their names go into the sketch settings.
+    // their names go into the sketch settings. The report draws its own
+    // pictures and does not read these files.
     void WriteReportPictures();
     // Before a calculation document is made (the results page's button, and
     // "SilentCalc" of the host): the report pictures.
     void BeforeCreateOutput() override;
 
     // --- sketches ------------------------------------------------------------
+    // The sketches are drawn by the calculation library (bralcalc/BralSketch.h)
+    // from the geometry's values; these hand it the data object's records.
     // Colours, values, labels and derived sizes from the geometry: an unset
     // (zero) value takes its proportional size, its label its symbol.
     void FillSketchDimensions(SketchDimensions& dims);
     // Every point of both sketches (SketchPoint) from the filled record.
     void BuildSketchPoints(SketchPointTable& points, SketchDimensions dims);
+    // The lettering scales and the 3D dimension switch of the control values.
+    bralcalc::SketchOptions SketchOptions() const;
     // The refresh after a change: draws what the preview's selected tab shows,
     // then invalidates the three controls. Nothing without a preview.
     void Redraw(int flag) override;
-    // The side and front views with their dimensions into the 2D control;
-    // nothing drawn without one.
+    // The side and front views with their dimensions and the sketch menu
+    // into the 2D control; nothing drawn without one.
     void Draw2D(int flag) override;
-    // The bodies, extruded over their widths, into the 3D control; nothing
-    // drawn without one. Clears the 2D control, whose view fits the text height.
+    // The bodies, extruded over their widths, and the sketch menu into the 3D
+    // control; nothing drawn without one. Clears the 2D control, whose view
+    // fits the text height.
     void Draw3D(int flag) override;
     // The 3D control's axes for the corbel's bodies: their y (up in the side
     // view) up on the screen, their z (from the front face backwards) away

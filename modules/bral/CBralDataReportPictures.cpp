@@ -1,6 +1,7 @@
-// The sketch pictures of the corbel report, drawn off the screen from the
-// data alone before a calculation document is made, so that a position
-// calculated without a screen gets the pictures one calculated on it does.
+// The sketch pictures written beside the position before a calculation
+// document is made, drawn off the screen from the data alone and named in
+// the sketch settings. The report itself draws its own pictures
+// (bralcalc/BralSketch.h) and reads none of these files.
 #include "bral/CBralData.h"
 #include "frame/CalcRoutine.h"
 #include "sketch/OffScreenSketches.h"

@@ -1,70 +1,15 @@
-// The corbel's 2D sketch: the sketch record with its proportional filling,
-// the point construction both sketches share, the side and front views with
-// their numbered dimensions, and the refresh that draws what the preview shows.
-#include <algorithm>
-#include <string>
-
-#include "bral/BralText.h"
+// The corbel's 2D sketch in the preview: the calculation library draws it
+// from the geometry (bralcalc/BralSketch.h); the data object hands it its
+// control, its lettering and the sketch menu, and refreshes what the
+// preview shows.
 #include "bral/CBralData.h"
+#include "bralcalc/BralSketch.h"
 #include "dialogkit/CBaseDataGraphics.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphscene/Canvas2D.h"
 #include "graphscene/Canvas3D.h"
-#include "sketch/CDrawStyle.h"
-#include "sketch/Primitives.h"
-#include "helpers/CValueList.h"
-#include "helpers/TextFunctions.h"
-
-const std::array<SketchDimensions::EntryInfo, 17> SketchDimensions::kEntries = {{
-    {"bxs", "breite_s", 50, "bxS", 1, &SketchDimensions::bxs},
-    {"bys", "dicke_s", 34, "byS", 14, &SketchDimensions::bys},
-    {"dy", "delta_s", 0, "dy", 12, &SketchDimensions::dy},
-    {"bxl", "breite_l", 24, "bxL", 3, &SketchDimensions::bxl},
-    {"byl", "dicke_l", 10, "byL", 17, &SketchDimensions::byl},
-    {"hl", "hoehe_l", 1, "hL", 7, &SketchDimensions::hl},
-    {"hc", "hoehea_k", 50, "hc", 5, &SketchDimensions::hc},
-    {"byk", "dicke_k", 34, "byK", 13, &SketchDimensions::byk},
-    {"hv", "hoehev_k", 30, "hv", 6, &SketchDimensions::hv},
-    {"lk", "ausk_k", 45, "lk", 2, &SketchDimensions::lk},
-    {"ac", "a_k", 25, "ac", 4, &SketchDimensions::ac},
-    {"hb", "hoehe_t", 40, "hB", 11, &SketchDimensions::hb},
-    {"byb", "breite_b", 30, "byB", 15, &SketchDimensions::byb},
-    {"aa", "a_b", 10, "aA", 16, &SketchDimensions::aa},
-    {"ha", "hoehe_b", 20, "hA", 10, &SketchDimensions::ha},
-    {"la", "ausk_b", 20, "lA", 8, &SketchDimensions::la},
-    {"lv", "voute_b", 0, "lV", 9, &SketchDimensions::lv},
-}};
 
 namespace {
-
-// The geometry numbers the entries are read from, in the entries' order.
-const CDouble CBralData::BralGeom::*const kGeometryOf[17] = {
-    &CBralData::BralGeom::breite_s, &CBralData::BralGeom::dicke_s,  &CBralData::BralGeom::delta_s,
-    &CBralData::BralGeom::breite_l, &CBralData::BralGeom::dicke_l,  &CBralData::BralGeom::hoehe_l,
-    &CBralData::BralGeom::hoehea_k, &CBralData::BralGeom::dicke_k,  &CBralData::BralGeom::hoehev_k,
-    &CBralData::BralGeom::ausk_k,   &CBralData::BralGeom::a_k,      &CBralData::BralGeom::hoehe_t,
-    &CBralData::BralGeom::breite_b, &CBralData::BralGeom::a_b,      &CBralData::BralGeom::hoehe_b,
-    &CBralData::BralGeom::ausk_b,   &CBralData::BralGeom::voute_b,
-};
-
-constexpr int kDefaultColours[11] = {0x4040C0, 0x40C040, 0x000000, 0x40C0C0, 0x40C040, 0x808080,
-                                     0x40C0C0, 0x4040C0, 0x40C040, 0x000000, 0x40C0C0};
-
-constexpr int kBlack = 0;
-constexpr int kWhite = 0xFFFFFF;
-// Line styles of the control: solid, dashed (break lines), dotted (hidden
-// edges), invisible (filled areas whose visible edges are drawn apart).
-constexpr int kSolid = 0;
-constexpr int kDashed = 2;
-constexpr int kDotted = 3;
-constexpr int kInvisible = 4;
-// Fill styles: solid and hatched.
-constexpr int kFilled = 0;
-constexpr int kHatched = 1;
-constexpr double kOnPoints = 0.0001;  // an offset that keeps a dimension line on its points
-constexpr int kTitlePosition = 36;
-constexpr int kTitleSize = 25;
-constexpr int kDimensionKind = 2;
 
 // Sketch option flags in menu order: font size at 1, "Skizze in
 // Ausgabedokument übernehmen" (menu id 150) at index 10.
@@ -72,394 +17,37 @@ constexpr int kOptionFontSize = 1;
 constexpr int kOptionSketchToOutput = 10;
 constexpr int kMenuSketchToOutput = 150;
 
-std::string draftText(const std::string& german) { return BralTranslate("BralDraft", german); }
-
-XYVector range(const SketchPointTable& p, int first, int count) {
-    return XYVector(p.begin() + first, p.begin() + first + count);
-}
-
-void put(SketchPointTable& p, int first, std::initializer_list<XY> points) {
-    int i = first;
-    for (const XY& q : points) p[static_cast<std::size_t>(i++)] = q;
-}
-
-void line(graph2d::Canvas* g, double x1, double y1, double x2, double y2) { DrawLine2D(g, x1, y1, x2, y2); }
-
-// The control numbers its objects by drawing order until a call names a
-// number; from then on every object reports the number named last. A picked
-// object that is no dimension reports 0, which selects no input.
-void numberFollowing(graph2d::Canvas* g, int item) { g->SetTextBackground(item, 0); }
-
-// One numbered dimension whose line lies on its two points, drawn as the
-// drawing style draws a dimension (its highlight colour, half the text
-// height as arrow size, a line |dx| to the left drawn through points moved
-// there at the offset 1), but with the item as the number its objects report
-// when picked instead of as a text background: a background of the colour
-// value 1 to 17 would hide the label in a black box, and the pick would
-// report the drawing order.
-void dimension(CDrawStyle& style, graph2d::Canvas* g, XY from, XY to, const SketchEntry& entry, int item) {
-    if (from.x == to.x && from.y == to.y) return;
-    const bool horizontal = from.y == to.y;
-    double x1 = from.x, x2 = to.x, dx = horizontal ? 0.0 : -kOnPoints;
-    const double dy = horizontal ? -kOnPoints : 0.0;
-    if (dx < 0) {
-        const double shift = -dx + 1;
-        x1 -= shift;
-        x2 -= shift;
-        dx = 1.0;
-    }
-    style.SaveStyle();
-    numberFollowing(g, item);
-    style.SetColourAndLineStyle(g, style.current.highlightColour, kSolid);
-    g->DrawDimension(x1, from.y, x2, to.y, dx, dy, style.current.textHeight, style.current.textHeight * 0.5,
-                     entry.label, kDimensionKind, FALSE, 0);
-    numberFollowing(g, 0);
-    style.RestoreStyle(g);
-}
-
-std::string memberTitle(const std::string& name, const char* fallback) {
-    return name.empty() ? draftText(fallback) : " " + name + " ";
-}
-
-// What the 2D sketch's steps share: the drawing style, the control, the
-// points, the scaled dimensions and the places read from the points.
-struct Sketch2D {
-    CDrawStyle& style;
-    graph2d::Canvas* g;
-    const SketchPointTable& p;
-    const SketchDimensions& dims;
-    const SketchPlaces& s;
-};
-
-// Reads the frame points and the lettering and output switches of the
-// control values; writes the view (text height, extent), the empty dimension
-// that starts every sketch and the sketch menu. Returns the text height.
-double prepareView2D(const Sketch2D& k, const SteuData& steu) {
-    graph2d::Canvas* const g = k.g;
-    const SketchPointTable& p = k.p;
-    double h = 0;
-    k.style.PrepareView(g, p[kFrameMin], p[kFrameMax], steu.schriftgrad2d * 4, &h, true, true);
-    k.style.ClearAndFit(g, p[kFrameMin], MakeXY(p[kFrameMax].x, p[kFrameMax].y + h), kWhite);
-    g->SetViewFlag(TRUE);
-    // From here on a picked object reports 0 and a dimension its item: the
-    // control numbers by drawing order until a call names a number other
-    // than 0, so one is named before 0.
-    numberFollowing(g, 1);
-    numberFollowing(g, 0);
-    g->DrawDimension(p[kFrameMin].x, p[kFrameMin].y, p[kFrameMin].x, p[kFrameMin].y, 0, 0, 0, 0, " ", kDimensionKind,
-                     FALSE, 0);
-    SketchDisplaySettings settings;
-    settings.fontScale2D = steu.schriftgrad2d;
-    settings.flags2D[kMenuSketchToOutput] = steu.skizze2d;
-    SketchOptionFlags options;
-    options.flags[kOptionFontSize] = TRUE;
-    options.flags[kOptionSketchToOutput] = TRUE;
-    AppendSketchOptions2D(g, settings, options);
-    return h;
-}
-
-// Reads the members' names; writes nothing. Returns the sketch's title.
-std::string sketchTitle(const CBralData::BralGeom& geom, bool konsole, bool balken) {
-    std::string title;
-    if (konsole) title += memberTitle(geom.bral_bez, " Konsole ");
-    if (konsole && balken) title += "/";
-    if (balken) title += memberTitle(geom.balk_bez, " Balken ");
-    return title;
-}
-
-// Reads the side view's column, corbel and plate points; writes the filled
-// column and corbel, their edges and break lines, the plate and the load arrows.
-void drawSideCorbel(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value;
-    const double stdb = dims.stdb;
-    style.SetColourAndLineStyle(g, kBlack, kInvisible);
-    style.SetFill(g, dims.colours[0], kFilled);
-    style.DrawPolygon(g, range(k.p, kSideColumn, 4));
-    style.SetFill(g, dims.colours[1], kFilled);
-    style.DrawPolygon(g, range(k.p, kSideCorbel, 4));
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    line(g, 0, 0, 0, s.H);
-    line(g, bxs, s.H, bxs, s.yT);
-    line(g, bxs, s.yT, bxs + lk, s.yT);
-    line(g, bxs + lk, s.yT, bxs + lk, s.yT - hv);
-    line(g, bxs + lk, s.yT - hv, bxs, s.yB);
-    line(g, bxs, s.yB, bxs, 0);
-    style.SetColourAndLineStyle(g, kBlack, kDashed);
-    line(g, -stdb, 0, bxs + stdb, 0);
-    line(g, -stdb, s.H, bxs + stdb, s.H);
-    if (dims.dy.value > 0) {
-        style.SetColourAndLineStyle(g, kBlack, kDotted);
-        line(g, bxs, s.yT, bxs, s.yB);
-    }
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    style.SetFill(g, dims.colours[2], kFilled);
-    style.DrawPolygon(g, range(k.p, kSidePlate, 4));
-    style.SetPenAndFill(g, kBlack, kSolid, kBlack, kFilled);
-    const double top = s.yT + hl;
-    style.DrawArrow(g, XY{s.xC, top + stdb + dims.arrowLength}, XY{s.xC, top + stdb}, dims.arrowHead, 0);
-    style.DrawArrow(g, XY{s.xC + stdb / 2, top + stdb / 2}, XY{s.xC + stdb / 2 + dims.arrowLength, top + stdb / 2},
-                    dims.arrowHead, 0);
-}
-
-// Reads the side view's beam points; writes the filled beam end, its edges,
-// the break line at its cut end and the support force arrow.
-void drawSideBeam(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, stdb = dims.stdb;
-    style.SetColourAndLineStyle(g, kBlack, kInvisible);
-    style.SetFill(g, dims.colours[3], kFilled);
-    style.DrawPolygon(g, range(k.p, kSideBeam, 6));
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    line(g, s.xN, s.yN, s.xN, s.yTop);
-    line(g, s.xN, s.yTop, s.xE, s.yTop);
-    line(g, s.xE, s.yBot, s.xN + la + lv, s.yBot);
-    line(g, s.xN + la + lv, s.yBot, s.xN + la, s.yN);
-    line(g, s.xN + la, s.yN, s.xN, s.yN);
-    style.SetColourAndLineStyle(g, kBlack, kDashed);
-    line(g, s.xE, s.yBot - stdb, s.xE, s.yTop + stdb);
-    style.SetPenAndFill(g, kBlack, kSolid, kBlack, kFilled);
-    style.DrawArrow(g, XY{s.xN + la - aa, s.yM()}, XY{s.xN + la - aa, s.yN}, dims.arrowHead, 0);
-}
-
-// Reads the side view's corbel places; writes its numbered dimensions.
-void dimensionSideCorbel(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value, d = s.d;
-    dimension(style, g, {0, -d}, {bxs, -d}, dims.bxs, 1);
-    dimension(style, g, {bxs, -d}, {bxs + lk, -d}, dims.lk, 2);
-    dimension(style, g, {s.xC - dims.bxl.value / 2, 0}, {s.xC + dims.bxl.value / 2, 0}, dims.bxl, 3);
-    dimension(style, g, {bxs, s.H}, {s.xC, s.H}, dims.ac, 4);
-    dimension(style, g, {-d, s.yB}, {-d, s.yT}, dims.hc, 5);
-    dimension(style, g, {bxs + lk + d, s.yT - hv}, {bxs + lk + d, s.yT}, dims.hv, 6);
-    // The plate's height one offset further out: a thin plate's value
-    // would stand on the haunch's below it.
-    dimension(style, g, {bxs + lk + 2 * d, s.yT}, {bxs + lk + 2 * d, s.yT + hl}, dims.hl, 7);
-}
-
-// Reads the side view's beam places; writes its numbered dimensions.
-void dimensionSideBeam(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, d = s.d;
-    dimension(style, g, {s.xN + la - aa, s.yM()}, {s.xN + la, s.yM()}, dims.aa, 16);
-    dimension(style, g, {s.xN, s.yD()}, {s.xN + la, s.yD()}, dims.la, 8);
-    dimension(style, g, {s.xN + la, s.yD()}, {s.xN + la + lv, s.yD()}, dims.lv, 9);
-    // The notch's height beside the nib's end face, where the notch is:
-    // at the beam's cut end no edge marks its underside.
-    dimension(style, g, {s.xN - d, s.yN}, {s.xN - d, s.yTop}, dims.ha, 10);
-    dimension(style, g, {s.xE + d, s.yBot}, {s.xE + d, s.yTop}, dims.hb, 11);
-}
-
-// Reads the front view's column, corbel and plate points; writes the filled
-// column with its edges and break lines, the hatched corbel, its face and the plate.
-void drawFrontCorbel(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double bys = dims.bys.value, stdb = dims.stdb;
-    style.SetColourAndLineStyle(g, kBlack, kInvisible);
-    style.SetFill(g, dims.colours[0], kFilled);
-    style.DrawPolygon(g, range(k.p, kFrontColumn, 4));
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    line(g, s.x0, 0, s.x0, s.H);
-    line(g, s.x0 + bys, s.H, s.x0 + bys, 0);
-    style.SetColourAndLineStyle(g, kBlack, kDashed);
-    line(g, s.x0 - stdb, 0, s.x0 + bys + stdb, 0);
-    line(g, s.x0 - stdb, s.H, s.x0 + bys + stdb, s.H);
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    style.SetFill(g, dims.colours[1], kFilled);
-    style.DrawPolygon(g, range(k.p, kFrontLower, 4));
-    style.SetFill(g, dims.colours[5], kHatched);
-    style.DrawPolygon(g, range(k.p, kFrontLower, 4));
-    style.SetFill(g, dims.colours[4], kFilled);
-    style.DrawPolygon(g, range(k.p, kFrontFace, 4));
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    style.SetFill(g, dims.colours[2], kFilled);
-    style.DrawPolygon(g, range(k.p, kFrontPlate, 4));
-}
-
-// Reads the beam section's points; writes the hatched section below the
-// notch and the notch above it.
-void drawBeamSection(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    style.SetFill(g, k.dims.colours[1], kFilled);
-    style.DrawPolygon(g, range(k.p, kSectionLower, 4));
-    style.SetFill(g, k.dims.colours[5], kHatched);
-    style.DrawPolygon(g, range(k.p, kSectionLower, 4));
-    style.SetFill(g, k.dims.colours[6], kFilled);
-    style.DrawPolygon(g, range(k.p, kSectionNotch, 4));
-}
-
-// Reads the front view's corbel places; writes its numbered dimensions.
-void dimensionFrontCorbel(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double hv = dims.hv.value, bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, d = s.d;
-    dimension(style, g, {s.xK, -d}, {s.xK + byk, -d}, dims.byk, 13);
-    dimension(style, g, {s.x0, -2 * d}, {s.x0 + bys, -2 * d}, dims.bys, 14);
-    dimension(style, g, {s.x0 - d, s.yT - hv}, {s.x0 - d, s.yT}, dims.hv, 6);
-    dimension(style, g, {s.x0 - 2 * d, s.yB}, {s.x0 - 2 * d, s.yT}, dims.hc, 5);
-    if (dims.dy.value > 0) dimension(style, g, {s.x0, s.H + 0.2 * d}, {s.xK, s.H + 0.2 * d}, dims.dy, 12);
-    dimension(style, g, {s.xL, s.yT - hv / 2}, {s.xL + byl, s.yT - hv / 2}, dims.byl, 17);
-}
-
-// Reads the beam section's places; writes its numbered dimensions.
-void dimensionBeamSection(const Sketch2D& k) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const SketchDimensions& dims = k.dims;
-    const SketchPlaces& s = k.s;
-    const double byb = dims.byb.value, d = s.d;
-    dimension(style, g, {s.xB, s.yBot - d}, {s.xB + byb, s.yBot - d}, dims.byb, 15);
-    dimension(style, g, {s.xB + byb + d, s.yN}, {s.xB + byb + d, s.yTop}, dims.ha, 10);
-    dimension(style, g, {s.xB + byb + 2 * d, s.yBot}, {s.xB + byb + 2 * d, s.yTop}, dims.hb, 11);
-}
-
-// Reads the places and the text height h; writes the two views' captions
-// and their axis symbols.
-void drawViewCaptions(const Sketch2D& k, double h) {
-    CDrawStyle& style = k.style;
-    graph2d::Canvas* const g = k.g;
-    const std::string side = draftText("Seitenansicht (XZ-Ebene)");
-    const std::string front = draftText("Frontansicht (YZ-Ebene)");
-    const XY a{-k.dims.stdb, k.s.H + k.dims.captionOffset};
-    const double w = style.MeasureText(g, front);
-    const XY b{k.s.xB + k.dims.byb.value - w, a.y};
-    style.SetTextSize(g, static_cast<float>(1.1 * h), 16);
-    style.SetColourAndLineStyle(g, kBlack, kSolid);
-    style.DrawText(g, a, side, 0);
-    style.DrawText(g, b, front, 0);
-    style.DrawAxisSymbol(g, 9, false, "X", true, "Z", 10);
-    style.DrawAxisSymbol(g, 10, true, "Y", true, "Z", 10);
-}
-
 }  // namespace
 
-SketchPlaces SketchPlaces::Of(const SketchPointTable& p, const SketchDimensions& dims) {
-    SketchPlaces s{};
-    s.H = p[kSideColumn + 1].y;
-    s.yT = p[kSideCorbel].y;
-    s.yB = p[kSideCorbel + 3].y;
-    s.xC = (p[kSidePlate].x + p[kSidePlate + 3].x) / 2;
-    s.xN = p[kSideBeam].x;
-    s.yN = p[kSideBeam].y;
-    s.yTop = p[kSideBeam + 1].y;
-    s.xE = p[kSideBeam + 2].x;
-    s.yBot = p[kSideBeam + 3].y;
-    s.x0 = p[kFrontColumn].x;
-    s.xK = p[kFrontLower].x;
-    s.xL = p[kFrontPlate].x;
-    s.xB = p[kSectionLower].x;
-    s.d = dims.dimOffset;
-    return s;
-}
-
 void CBralData::FillSketchDimensions(SketchDimensions& dims) {
-    std::copy(std::begin(kDefaultColours), std::end(kDefaultColours), dims.colours.begin());
-    for (std::size_t i = 0; i < SketchDimensions::kEntries.size(); ++i) {
-        SketchEntry& e = dims.Entry(i);
-        e.value = (geom.*kGeometryOf[i]).GetValue();
-        e.label = e.value != 0 ? FormatDouble(e.value, 1) : SketchDimensions::kEntries[i].symbol;
-    }
-
-    CScaledValueList list;
-    for (std::size_t i = 0; i < SketchDimensions::kEntries.size(); ++i)
-        list.Add(SketchDimensions::kEntries[i].name, SketchDimensions::kEntries[i].proportion, dims.Entry(i).value);
-    list.Add("stda", 50, 0);
-    list.Add("stdb", 5, 0);
-    list.SetReference("lk");
-    list.SetUnsetMarker(0);
-    for (std::size_t i = 0; i < SketchDimensions::kEntries.size(); ++i)
-        dims.Entry(i).value = list.GetValue(SketchDimensions::kEntries[i].name, FALSE);
-
-    dims.stda = list.GetValueMaxRef("stda", "bxs", "hc");
-    dims.stdb = list.GetValueMaxRef("stdb", "bxs", "hc");
-    dims.halfStdb = dims.stdb * 0.5;
-    dims.beamLift = std::max(1.5 * dims.stdb, 3 * dims.hl.value);
-    dims.beamCutLength = dims.stda;
-    dims.viewGap = 2.5 * dims.stda;
-    dims.sectionGap = dims.beamLift;
-    dims.dimOffset = 0.33 * dims.stda;
-    dims.captionOffset = 1.5 * dims.dimOffset;
-    dims.arrowLength = 1.25 * dims.dimOffset;
-    dims.arrowHead = 0.33 * dims.arrowLength;
+    bralcalc::FillSketchDimensions(bralcalc::PlainGeometry(geom), dims);
 }
 
-void CBralData::BuildSketchPoints(SketchPointTable& p, SketchDimensions s) {
-    const double bxs = s.bxs.value, lk = s.lk.value, hc = s.hc.value, hv = s.hv.value, hl = s.hl.value;
-    const double bxl = s.bxl.value, la = s.la.value, lv = s.lv.value, ha = s.ha.value, hb = s.hb.value;
-    const double bys = s.bys.value, byk = s.byk.value, byl = s.byl.value, byb = s.byb.value;
+void CBralData::BuildSketchPoints(SketchPointTable& points, SketchDimensions dims) {
+    bralcalc::BuildSketchPoints(points, dims);
+}
 
-    const double H = 2 * s.stda + hc, yB = s.stda, yT = s.stda + hc, xC = bxs + s.ac.value;
-    const double xN = bxs + lk + s.stdb / 2, yN = yT + s.beamLift, yTop = yN + ha, yBot = yTop - hb;
-    const double xE = xN + la + lv + s.beamCutLength;
-    const double x0 = xE + s.viewGap, xK = x0 + s.dy.value, xL = xK + (byk - byl) / 2;
-    const double xB = std::max(x0 + bys, xK + byk) + s.sectionGap;
-    const double d = s.dimOffset;
-
-    p.fill(XY{});
-    p[kFrameMin] = MakeXY(std::min(-d, -s.stdb), std::min(-d, -2 * d));
-    p[kFrameMax] = MakeXY(xB + byb + 2 * d, 2 * s.captionOffset + std::max(H, yTop));
-    put(p, kSideColumn, {{0, 0}, {0, H}, {bxs, H}, {bxs, 0}});
-    put(p, kSideCorbel, {{bxs, yT}, {bxs + lk, yT}, {bxs + lk, yT - hv}, {bxs, yB}});
-    put(p, kSidePlate, {{xC - bxl / 2, yT}, {xC - bxl / 2, yT + hl}, {xC + bxl / 2, yT + hl}, {xC + bxl / 2, yT}});
-    put(p, kSideBeam, {{xN, yN}, {xN, yTop}, {xE, yTop}, {xE, yBot}, {xN + la + lv, yBot}, {xN + la, yN}});
-    put(p, kFrontColumn, {{x0, 0}, {x0, H}, {x0 + bys, H}, {x0 + bys, 0}});
-    put(p, kFrontLower, {{xK, yB}, {xK, yT - hv}, {xK + byk, yT - hv}, {xK + byk, yB}});
-    put(p, kFrontFace, {{xK, yT - hv}, {xK, yT}, {xK + byk, yT}, {xK + byk, yT - hv}});
-    put(p, kFrontPlate, {{xL, yT}, {xL, yT + hl}, {xL + byl, yT + hl}, {xL + byl, yT}});
-    put(p, kSectionLower, {{xB, yBot}, {xB, yN}, {xB + byb, yN}, {xB + byb, yBot}});
-    put(p, kSectionNotch, {{xB, yN}, {xB, yTop}, {xB + byb, yTop}, {xB + byb, yN}});
+bralcalc::SketchOptions CBralData::SketchOptions() const {
+    bralcalc::SketchOptions options;
+    options.fontScale2D = steu.schriftgrad2d;
+    options.fontScale3D = steu.schriftgrad3d;
+    options.dimensions3D = steu.bemassung3d != 0;
+    return options;
 }
 
 void CBralData::Draw2D(int) {
-    SketchDimensions dims;
-    FillSketchDimensions(dims);
-    SketchPointTable p;
-    BuildSketchPoints(p, dims);
-    graph2d::Canvas* const g = m_p2DGraph;
-    if (!g) return;
-    const SketchPlaces s = SketchPlaces::Of(p, dims);
-    const bool konsole = geom.mitkonsole != 0, balken = geom.mitbalken != 0;
-
-    CDrawStyle style;
-    const Sketch2D k{style, g, p, dims, s};
-    const double h = prepareView2D(k, steu);
-    style.SetSketchTitle(g, sketchTitle(geom, konsole, balken), kTitlePosition, false, kTitleSize);
-
-    if (konsole) drawSideCorbel(k);
-    if (balken) drawSideBeam(k);
-    FitGraph2D(g);
-    style.SetLineStyle(g, kSolid);
-    if (konsole) dimensionSideCorbel(k);
-    if (balken) dimensionSideBeam(k);
-
-    if (konsole) drawFrontCorbel(k);
-    if (balken) drawBeamSection(k);
-    FitGraph2D(g);
-    style.SetLineStyle(g, kSolid);
-    if (konsole) dimensionFrontCorbel(k);
-    if (balken) dimensionBeamSection(k);
-
-    if (konsole || balken) drawViewCaptions(k, h);
-    RefreshGraph2D(g);
+    if (!m_p2DGraph) return;
+    bralcalc::SketchOptions options = SketchOptions();
+    options.menu2D = [this](graph2d::Canvas& g) {
+        SketchDisplaySettings settings;
+        settings.fontScale2D = steu.schriftgrad2d;
+        settings.flags2D[kMenuSketchToOutput] = steu.skizze2d;
+        SketchOptionFlags flags;
+        flags.flags[kOptionFontSize] = TRUE;
+        flags.flags[kOptionSketchToOutput] = TRUE;
+        AppendSketchOptions2D(&g, settings, flags);
+    };
+    bralcalc::DrawSketch2D(bralcalc::PlainGeometry(geom), options, *m_p2DGraph);
 }
 
 void CBralData::Redraw(int flag) {

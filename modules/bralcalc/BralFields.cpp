@@ -1,5 +1,6 @@
 #include "bralcalc/BralFields.h"
 
+#include <utility>
 #include <vector>
 
 namespace bralcalc {
@@ -153,6 +154,35 @@ std::span<const FieldRange> BralFields() {
         return d;
     }();
     return all;
+}
+
+GeomRecord<double> PlainGeometry(const GeomRecord<CDouble>& geom) {
+    GeomRecord<double> plain;
+    plain.mitkonsole = geom.mitkonsole;
+    plain.mitbalken = geom.mitbalken;
+    plain.bral_bez = geom.bral_bez;
+    plain.balk_bez = geom.balk_bez;
+    using C = GeomRecord<CDouble>;
+    using D = GeomRecord<double>;
+    using Numbers = std::pair<CDouble C::*, double D::*>;
+    static const Numbers kNumbers[] = {
+        {&C::breite_s, &D::breite_s}, {&C::dicke_s, &D::dicke_s},
+        {&C::delta_s, &D::delta_s}, {&C::hno_s, &D::hno_s},
+        {&C::aufh, &D::aufh}, {&C::hoehea_k, &D::hoehea_k},
+        {&C::hoehev_k, &D::hoehev_k}, {&C::dicke_k, &D::dicke_k},
+        {&C::ausk_k, &D::ausk_k}, {&C::dicke_l, &D::dicke_l},
+        {&C::breite_l, &D::breite_l}, {&C::hoehe_l, &D::hoehe_l},
+        {&C::a_k, &D::a_k}, {&C::a_b, &D::a_b},
+        {&C::breite_b, &D::breite_b}, {&C::hoehe_t, &D::hoehe_t},
+        {&C::hoehe_b, &D::hoehe_b}, {&C::ausk_b, &D::ausk_b},
+        {&C::voute_b, &D::voute_b}, {&C::hso_k, &D::hso_k},
+        {&C::hss_k, &D::hss_k}, {&C::hs_s, &D::hs_s},
+        {&C::hs_b, &D::hs_b}, {&C::dsn_k, &D::dsn_k},
+        {&C::dsn_b, &D::dsn_b}, {&C::sap, &D::sap},
+        {&C::sdsn, &D::sdsn},
+    };
+    for (const auto& [from, to] : kNumbers) plain.*to = (geom.*from).GetValue();
+    return plain;
 }
 
 }  // namespace bralcalc

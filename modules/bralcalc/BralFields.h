@@ -71,6 +71,10 @@ const RecordBinder<LastRecord<Number>>& LastRows();
 template <class Number>
 const RecordBinder<BeweRecord<Number>>& BeweRows();
 
+// The geometry with the values its formula numbers stand for, as the
+// calculation reads them: what the dialog's record draws its sketches from.
+GeomRecord<double> PlainGeometry(const GeomRecord<CDouble>& geom);
+
 // The declarations of the three records' rows in table order: geometry,
 // loads, reinforcement.
 std::span<const FieldRange> BralFields();

@@ -1,6 +1,7 @@
 #include "bralcalc/BralInput.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -124,8 +125,15 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     const QVDOMHANDLE steu = QVDOM_FindFirstChild(input, "steu");
     in.skizze2d = QVDOM_GetInt32WithDefault(steu, "skizze2d", 1);
     in.skizze3d = QVDOM_GetInt32WithDefault(steu, "skizze3d", 1);
-    in.skizze2d_datei = QVDOM_GetString(steu, "skizze2d_datei");
-    in.skizze3d_datei = QVDOM_GetString(steu, "skizze3d_datei");
+    in.schriftgrad2d = QVDOM_GetDoubleWithDefault(steu, "schriftgrad2d", 1.0, 0);
+    in.schriftgrad3d = QVDOM_GetDoubleWithDefault(steu, "schriftgrad3d", 1.0, 0);
+    in.bemassung3d = QVDOM_GetInt32WithDefault(steu, "bemassung3d", 1);
+    // The view as the preview stored it, read as the preview reads it.
+    const std::vector<unsigned char> view = QVDOM_GetBinDataVector(steu, "perspektive3d");
+    if (view.size() > 3) {
+        in.perspektive3d.resize(view.size() / sizeof(float));
+        std::memcpy(in.perspektive3d.data(), view.data(), in.perspektive3d.size() * sizeof(float));
+    }
     return in;
 }
 

@@ -3,7 +3,7 @@
 // (BralInput: design code, variant "B1" corbel on a column or "B2" notched
 // beam end, the numbers of "geom", "last" and "bewe", the variant's concrete
 // and steel from the copies embedded in their material references, the
-// column loads, and the sketch pictures of "steu") and what its design makes
+// column loads, and the sketch settings of "steu") and what its design makes
 // of it (BralDesign: the strut-and-tie model, its ties, strut, bearing and
 // links with their checks). Lengths in m, forces in kN, stresses in MN/m²,
 // areas in cm² unless a member says otherwise.
@@ -47,9 +47,12 @@ struct BralInput : GeomRecord<double>, LastRecord<double>, BeweRecord<double> {
     // The materials of the variant.
     BralMaterial concrete, steel;
 
-    // "steu": the sketch pictures for the report.
+    // "steu": the sketch pictures the report draws, their lettering scales
+    // (1.0 = 100 %), the 3D sketch's dimension labels and the stored 3D view.
     int skizze2d = 1, skizze3d = 1;
-    std::string skizze2d_datei, skizze3d_datei;
+    double schriftgrad2d = 1.0, schriftgrad3d = 1.0;
+    int bemassung3d = 1;
+    std::vector<float> perspektive3d;
 
     // Design loads: FEd = γg Fv,g + γq Fv,q, HEd likewise (kN).
     double FEd() const { return gamg * fvg + gamq * fvq; }

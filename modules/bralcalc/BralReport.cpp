@@ -5,19 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "bralcalc/BralInput.h"
 #include "bralcalc/BralModels.h"
+#include "bralcalc/BralSketch.h"
 #include "frame/OutputDocument.h"
 #include "frame/ReportDraft.h"
 #include "system/FormatText.h"
 #include "winsys/paths.h"
 
 namespace bralcalc {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -98,7 +96,7 @@ public:
     void writeStrut(const BralDesign& d, double sdsn);
     void writeBearing(const BralDesign& d);
     void writeLinks(const BralDesign& d);
-    void writePictures(QVDOMHANDLE doc, const BralInput& in);
+    void writePictures(const BralInput& in, const ReportDraft& draft);
     void heading(int level, const std::string& text) { m_out.Paragraph(level, text); }
     void line(const std::string& text) { m_out.Paragraph(0, text); }
     // What was checked and its verdict in words ("erfüllt", or in red "nicht erfüllt").
@@ -333,40 +331,25 @@ void Writer::writeLinks(const BralDesign& d) {
     }
 }
 
-void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
-    const std::string position = QVDOM_GetCompleteFileName(doc);
-    const struct {
-        int on;
-        const std::string& name;
-        const char* what;
-    } sketches[] = {{in.skizze2d, in.skizze2d_datei, "2D-Skizze"}, {in.skizze3d, in.skizze3d_datei, "3D-Skizze"}};
-    bool headed = false;
-    for (const auto& s : sketches) {
-        if (!s.on || s.name.empty()) continue;
-        if (!headed) heading(-2, "Skizzen");
-        headed = true;
-        const SketchPicture p = FindSketchPicture(position, s.name);
-        if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
-        else line(std::string(s.what) + " \"" + ReportTypedText(p.name) + "\" wurde neben der Position nicht gefunden.");
+void Writer::writePictures(const BralInput& in, const ReportDraft& draft) {
+    if (!in.skizze2d && !in.skizze3d) return;
+    heading(-2, "Skizzen");
+    const ReportPictures pictures = DrawReportPictures(in, draft);
+    const std::pair<int, std::string> asked[] = {{in.skizze2d, pictures.picture2D}, {in.skizze3d, pictures.picture3D}};
+    for (const auto& [on, file] : asked) {
+        if (!on) continue;
+        // A picture asked for that could not be written fails the report
+        // rather than leave it out unnoticed.
+        if (file.empty())
+            m_failed = true;
+        else
+            m_out.Picture(file, 1, kPictureWidth_cm, 0);
     }
 }
 
 }  // namespace
 
 std::string OutputDocumentName(const std::string& positionPath) { return GetOutputDocumentName(positionPath); }
-
-SketchPicture FindSketchPicture(const std::string& positionPath, const std::string& name) {
-    const fs::path folder = fs::path(win::ToNativePath(positionPath)).parent_path();
-    // Only the file name counts: a picture is always looked for beside the position.
-    std::string file = name;
-    const std::size_t cut = file.find_last_of("\\/");
-    if (cut != std::string::npos) file = file.substr(cut + 1);
-    if (file.empty() || file == "." || file == "..") return {name, {}, false};
-    SketchPicture p{name, (folder / file).string(), false};
-    std::error_code ec;
-    p.found = fs::is_regular_file(p.path, ec);
-    return p;
-}
 
 bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in, const BralDesign& d,
                  CRtfOutput& out, std::string* failure) {
@@ -409,7 +392,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     }
     w.heading(-2, "Nicht berechnet");
     for (const std::string& n : d.notComputed) w.line(n + ".");
-    w.writePictures(doc, in);
+    w.writePictures(in, draft);
     written = out.Close(0) != 0 && written && !w.Failed();
     if (!written) {
         // A full disk names itself, as it does for the position's save.

@@ -2,7 +2,8 @@
 // alone (as "kostra calc" and Berechnen make it) and read back from the BMP
 // beside the position: the column stands upright, the bearing plate lies on
 // the corbel, and no text runs into the picture's edge. Each picture is kept
-// under <build>/pictures/CBralReportPictures/.
+// under <build>/pictures/CBralReportPictures/. The report's own pictures,
+// drawn by the calculation from the document, are the same files.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,8 +18,12 @@
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "bral/CBralData.h"
+#include "bralcalc/BralInput.h"
+#include "bralcalc/BralSketch.h"
 #include "draw/Pictures.h"
 #include "draw/Recording.h"
+#include "frame/ReportDraft.h"
+#include "graphscene/Canvas3D.h"
 
 using namespace bral_test;
 
@@ -63,6 +68,11 @@ void keep(const Picture& p, const std::string& name) {
     draw::Recording picture(p.width, p.height);
     picture.Draw(draw::Bitmap{{0, 0, double(p.width), double(p.height)}, p.width, p.height, p.pixels});
     EXPECT_TRUE(draw::WritePng(picture, kostra::testing::PicturePath(name)));
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 int red(std::uint32_t c) { return int(c >> 16 & 0xFF); }
@@ -151,5 +161,57 @@ TEST(CBralReportPictures, The3DPictureStandsAsTheBodiesStand) {
         ASSERT_GT(kon.count, 0);
         EXPECT_GT(lp.count, 50);
         EXPECT_LT(lp.meanY, kon.meanY);
+    }
+}
+
+// The report draws its pictures from the position document alone, and they
+// are the pictures the data object draws beside the position from the same
+// input, byte for byte: with the lettering scales changed, the 3D
+// dimensions switched off and a stored view turned 40° from the one a new
+// canvas has, which the report reads from the sketch settings as the
+// preview does.
+TEST(CBralReportPictures, TheReportDrawsThePicturesTheModuleDraws) {
+    graph3d::SceneCanvas turned(800, 600);
+    CBralData::SetSketchAxes3D(turned);
+    std::vector<float> view(static_cast<std::size_t>(turned.GetViewParamCount()));
+    turned.GetViewParams(view.data());
+    view[0] += 40.0f;  // azimuth
+    const struct {
+        const char* name;
+        Position (*make)();
+    } cases[] = {{"konsole", Konsole}, {"balken", Balken}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kostra::testing::TempDir dir;
+        Doc doc(MakePosition(c.make(), dir.file(std::string(c.name) + ".qvx")));
+        ASSERT_NE(doc.handle, 0);
+        auto data = std::make_unique<CBralData>();
+        data->m_hDoc = doc.handle;
+        data->ReadData(doc.handle);
+        data->steu.skizze2d = data->steu.skizze3d = 1;
+        data->steu.schriftgrad2d = 1.5;
+        data->steu.schriftgrad3d = 0.75;
+        data->steu.bemassung3d = 0;
+        data->steu.perspektive3d = view;
+        data->WriteReportPictures();
+        data->WriteData(doc.handle);
+
+        const ReportDraft draft(doc.handle);
+        ASSERT_TRUE(draft.IsValid());
+        const bralcalc::BralInput input = bralcalc::ReadInput(doc.handle);
+        const bralcalc::ReportPictures drawn = bralcalc::DrawReportPictures(input, draft);
+        const std::string module2D = bytesOf(dir.file(data->steu.skizze2d_datei));
+        const std::string module3D = bytesOf(dir.file(data->steu.skizze3d_datei));
+        ASSERT_FALSE(module2D.empty());
+        ASSERT_FALSE(module3D.empty());
+        EXPECT_TRUE(bytesOf(drawn.picture2D) == module2D);
+        EXPECT_TRUE(bytesOf(drawn.picture3D) == module3D);
+        // The stored view is taken: the picture differs from one drawn in
+        // the view a new canvas has.
+        bralcalc::BralInput unturned = input;
+        unturned.perspektive3d.clear();
+        unturned.skizze2d = 0;
+        const ReportDraft other(doc.handle);
+        EXPECT_FALSE(bytesOf(bralcalc::DrawReportPictures(unturned, other).picture3D) == module3D);
     }
 }

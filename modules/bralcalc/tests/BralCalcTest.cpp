@@ -50,6 +50,12 @@ std::vector<std::string> children(QVDOMHANDLE e) {
 
 using Names = std::vector<std::string>;
 
+std::size_t countOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 // A 1 x 1 pixel PNG picture.
 const unsigned char kPng[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
                               0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
@@ -240,13 +246,15 @@ TEST(BralCalc, ReplacesAnEarlierResult) {
 }
 
 // The report under the frame's output name: the stored variable table, the
-// model's nodes, the clauses of the checks, what was not computed, the 2D
-// picture found beside the position and the missing 3D picture named.
+// model's nodes, the clauses of the checks, what was not computed, and the
+// two sketches drawn for the report (the 2D sketch a metafile, the 3D sketch
+// a bitmap, embedded as PNG); a picture file beside the position, even one
+// the sketch settings name, is not taken.
 TEST(BralCalc, ReportHoldsModelChecksAndPictures) {
     TempDir dir;
     dir.write("konsole2D.png", std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
     Position p = bral_testing::ShortCorbel();
-    p.skizze2d = "C:\\elsewhere\\konsole2D.png";  // only the file name counts
+    p.skizze2d = "konsole2D.png";
     p.skizze3d = "konsole3D.bmp";
     const QVDOMHANDLE doc = MakeDocument(p, dir.file("Konsole.QVX"));
     dir.write("vardef.rtf", "{\\rtf1\\ansi Variablentabelle b = 30\\par}");
@@ -259,10 +267,43 @@ TEST(BralCalc, ReportHoldsModelChecksAndPictures) {
     for (const char* expected :
          {"Variablentabelle b = 30", "{\\b QV-BRAL}", "K1", "K2", "K3", "EC2 J.3 (2)", "EC2 J.3 (3), k1 = 0,25",
           "EC2 6.5.2 (2), (6.56)", "EC2 6.5.4 (4) b), (6.61), k2 = 0,85", "407.03", "942.82", "11.75",
-          "Knoten- und Elementanzahl: kein Elementmodell", "Zugband unten (Zugkraft, Bewehrung, Stabzahl)", "\\pngblip", "konsole3D.bmp"})
+          "Knoten- und Elementanzahl: kein Elementmodell", "Zugband unten (Zugkraft, Bewehrung, Stabzahl)", "Skizzen"})
         EXPECT_NE(rtf.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(countOf(rtf, "\\emfblip"), 1u);
+    EXPECT_EQ(countOf(rtf, "\\pngblip"), 1u);
+    // The PNG embedded is the 800 x 600 picture drawn, not the 1 x 1 one
+    // beside the position (their headers: "IHDR", width, height, depth 8).
+    EXPECT_NE(rtf.find("49484452000003200000025808"), std::string::npos);
+    EXPECT_EQ(rtf.find("49484452000000010000000108"), std::string::npos);
+    EXPECT_EQ(rtf.find("nicht gefunden"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf.vardef.rtf")));
+    for (const char* picture : {"Konsole2D.emf", "Konsole3D.bmp", "konsole3D.bmp"})
+        EXPECT_FALSE(std::filesystem::exists(dir.file(picture))) << picture;
     QVDOM_CloseDoc(doc);
+}
+
+// The sketch switches of the control values choose the report's pictures:
+// each switch its picture, none of them no "Skizzen" at all.
+TEST(BralCalc, ReportDrawsTheSketchesTheSwitchesAskFor) {
+    const struct {
+        int skizze2d, skizze3d;
+        std::size_t emf, png;
+    } cases[] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skizze2d) + " " + std::to_string(c.skizze3d));
+        TempDir dir;
+        const QVDOMHANDLE doc = MakeDocument(bral_testing::ShortCorbel(), dir.file("Konsole.QVX"));
+        const QVDOMHANDLE steu = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "steu");
+        QVDOM_SetInt(steu, "skizze2d", c.skizze2d);
+        QVDOM_SetInt(steu, "skizze3d", c.skizze3d);
+        EXPECT_EQ(bralcalc::Calculate(doc, 1), 1);
+        const std::string rtf = ReadFileBytes(dir.file("Konsole.rtf"));
+        ASSERT_FALSE(rtf.empty());
+        EXPECT_EQ(countOf(rtf, "\\emfblip"), c.emf);
+        EXPECT_EQ(countOf(rtf, "\\pngblip"), c.png);
+        EXPECT_EQ(rtf.find("Skizzen") != std::string::npos, c.skizze2d || c.skizze3d);
+        QVDOM_CloseDoc(doc);
+    }
 }
 
 // An output that cannot open the report (a locked or unwritable output
@@ -288,30 +329,6 @@ TEST(BralCalc, ReportThatCannotBeWrittenIsToldToTheCaller) {
     EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message"), "vorher");
     EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf")));
     QVDOM_CloseDoc(doc);
-}
-
-// Sketch names are file names as written, always beside the position: a
-// name with "*" is no pattern (the position "a*.qvx" named its pictures
-// "a*2D.emf" and took those of "ab.qvx" too), and a folder in the name is
-// not followed.
-TEST(BralReport, FindsSketchPicturesBesideThePosition) {
-    TempDir dir;
-    dir.write("ab2D.emf", "x");
-    dir.write("a*2D.emf", "x");
-    dir.write("other.emf", "x");
-    const std::string position = dir.file("a*.qvx");
-    bralcalc::SketchPicture found = bralcalc::FindSketchPicture(position, "a*2D.emf");
-    EXPECT_EQ(found.path, dir.file("a*2D.emf"));
-    EXPECT_TRUE(found.found);
-    found = bralcalc::FindSketchPicture(position, "a?2D.emf");
-    EXPECT_EQ(found.path, dir.file("a?2D.emf"));
-    EXPECT_FALSE(found.found);
-    found = bralcalc::FindSketchPicture(position, "none3D.bmp");
-    EXPECT_FALSE(found.found);
-    found = bralcalc::FindSketchPicture(position, "../other.emf");
-    EXPECT_EQ(found.path, dir.file("other.emf"));
-    EXPECT_TRUE(found.found);
-    EXPECT_FALSE(bralcalc::FindSketchPicture(position, "sub/..").found);
 }
 
 // A damaged file that never passed the module's input check: a number

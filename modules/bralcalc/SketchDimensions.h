@@ -5,6 +5,7 @@
 // colours of the bodies, and the point table built from them. Lengths are in
 // the unit of the geometry input (cm).
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "helpers/XYRecords.h"
