@@ -2,7 +2,8 @@
 // The data object of one cross-section position in the module: the position
 // as the calculation reads it (rovacalc/RovaRecord.h) with the links to
 // the windows that show it, and the drawing of its section into the
-// preview's 2D and 3D views (RovaSketch2D.cpp, RovaSketch3D.cpp).
+// preview's 2D and 3D views (RovaSketch2D.cpp, RovaSketch3D.cpp; the
+// sketches themselves are the calculation's, rovacalc/RovaSketch.h).
 #include "qvdom/qvdom.h"
 #include "rovacalc/RovaRecord.h"
 
@@ -28,35 +29,18 @@ public:
     int AddCollective(int index);
     int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
     // The 2D sketch: outline, reinforcement, dimensions and caption in the
-    // preview's 2D view. It rewrites the outline points ("Punkte"), the
-    // centroid and, in edge picking (interaction mode 2), the edge lengths of
-    // circles, rings and T-beams; fills the default names of a position
-    // without any. Nothing without a 2D view.
+    // preview's 2D view (RovaDrawSketch2D). It rewrites the outline points
+    // ("Punkte"), the centroid and, in edge picking (interaction mode 2), the
+    // edge lengths of circles, rings and T-beams; fills the default names of
+    // a position without any (RovaKeepSketchOutline). Nothing without a 2D
+    // view.
     void Draw2D(int flag) override;
     // The 3D sketch: the extruded section, its bars and the loads of the
-    // current collective in the preview's 3D view. Nothing without a 3D view.
+    // current collective in the preview's 3D view (RovaDrawSketch3D); fills
+    // the default names of a position without any. Nothing without a 3D view.
     void Draw3D(int flag) override;
-    // The sketches of each kind into a view; false when the position's lists
-    // are shorter than the kind needs (the sketch stopped there).
-    bool DrawRectangle2D(CQuorvis2D* view);
-    bool DrawTBeam2D(CQuorvis2D* view);
-    bool DrawCircle2D(CQuorvis2D* view);
-    bool DrawRing2D(CQuorvis2D* view);
-    bool DrawPlate2D(CQuorvis2D* view);
-    bool DrawEdgeBars2D(CQuorvis2D* view);
-    bool DrawRectangle3D(CQuorvis3D* view);
-    bool DrawTBeam3D(CQuorvis3D* view);
-    bool DrawCircle3D(CQuorvis3D* view);
-    bool DrawRing3D(CQuorvis3D* view);
-    bool DrawPlate3D(CQuorvis3D* view);
-    bool DrawEdgeBars3D(CQuorvis3D* view);
-    bool DrawLoads3D(CQuorvis3D* view);
-    // Fills the unset dimensions from the set ones: values[n], ratios[n x n]
-    // row by row, ratios[i][k] = value i / value k, the diagonal +1 for a set
-    // and -1 for an unset dimension. All unset: dimension 0 takes the default
-    // and counts as set. An unset dimension takes its ratio to the next set
-    // dimension after it whose value is above 0, one after the last such its
-    // ratio to that last; a set value of 0 or less is never a reference.
+    // The estimate of unset dimensions the sketches make
+    // (RovaEstimateDimensions, rovacalc/RovaSectionOutline.h).
     static void EstimateDimensions(float* values, float* ratios, int n, float defaultValue);
     // The 2D view's hover event: an empty hover text.
     void OnGraphHover(long tag, double x, double y);

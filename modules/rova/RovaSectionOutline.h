@@ -1,87 +1,16 @@
 #pragma once
-// The section of a cross-section position as its sketches take it, without
-// drawing anything: the dimensions of the standard kinds (unset ones
-// estimated from the set ones), the outline the 2D sketch draws and the
-// calculation uses, the lengths of its edges and its centroid. Also the line
-// clipping of the plate body's bars.
-#include <array>
-#include <string>
-#include <vector>
-
+// The section outline (rovacalc/RovaSectionOutline.h) of the module's data
+// object, as its dialogs build it: a position without any open-dimension
+// names first takes the names of its kind, as the sketches give them.
 #include "rova/CRovaData.h"
+#include "rovacalc/RovaSectionOutline.h"
 
-struct RovaSectionOutline {
-    // The kind as drawn: kRechteck (also for every kind without a sketch of
-    // its own), kPlattenbalken, kKreis, kKreisring or kPlatte.
-    int kind = CRovaData::kRechteck;
-    // Rectangle and plate: height and width (cm).
-    double h = 0.0, b = 0.0;
-    // T-beam: the twelve dimensions in the order of their names (hpl, hvl,
-    // hs, bpl, bvl, bsl, bs, bsr, bvr, bpr, hvr, hpr) and the sums the
-    // outline is built from: A = bpl + bvl, B = A + bsl, C = B + bs,
-    // F = C + bsr, H = F + bvr, W = H + bpr (total width), D = hpl + hvl,
-    // E = D + hs (total height), G = hvr + hpr, K = max(D, G).
-    std::array<double, 12> t{};
-    double A = 0, B = 0, C = 0, F = 0, H = 0, W = 0, D = 0, E = 0, G = 0, K = 0;
-    // Circle: radius; ring: outer radius and wall thickness (cm).
-    double r = 0.0, wall = 0.0;
-    // The outline (n points, section coordinates y to the right, z down),
-    // the length of edge i from point i to point i + 1 (the last edge closes
-    // it) and the centroid (0, 0 for an outline without area).
-    std::vector<double> y, z;
-    std::vector<double> edges;
-    double xs = 0.0, ys = 0.0;
-};
+// The kind's default names for a position without names, then its outline;
+// false, with nothing built, when its lists are shorter than the kind needs.
+inline bool BuildSectionOutline(CRovaData& data, RovaSectionOutline& out, bool withEdgeValues) {
+    RovaFillDefaultNames(data.rec.ein);
+    return BuildSectionOutline(data.rec.ein, out, withEdgeValues);
+}
 
-// The T-beam's dimension names in their order.
-enum TBeamDimension { kHpl, kHvl, kHs, kBpl, kBvl, kBsl, kBs, kBsr, kBvr, kBpr, kHvr, kHpr, kTBeamDimensions };
-
-// The kind a section is drawn as (any kind without a sketch of its own as rectangle).
-int SketchKind(int querschnitt);
-
-// Fills the open-dimension names and the edge values with the kind's defaults
-// when the position has no names (as every sketch does), then builds the
-// outline of the kind. False, with nothing built, when the position's lists
-// are shorter than the kind needs; the T-beam's edge values are needed only
-// for edge picking (withEdgeValues).
-bool BuildSectionOutline(CRovaData& data, RovaSectionOutline& out, bool withEdgeValues);
-
-// The edge values a section's edge reinforcement is laid along, as edge
-// picking stores them: the lengths of the outline's edges from the kind's
-// first edge value on (T-beam 0, circle 1, ring 2; the rectangle's and the
-// plate's edge values are their dimensions). Only a section whose every
-// dimension is entered is measured; false, with nothing stored, otherwise.
-bool StoreEdgeLengths(CRovaData& data);
-
-// n points of a circle of radius r: (r sin a, r cos a), a from 0 in steps.
-void CirclePoints(double r, int n, double step, std::vector<double>& y, std::vector<double>& z);
-
-// The lengths of the closed outline's edges and its centroid, into out.
-void MeasureOutline(RovaSectionOutline& out);
-
-// Entry and exit point (outX, outY) of the line through (xa, ya) and
-// (xb, yb) with the rectangle from (-margin, -margin) to (width + margin,
-// height + margin), found by stepping along x (ClipLineToRectX) or y
-// (ClipLineToRectY) in hundredths and testing each point against the
-// rectangle as a region; coordinates are truncated to hundredths. A line
-// that leaves only with the last step leaves at the last point tested.
-// FALSE when no point tested lies inside.
-BOOL ClipLineToRectX(float xa, float ya, float xb, float yb, float width, float height, float margin, float outX[2],
-                     float outY[2]);
-BOOL ClipLineToRectY(float xa, float ya, float xb, float yb, float width, float height, float margin, float outX[2],
-                     float outY[2]);
-
-// One bar of the edge reinforcement as the sketches draw it: its centre in
-// the outline's coordinates and its radius (cm).
-struct RovaSketchBar {
-    double y = 0.0, z = 0.0, r = 0.0;
-};
-
-// The bars of the position's edge reinforcement where the calculation lays
-// them (RovaPlaceEdgeBars on the section the kernel builds from the
-// position's dimensions), moved into the outline's coordinates: the
-// kernel's section is the outline mirrored in y, its first point on the
-// outline's first. None where the kernel cannot build the section (a
-// dimension still open) or lays no bar for a record; the start and end
-// points a record stores are not read.
-std::vector<RovaSketchBar> RovaSketchBars(const CRovaData& data, const RovaSectionOutline& outline);
+// The position's edge lengths as edge picking stores them (StoreEdgeLengths).
+inline bool StoreEdgeLengths(CRovaData& data) { return StoreEdgeLengths(data.rec.ein); }

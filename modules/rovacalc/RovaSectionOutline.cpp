@@ -1,4 +1,4 @@
-#include "rova/RovaSectionOutline.h"
+#include "rovacalc/RovaSectionOutline.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,29 +44,7 @@ constexpr float kTBeamRatios[kTBeamDimensions][kTBeamDimensions] = {
 };
 constexpr float kTBeamDefault = 20.0f;
 
-// The kind's default names and the size of its edge-value list, set when
-// the position has no names at all; the T-beam has none (its page makes them).
-bool FillDefaults(CRovaData& d, int kind) {
-    if (!d.rec.ein.m_Namen.empty()) return true;
-    switch (kind) {
-        case CRovaData::kRechteck:
-        case CRovaData::kPlatte:
-            d.rec.ein.m_Namen = {T("Höhe"), T("Breite")};
-            d.rec.ein.m_Liniendaten.resize(4);
-            return true;
-        case CRovaData::kKreis:
-            d.rec.ein.m_Namen = {T("Durchmesser")};
-            d.rec.ein.m_Liniendaten.resize(21);
-            return true;
-        case CRovaData::kKreisring:
-            d.rec.ein.m_Namen = {T("Außendurchmesser"), T("Innendurchmesser")};
-            d.rec.ein.m_Liniendaten.resize(22);
-            return true;
-        default: return false;
-    }
-}
-
-bool Set(const CRovaData& d, std::size_t name) { return d.rec.ein.m_Namen[name].empty(); }
+bool Set(const RovaInput& in, std::size_t name) { return in.m_Namen[name].empty(); }
 
 void Rectangle(RovaSectionOutline& o) {
     o.y = {o.b, o.b, 0.0, 0.0};
@@ -77,15 +55,35 @@ void Rectangle(RovaSectionOutline& o) {
 
 int SketchKind(int querschnitt) {
     switch (querschnitt) {
-        case CRovaData::kPlattenbalken:
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring:
-        case CRovaData::kPlatte: return querschnitt;
-        default: return CRovaData::kRechteck;
+        case RovaInput::kPlattenbalken:
+        case RovaInput::kKreis:
+        case RovaInput::kKreisring:
+        case RovaInput::kPlatte: return querschnitt;
+        default: return RovaInput::kRechteck;
     }
 }
 
-void CRovaData::EstimateDimensions(float* values, float* ratios, int n, float defaultValue) {
+bool RovaFillDefaultNames(RovaInput& in) {
+    if (!in.m_Namen.empty()) return true;
+    switch (SketchKind(in.m_Querschnitt)) {
+        case RovaInput::kRechteck:
+        case RovaInput::kPlatte:
+            in.m_Namen = {T("Höhe"), T("Breite")};
+            in.m_Liniendaten.resize(4);
+            return true;
+        case RovaInput::kKreis:
+            in.m_Namen = {T("Durchmesser")};
+            in.m_Liniendaten.resize(21);
+            return true;
+        case RovaInput::kKreisring:
+            in.m_Namen = {T("Außendurchmesser"), T("Innendurchmesser")};
+            in.m_Liniendaten.resize(22);
+            return true;
+        default: return false;
+    }
+}
+
+void RovaEstimateDimensions(float* values, float* ratios, int n, float defaultValue) {
     if (!values || !ratios || n <= 0) return;
     const auto M = [ratios, n](int i, int k) -> float& {
         return ratios[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(k)];
@@ -139,94 +137,116 @@ void MeasureOutline(RovaSectionOutline& o) {
     }
 }
 
-bool StoreEdgeLengths(CRovaData& d) {
-    if (d.rec.ein.m_Namen.empty()) return false;
-    for (const std::string& name : d.rec.ein.m_Namen)
+int FirstEdgeValue(int kind) {
+    switch (kind) {
+        case RovaInput::kPlattenbalken: return 0;
+        case RovaInput::kKreis: return 1;
+        case RovaInput::kKreisring: return 2;
+        default: return -1;
+    }
+}
+
+bool StoreEdgeLengths(RovaInput& in) {
+    if (in.m_Namen.empty()) return false;
+    for (const std::string& name : in.m_Namen)
         if (!name.empty()) return false;
     RovaSectionOutline o;
-    if (!BuildSectionOutline(d, o, true)) return false;
-    const int first = o.kind == CRovaData::kPlattenbalken ? 0
-                      : o.kind == CRovaData::kKreis       ? 1
-                      : o.kind == CRovaData::kKreisring   ? 2
-                                                          : -1;
+    if (!BuildSectionOutline(in, o, true)) return false;
+    const int first = FirstEdgeValue(o.kind);
     if (first < 0) return true;
-    if (d.rec.ein.m_Liniendaten.size() < static_cast<std::size_t>(first) + o.edges.size()) return false;
+    if (in.m_Liniendaten.size() < static_cast<std::size_t>(first) + o.edges.size()) return false;
     for (std::size_t a = 0; a < o.edges.size(); ++a)
-        d.rec.ein.m_Liniendaten[static_cast<std::size_t>(first) + a] = o.edges[a];
+        in.m_Liniendaten[static_cast<std::size_t>(first) + a] = o.edges[a];
     return true;
 }
 
-bool BuildSectionOutline(CRovaData& d, RovaSectionOutline& o, bool withEdgeValues) {
-    o = RovaSectionOutline();
-    o.kind = SketchKind(d.rec.ein.m_Querschnitt);
-    FillDefaults(d, o.kind);
-    const std::vector<CDouble>& ev = d.rec.ein.m_Liniendaten;
-    switch (o.kind) {
-        case CRovaData::kRechteck:
-        case CRovaData::kPlatte: {
-            if (d.rec.ein.m_Namen.size() < 2 || ev.size() < 4) return false;
-            float v[2] = {static_cast<float>(ev[0].GetValue()), static_cast<float>(ev[1].GetValue())};
-            float m[4] = {Set(d, 0) ? 1.0f : -1.0f, kHeightPerWidth, kWidthPerHeight, Set(d, 1) ? 1.0f : -1.0f};
-            CRovaData::EstimateDimensions(v, m, 2, kRectangleDefault);
-            o.h = v[0];
-            o.b = v[1];
-            Rectangle(o);
-            break;
+namespace {
+
+// The outlines of each kind from the position's names and edge values; false
+// when its lists are shorter than the kind needs.
+bool BuildRectangle(const RovaInput& in, RovaSectionOutline& o) {
+    const std::vector<CDouble>& ev = in.m_Liniendaten;
+    if (in.m_Namen.size() < 2 || ev.size() < 4) return false;
+    float v[2] = {static_cast<float>(ev[0].GetValue()), static_cast<float>(ev[1].GetValue())};
+    float m[4] = {Set(in, 0) ? 1.0f : -1.0f, kHeightPerWidth, kWidthPerHeight, Set(in, 1) ? 1.0f : -1.0f};
+    RovaEstimateDimensions(v, m, 2, kRectangleDefault);
+    o.h = v[0];
+    o.b = v[1];
+    Rectangle(o);
+    return true;
+}
+
+bool BuildTBeam(const RovaInput& in, RovaSectionOutline& o, bool withEdgeValues) {
+    if (in.m_Namen.size() < kTBeamDimensions || in.m_MassLiniendaten.size() < kTBeamDimensions) return false;
+    if (withEdgeValues && in.m_Liniendaten.size() < 10) return false;
+    float v[kTBeamDimensions];
+    float m[kTBeamDimensions * kTBeamDimensions];
+    for (int i = 0; i < kTBeamDimensions; ++i) {
+        v[i] = static_cast<float>(in.m_MassLiniendaten[static_cast<std::size_t>(i)].GetValue());
+        for (int k = 0; k < i; ++k) {
+            m[i * kTBeamDimensions + k] = kTBeamRatios[i][k];
+            m[k * kTBeamDimensions + i] = 1.0f / kTBeamRatios[i][k];
         }
-        case CRovaData::kPlattenbalken: {
-            if (d.rec.ein.m_Namen.size() < kTBeamDimensions || d.rec.ein.m_MassLiniendaten.size() < kTBeamDimensions)
-                return false;
-            if (withEdgeValues && ev.size() < 10) return false;
-            float v[kTBeamDimensions];
-            float m[kTBeamDimensions * kTBeamDimensions];
-            for (int i = 0; i < kTBeamDimensions; ++i) {
-                v[i] = static_cast<float>(d.rec.ein.m_MassLiniendaten[static_cast<std::size_t>(i)].GetValue());
-                for (int k = 0; k < i; ++k) {
-                    m[i * kTBeamDimensions + k] = kTBeamRatios[i][k];
-                    m[k * kTBeamDimensions + i] = 1.0f / kTBeamRatios[i][k];
-                }
-                m[i * kTBeamDimensions + i] = Set(d, static_cast<std::size_t>(i)) ? 1.0f : -1.0f;
-            }
-            CRovaData::EstimateDimensions(v, m, kTBeamDimensions, kTBeamDefault);
-            for (int i = 0; i < kTBeamDimensions; ++i) o.t[static_cast<std::size_t>(i)] = v[i];
-            const auto& t = o.t;
-            o.A = t[kBpl] + t[kBvl];
-            o.B = o.A + t[kBsl];
-            o.C = o.B + t[kBs];
-            o.F = o.C + t[kBsr];
-            o.H = o.F + t[kBvr];
-            o.W = o.H + t[kBpr];
-            o.D = t[kHpl] + t[kHvl];
-            o.E = o.D + t[kHs];
-            o.G = t[kHvr] + t[kHpr];
-            o.K = std::max(o.D, o.G);
-            o.y = {o.C, o.F, o.H, o.W, o.W, 0.0, 0.0, t[kBpl], o.A, o.B};
-            o.z = {o.E, o.G, t[kHpr], t[kHpr], 0.0, 0.0, t[kHpl], t[kHpl], o.D, o.E};
-            break;
-        }
-        case CRovaData::kKreis:
-            if (d.rec.ein.m_Namen.empty() || ev.size() < 21) return false;
-            o.r = Set(d, 0) ? 0.5 * ev[0].GetValue() : 20.0;
-            CirclePoints(o.r, kCirclePoints, kCircleStep, o.y, o.z);
-            break;
-        case CRovaData::kKreisring: {
-            if (d.rec.ein.m_Namen.size() < 2 || ev.size() < 22) return false;
-            const bool outer = Set(d, 0), inner = Set(d, 1);
-            if (outer) {
-                o.r = 0.5 * ev[0].GetValue();
-                o.wall = inner ? o.r - 0.5 * ev[1].GetValue() : 0.2 * o.r;
-            } else if (inner) {
-                o.r = 0.625 * ev[1].GetValue();
-                o.wall = o.r - 0.5 * ev[1].GetValue();
-            } else {
-                o.r = 20.0;
-                o.wall = 4.0;
-            }
-            CirclePoints(o.r, kCirclePoints, kCircleStep, o.y, o.z);
-            break;
-        }
-        default: return false;
+        m[i * kTBeamDimensions + i] = Set(in, static_cast<std::size_t>(i)) ? 1.0f : -1.0f;
     }
+    RovaEstimateDimensions(v, m, kTBeamDimensions, kTBeamDefault);
+    for (int i = 0; i < kTBeamDimensions; ++i) o.t[static_cast<std::size_t>(i)] = v[i];
+    const auto& t = o.t;
+    o.A = t[kBpl] + t[kBvl];
+    o.B = o.A + t[kBsl];
+    o.C = o.B + t[kBs];
+    o.F = o.C + t[kBsr];
+    o.H = o.F + t[kBvr];
+    o.W = o.H + t[kBpr];
+    o.D = t[kHpl] + t[kHvl];
+    o.E = o.D + t[kHs];
+    o.G = t[kHvr] + t[kHpr];
+    o.K = std::max(o.D, o.G);
+    o.y = {o.C, o.F, o.H, o.W, o.W, 0.0, 0.0, t[kBpl], o.A, o.B};
+    o.z = {o.E, o.G, t[kHpr], t[kHpr], 0.0, 0.0, t[kHpl], t[kHpl], o.D, o.E};
+    return true;
+}
+
+bool BuildCircle(const RovaInput& in, RovaSectionOutline& o) {
+    if (in.m_Namen.empty() || in.m_Liniendaten.size() < 21) return false;
+    o.r = Set(in, 0) ? 0.5 * in.m_Liniendaten[0].GetValue() : 20.0;
+    CirclePoints(o.r, kCirclePoints, kCircleStep, o.y, o.z);
+    return true;
+}
+
+bool BuildRing(const RovaInput& in, RovaSectionOutline& o) {
+    const std::vector<CDouble>& ev = in.m_Liniendaten;
+    if (in.m_Namen.size() < 2 || ev.size() < 22) return false;
+    const bool outer = Set(in, 0), inner = Set(in, 1);
+    if (outer) {
+        o.r = 0.5 * ev[0].GetValue();
+        o.wall = inner ? o.r - 0.5 * ev[1].GetValue() : 0.2 * o.r;
+    } else if (inner) {
+        o.r = 0.625 * ev[1].GetValue();
+        o.wall = o.r - 0.5 * ev[1].GetValue();
+    } else {
+        o.r = 20.0;
+        o.wall = 4.0;
+    }
+    CirclePoints(o.r, kCirclePoints, kCircleStep, o.y, o.z);
+    return true;
+}
+
+}  // namespace
+
+bool BuildSectionOutline(const RovaInput& in, RovaSectionOutline& o, bool withEdgeValues) {
+    o = RovaSectionOutline();
+    o.kind = SketchKind(in.m_Querschnitt);
+    bool built = false;
+    switch (o.kind) {
+        case RovaInput::kRechteck:
+        case RovaInput::kPlatte: built = BuildRectangle(in, o); break;
+        case RovaInput::kPlattenbalken: built = BuildTBeam(in, o, withEdgeValues); break;
+        case RovaInput::kKreis: built = BuildCircle(in, o); break;
+        case RovaInput::kKreisring: built = BuildRing(in, o); break;
+        default: break;
+    }
+    if (!built) return false;
     MeasureOutline(o);
     return true;
 }
@@ -308,16 +328,16 @@ BOOL ClipLineToRectY(float xa, float ya, float xb, float yb, float width, float 
                           outX, outY);
 }
 
-std::vector<RovaSketchBar> RovaSketchBars(const CRovaData& data, const RovaSectionOutline& outline) {
+std::vector<RovaSketchBar> RovaSketchBars(const RovaInput& in, const RovaSectionOutline& outline) {
     std::vector<RovaSketchBar> bars;
     RovaKernelSection section;
-    if (outline.y.empty() || !RovaBuildKernelSection(data.rec.ein, section) || section.y.empty()) return bars;
+    if (outline.y.empty() || !RovaBuildKernelSection(in, section) || section.y.empty()) return bars;
     // Kernel (y, z) to outline: y mirrored, both shifted so that the first
     // points meet.
     const double cy = outline.y[0] + section.y[0], cz = outline.z[0] - section.z[0];
-    const std::vector<int> edges = RovaKernelEdges(data.rec.ein);
+    const std::vector<int> edges = RovaKernelEdges(in);
     for (std::size_t row = 0; row < edges.size(); ++row)
-        for (const CRovaData::QData::S_Rand& r : data.rec.ein.m_Rand) {
+        for (const RovaInput::QData::S_Rand& r : in.m_Rand) {
             if (r.kante != edges[row]) continue;
             for (const RovaBarPoint& p : RovaPlaceEdgeBars(section, static_cast<int>(row), r))
                 bars.push_back({cy - p.y, cz + p.z, r.durchmesser * 0.05});
