@@ -4,7 +4,6 @@
 
 #include "frame/CalcRoutine.h"
 #include "lito/CLitoData.h"
-#include "lito/LitoReportPictures.h"
 #include "litocalc/LitoReport.h"
 
 namespace {
@@ -66,11 +65,9 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
         data.WriteData(run.Document());
         if (!done) return RoutineResult::Stopped(riss.m_stopMessage);
         if (run.WithOutput()) {
-            // The calculation library writes the report; the pictures are the module's drawings.
-            LitoReportPictures pictures(data);
+            // The calculation library writes the report with its pictures.
             CRtf_Lito_Ausgabe report;
             report.m_pData = &data;
-            report.m_pictures = pictures.Drawer();
             if (output) report.m_pOutput = output;
             if (!report.Write(run.Document(), run.Report(), kStartPage, kOpenFlag, kOpenMode)) {
                 run.Tell(report.m_failure);

@@ -53,10 +53,13 @@ void CRissBem::ClearResults() {
     Acteff.m_parser = parser;
 }
 
-int CRissBem::BarDiameter_mm() const {
+int CRissBem::BarDiameter_mm() const { return BarDiameter_mm(*this); }
+
+int CRissBem::BarDiameter_mm(const RissEingabe& in) {
     std::vector<std::string> bars;
     mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
-    return IndexIn(DurchmesserID, bars.size()) ? std::atoi(bars[static_cast<std::size_t>(DurchmesserID)].c_str()) : 0;
+    return IndexIn(in.DurchmesserID, bars.size()) ? std::atoi(bars[static_cast<std::size_t>(in.DurchmesserID)].c_str())
+                                                  : 0;
 }
 
 double CRissBem::Interpolate(const double* values, const double* abscissae, int count, double x) {
@@ -315,13 +318,15 @@ double CRissBem::ModulusFactor(double age_h) {
     return Interpolate(riss_tables::kModulusFactor, riss_tables::kAge_h, 7, age_h);
 }
 
-double CRissBem::ConcreteUnitWeight_kNm3() const {
-    const std::string norm = LitoMaterialNorm(Norm);
+double CRissBem::ConcreteUnitWeight_kNm3() const { return ConcreteUnitWeight_kNm3(*this); }
+
+double CRissBem::ConcreteUnitWeight_kNm3(const RissEingabe& in) {
+    const std::string norm = LitoMaterialNorm(in.Norm);
     if (norm.empty()) return 0;
     std::vector<std::string> concretes;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
-    if (!IndexIn(BetonID, concretes.size())) return 0;
-    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)])
+    if (!IndexIn(in.BetonID, concretes.size())) return 0;
+    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(in.BetonID)])
                         .GetValue("gamma"));
 }
 
@@ -340,7 +345,11 @@ double CRissBem::BendingShare(double M, double F, double h, double d1) {
     return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
 }
 
-bool CRissBem::SlabHasFriction() const { return std::fabs(Fnue * (ZugArt == 0 ? 2 : 1)) >= 0.001; }
+bool CRissBem::SlabHasFriction() const { return SlabHasFriction(*this, *this); }
+
+bool CRissBem::SlabHasFriction(const RissEingabe& in, const RissErgebnis& erg) {
+    return std::fabs(erg.Fnue * (in.ZugArt == 0 ? 2 : 1)) >= 0.001;
+}
 
 double CRissBem::SlabRestraintForce() const { return bUnterBoden == 1 && Fnue > Funter ? Funter : Fnue; }
 
@@ -469,11 +478,21 @@ const char* CRissBem::BarSpacingClause(DesignCode norm) {
 
 double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
 
-bool CRissBem::ReinforcementSuffices() const { return !(erfAs > 0) || erfAs <= vorhAs + 0.005; }
+bool CRissBem::ReinforcementSuffices() const { return ReinforcementSuffices(*this); }
 
-bool CRissBem::CrackWidthHolds() const { return !(erfAs > 0) || vorhRiss <= zulwk.GetValue() + 1e-9; }
+bool CRissBem::CrackWidthHolds() const { return CrackWidthHolds(*this, *this); }
 
-bool CRissBem::BarsFit() const { return !(erfAs > 0) || aLicht >= aLichtMin; }
+bool CRissBem::BarsFit() const { return BarsFit(*this); }
+
+bool CRissBem::ReinforcementSuffices(const RissErgebnis& erg) {
+    return !(erg.erfAs > 0) || erg.erfAs <= erg.vorhAs + 0.005;
+}
+
+bool CRissBem::CrackWidthHolds(const RissEingabe& in, const RissErgebnis& erg) {
+    return !(erg.erfAs > 0) || erg.vorhRiss <= in.zulwk.GetValue() + 1e-9;
+}
+
+bool CRissBem::BarsFit(const RissErgebnis& erg) { return !(erg.erfAs > 0) || erg.aLicht >= erg.aLichtMin; }
 
 std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
     std::vector<std::string> checks;

@@ -202,6 +202,10 @@ public:
     bool ReinforcementSuffices() const;
     bool CrackWidthHolds() const;
     bool BarsFit() const;
+    // The same checks on the parts of a record.
+    static bool ReinforcementSuffices(const RissErgebnis& erg);
+    static bool CrackWidthHolds(const RissEingabe& in, const RissErgebnis& erg);
+    static bool BarsFit(const RissErgebnis& erg);
     // The checks of the last calculation that do not hold, one plain text
     // each (demand, resistance, why): the reinforcement, the crack width and
     // the clear spacing of the bars; empty when every check holds or no bars
@@ -299,10 +303,12 @@ public:
     // The unit weight of the concrete BetonID of the code's list, kN/m³, as
     // the slab's self weight is calculated with; 0 outside the list.
     double ConcreteUnitWeight_kNm3() const;
+    static double ConcreteUnitWeight_kNm3(const RissEingabe& in);
 
     // Whether the last slab calculation found friction on the subsoil (a
     // friction force of at least 0.001 kN/m before central tension halves it).
     bool SlabHasFriction() const;
+    static bool SlabHasFriction(const RissEingabe& in, const RissErgebnis& erg);
     // The slab's restraint force before the minimum (kN/m): the friction force,
     // or the sub-base's where that is smaller, as the last calculation found them.
     double SlabRestraintForce() const;
@@ -317,6 +323,7 @@ public:
     // The bar diameter in mm at the start of the name of bar DurchmesserID of
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
     int BarDiameter_mm() const;
+    static int BarDiameter_mm(const RissEingabe& in);
 
     // Every index, dimension, load and temperature outside its range, one
     // message each (empty when all lie within); the module's input check

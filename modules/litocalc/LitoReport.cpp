@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "frame/ReportDraft.h"
+#include "graphscene/Canvas2D.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/MaterialValues.h"
 #include "system/CLogFile.h"
@@ -158,7 +159,9 @@ bool CRtf_Lito_Ausgabe::InsertPicture(const ReportDraft& draft, LitoPicture pict
     const std::string file = draft.WorkFile(m_pictureName);
     std::error_code ec;
     std::filesystem::remove(win::ToNativePath(file), ec);  // never a picture of before
-    if (!m_pictures || !m_pictures(picture, file)) return leaveOut("kein Grafikfenster");
+    if (!m_canvas) m_canvas = std::make_unique<graph2d::SceneCanvas>(kLitoPictureWidth, kLitoPictureHeight);
+    LitoDrawReportPicture(*m_canvas, picture, m_pData->m_rissBem, m_pData->m_rissBem);
+    m_canvas->SaveMetafile(file);
     if (!std::filesystem::is_regular_file(win::ToNativePath(file), ec) ||
         std::filesystem::file_size(win::ToNativePath(file), ec) == 0) {
         std::filesystem::remove(win::ToNativePath(file), ec);
