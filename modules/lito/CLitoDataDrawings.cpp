@@ -6,25 +6,25 @@
 #include "litocalc/LitoSketch.h"
 
 void CLitoData::DrawSlabSystem(graph2d::Canvas* view, BOOL withLoads) {
-    if (view) LitoDrawSlabSystem(*view, m_rissBem, withLoads != FALSE);
+    if (view) LitoDrawSlabSystem(*view, m_rissBem.ein, withLoads != FALSE);
 }
 
 void CLitoData::DrawWallSystem(graph2d::Canvas* view, BOOL) {
-    if (view) LitoDrawWallSystem(*view, m_rissBem);
+    if (view) LitoDrawWallSystem(*view, m_rissBem.ein);
 }
 
 void CLitoData::DrawSlab3D(graph3d::Canvas* view) {
-    if (view) LitoDrawSlab3D(*view, m_rissBem);
+    if (view) LitoDrawSlab3D(*view, m_rissBem.ein);
 }
 
 void CLitoData::DrawWall3D(graph3d::Canvas* view) {
-    if (view) LitoDrawWall3D(*view, m_rissBem);
+    if (view) LitoDrawWall3D(*view, m_rissBem.ein);
 }
 
 void CLitoData::DrawSlabReinforcement(graph2d::Canvas* view) {
-    if (view) LitoDrawSlabReinforcement(*view, m_rissBem, m_rissBem);
+    if (view) LitoDrawSlabReinforcement(*view, m_rissBem.ein, m_rissBem.erg);
 }
 
 void CLitoData::DrawWallReinforcement(graph2d::Canvas* view) {
-    if (view) LitoDrawWallReinforcement(*view, m_rissBem, m_rissBem);
+    if (view) LitoDrawWallReinforcement(*view, m_rissBem.ein, m_rissBem.erg);
 }

@@ -556,11 +556,11 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         SCOPED_TRACE(f.was);
         CLitoData data;
         CRissBem& r = data.m_rissBem;
-        r.num_As = r.num_wk = 1;
-        r.num_GrenzD = r.num_Rissabstand = 0;
-        r.erfAs = f.erfAs, r.vorhAs = f.vorhAs, r.vorhRiss = f.wk;
-        r.zulwk = f.zulwk;
-        r.AsAbst = f.s_cm, r.aLicht = f.a_mm, r.aLichtMin = 37;
+        r.aus.num_As = r.aus.num_wk = 1;
+        r.aus.num_GrenzD = r.aus.num_Rissabstand = 0;
+        r.erg.erfAs = f.erfAs, r.erg.vorhAs = f.vorhAs, r.erg.vorhRiss = f.wk;
+        r.ein.zulwk = f.zulwk;
+        r.erg.AsAbst = f.s_cm, r.erg.aLicht = f.a_mm, r.erg.aLichtMin = 37;
         LitoRecordingRtfOutput out;
         CRtf_Lito_Ausgabe report;
         report.m_pData = &data;

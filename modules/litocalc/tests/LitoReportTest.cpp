@@ -32,7 +32,7 @@ protected:
         const QVDOMHANDLE system =
             QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_doc), "input"), "system");
         m_data.m_rissBem.ReadInput(QVDOM_FindFirstChild(system, "Rissdaten"), 2.0);
-        ASSERT_TRUE(m_data.m_rissBem.CalcBaseSlab()) << m_data.m_rissBem.m_stopMessage;
+        ASSERT_TRUE(m_data.m_rissBem.CalcBaseSlab()) << m_data.m_rissBem.meldungen.m_stopMessage;
     }
     void TearDown() override { QVDOM_CloseDoc(m_doc); }
     // The report written through the output; true when it was.
