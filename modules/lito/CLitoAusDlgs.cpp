@@ -53,8 +53,8 @@ BOOL CLitoAusNum::OnInitDialog() {
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", "CLitoAusNum", m_hWnd);
     if (m_pData) {
         const CRissBem& r = m_pData->m_rissBem;
-        const int values[] = {r.num_System, r.num_Anforderung, r.num_Mate, r.num_Last,
-                              r.num_As, r.num_GrenzD, r.num_Rissabstand, r.num_wk};
+        const int values[] = {r.aus.num_System, r.aus.num_Anforderung, r.aus.num_Mate,        r.aus.num_Last,
+                              r.aus.num_As,     r.aus.num_GrenzD,      r.aus.num_Rissabstand, r.aus.num_wk};
         for (int i = 0; i < 8; ++i) m_switches[i] = values[i];
     }
     const char* titles[] = {"Systembeschreibung", "Anforderung", "Material", "Lasten",
@@ -74,8 +74,8 @@ void CLitoAusNum::OnOK() {
     m_grid.ExchangeData(TRUE);
     if (m_pData) {
         CRissBem& r = m_pData->m_rissBem;
-        int* targets[] = {&r.num_System, &r.num_Anforderung, &r.num_Mate, &r.num_Last,
-                          &r.num_As, &r.num_GrenzD, &r.num_Rissabstand, &r.num_wk};
+        int* targets[] = {&r.aus.num_System, &r.aus.num_Anforderung, &r.aus.num_Mate,        &r.aus.num_Last,
+                          &r.aus.num_As,     &r.aus.num_GrenzD,      &r.aus.num_Rissabstand, &r.aus.num_wk};
         for (int i = 0; i < 8; ++i) *targets[i] = m_switches[i];
     }
     EndDialog(IDOK);
@@ -99,10 +99,10 @@ BOOL CLitoAusGraf::OnInitDialog() {
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", "CLitoAusGraf", m_hWnd);
     if (m_pData) {
         const CRissBem& r = m_pData->m_rissBem;
-        m_switches[0] = r.graf_System;
-        m_switches[1] = r.graf_Lasten;
-        m_switches[2] = r.graf_ErgSkizze;
-        m_bildBreite = r.BildBreite;
+        m_switches[0] = r.aus.graf_System;
+        m_switches[1] = r.aus.graf_Lasten;
+        m_switches[2] = r.aus.graf_ErgSkizze;
+        m_bildBreite = r.aus.BildBreite;
         m_bildBreite.m_parser = &m_pData->GetFormulaParser();
     }
     m_grid.RemoveAllEntries();
@@ -122,13 +122,13 @@ void CLitoAusGraf::OnOK() {
     m_grid.ExchangeData(TRUE);
     if (m_pData) {
         CRissBem& r = m_pData->m_rissBem;
-        r.graf_System = m_switches[0];
-        r.graf_Lasten = m_switches[1];
-        r.graf_ErgSkizze = m_switches[2];
-        r.BildBreite = m_bildBreite;
-        r.BildBreite.m_parser = &m_pData->GetFormulaParser();
-        const double width = r.BildBreite.GetValue();
-        if (width < 0 || width > 16) r.BildBreite = CDouble(16.0, &m_pData->GetFormulaParser());
+        r.aus.graf_System = m_switches[0];
+        r.aus.graf_Lasten = m_switches[1];
+        r.aus.graf_ErgSkizze = m_switches[2];
+        r.aus.BildBreite = m_bildBreite;
+        r.aus.BildBreite.m_parser = &m_pData->GetFormulaParser();
+        const double width = r.aus.BildBreite.GetValue();
+        if (width < 0 || width > 16) r.aus.BildBreite = CDouble(16.0, &m_pData->GetFormulaParser());
     }
     EndDialog(IDOK);
 }

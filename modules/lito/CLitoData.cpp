@@ -89,20 +89,21 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
             m_expositionsKlassen.ReadDom(HeaderNorm(), input);
             m_rissBem.ReadInput(riss, version);
             // Copies that disagree with "system" are kept to be written back and refused.
-            const int rissNorm = KernelCodeOf(m_rissBem.Norm);
+            const int rissNorm = KernelCodeOf(m_rissBem.ein.Norm);
             m_rissNormRead = QVDOM_HasAttr(riss, "Norm") && rissNorm != KernelCodeOf(m_nNorm) ? rissNorm : -1;
             m_rissBetonRead =
-                QVDOM_HasAttr(riss, "BetonID") && m_rissBem.BetonID != m_nBetonID ? m_rissBem.BetonID : -1;
+                QVDOM_HasAttr(riss, "BetonID") && m_rissBem.ein.BetonID != m_nBetonID ? m_rissBem.ein.BetonID : -1;
             m_rissStahlRead =
-                QVDOM_HasAttr(riss, "StahlID") && m_rissBem.StahlID != m_nBiegeStahlID ? m_rissBem.StahlID : -1;
+                QVDOM_HasAttr(riss, "StahlID") && m_rissBem.ein.StahlID != m_nBiegeStahlID ? m_rissBem.ein.StahlID : -1;
             m_readFaults.Missing(system, {"Norm", "BetonID", "BiegeStahlID"});
             m_readFaults.Missing(riss, m_rissBem.AbsentInput(riss, version));
             if (CRissBem::TimeFactorOfOlderFile(version))
-                m_olderFileDefault = FormatTextV(
-                    LitoTranslate("CLitoData", "Die Position der Version %.2lf speichert keinen Zeitpunkt der "
-                                               "Rissbildung: es gilt die Vorgabe \"in den ersten 3-5 Tagen\", "
-                                               "k{\\sub zt} = %.2lf."),
-                    version, m_rissBem.kzt.GetValue());
+                m_olderFileDefault =
+                    FormatTextV(LitoTranslate("CLitoData",
+                                              "Die Position der Version %.2lf speichert keinen Zeitpunkt der "
+                                              "Rissbildung: es gilt die Vorgabe \"in den ersten 3-5 Tagen\", "
+                                              "k{\\sub zt} = %.2lf."),
+                                version, m_rissBem.ein.kzt.GetValue());
             // Screen, file and report show one value: what the position does
             // not hold is derived here, for the pages and the calculation alike.
             UpdateVariables();
@@ -133,9 +134,9 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE riss = QVDOM_AddChildElement(system, "Rissdaten");
     // The record copies the system's choice; a copy read that disagrees is
     // written back as the file had it while it stands.
-    m_rissBem.Norm = m_rissNormRead >= 0 ? StoredDesignCode(m_rissNormRead) : m_nNorm;
-    m_rissBem.BetonID = m_rissBetonRead >= 0 ? m_rissBetonRead : m_nBetonID;
-    m_rissBem.StahlID = m_rissStahlRead >= 0 ? m_rissStahlRead : m_nBiegeStahlID;
+    m_rissBem.ein.Norm = m_rissNormRead >= 0 ? StoredDesignCode(m_rissNormRead) : m_nNorm;
+    m_rissBem.ein.BetonID = m_rissBetonRead >= 0 ? m_rissBetonRead : m_nBetonID;
+    m_rissBem.ein.StahlID = m_rissStahlRead >= 0 ? m_rissStahlRead : m_nBiegeStahlID;
     m_rissBem.WriteInput(riss);
 
     // The verdict the calculation stored stays with the results written back.
@@ -204,7 +205,7 @@ void CLitoData::Draw2D(int) {
     if (!sketch) return;
     CQuorvis2D& v = *sketch;
     v.Clear();
-    if (m_rissBem.Bauteil == 0)
+    if (m_rissBem.ein.Bauteil == 0)
         DrawSlabSystem(&v, TRUE);
     else
         DrawWallSystem(&v, TRUE);
@@ -219,7 +220,7 @@ void CLitoData::Draw3D(int) {
     CQuorvis3D& v = *sketch;
     v.Clear(TRUE, TRUE, TRUE);
     v.SetBackground(0xFFFFFF);
-    if (m_rissBem.Bauteil == 0)
+    if (m_rissBem.ein.Bauteil == 0)
         DrawSlab3D(&v);
     else
         DrawWall3D(&v);
@@ -236,12 +237,12 @@ bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
     // A material outside its list and a damaged material database are
     // refused before anything is calculated, with the materials the
     // position names in "system".
-    m_rissBem.Norm = m_nNorm;
-    m_rissBem.BetonID = m_nBetonID;
-    m_rissBem.StahlID = m_nBiegeStahlID;
-    const std::vector<std::string> choices = m_rissBem.MaterialIndexMessages(m_rissBem.Bauteil == 0);
+    m_rissBem.ein.Norm = m_nNorm;
+    m_rissBem.ein.BetonID = m_nBetonID;
+    m_rissBem.ein.StahlID = m_nBiegeStahlID;
+    const std::vector<std::string> choices = m_rissBem.MaterialIndexMessages(m_rissBem.ein.Bauteil == 0);
     faults.insert(faults.end(), choices.begin(), choices.end());
-    if (std::string material = m_rissBem.MaterialMessage(m_rissBem.Bauteil == 0); !material.empty())
+    if (std::string material = m_rissBem.MaterialMessage(m_rissBem.ein.Bauteil == 0); !material.empty())
         faults.push_back(std::move(material));
     // Copies of the code and materials that disagree are never calculated.
     for (std::string& copy : StoredCopiesMessages()) faults.push_back(std::move(copy));

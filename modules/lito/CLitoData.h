@@ -5,8 +5,8 @@
 // record. It reads and writes the module's part of a position document.
 //
 // Draw2D and Draw3D draw the system sketches into the preview's controls
-// (nothing without a preview); the six drawings take the control to draw
-// into, so the report draws the same into its off-screen control.
+// (nothing without a preview); the six drawings draw the record's sketches
+// (litocalc/LitoSketch.h) into the control they are given.
 #include <string>
 #include <vector>
 

@@ -27,7 +27,7 @@ std::vector<std::string> Options(std::initializer_list<const char*> texts) {
 }
 
 using Cell = LitoNumberCell;
-using R = CRissBem;
+using R = RissEingabe;
 using G = CLitoLastDlgGrid;
 
 // The slab's surcharges and, in their place, its contact pressure; the
@@ -86,10 +86,10 @@ void CLitoLastDlgGrid::InitGrid() {
 
 void CLitoLastDlgGrid::ShowKzt(int row) {
     CRissBem& r = m_pData->m_rissBem;
-    const double kzt = KztOf(r.kztid);
-    if (kzt > 0) r.kzt = CDouble(kzt, &m_pData->GetFormulaParser());
+    const double kzt = KztOf(r.ein.kztid);
+    if (kzt > 0) r.ein.kzt = CDouble(kzt, &m_pData->GetFormulaParser());
     LitoShowNumberAt(*this, kTimeFactors, row, r);
-    SetCellReadOnly(row, kValue, r.kztid == 3 ? FALSE : TRUE);
+    SetCellReadOnly(row, kValue, r.ein.kztid == 3 ? FALSE : TRUE);
 }
 
 void CLitoLastDlgGrid::Menu() {
@@ -106,17 +106,17 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         return;
     }
     CRissBem& r = m_pData->m_rissBem;
-    if (r.Bauteil == 0) {
+    if (r.ein.Bauteil == 0) {
         SetCellReadOnly(kSlabKzt, kValue, FALSE);
         m_pData->UpdateVariables();
         const char* labels[] = {"Beanspruchung",    "Eigengewicht", "Ständig",        "Veränderlich",
                                 "Bodenpressung",    "Zugbeanspruchung", "Zeitpunkt", "Zeitbeiwert kzt"};
         for (int row = kLastTyp; row <= kSlabKzt; ++row) SetTextAt(row, 0, T(labels[row]).c_str());
         SetComboItems(kLastTyp, kValue, Options({"Belastung (design)", "Bodenpressung (design)"}));
-        SetComboIndex(kLastTyp, kValue, r.LastTyp == 0 ? 0 : 1);
-        if (r.LastTyp == 0) {
-            SetCheck(kEigengewicht, kValue, r.Eigengewicht);
-            ModuleShowNumbers<CRissBem>(*this, kSlabLoads, r);
+        SetComboIndex(kLastTyp, kValue, r.ein.LastTyp == 0 ? 0 : 1);
+        if (r.ein.LastTyp == 0) {
+            SetCheck(kEigengewicht, kValue, r.ein.Eigengewicht);
+            ModuleShowNumbers<RissEingabe>(*this, kSlabLoads, r.ein);
             SetCellEnabled(kEigengewicht, kValue, TRUE);
             SetCellReadOnly(kLastG, kValue, FALSE);
             SetCellReadOnly(kLastP, kValue, FALSE);
@@ -129,13 +129,13 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
             SetCellEnabled(kEigengewicht, kValue, FALSE);
             SetCellReadOnly(kLastG, kValue, TRUE);
             SetCellReadOnly(kLastP, kValue, TRUE);
-            ModuleShowNumbers<CRissBem>(*this, kSlabPressure, r);
+            ModuleShowNumbers<RissEingabe>(*this, kSlabPressure, r.ein);
             SetCellReadOnly(kPress, kValue, FALSE);
         }
         SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegezug unten", "Biegezug oben"}));
-        SetComboIndex(kZugArt, kValue, r.ZugArt);
+        SetComboIndex(kZugArt, kValue, r.ein.ZugArt);
         SetComboItems(kSlabZeit, kValue, TimeOptions());
-        SetComboIndex(kSlabZeit, kValue, r.kztid);
+        SetComboIndex(kSlabZeit, kValue, r.ein.kztid);
         ShowKzt(kSlabKzt);
         for (int row = 0; row < kRows; ++row) SetRowVisible(row, row <= kSlabKzt ? TRUE : FALSE);
     } else {
@@ -146,9 +146,9 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         SetTextAt(kTempBeton, 0, T("Frischbetontemperatur").c_str());
         SetTextAt(kWallZeit, 0, T("Zeitpunkt").c_str());
         SetTextAt(kWallKzt, 0, T("Zeitbeiwert kzt").c_str());
-        ModuleShowNumbers<CRissBem>(*this, kWallTemperatures, r);
+        ModuleShowNumbers<RissEingabe>(*this, kWallTemperatures, r.ein);
         SetComboItems(kWallZeit, kValue, TimeOptions());
-        SetComboIndex(kWallZeit, kValue, r.kztid);
+        SetComboIndex(kWallZeit, kValue, r.ein.kztid);
         ShowKzt(kWallKzt);
     }
     AdjustLayout();
@@ -162,8 +162,8 @@ void CLitoLastDlgGrid::Redraw() {
 
 void CLitoLastDlgGrid::OnCheckChanged(int row, int column) {
     CQVIGridCtrl::OnCheckChanged(row, column);
-    if (!m_pData || row != kEigengewicht || column != kValue || m_pData->m_rissBem.LastTyp != 0) return;
-    m_pData->m_rissBem.Eigengewicht = GetCheck(row, column);
+    if (!m_pData || row != kEigengewicht || column != kValue || m_pData->m_rissBem.ein.LastTyp != 0) return;
+    m_pData->m_rissBem.ein.Eigengewicht = GetCheck(row, column);
     Redraw();
 }
 
@@ -174,24 +174,24 @@ void CLitoLastDlgGrid::OnComboSelChanged(int row, int column, int option) {
     CQVIParser* parser = &m_pData->GetFormulaParser();
     switch (row) {
         case kLastTyp:
-            r.LastTyp = option;
+            r.ein.LastTyp = option;
             if (option != 0) {
-                r.Eigengewicht = 0;
-                r.LastG = CDouble(0.0, parser);
-                r.LastP = CDouble(0.0, parser);
+                r.ein.Eigengewicht = 0;
+                r.ein.LastG = CDouble(0.0, parser);
+                r.ein.LastP = CDouble(0.0, parser);
             } else {
-                r.Press = CDouble(0.0, parser);
+                r.ein.Press = CDouble(0.0, parser);
             }
             ExchangeData(FALSE);
             Redraw();
             break;
         case kZugArt:
-            r.ZugArt = option;
+            r.ein.ZugArt = option;
             ExchangeData(FALSE);
             break;
         case kSlabZeit:
         case kWallZeit:
-            r.kztid = option;
+            r.ein.kztid = option;
             ExchangeData(FALSE);
             break;
         default: break;
@@ -204,14 +204,14 @@ void CLitoLastDlgGrid::OnCellChanged(int row, int col, int type) {
     CRissBem& r = m_pData->m_rissBem;
     CQVIParser* parser = &m_pData->GetFormulaParser();
     if (row >= kEigengewicht && row <= kSlabZeit) {
-        if (r.LastTyp != 0) {
-            r.Eigengewicht = 0;
-            r.LastG = CDouble(0.0, parser);
-            r.LastP = CDouble(0.0, parser);
-            ModuleSaveNumbers<CRissBem>(*this, kSlabPressure, r, false);
+        if (r.ein.LastTyp != 0) {
+            r.ein.Eigengewicht = 0;
+            r.ein.LastG = CDouble(0.0, parser);
+            r.ein.LastP = CDouble(0.0, parser);
+            ModuleSaveNumbers<RissEingabe>(*this, kSlabPressure, r.ein, false);
         } else {
-            ModuleSaveNumbers<CRissBem>(*this, kSlabLoads, r, false);
-            r.Press = CDouble(0.0, parser);
+            ModuleSaveNumbers<RissEingabe>(*this, kSlabLoads, r.ein, false);
+            r.ein.Press = CDouble(0.0, parser);
         }
         m_pData->UpdateVariables();
         Redraw();
@@ -223,7 +223,7 @@ void CLitoLastDlgGrid::OnCellChanged(int row, int col, int type) {
             AfxMessageBox(T("Bitte 0.1<kzt<1.0 eingeben"), MB_OK | MB_ICONWARNING);
             kzt = CDouble(1.0, parser);
         }
-        r.kzt = kzt;
+        r.ein.kzt = kzt;
         ExchangeData(FALSE);
     } else {
         LitoSaveNumberAt(*this, kWallTemperatures, row, r);

@@ -78,8 +78,8 @@ BOOL CLitoResultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
     CRissBem& r = data.m_rissBem;
-    const double wk = r.wk.GetValue();
-    const char* format = r.Bauteil == 0
+    const double wk = r.ein.wk.GetValue();
+    const char* format = r.ein.Bauteil == 0
                              ? "Zwangsbeanspruchung in Sohlplatte\n"
                                "Direkte Berechnung der Rissbreite\n"
                                "------------------------------------------------------------------------------\n"
@@ -120,9 +120,10 @@ std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
                                                                          : "Nachweis nicht erfüllt:";
     std::string text = LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, head);
     for (const std::string& check : unsatisfied) text += "\n" + check;
-    text += "\n\n" + FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
-                                 {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps,
-                                  r.zulRissAbst, r.vorhRissAbst, r.vorhRiss, wk});
+    text += "\n\n" +
+            FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
+                       {r.erg.erfAs, r.erg.AsAbst, r.erg.vorhAs, r.erg.vorhSigmaS, r.erg.dsStern, r.erg.zulDeltaEps,
+                        r.erg.vorhDeltaEps, r.erg.zulRissAbst, r.erg.vorhRissAbst, r.erg.vorhRiss, wk});
     return WithCrLf(text);
 }
 
@@ -132,7 +133,7 @@ void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
     m_text = BuildResultText(*m_pData);
     if (CWnd* text = GetDlgItem(kTextId)) text->SetWindowText(m_text.c_str());
     if (CQuorvis2D* sketch = m_pData->m_pPreviewDlg ? m_pData->m_pPreviewDlg->Sketch2D() : nullptr) {
-        if (m_pData->m_rissBem.Bauteil == 0)
+        if (m_pData->m_rissBem.ein.Bauteil == 0)
             m_pData->DrawSlabReinforcement(sketch);
         else
             m_pData->DrawWallReinforcement(sketch);

@@ -109,10 +109,10 @@ void CLitoSteuerDlg::ApplyCode(BOOL apply) {
             // Another code: the values the system page derives follow it.
             if (m_pData->m_nNorm != before) LitoDeriveAfterChange(*m_pData, true);
         }
-        m_pData->m_rissBem.bFmin = m_bFmin;
+        m_pData->m_rissBem.ein.bFmin = m_bFmin;
     } else {
         m_codes.Choose(m_pData->m_nNorm);
-        m_bFmin = m_pData->m_rissBem.bFmin;
+        m_bFmin = m_pData->m_rissBem.ein.bFmin;
     }
     m_pData->Draw2D(FALSE);
     m_pData->Draw3D(TRUE);

@@ -91,7 +91,7 @@ void CLitoSysDlg::ExchangeData(BOOL save) {
         m_mateGrid.ExchangeData(save);
     }
     CRissBem& r = m_pData->m_rissBem;
-    const bool slab = r.Bauteil == 0;
+    const bool slab = r.ein.Bauteil == 0;
     if (save && m_hWnd) UpdateData(TRUE);
     // The member is the person's choice: either radio button can be chosen.
     Enable(kSlab, true);
@@ -99,11 +99,11 @@ void CLitoSysDlg::ExchangeData(BOOL save) {
     Enable(kSoil, slab);
     if (save) {
         if (!slab) m_bUnterBoden = 0;
-        r.bUnterBoden = m_bUnterBoden;
+        r.ein.bUnterBoden = m_bUnterBoden;
     } else {
         m_nBauteil = slab ? 0 : 1;
-        if (!slab) r.bUnterBoden = 0;
-        m_bUnterBoden = r.bUnterBoden;
+        if (!slab) r.ein.bUnterBoden = 0;
+        m_bUnterBoden = r.ein.bUnterBoden;
         if (m_bUnterBoden && m_gridsReady) m_nachGrid.ExchangeData(FALSE);
     }
     if (m_nachGrid.m_hWnd) m_nachGrid.ShowWindow(m_bUnterBoden ? SW_SHOW : SW_HIDE);
@@ -113,12 +113,12 @@ void CLitoSysDlg::ExchangeData(BOOL save) {
 void CLitoSysDlg::OnMemberChosen() {
     if (!m_pData) return;
     CRissBem& r = m_pData->m_rissBem;
-    const int shown = r.Bauteil == 0 ? 0 : 1;
+    const int shown = r.ein.Bauteil == 0 ? 0 : 1;
     // The rows typed for the member shown are kept before it changes.
     ExchangeData(TRUE);
     if (m_nBauteil == shown || (m_nBauteil != 0 && m_nBauteil != 1)) return;
-    r.Bauteil = m_nBauteil;
-    if (r.Bauteil != 0) r.bUnterBoden = 0;
+    r.ein.Bauteil = m_nBauteil;
+    if (r.ein.Bauteil != 0) r.ein.bUnterBoden = 0;
     LitoDeriveAfterChange(*m_pData, false);
     LitoChosenCrackWidthFollows(*m_pData, m_pData->GetFormulaParser());
     ExchangeData(FALSE);
@@ -129,24 +129,24 @@ void CLitoSysDlg::OnSoilFlexibility() {
     if (!m_pData) return;
     ExchangeData(TRUE);
     CRissBem& r = m_pData->m_rissBem;
-    r.UnterBetonHoehe = CDouble(0.0);
-    r.UnterBetonID = 3;
+    r.ein.UnterBetonHoehe = CDouble(0.0);
+    r.ein.UnterBetonID = 3;
     if (m_bUnterBoden) {
-        if (r.LagerungID == 1) {
-            r.UnterBodenEs = CDouble(150000.0);
-            r.UnterBodenID = 15;
+        if (r.ein.LagerungID == 1) {
+            r.ein.UnterBodenEs = CDouble(150000.0);
+            r.ein.UnterBodenID = 15;
         } else {
-            r.UnterBodenEs = CDouble(60000.0);
-            r.UnterBodenID = 11;
+            r.ein.UnterBodenEs = CDouble(60000.0);
+            r.ein.UnterBodenID = 11;
         }
-        const double h = r.PlattenDicke.GetValue();
-        r.UnterDeltaT = CDouble(h < 0.3 ? 15.0 : h < 0.6 ? 20.0 : 25.0);
+        const double h = r.ein.PlattenDicke.GetValue();
+        r.ein.UnterDeltaT = CDouble(h < 0.3 ? 15.0 : h < 0.6 ? 20.0 : 25.0);
     } else {
-        r.UnterBodenEs = CDouble(0.0);
-        r.UnterBodenID = 11;
-        r.UnterDeltaT = CDouble(0.0);
+        r.ein.UnterBodenEs = CDouble(0.0);
+        r.ein.UnterBodenID = 11;
+        r.ein.UnterDeltaT = CDouble(0.0);
     }
-    r.PlattenBreite = CDouble(0.0);
+    r.ein.PlattenBreite = CDouble(0.0);
     m_pData->UpdateVariables();
     ExchangeData(FALSE);
 }

@@ -93,7 +93,7 @@ double LitoSoilStiffness(int id) {
 namespace {
 
 using Cell = LitoNumberCell;
-using R = CRissBem;
+using R = RissEingabe;
 
 // The water level, asked of a wall and of the two upper classes.
 const Cell kWaterCell[] = {{CLitoSysAnfGrid::kRowWasser, kValue, &R::HoeheWasser}};
@@ -122,21 +122,21 @@ void CLitoSysAnfGrid::ExchangeData(BOOL save) {
     CRissBem& r = m_pData->m_rissBem;
     if (save) {
         const int k = GetComboIndex(kRowKlasse, kValue);
-        if (k >= 0) r.AnfKlasse = k;
-        if (r.Bauteil != 0 || r.AnfKlasse >= 3)
-            ModuleSaveNumbers<CRissBem>(*this, kWaterCell, r, false);
+        if (k >= 0) r.ein.AnfKlasse = k;
+        if (r.ein.Bauteil != 0 || r.ein.AnfKlasse >= 3)
+            ModuleSaveNumbers<RissEingabe>(*this, kWaterCell, r.ein, false);
         else
-            r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
+            r.ein.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
     } else {
         SetTextAt(kRowKlasse, 0, T("CLitoSysAnfGrid", "Anforderungsklasse").c_str());
         std::vector<std::string> options;
         for (const char* c : kClasses) options.push_back(T("CLitoSysAnfGrid", c));
         SetComboItems(kRowKlasse, kValue, options);
-        SetComboIndex(kRowKlasse, kValue, In(r.AnfKlasse, options.size()) ? r.AnfKlasse : 0);
-        const bool water = r.Bauteil != 0 || r.AnfKlasse > 2;
+        SetComboIndex(kRowKlasse, kValue, In(r.ein.AnfKlasse, options.size()) ? r.ein.AnfKlasse : 0);
+        const bool water = r.ein.Bauteil != 0 || r.ein.AnfKlasse > 2;
         if (water) {
             SetTextAt(kRowWasser, 0, T("CLitoSysAnfGrid", "Höhe Wassersäule").c_str());
-            ModuleShowNumbers<CRissBem>(*this, kWaterCell, r);
+            ModuleShowNumbers<RissEingabe>(*this, kWaterCell, r.ein);
         }
         SetRowVisible(kRowWasser, water ? TRUE : FALSE);
     }
@@ -150,7 +150,7 @@ void CLitoSysAnfGrid::OnComboSelChanged(int row, int column, int option) {
     CQVIGridCtrl::OnComboSelChanged(row, column, option);
     if (!m_pData || row != kRowKlasse || column != kValue || option < 0) return;
     CRissBem& r = m_pData->m_rissBem;
-    r.AnfKlasse = option;
+    r.ein.AnfKlasse = option;
     int m = LitoMinConcreteOfClass(option);
     const std::vector<std::string> names = Concretes(m_pData->m_nNorm);
     // A list shorter than the class demands: its strongest concrete is the
@@ -164,8 +164,8 @@ void CLitoSysAnfGrid::OnComboSelChanged(int row, int column, int option) {
                       MB_OK | MB_ICONINFORMATION);
         m_pData->m_nBetonID = m;
     }
-    r.AnfBetonID = m;
-    if (r.Bauteil == 0 && option < 3) r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
+    r.ein.AnfBetonID = m;
+    if (r.ein.Bauteil == 0 && option < 3) r.ein.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
     LitoDeriveAfterChange(*m_pData, false);
     // The class chosen sets the crack width it demands for the chosen one too.
     LitoChosenCrackWidthFollows(*m_pData, m_pData->GetFormulaParser());
@@ -243,8 +243,8 @@ void CLitoSysGrid::ShowRows(int first, int last, std::span<const LitoNumberCell>
     const CRissBem& r = m_pData->m_rissBem;
     LitoSetNumberFormats(*this, saved);
     LitoSetNumberFormats(*this, shown);
-    ModuleShowNumbers<CRissBem>(*this, saved, r);
-    ModuleShowNumbers<CRissBem>(*this, shown, r);
+    ModuleShowNumbers<RissEingabe>(*this, saved, r.ein);
+    ModuleShowNumbers<RissEingabe>(*this, shown, r.ein);
     for (const LitoNumberCell& c : saved) SetCellReadOnly(c.row, c.column, FALSE);
     for (const LitoNumberCell& c : shown) SetCellReadOnly(c.row, c.column, TRUE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= first && row <= last ? TRUE : FALSE);
@@ -267,13 +267,13 @@ void LitoDeriveAfterChange(CLitoData& d, bool cover) {
 void CLitoSysGrid::LoadSlab() {
     const CRissBem& r = m_pData->m_rissBem;
     ShowRows(kPlattenDicke, kSlabWk, kSlabSaved, kSlabShown);
-    List(kFestPunkt, {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.FestPunktID);
+    List(kFestPunkt, {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.ein.FestPunktID);
     std::vector<std::string> beddings;
     for (const char* b : kBeddings) beddings.push_back(T("CLitoSysGrid", b));
-    List(kLagerung, beddings, r.LagerungID);
+    List(kLagerung, beddings, r.ein.LagerungID);
     // The friction as stored: a bedding of the table shows it read-only.
-    SetCellReadOnly(kReibung, kValue, r.LagerungID == CRissBem::kOwnBedding ? FALSE : TRUE);
-    List(kSlabDurchmesser, LitoBarNames(), LitoShownBar(r.DurchmesserID));
+    SetCellReadOnly(kReibung, kValue, r.ein.LagerungID == CRissBem::kOwnBedding ? FALSE : TRUE);
+    List(kSlabDurchmesser, LitoBarNames(), LitoShownBar(r.ein.DurchmesserID));
     // The permissible crack width follows the class and the member; it is
     // saved as the cell holds it.
     SetCellReadOnly(kSlabZulwk, kValue, TRUE);
@@ -282,16 +282,16 @@ void CLitoSysGrid::LoadSlab() {
 void CLitoSysGrid::LoadWall() {
     const CRissBem& r = m_pData->m_rissBem;
     ShowRows(kWandDicke, kWallWk, kWallSaved, kWallShown);
-    List(kWallDurchmesser, LitoBarNames(), LitoShownBar(r.DurchmesserID));
+    List(kWallDurchmesser, LitoBarNames(), LitoShownBar(r.ein.DurchmesserID));
     SetCellReadOnly(kWallZulwk, kValue, TRUE);
 }
 
 void CLitoSysGrid::SaveSlab() {
     CRissBem& r = m_pData->m_rissBem;
-    ModuleSaveNumbers<CRissBem>(*this, kSlabSaved, r, false);
-    if (const int n = GetComboIndex(kFestPunkt, kValue); n >= 0) r.FestPunktID = n;
-    if (const int n = GetComboIndex(kLagerung, kValue); n >= 0) r.LagerungID = n;
-    if (r.LagerungID == CRissBem::kOwnBedding) {
+    ModuleSaveNumbers<RissEingabe>(*this, kSlabSaved, r.ein, false);
+    if (const int n = GetComboIndex(kFestPunkt, kValue); n >= 0) r.ein.FestPunktID = n;
+    if (const int n = GetComboIndex(kLagerung, kValue); n >= 0) r.ein.LagerungID = n;
+    if (r.ein.LagerungID == CRissBem::kOwnBedding) {
         SetCellReadOnly(kReibung, kValue, FALSE);
         // Only an accepted friction is stored; a refused one gives way to the stored.
         if (GetCellCDouble(kReibung, kValue).GetValue() >= -0.001)
@@ -303,19 +303,21 @@ void CLitoSysGrid::SaveSlab() {
         // a bedding sets it, OnComboSelChanged).
         SetCellReadOnly(kReibung, kValue, TRUE);
     }
-    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.DurchmesserID)) r.DurchmesserID = n;
+    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.ein.DurchmesserID))
+        r.ein.DurchmesserID = n;
 }
 
 void CLitoSysGrid::SaveWall() {
     CRissBem& r = m_pData->m_rissBem;
-    ModuleSaveNumbers<CRissBem>(*this, kWallSaved, r, false);
-    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.DurchmesserID)) r.DurchmesserID = n;
+    ModuleSaveNumbers<RissEingabe>(*this, kWallSaved, r.ein, false);
+    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.ein.DurchmesserID))
+        r.ein.DurchmesserID = n;
 }
 
 void CLitoSysGrid::ExchangeData(BOOL save) {
     if (!m_pData) return;
     m_pData->UpdateVariables();
-    const bool slab = m_pData->m_rissBem.Bauteil == 0;
+    const bool slab = m_pData->m_rissBem.ein.Bauteil == 0;
     if (save) {
         if (slab)
             SaveSlab();
@@ -340,11 +342,11 @@ void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
     // The choice is taken from the hook: the list's editor is still open,
     // and reading the cells now would end it with the old entry.
     CRissBem& r = m_pData->m_rissBem;
-    const bool slab = r.Bauteil == 0;
-    if (slab && row == kFestPunkt) r.FestPunktID = option;
+    const bool slab = r.ein.Bauteil == 0;
+    if (slab && row == kFestPunkt) r.ein.FestPunktID = option;
     if ((slab && row == kSlabDurchmesser) || (!slab && row == kWallDurchmesser)) {
         // Another bar: the nominal cover follows it.
-        r.DurchmesserID = option;
+        r.ein.DurchmesserID = option;
         LitoDeriveCover(*m_pData, m_pData->GetFormulaParser());
         if (slab)
             LitoShowNumberAt(*this, kSlabShown, kSlabCnom, r);
@@ -352,7 +354,7 @@ void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
             LitoShowNumberAt(*this, kWallShown, kWallCnom, r);
     }
     if (slab && row == kLagerung) {
-        r.LagerungID = option;
+        r.ein.LagerungID = option;
         // An own bedding keeps the friction stored, a bedding of the table gives its own.
         if (option != CRissBem::kOwnBedding) LitoDeriveFriction(*m_pData, m_pData->GetFormulaParser());
         LitoShowNumberAt(*this, kSlabShown, kReibung, r);
@@ -366,7 +368,7 @@ void CLitoSysGrid::OnCellChanged(int row, int col, int type) {
     CQVIGridCtrl::OnCellChanged(row, col, type);
     if (!m_pData) return;
     CRissBem& r = m_pData->m_rissBem;
-    if (r.Bauteil == 0 && row == kReibung && r.LagerungID == CRissBem::kOwnBedding) {
+    if (r.ein.Bauteil == 0 && row == kReibung && r.ein.LagerungID == CRissBem::kOwnBedding) {
         CDouble entered = GetCellCDouble(kReibung, kValue);
         entered.m_parser = &m_pData->GetFormulaParser();
         if (entered.GetValue() < -0.001) {
@@ -379,7 +381,7 @@ void CLitoSysGrid::OnCellChanged(int row, int col, int type) {
         }
     }
     // The member's size and the water pressure set the permissible crack width.
-    if ((r.Bauteil == 0 && row == kPlattenDicke) || (r.Bauteil != 0 && row == kWandHoehe)) {
+    if ((r.ein.Bauteil == 0 && row == kPlattenDicke) || (r.ein.Bauteil != 0 && row == kWandHoehe)) {
         SaveAndDerive();
     }
     m_pData->Redraw(FALSE);
@@ -415,7 +417,7 @@ void CLitoSysMateGrid::InitGrid() {
     AddDropListEntry(T("CLitoSysMateGrid", "Beton"), &m_nBeton, m_Betone);
     AddDropListEntry(T("CLitoSysMateGrid", "Betonstahl"), &m_nStahl, m_Staehle);
     AddButtonEntry(T("CLitoSysMateGrid", "Materialeditor"), &m_strEditor);
-    AddDropListEntry(T("CLitoSysMateGrid", "Zement"), m_pData ? &m_pData->m_rissBem.ZementID : nullptr, m_Zemente);
+    AddDropListEntry(T("CLitoSysMateGrid", "Zement"), m_pData ? &m_pData->m_rissBem.ein.ZementID : nullptr, m_Zemente);
     AddCDoubleEntry(T("CLitoSysMateGrid", "Zementgehalt"), nullptr, nullptr);
     CSimpleGrid::InitGrid();
     LitoSetNumberFormats(*this, kCementCell);
@@ -465,7 +467,7 @@ void CLitoSysMateGrid::FillCementCombo() {
     if (!m_pData) return;
     m_Zemente.clear();
     for (const char* c : kCements) m_Zemente.push_back(T("CLitoSysMateGrid", c));
-    int& id = m_pData->m_rissBem.ZementID;
+    int& id = m_pData->m_rissBem.ein.ZementID;
     if (!In(id, m_Zemente.size())) id = 0;
     if (GetSafeHwnd() && kRowZement < GetRowCount()) {
         SetComboItems(kRowZement, kValue, m_Zemente);
@@ -477,7 +479,7 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
     if (!m_pData) return TRUE;
     if (save) {
         CSimpleGrid::ExchangeData(TRUE);
-        ModuleSaveNumbers<CRissBem>(*this, kCementCell, m_pData->m_rissBem, false);
+        ModuleSaveNumbers<RissEingabe>(*this, kCementCell, m_pData->m_rissBem.ein, false);
         // A list without a choice leaves the stored position.
         if (m_nBeton >= 0) m_pData->m_nBetonID = m_nBeton;
         if (m_nStahl >= 0) m_pData->m_nBiegeStahlID = m_nStahl;
@@ -487,13 +489,13 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
     FillConcreteCombo();
     FillSteelCombo();
     // The cement rows belong to a wall; a slab keeps them, hidden.
-    const bool wall = m_pData->m_rissBem.Bauteil == 1;
+    const bool wall = m_pData->m_rissBem.ein.Bauteil == 1;
     FillCementCombo();
-    SetEntry(kRowZement, T("CLitoSysMateGrid", "Zement"), &m_pData->m_rissBem.ZementID);
+    SetEntry(kRowZement, T("CLitoSysMateGrid", "Zement"), &m_pData->m_rissBem.ein.ZementID);
     SetRowVisible(kRowZement, wall ? TRUE : FALSE);
     SetRowVisible(kRowZementgehalt, wall ? TRUE : FALSE);
     CSimpleGrid::ExchangeData(FALSE);
-    ModuleShowNumbers<CRissBem>(*this, kCementCell, m_pData->m_rissBem);
+    ModuleShowNumbers<RissEingabe>(*this, kCementCell, m_pData->m_rissBem.ein);
     if (GetSafeHwnd()) Invalidate();
     return TRUE;
 }
@@ -509,7 +511,7 @@ void CLitoSysMateGrid::OnComboSelChanged(int row, int column, int option) {
         m_nStahl = In(option, m_Staehle.size()) ? option : 0;
         m_pData->ChosenAnew(CLitoData::Stored::Stahl);
     } else if (row == kRowZement) {
-        m_pData->m_rissBem.ZementID = In(option, m_Zemente.size()) ? option : 0;
+        m_pData->m_rissBem.ein.ZementID = In(option, m_Zemente.size()) ? option : 0;
     } else {
         return;
     }
@@ -580,20 +582,20 @@ void CLitoSysNachGrid::ExchangeData(BOOL save) {
     std::vector<std::string> soils;
     for (const Soil& s : kSoils) soils.push_back(T("LitoSysNachGrid", s.name) + "  " + s.range);
     SetComboItems(kBoden, kValue, soils);
-    if (!In(r.UnterBodenID, soils.size())) r.UnterBodenID = 0;
-    SetComboIndex(kBoden, kValue, r.UnterBodenID);
-    if (r.LagerungID >= 4 && r.LagerungID <= 6) {
+    if (!In(r.ein.UnterBodenID, soils.size())) r.ein.UnterBodenID = 0;
+    SetComboIndex(kBoden, kValue, r.ein.UnterBodenID);
+    if (r.ein.LagerungID >= 4 && r.ein.LagerungID <= 6) {
         SetComboItems(kUnterBeton, kValue, blinding);
-        if (!In(r.UnterBetonID, blinding.size())) r.UnterBetonID = 0;
-        SetComboIndex(kUnterBeton, kValue, r.UnterBetonID);
+        if (!In(r.ein.UnterBetonID, blinding.size())) r.ein.UnterBetonID = 0;
+        SetComboIndex(kUnterBeton, kValue, r.ein.UnterBetonID);
     } else {
         // A bedding without blinding concrete has none: its rows hidden, held at 0.
         SetRowVisible(kUnterBeton, FALSE);
         SetRowVisible(kUnterBetonHoehe, FALSE);
-        r.UnterBetonID = 3;
-        r.UnterBetonHoehe = CDouble(0.0, &m_pData->GetFormulaParser());
+        r.ein.UnterBetonID = 3;
+        r.ein.UnterBetonHoehe = CDouble(0.0, &m_pData->GetFormulaParser());
     }
-    ModuleShowNumbers<CRissBem>(*this, kSubsoilCells, r);
+    ModuleShowNumbers<RissEingabe>(*this, kSubsoilCells, r.ein);
     if (GetSafeHwnd()) Invalidate();
 }
 
@@ -602,11 +604,11 @@ void CLitoSysNachGrid::OnComboSelChanged(int row, int column, int option) {
     if (!m_pData || option < 0 || column != kValue) return;
     CRissBem& r = m_pData->m_rissBem;
     if (row == kBoden) {
-        r.UnterBodenID = option;
-        r.UnterBodenEs = CDouble(LitoSoilStiffness(option), &m_pData->GetFormulaParser());
+        r.ein.UnterBodenID = option;
+        r.ein.UnterBodenEs = CDouble(LitoSoilStiffness(option), &m_pData->GetFormulaParser());
         ExchangeData(FALSE);
     } else if (row == kUnterBeton) {
-        r.UnterBetonID = option;
+        r.ein.UnterBetonID = option;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "frame/CalcRoutine.h"
 #include "lito/CLitoData.h"
-#include "lito/LitoReportPictures.h"
 #include "litocalc/LitoReport.h"
 
 namespace {
@@ -58,19 +57,17 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
         if (data.m_olderFileDefault.empty()) data.m_olderFileDefault = olderFileNote(run.Document());
         // The record calculates with the code and materials the position names.
         CRissBem& riss = data.m_rissBem;
-        riss.Norm = data.m_nNorm;
-        riss.BetonID = data.m_nBetonID;
-        riss.StahlID = data.m_nBiegeStahlID;
-        const bool done = riss.Bauteil == 0 ? riss.CalcBaseSlab() : riss.CalcWall();
-        for (const std::string& message : riss.m_told) run.Tell(message);
+        riss.ein.Norm = data.m_nNorm;
+        riss.ein.BetonID = data.m_nBetonID;
+        riss.ein.StahlID = data.m_nBiegeStahlID;
+        const bool done = riss.ein.Bauteil == 0 ? riss.CalcBaseSlab() : riss.CalcWall();
+        for (const std::string& message : riss.meldungen.m_told) run.Tell(message);
         data.WriteData(run.Document());
-        if (!done) return RoutineResult::Stopped(riss.m_stopMessage);
+        if (!done) return RoutineResult::Stopped(riss.meldungen.m_stopMessage);
         if (run.WithOutput()) {
-            // The calculation library writes the report; the pictures are the module's drawings.
-            LitoReportPictures pictures(data);
+            // The calculation library writes the report with its pictures.
             CRtf_Lito_Ausgabe report;
             report.m_pData = &data;
-            report.m_pictures = pictures.Drawer();
             if (output) report.m_pOutput = output;
             if (!report.Write(run.Document(), run.Report(), kStartPage, kOpenFlag, kOpenMode)) {
                 run.Tell(report.m_failure);

@@ -7,7 +7,7 @@
 
 void LitoSetNumberFormats(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells) {
     for (const LitoNumberCell& c : cells) {
-        ModuleSetNumberFormats<CRissBem>(grid, std::span(&c, 1), c.row);
+        ModuleSetNumberFormats<RissEingabe>(grid, std::span(&c, 1), c.row);
         const FieldRange* f = CRissBem::DeclarationOf(c.field);
         assert(f && "a number of the record that no row declares");
         if (f) grid.SetCellField(c.row, c.column, LitoTranslate("CRissBem", f->label));
@@ -18,7 +18,7 @@ void LitoSetNumberFormats(CQVIGridCtrl& grid, std::span<const LitoNumberCell> ce
 bool LitoShowNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, const CRissBem& record) {
     for (const LitoNumberCell& c : cells)
         if (c.row == row) {
-            ModuleShowNumbers<CRissBem>(grid, std::span(&c, 1), record);
+            ModuleShowNumbers<RissEingabe>(grid, std::span(&c, 1), record.ein);
             return true;
         }
     return false;
@@ -27,7 +27,7 @@ bool LitoShowNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells,
 bool LitoSaveNumberAt(CQVIGridCtrl& grid, std::span<const LitoNumberCell> cells, int row, CRissBem& record) {
     for (const LitoNumberCell& c : cells)
         if (c.row == row) {
-            ModuleSaveNumbers<CRissBem>(grid, std::span(&c, 1), record, false);
+            ModuleSaveNumbers<RissEingabe>(grid, std::span(&c, 1), record.ein, false);
             return true;
         }
     return false;

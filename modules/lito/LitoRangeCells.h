@@ -3,7 +3,8 @@
 // numbers of the crack-width record as the kit's cell tables
 // (dialogkit/ModuleGridCells.h): each cell takes print format, bounds, unit
 // and name from the row of the record that declares its number
-// (CRissBem::DeclarationOf), found by the number's member.
+// (RissEingabe::DeclarationOf), found by the number's member; the cells
+// show and take the record's input.
 #include <span>
 
 #include "dialogkit/ModuleGridCells.h"
@@ -11,7 +12,7 @@
 
 class CQVIGridCtrl;
 
-using LitoNumberCell = ModuleNumberCell<CRissBem>;
+using LitoNumberCell = ModuleNumberCell<RissEingabe>;
 
 // Every cell of the table a formula-number cell with its row's format and
 // bounds (ModuleSetNumberFormats); a value typed outside them is refused

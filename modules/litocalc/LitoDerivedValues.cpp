@@ -25,15 +25,15 @@ bool In(int index, std::size_t size) { return index >= 0 && static_cast<std::siz
 void StartCrackWidth(LitoReportData& d, CQVIParser& parser) {
     const int k = d.m_expositionsKlassen.GetRissbreitenKlasse(d.HeaderNorm());
     if (k == 0)
-        d.m_rissBem.zulwk = CDouble(0.2, &parser);
+        d.m_rissBem.ein.zulwk = CDouble(0.2, &parser);
     else if (k == 1 || k == 2)
-        d.m_rissBem.zulwk = CDouble(0.3, &parser);
+        d.m_rissBem.ein.zulwk = CDouble(0.3, &parser);
 }
 
 void CapCrackWidth(LitoReportData& d, CQVIParser& parser, double cap) {
     CRissBem& r = d.m_rissBem;
-    if (r.zulwk.GetValue() > cap) r.zulwk = CDouble(cap, &parser);
-    if (r.wk.m_plain && r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &parser);
+    if (r.ein.zulwk.GetValue() > cap) r.ein.zulwk = CDouble(cap, &parser);
+    if (r.ein.wk.m_plain && r.ein.wk.GetValue() < 0.001) r.ein.wk = CDouble(r.ein.zulwk.GetValue(), &parser);
 }
 
 }  // namespace
@@ -61,21 +61,21 @@ int LitoShownBar(int id) {
 void LitoDeriveCover(LitoReportData& d, CQVIParser& parser) {
     CRissBem& r = d.m_rissBem;
     const std::vector<std::string> bars = LitoBarNames();
-    const int id = LitoShownBar(r.DurchmesserID);
+    const int id = LitoShownBar(r.ein.DurchmesserID);
     const double ds = In(id, bars.size()) ? std::atof(bars[static_cast<std::size_t>(id)].c_str()) : 0.0;
-    r.cnom = CDouble(d.m_expositionsKlassen.GetCnom(d.HeaderNorm(), ds), &parser);
+    r.ein.cnom = CDouble(d.m_expositionsKlassen.GetCnom(d.HeaderNorm(), ds), &parser);
 }
 
 bool LitoDeriveCrackWidth(LitoReportData& d, CQVIParser& parser, bool replaceNegativeWater) {
     CRissBem& r = d.m_rissBem;
     bool waterKept = true;
     StartCrackWidth(d, parser);
-    double cap = LitoCrackCapOfClass(r.AnfKlasse);
-    if (r.Bauteil == 0) {
-        const double h = r.PlattenDicke.GetValue();
-        if (r.AnfKlasse > 2 && h > 0.01) {
+    double cap = LitoCrackCapOfClass(r.ein.AnfKlasse);
+    if (r.ein.Bauteil == 0) {
+        const double h = r.ein.PlattenDicke.GetValue();
+        if (r.ein.AnfKlasse > 2 && h > 0.01) {
             // The water pressure against the thickness.
-            const double ratio = r.HoeheWasser.GetValue() / h;
+            const double ratio = r.ein.HoeheWasser.GetValue() / h;
             const CExpositionsKlassen& x = d.m_expositionsKlassen;
             const bool aggressive = x.XD || x.XS || x.XF || x.XA || x.XM;
             if (ratio <= 10)
@@ -85,14 +85,14 @@ bool LitoDeriveCrackWidth(LitoReportData& d, CQVIParser& parser, bool replaceNeg
             else
                 cap = 0.15;
         }
-    } else if (r.AnfKlasse > 0) {
-        if (replaceNegativeWater && r.HoeheWasser.GetValue() < -0.0001) {
-            r.HoeheWasser = CDouble(1.0, &parser);
+    } else if (r.ein.AnfKlasse > 0) {
+        if (replaceNegativeWater && r.ein.HoeheWasser.GetValue() < -0.0001) {
+            r.ein.HoeheWasser = CDouble(1.0, &parser);
             waterKept = false;
         }
-        const double H = r.WandHoehe.GetValue();
+        const double H = r.ein.WandHoehe.GetValue();
         if (std::fabs(H) > 0.001) {
-            const double ratio = (r.HoeheWasser.GetValue() - 0.25 * H) / H;
+            const double ratio = (r.ein.HoeheWasser.GetValue() - 0.25 * H) / H;
             cap = ratio <= 2.5 ? 0.2 : ratio <= 5 ? 0.15 : 0.1;
         } else {
             cap = 0.2;
@@ -106,31 +106,31 @@ void LitoDeriveWhatIsNotStored(LitoReportData& d, CQVIParser& parser, QVDOMHANDL
     if (!riss) return;
     CRissBem& r = d.m_rissBem;
     // Asked by their members, so that the keys stay those of the rows.
-    const auto stored = [riss](CDouble CRissBem::*member) {
+    const auto stored = [riss](CDouble RissEingabe::*member) {
         return QVDOM_HasAttr(riss, CRissBem::DeclarationOf(member)->key) != 0;
     };
-    if (!stored(&CRissBem::cnom)) LitoDeriveCover(d, parser);
-    if (!stored(&CRissBem::Reibung)) LitoDeriveFriction(d, parser);
+    if (!stored(&RissEingabe::cnom)) LitoDeriveCover(d, parser);
+    if (!stored(&RissEingabe::Reibung)) LitoDeriveFriction(d, parser);
     // A chosen crack width the file holds is the person's, whatever it is:
     // one outside its range is refused by the input check, which names it,
     // never replaced by the permissible one. Only a position without it
     // takes the permissible width.
-    const bool wkStored = stored(&CRissBem::wk);
-    const CDouble storedWk = r.wk;
-    if (!stored(&CRissBem::zulwk)) LitoDeriveCrackWidth(d, parser, false);
+    const bool wkStored = stored(&RissEingabe::wk);
+    const CDouble storedWk = r.ein.wk;
+    if (!stored(&RissEingabe::zulwk)) LitoDeriveCrackWidth(d, parser, false);
     if (wkStored)
-        r.wk = storedWk;
-    else if (r.wk.m_plain && r.wk.GetValue() < 0.001)
-        r.wk = CDouble(r.zulwk.GetValue(), &parser);
+        r.ein.wk = storedWk;
+    else if (r.ein.wk.m_plain && r.ein.wk.GetValue() < 0.001)
+        r.ein.wk = CDouble(r.ein.zulwk.GetValue(), &parser);
 }
 
 void LitoChosenCrackWidthFollows(LitoReportData& d, CQVIParser& parser) {
     CRissBem& r = d.m_rissBem;
-    if (r.wk.GetValue() > r.zulwk.GetValue()) r.wk = CDouble(r.zulwk.GetValue(), &parser);
+    if (r.ein.wk.GetValue() > r.ein.zulwk.GetValue()) r.ein.wk = CDouble(r.ein.zulwk.GetValue(), &parser);
 }
 
 void LitoDeriveFriction(LitoReportData& d, CQVIParser& parser) {
     CRissBem& r = d.m_rissBem;
-    if (r.LagerungID != CRissBem::kOwnBedding && LitoFrictionOfBedding(r.LagerungID) >= 0.0)
-        r.Reibung = CDouble(LitoFrictionOfBedding(r.LagerungID), &parser);
+    if (r.ein.LagerungID != CRissBem::kOwnBedding && LitoFrictionOfBedding(r.ein.LagerungID) >= 0.0)
+        r.ein.Reibung = CDouble(LitoFrictionOfBedding(r.ein.LagerungID), &parser);
 }

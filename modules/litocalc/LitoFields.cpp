@@ -17,8 +17,11 @@ namespace {
 // A result that is no finite number cannot have come from a calculation.
 double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
-using Binder = RecordBinder<CRissBem>;
-constexpr Binder::Field (*I)(const char*, int CRissBem::*) = Binder::Int;
+// The keys of "Rissdaten" are the input's, then the report's switches.
+using Binder = RecordBinder<RissEingabe>;
+using OutputBinder = RecordBinder<RissAusgabe>;
+constexpr Binder::Field (*I)(const char*, int RissEingabe::*) = Binder::Int;
+constexpr OutputBinder::Field (*O)(const char*, int RissAusgabe::*) = OutputBinder::Int;
 
 // The print format of a number's cells: the number's own format with the
 // row's unit as the report writes it, so that a cell and the report show
@@ -30,13 +33,13 @@ const char* CellFormat(const char* number, const char* unit) {
 
 // One number of "Rissdaten": its member with key, label, bounds, unit, the
 // number's print format, where the bounds come from and the value of a new record.
-Binder::Field Num(CDouble CRissBem::*member, const char* key, const char* label, double min, double max,
+Binder::Field Num(CDouble RissEingabe::*member, const char* key, const char* label, double min, double max,
                   const char* unit, const char* number, const char* source, double def) {
     return Binder::Number(member, {"Rissdaten", key, label, min, max, unit, FieldRange::kNumber,
                                    CellFormat(number, unit), source, def});
 }
 // One choice: the entries 0 to last of its list.
-Binder::Field Choice(int CRissBem::*member, const char* key, const char* label, int last, int def) {
+Binder::Field Choice(int RissEingabe::*member, const char* key, const char* label, int last, int def) {
     return Binder::Int(member, {"Rissdaten", key, label, 0.0, static_cast<double>(last), "", FieldRange::kIndex,
                                 nullptr, kListEntries, static_cast<double>(def)});
 }
@@ -57,7 +60,7 @@ enum class Use {
     Derived,       // derived from the exposure classes when the document has none (cover, permissible crack width)
     TimeFactor,    // stored after version 1.1, the defaults before
     System,        // copies of "system", which holds what is calculated
-    Output,        // the report's switches and picture width
+    Output,        // the report's switches and picture width (OutputKeys)
 };
 
 // One key of "Rissdaten": its field (member and declaration) and which
@@ -67,8 +70,9 @@ struct Row {
     Use use;
 };
 
-// The keys of "Rissdaten" in the order they are written, one row each; a
-// number or choice the input check bounds carries its declaration.
+// The keys of the input in "Rissdaten" in the order they are written, one
+// row each; a number or choice the input check bounds carries its
+// declaration. The report's switches follow them (OutputKeys).
 //
 // Plausible ranges: slabs and walls up to 5 m thick, 1 km long or wide and
 // 100 m high (watertight basements are a fraction of that), the water level
@@ -96,7 +100,7 @@ constexpr double kLeastM = 0.01;
 constexpr double kLeastMm = 1.0;
 
 const std::vector<Row>& Rows() {
-    using R = CRissBem;
+    using R = RissEingabe;
     using U = Use;
     static const std::vector<Row> rows{
         {Binder::Code("Norm", &R::Norm), U::System},
@@ -144,20 +148,29 @@ const std::vector<Row>& Rows() {
         {Num(&R::Zement, "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", "%.0lf", P, 330.0), U::Wall},
         {Num(&R::TempPlatte, "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", "%.1lf", P, 15.0), U::Wall},
         {Num(&R::TempBeton, "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C", "%.1lf", P, 20.0), U::Wall},
-        {I("graf_ErgSkizze", &R::graf_ErgSkizze), U::Output},
-        {I("graf_Lasten", &R::graf_Lasten), U::Output},
-        {I("graf_System", &R::graf_System), U::Output},
-        {I("num_Anforderung", &R::num_Anforderung), U::Output},
-        {I("num_As", &R::num_As), U::Output},
-        {I("num_GrenzD", &R::num_GrenzD), U::Output},
-        {I("num_Last", &R::num_Last), U::Output},
-        {I("num_Mate", &R::num_Mate), U::Output},
-        {I("num_Rissabstand", &R::num_Rissabstand), U::Output},
-        {I("num_System", &R::num_System), U::Output},
-        {I("num_wk", &R::num_wk), U::Output},
-        {Binder::Number("BildBreite", &R::BildBreite), U::Output},
     };
     return rows;
+}
+
+// The report's switches and picture width after the input, no input of the
+// calculation (Use::Output); none carries a declaration.
+const OutputBinder& OutputKeys() {
+    using R = RissAusgabe;
+    static const OutputBinder keys{
+        O("graf_ErgSkizze", &R::graf_ErgSkizze),
+        O("graf_Lasten", &R::graf_Lasten),
+        O("graf_System", &R::graf_System),
+        O("num_Anforderung", &R::num_Anforderung),
+        O("num_As", &R::num_As),
+        O("num_GrenzD", &R::num_GrenzD),
+        O("num_Last", &R::num_Last),
+        O("num_Mate", &R::num_Mate),
+        O("num_Rissabstand", &R::num_Rissabstand),
+        O("num_System", &R::num_System),
+        O("num_wk", &R::num_wk),
+        OutputBinder::Number("BildBreite", &R::BildBreite),
+    };
+    return keys;
 }
 
 const Binder& InputKeys() {
@@ -230,12 +243,15 @@ std::string UnsatisfiedMessage(const std::vector<std::string>& checks) {
 
 std::string LitoBracketedUnit(std::string_view unit) { return "[" + std::string(unit.empty() ? "-" : unit) + "]"; }
 
-std::string LitoUnitOf(CDouble CRissBem::*member) {
+std::string LitoUnitOf(CDouble RissEingabe::*member) {
     const FieldRange* f = CRissBem::DeclarationOf(member);
     return LitoBracketedUnit(f ? f->unit : "");
 }
 
-std::optional<double> CRissBem::StoredValue(std::string_view key) const { return InputKeys().ValueOf(*this, key); }
+std::optional<double> CRissBem::StoredValue(std::string_view key) const {
+    if (std::optional<double> value = InputKeys().ValueOf(ein, key)) return value;
+    return OutputKeys().ValueOf(aus, key);
+}
 
 const FieldRange* CRissBem::DeclarationOf(std::string_view key) { return InputKeys().DeclarationOf(key); }
 
@@ -250,31 +266,35 @@ void CRissBem::ResetInput() {
             if (row.field.row) fields.push_back(row.field);
         return fields;
     }());
-    declared.Reset(*this);
+    declared.Reset(ein);
 }
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;
-    InputKeys().Read(element, *this, [withTimeFactor](std::string_view key) {
+    InputKeys().Read(element, ein, [withTimeFactor](std::string_view key) {
         return withTimeFactor || UseOf(key) != Use::TimeFactor;
     });
+    OutputKeys().Read(element, aus);
 }
 
-void CRissBem::WriteInput(QVDOMHANDLE element) { InputKeys().Write(element, *this); }
+void CRissBem::WriteInput(QVDOMHANDLE element) {
+    InputKeys().Write(element, ein);
+    OutputKeys().Write(element, aus);
+}
 
 bool CRissBem::TimeFactorOfOlderFile(double version) { return !(version > kTimeFactorVersion); }
 
 bool CRissBem::Takes(std::string_view key) const {
-    const bool slab = Bauteil == 0;
+    const bool slab = ein.Bauteil == 0;
     switch (UseOf(key)) {
         case Use::Member:
         case Use::Derived:
         case Use::TimeFactor: return true;
         case Use::Slab:
         case Use::Friction: return slab;
-        case Use::SlabLoads: return slab && LastTyp == 0;
-        case Use::SlabPressure: return slab && LastTyp != 0;
-        case Use::SubBase: return slab && bUnterBoden == 1;
+        case Use::SlabLoads: return slab && ein.LastTyp == 0;
+        case Use::SlabPressure: return slab && ein.LastTyp != 0;
+        case Use::SubBase: return slab && ein.bUnterBoden == 1;
         case Use::Wall: return !slab;
         case Use::System:
         case Use::Output: return false;
@@ -295,24 +315,29 @@ std::vector<const char*> CRissBem::AbsentInput(QVDOMHANDLE element, double versi
             default: return Takes(key);
         }
     };
+    // The report's switches are no input: none is asked.
     return InputKeys().Absent(element, asked);
 }
 
 std::vector<CDouble*> CRissBem::FormulaNumbers() {
-    std::vector<CDouble*> numbers = InputKeys().Numbers(*this);
-    numbers.push_back(&Acteff);
+    std::vector<CDouble*> numbers = InputKeys().Numbers(ein);
+    const std::vector<CDouble*> output = OutputKeys().Numbers(aus);
+    numbers.insert(numbers.end(), output.begin(), output.end());
+    numbers.push_back(&erg.Acteff);
     return numbers;
 }
 
-const FieldRange* CRissBem::DeclarationOf(CDouble CRissBem::*member) { return InputKeys().DeclarationOf(member); }
+const FieldRange* CRissBem::DeclarationOf(CDouble RissEingabe::*member) { return InputKeys().DeclarationOf(member); }
+
+const FieldRange* RissEingabe::DeclarationOf(CDouble RissEingabe::*member) { return CRissBem::DeclarationOf(member); }
 
 std::vector<std::pair<const char*, double>> CRissBem::ResultNumbers() const {
     std::vector<std::pair<const char*, double>> numbers;
     for (const ResultKey& r : kResults) {
         if (const auto plain = std::get_if<double RissErgebnis::*>(&r.value))
-            numbers.emplace_back(r.key, this->**plain);
+            numbers.emplace_back(r.key, erg.*(*plain));
         else if (const auto formula = std::get_if<CDouble RissErgebnis::*>(&r.value))
-            numbers.emplace_back(r.key, (this->**formula).GetValue());
+            numbers.emplace_back(r.key, (erg.*(*formula)).GetValue());
     }
     return numbers;
 }
@@ -320,29 +345,30 @@ std::vector<std::pair<const char*, double>> CRissBem::ResultNumbers() const {
 void CRissBem::ReadResult(QVDOMHANDLE element) {
     for (const ResultKey& r : kResults) {
         if (const auto plain = std::get_if<double RissErgebnis::*>(&r.value))
-            this->**plain = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+            erg.*(*plain) = FiniteOrZero(QVDOM_GetDouble(element, r.key));
         else if (const auto formula = std::get_if<CDouble RissErgebnis::*>(&r.value))
-            this->**formula = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+            erg.*(*formula) = FiniteOrZero(QVDOM_GetDouble(element, r.key));
         else
-            this->*std::get<std::string RissErgebnis::*>(r.value) = QVDOM_GetString(element, r.key);
+            erg.*std::get<std::string RissErgebnis::*>(r.value) = QVDOM_GetString(element, r.key);
     }
     // A calculation that stopped left its reason in place of the results.
-    m_stopMessage = QVDOM_GetIntWithDefault(element, "abbruch", 0) != 0 ? QVDOM_GetString(element, "message") : "";
+    meldungen.m_stopMessage =
+        QVDOM_GetIntWithDefault(element, "abbruch", 0) != 0 ? QVDOM_GetString(element, "message") : "";
 }
 
 void CRissBem::WriteResult(QVDOMHANDLE element) {
     for (const ResultKey& r : kResults) {
         if (const auto plain = std::get_if<double RissErgebnis::*>(&r.value))
-            QVDOM_SetDouble(element, r.key, this->**plain);
+            QVDOM_SetDouble(element, r.key, erg.*(*plain));
         else if (const auto formula = std::get_if<CDouble RissErgebnis::*>(&r.value))
-            QVDOM_SetDouble(element, r.key, (this->**formula).GetValue());
+            QVDOM_SetDouble(element, r.key, (erg.*(*formula)).GetValue());
         else
-            QVDOM_SetString(element, r.key, this->*std::get<std::string RissErgebnis::*>(r.value));
+            QVDOM_SetString(element, r.key, erg.*std::get<std::string RissErgebnis::*>(r.value));
     }
-    if (!m_stopMessage.empty()) {
+    if (!meldungen.m_stopMessage.empty()) {
         // The stop record stays one: written back, a stopped position never reads as calculated.
         QVDOM_SetInt(element, "abbruch", 1);
-        QVDOM_SetString(element, "message", m_stopMessage);
+        QVDOM_SetString(element, "message", meldungen.m_stopMessage);
     } else if (const std::string message = UnsatisfiedMessage(UnsatisfiedChecks()); !message.empty()) {
         QVDOM_SetString(element, "message", message);
     }

@@ -38,25 +38,28 @@ void CRissBem::Reset() {
     // A part assigned anew evaluates with the global parser; the position's stays.
     std::vector<CQVIParser*> parsers;
     for (CDouble* number : FormulaNumbers()) parsers.push_back(number->m_parser);
-    static_cast<RissEingabe&>(*this) = {};
-    static_cast<RissAusgabe&>(*this) = {};
-    static_cast<RissErgebnis&>(*this) = {};
-    static_cast<RissMeldungen&>(*this) = {};
+    ein = {};
+    aus = {};
+    erg = {};
+    meldungen = {};
     ResetInput();
     std::size_t i = 0;
     for (CDouble* number : FormulaNumbers()) number->m_parser = parsers[i++];
 }
 
 void CRissBem::ClearResults() {
-    CQVIParser* const parser = Acteff.m_parser;
-    static_cast<RissErgebnis&>(*this) = {};
-    Acteff.m_parser = parser;
+    CQVIParser* const parser = erg.Acteff.m_parser;
+    erg = {};
+    erg.Acteff.m_parser = parser;
 }
 
-int CRissBem::BarDiameter_mm() const {
+int CRissBem::BarDiameter_mm() const { return BarDiameter_mm(ein); }
+
+int CRissBem::BarDiameter_mm(const RissEingabe& in) {
     std::vector<std::string> bars;
     mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
-    return IndexIn(DurchmesserID, bars.size()) ? std::atoi(bars[static_cast<std::size_t>(DurchmesserID)].c_str()) : 0;
+    return IndexIn(in.DurchmesserID, bars.size()) ? std::atoi(bars[static_cast<std::size_t>(in.DurchmesserID)].c_str())
+                                                  : 0;
 }
 
 double CRissBem::Interpolate(const double* values, const double* abscissae, int count, double x) {
@@ -82,8 +85,8 @@ double CRissBem::Interpolate(const double* values, const double* abscissae, int 
 }
 
 bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args) {
-    m_stopMessage = FormatText(LitoTranslate(kContext, german), args);
-    m_told.push_back(m_stopMessage);
+    meldungen.m_stopMessage = FormatText(LitoTranslate(kContext, german), args);
+    meldungen.m_told.push_back(meldungen.m_stopMessage);
     ClearResults();
     return false;
 }
@@ -125,37 +128,38 @@ bool CRissBem::CheckInput(bool slab) {
             return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {name(&f)});
 
     // The member's dimensions and the bar axis.
-    std::vector<CDouble CRissBem::*> positive;
+    std::vector<CDouble RissEingabe::*> positive;
     if (slab) {
-        positive = {&CRissBem::PlattenDicke, &CRissBem::PlattenLaenge};
-        if (bUnterBoden == 1) positive.push_back(&CRissBem::PlattenBreite);
+        positive = {&RissEingabe::PlattenDicke, &RissEingabe::PlattenLaenge};
+        if (ein.bUnterBoden == 1) positive.push_back(&RissEingabe::PlattenBreite);
     } else {
-        positive = {&CRissBem::WandDicke, &CRissBem::WandLaenge, &CRissBem::WandHoehe};
+        positive = {&RissEingabe::WandDicke, &RissEingabe::WandLaenge, &RissEingabe::WandHoehe};
     }
-    positive.push_back(&CRissBem::deckung);
-    for (CDouble CRissBem::*member : positive)
-        if (!((this->*member).GetValue() > 0))
+    positive.push_back(&RissEingabe::deckung);
+    for (CDouble RissEingabe::*member : positive)
+        if (!((ein.*member).GetValue() > 0))
             return Stop("%s muss größer als 0 sein. Bitte ändern.", {name(DeclarationOf(member))});
 
     if (const std::vector<std::string> outside = RangeMessages(); !outside.empty())
         return Stop("%s Bitte ändern.", {outside.front()});
 
-    const double thickness_mm = (slab ? PlattenDicke.GetValue() : WandDicke.GetValue()) * 1000;
-    if (!(deckung.GetValue() < thickness_mm))
+    const double thickness_mm = (slab ? ein.PlattenDicke.GetValue() : ein.WandDicke.GetValue()) * 1000;
+    if (!(ein.deckung.GetValue() < thickness_mm))
         return Stop("Der Randabstand d1 = %.1lf mm muss kleiner als die Dicke von %.1lf mm sein. Bitte ändern.",
-                    {deckung.GetValue(), thickness_mm});
+                    {ein.deckung.GetValue(), thickness_mm});
 
-    if (!IndexIn(AnfKlasse, 5)) return Stop("Anforderungsklasse nicht vorhanden. Bitte ändern.");
+    if (!IndexIn(ein.AnfKlasse, 5)) return Stop("Anforderungsklasse nicht vorhanden. Bitte ändern.");
     if (slab) {
-        if (!IndexIn(ZugArt, 3)) return Stop("Zugbeanspruchung nicht vorhanden. Bitte ändern.");
-        if (!IndexIn(LagerungID, 8)) return Stop("Auflagerung nicht vorhanden. Bitte ändern.");
-        if (bUnterBoden == 1 && !IndexIn(UnterBodenID, 17)) return Stop("Bodenart nicht vorhanden. Bitte ändern.");
+        if (!IndexIn(ein.ZugArt, 3)) return Stop("Zugbeanspruchung nicht vorhanden. Bitte ändern.");
+        if (!IndexIn(ein.LagerungID, 8)) return Stop("Auflagerung nicht vorhanden. Bitte ändern.");
+        if (ein.bUnterBoden == 1 && !IndexIn(ein.UnterBodenID, 17))
+            return Stop("Bodenart nicht vorhanden. Bitte ändern.");
     }
     return true;
 }
 
 std::string CRissBem::MaterialMessage(bool slab) const {
-    const std::string norm = LitoMaterialNorm(Norm);
+    const std::string norm = LitoMaterialNorm(ein.Norm);
     if (norm.empty()) return {};
     std::vector<std::string> concretes, steels, bars;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
@@ -172,12 +176,12 @@ std::string CRissBem::MaterialMessage(bool slab) const {
     // The databases as a whole, before any of their materials is taken.
     if (std::string damaged = MaterialDatabaseMessage(); !damaged.empty()) return damaged;
     // An index outside a list has a message of its own (LookupMaterials).
-    if (!IndexIn(BetonID, concretes.size()) || !IndexIn(StahlID, steels.size()) ||
-        !IndexIn(DurchmesserID, bars.size()))
+    if (!IndexIn(ein.BetonID, concretes.size()) || !IndexIn(ein.StahlID, steels.size()) ||
+        !IndexIn(ein.DurchmesserID, bars.size()))
         return {};
     // Every value the calculation takes or the report shows is a positive
     // number of the code tables' range: a damaged database is never used.
-    const std::string& concreteName = concretes[static_cast<std::size_t>(BetonID)];
+    const std::string& concreteName = concretes[static_cast<std::size_t>(ein.BetonID)];
     // Each named with the database it was read from; then every other value
     // of the material outside its range in the code tables.
     const auto check = [](const CMateObj& object, const std::string& name,
@@ -190,15 +194,15 @@ std::string CRissBem::MaterialMessage(bool slab) const {
     };
     const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", norm, concreteName);
     if (std::string bad = check(concrete, concreteName, {"fck", "gamma", "fctm", "Ec0m"}); !bad.empty()) return bad;
-    const std::string& steelName = steels[static_cast<std::size_t>(StahlID)];
+    const std::string& steelName = steels[static_cast<std::size_t>(ein.StahlID)];
     const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steelName);
     if (std::string bad = check(steel, steelName, {"E", "fyk"}); !bad.empty()) return bad;
-    const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
+    const std::string& bar = bars[static_cast<std::size_t>(ein.DurchmesserID)];
     if (std::string bad = check(mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar), bar, {"As"});
         !bad.empty())
         return bad;
-    if (slab && bUnterBoden == 1 && IndexIn(UnterBetonID, concretes.size())) {
-        const std::string& name = concretes[static_cast<std::size_t>(UnterBetonID)];
+    if (slab && ein.bUnterBoden == 1 && IndexIn(ein.UnterBetonID, concretes.size())) {
+        const std::string& name = concretes[static_cast<std::size_t>(ein.UnterBetonID)];
         if (std::string bad = check(mateHandler.GetObject("Beton", "Normalbeton", norm, name), name, {"Ec0m"});
             !bad.empty())
             return bad;
@@ -208,7 +212,7 @@ std::string CRissBem::MaterialMessage(bool slab) const {
 
 std::vector<std::string> CRissBem::MaterialIndexMessages(bool slab) const {
     std::vector<std::string> m;
-    const std::string norm = LitoMaterialNorm(Norm);
+    const std::string norm = LitoMaterialNorm(ein.Norm);
     if (norm.empty()) return m;
     std::vector<std::string> concretes, steels, bars;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
@@ -220,11 +224,11 @@ std::vector<std::string> CRissBem::MaterialIndexMessages(bool slab) const {
         int index;
         std::size_t count;
     } choices[] = {
-        {true, "Der Beton \"BetonID\"", BetonID, concretes.size()},
-        {true, "Der Betonstahl \"BiegeStahlID\"", StahlID, steels.size()},
-        {true, "Die Mindestbetongüte \"AnfBetonID\"", AnfBetonID, concretes.size()},
-        {true, "Der Stabdurchmesser \"DurchmesserID\"", DurchmesserID, bars.size()},
-        {slab && bUnterBoden == 1, "Der Unterbeton \"UnterBetonID\"", UnterBetonID, concretes.size()},
+        {true, "Der Beton \"BetonID\"", ein.BetonID, concretes.size()},
+        {true, "Der Betonstahl \"BiegeStahlID\"", ein.StahlID, steels.size()},
+        {true, "Die Mindestbetongüte \"AnfBetonID\"", ein.AnfBetonID, concretes.size()},
+        {true, "Der Stabdurchmesser \"DurchmesserID\"", ein.DurchmesserID, bars.size()},
+        {slab && ein.bUnterBoden == 1, "Der Unterbeton \"UnterBetonID\"", ein.UnterBetonID, concretes.size()},
     };
     // An empty list is the database's problem (MaterialMessage).
     for (const auto& c : choices)
@@ -238,26 +242,27 @@ std::vector<std::string> CRissBem::MaterialIndexMessages(bool slab) const {
 // shows), in kN and m; the blinding concrete's modulus in the same units as
 // the slab's, since both enter one stiffness ratio.
 bool CRissBem::LookupMaterials(bool slab, Materials& m) {
-    const std::string norm = LitoMaterialNorm(Norm);
+    const std::string norm = LitoMaterialNorm(ein.Norm);
     if (norm.empty()) return Stop("Bemessungsnorm nicht vorhanden. Bitte ändern.");
     if (const std::string bad = MaterialMessage(slab); !bad.empty()) return Stop("%s", {bad});
     std::vector<std::string> concretes, steels, bars;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
-    if (!IndexIn(BetonID, concretes.size())) return Stop("Betonauswahl nicht vorhanden. Bitte ändern.");
-    if (!IndexIn(AnfBetonID, concretes.size())) return Stop("Mindestbetongüte nicht vorhanden. Bitte ändern.");
-    if (slab && bUnterBoden == 1) {
-        if (!IndexIn(UnterBetonID, concretes.size()))
+    if (!IndexIn(ein.BetonID, concretes.size())) return Stop("Betonauswahl nicht vorhanden. Bitte ändern.");
+    if (!IndexIn(ein.AnfBetonID, concretes.size())) return Stop("Mindestbetongüte nicht vorhanden. Bitte ändern.");
+    if (slab && ein.bUnterBoden == 1) {
+        if (!IndexIn(ein.UnterBetonID, concretes.size()))
             return Stop("Betonauswahl Unterboden nicht vorhanden. Bitte ändern.");
         const CMateObj blinding =
-            mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(UnterBetonID)]);
+            mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(ein.UnterBetonID)]);
         m.EcU = ToNumber(blinding.GetValue("Ec0m")) * 1000;
     }
     mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, steels);
-    if (!IndexIn(StahlID, steels.size())) return Stop("Betonstahl nicht vorhanden. Bitte ändern.");
+    if (!IndexIn(ein.StahlID, steels.size())) return Stop("Betonstahl nicht vorhanden. Bitte ändern.");
 
     const CMateObj concrete =
-        mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)]);
-    const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steels[static_cast<std::size_t>(StahlID)]);
+        mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(ein.BetonID)]);
+    const CMateObj steel =
+        mateHandler.GetObject("Stahl", "Betonstahl", norm, steels[static_cast<std::size_t>(ein.StahlID)]);
     m.gamma = ToNumber(concrete.GetValue("gamma"));
     m.fctm = ToNumber(concrete.GetValue("fctm")) * 1000;
     m.Ec = ToNumber(concrete.GetValue("Ec0m")) * 1000;
@@ -265,8 +270,8 @@ bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     m.fyk = ToNumber(steel.GetValue("fyk")) * 1000;
 
     mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
-    if (!IndexIn(DurchmesserID, bars.size())) return Stop("Durchmesser nicht vorhanden. Bitte ändern.");
-    const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
+    if (!IndexIn(ein.DurchmesserID, bars.size())) return Stop("Durchmesser nicht vorhanden. Bitte ändern.");
+    const std::string& bar = bars[static_cast<std::size_t>(ein.DurchmesserID)];
     m.ds = std::atoi(bar.c_str()) / 1000.0;
     m.AsBar = ToNumber(mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar).GetValue("As"));
     // A bar without a diameter or an area cannot be laid.
@@ -315,13 +320,15 @@ double CRissBem::ModulusFactor(double age_h) {
     return Interpolate(riss_tables::kModulusFactor, riss_tables::kAge_h, 7, age_h);
 }
 
-double CRissBem::ConcreteUnitWeight_kNm3() const {
-    const std::string norm = LitoMaterialNorm(Norm);
+double CRissBem::ConcreteUnitWeight_kNm3() const { return ConcreteUnitWeight_kNm3(ein); }
+
+double CRissBem::ConcreteUnitWeight_kNm3(const RissEingabe& in) {
+    const std::string norm = LitoMaterialNorm(in.Norm);
     if (norm.empty()) return 0;
     std::vector<std::string> concretes;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
-    if (!IndexIn(BetonID, concretes.size())) return 0;
-    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)])
+    if (!IndexIn(in.BetonID, concretes.size())) return 0;
+    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(in.BetonID)])
                         .GetValue("gamma"));
 }
 
@@ -340,9 +347,15 @@ double CRissBem::BendingShare(double M, double F, double h, double d1) {
     return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
 }
 
-bool CRissBem::SlabHasFriction() const { return std::fabs(Fnue * (ZugArt == 0 ? 2 : 1)) >= 0.001; }
+bool CRissBem::SlabHasFriction() const { return SlabHasFriction(ein, erg); }
 
-double CRissBem::SlabRestraintForce() const { return bUnterBoden == 1 && Fnue > Funter ? Funter : Fnue; }
+bool CRissBem::SlabHasFriction(const RissEingabe& in, const RissErgebnis& erg) {
+    return std::fabs(erg.Fnue * (in.ZugArt == 0 ? 2 : 1)) >= 0.001;
+}
+
+double CRissBem::SlabRestraintForce() const {
+    return ein.bUnterBoden == 1 && erg.Fnue > erg.Funter ? erg.Funter : erg.Fnue;
+}
 
 double CRissBem::BarSpacing(double erfAs_cm2, double AsBar_cm2) {
     if (!(erfAs_cm2 > 0) || !(AsBar_cm2 > 0)) return 0;
@@ -355,63 +368,64 @@ double CRissBem::BarSpacing(double erfAs_cm2, double AsBar_cm2) {
 // same for slab and wall (DIN 1045-1 11.2.4, Gl. (135) to (137)).
 bool CRissBem::FinalSteps(const FinalInput& in) {
     using namespace riss_tables;
-    if (std::isnan(erfAs) || std::isinf(erfAs)) return CheckResultsFinite();
-    if (!(erfAs > 0)) {
+    if (std::isnan(erg.erfAs) || std::isinf(erg.erfAs)) return CheckResultsFinite();
+    if (!(erg.erfAs > 0)) {
         // No tension to carry: no bars, no stress, no crack.
-        erfAs = 0;
+        erg.erfAs = 0;
         return true;
     }
-    const float bars = static_cast<float>(erfAs / in.AsBar);  // per metre
+    const float bars = static_cast<float>(erg.erfAs / in.AsBar);  // per metre
     if (bars > 200.0f)
         return Stop("Je Meter wären %.1lf Stäbe erforderlich, mehr als 200. Bitte einen größeren Durchmesser wählen.",
                     {static_cast<double>(bars)});
-    AsAbst = BarSpacing(erfAs, in.AsBar);
-    vorhAs = in.AsBar * 100 / AsAbst;
+    erg.AsAbst = BarSpacing(erg.erfAs, in.AsBar);
+    erg.vorhAs = in.AsBar * 100 / erg.AsAbst;
     // The bars must fit at that spacing (EN 1992-1-1 8.2 (2)); the diameter is
     // the person's choice, so a bar too thick or too thin for it fails the
     // check instead of being changed here.
     const double ds_mm = in.ds * 1000;
-    aLicht = AsAbst * 10 - ds_mm;
-    aLichtMin = MinClearSpacing_mm(ds_mm);
-    vorhSigmaS = in.Fs * 10 / vorhAs;
+    erg.aLicht = erg.AsAbst * 10 - ds_mm;
+    erg.aLichtMin = MinClearSpacing_mm(ds_mm);
+    erg.vorhSigmaS = in.Fs * 10 / erg.vorhAs;
 
     if (in.rule == CrackSpacingRule::En1992_1_1) {
         // The crack width is calculated directly (EN 1992-1-1 7.3.4): no
         // limiting diameter of a table.
-        dsStern = 0;
-    } else if (vorhSigmaS > 450) {
+        erg.dsStern = 0;
+    } else if (erg.vorhSigmaS > 450) {
         // Beyond the table: no limiting diameter.
-        dsStern = 0;
-        m_told.push_back(FormatTextV(LitoTranslate(kContext, "Die Stahlspannung σs = %.1lf N/mm² liegt über 450 N/mm². "
+        erg.dsStern = 0;
+        meldungen.m_told.push_back(FormatTextV(LitoTranslate(kContext,
+                                                             "Die Stahlspannung σs = %.1lf N/mm² liegt über 450 N/mm². "
                                                              "Der Grenzdurchmesser ds* ist dafür nicht bestimmt."),
-                                     vorhSigmaS));
+                                               erg.vorhSigmaS));
     } else {
         int row = 0;  // the lower row of the band holding wk
         while (row < 3 && in.wk_mm > kCrackWidths[row + 1]) ++row;
-        const double a = Interpolate(kLimitDiameter[row], kSteelStress, 8, vorhSigmaS);
-        const double b = Interpolate(kLimitDiameter[row + 1], kSteelStress, 8, vorhSigmaS);
-        dsStern = a + (b - a) * (in.wk_mm - kCrackWidths[row]) / (kCrackWidths[row + 1] - kCrackWidths[row]);
+        const double a = Interpolate(kLimitDiameter[row], kSteelStress, 8, erg.vorhSigmaS);
+        const double b = Interpolate(kLimitDiameter[row + 1], kSteelStress, 8, erg.vorhSigmaS);
+        erg.dsStern = a + (b - a) * (in.wk_mm - kCrackWidths[row]) / (kCrackWidths[row + 1] - kCrackWidths[row]);
     }
 
-    const double rho = vorhAs * 0.0001 / in.Act;
+    const double rho = erg.vorhAs * 0.0001 / in.Act;
     const double alphaE = in.Es / in.EcAlpha;
     // Mean strain difference, never below 0.6 sigma_s/E_s whatever kt (DIN
     // 1045-1 Gl. (137), EN 1992-1-1 (7.9)): kt lowers only the formula.
-    vorhDeltaEps = (vorhSigmaS * 1000 - in.kt * in.fcteff / rho * (1 + alphaE * rho)) / in.Es;
-    zulDeltaEps = kStrainBoundFactor * 1000 * vorhSigmaS / in.Es;
-    vorhDeltaEps = std::max(vorhDeltaEps, zulDeltaEps);
-    kt = in.kt;
+    erg.vorhDeltaEps = (erg.vorhSigmaS * 1000 - in.kt * in.fcteff / rho * (1 + alphaE * rho)) / in.Es;
+    erg.zulDeltaEps = kStrainBoundFactor * 1000 * erg.vorhSigmaS / in.Es;
+    erg.vorhDeltaEps = std::max(erg.vorhDeltaEps, erg.zulDeltaEps);
+    erg.kt = in.kt;
     if (in.rule == CrackSpacingRule::En1992_1_1) {
         // EN 1992-1-1 (7.11), with the bars at most 5 (c + d_s/2) apart; it
         // knows no bound by the stress.
-        vorhRissAbst = EnCrackSpacing_mm(in.c * 1000, in.k2, ds_mm, rho);
-        zulRissAbst = vorhRissAbst;
+        erg.vorhRissAbst = EnCrackSpacing_mm(in.c * 1000, in.k2, ds_mm, rho);
+        erg.zulRissAbst = erg.vorhRissAbst;
     } else {
         // Crack spacing (DIN 1045-1 Gl. (136)), bounded by the one the stress allows.
-        zulRissAbst = vorhSigmaS * 1e6 * in.ds / (3.6 * in.fcteff);
-        vorhRissAbst = std::min(in.ds * 1000 / (3.6 * rho), zulRissAbst);
+        erg.zulRissAbst = erg.vorhSigmaS * 1e6 * in.ds / (3.6 * in.fcteff);
+        erg.vorhRissAbst = std::min(in.ds * 1000 / (3.6 * rho), erg.zulRissAbst);
     }
-    vorhRiss = vorhDeltaEps * vorhRissAbst;
+    erg.vorhRiss = erg.vorhDeltaEps * erg.vorhRissAbst;
     return true;
 }
 
@@ -469,11 +483,21 @@ const char* CRissBem::BarSpacingClause(DesignCode norm) {
 
 double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
 
-bool CRissBem::ReinforcementSuffices() const { return !(erfAs > 0) || erfAs <= vorhAs + 0.005; }
+bool CRissBem::ReinforcementSuffices() const { return ReinforcementSuffices(erg); }
 
-bool CRissBem::CrackWidthHolds() const { return !(erfAs > 0) || vorhRiss <= zulwk.GetValue() + 1e-9; }
+bool CRissBem::CrackWidthHolds() const { return CrackWidthHolds(ein, erg); }
 
-bool CRissBem::BarsFit() const { return !(erfAs > 0) || aLicht >= aLichtMin; }
+bool CRissBem::BarsFit() const { return BarsFit(erg); }
+
+bool CRissBem::ReinforcementSuffices(const RissErgebnis& erg) {
+    return !(erg.erfAs > 0) || erg.erfAs <= erg.vorhAs + 0.005;
+}
+
+bool CRissBem::CrackWidthHolds(const RissEingabe& in, const RissErgebnis& erg) {
+    return !(erg.erfAs > 0) || erg.vorhRiss <= in.zulwk.GetValue() + 1e-9;
+}
+
+bool CRissBem::BarsFit(const RissErgebnis& erg) { return !(erg.erfAs > 0) || erg.aLicht >= erg.aLichtMin; }
 
 std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
     std::vector<std::string> checks;
@@ -481,14 +505,15 @@ std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
         checks.push_back(FormatText(LitoTranslate(kContext, german), args));
     };
     if (!ReinforcementSuffices())
-        add("Bewehrung: erf. As = %.2lf cm²/m > vorh. As = %.2lf cm²/m", {erfAs, vorhAs});
+        add("Bewehrung: erf. As = %.2lf cm²/m > vorh. As = %.2lf cm²/m", {erg.erfAs, erg.vorhAs});
     if (!CrackWidthHolds())
-        add("Rissbreite: wk,rechn. = %.2lf mm > wk,zul. = %.2lf mm", {vorhRiss, zulwk.GetValue()});
+        add("Rissbreite: wk,rechn. = %.2lf mm > wk,zul. = %.2lf mm", {erg.vorhRiss, ein.zulwk.GetValue()});
     if (!BarsFit())
         add("Stababstand: Ø%d in s = %.1lf cm, lichter Abstand a = %.0lf mm < min a = %.0lf mm "
             "(%s): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, "
             "ein größerer ist zu wählen",
-            {static_cast<long long>(BarDiameter_mm()), AsAbst, aLicht, aLichtMin, std::string(BarSpacingClause(Norm))});
+            {static_cast<long long>(BarDiameter_mm()), erg.AsAbst, erg.aLicht, erg.aLichtMin,
+             std::string(BarSpacingClause(ein.Norm))});
     return checks;
 }
 

@@ -64,6 +64,11 @@ struct RissEingabe {
     CDouble WandHoehe;      // wall height H, m
     CDouble TempPlatte;     // temperature of the slab, °C
     CDouble TempBeton;      // temperature of the fresh concrete, °C
+
+    // The declaration of the row of a number (CRissBem::DeclarationOf), by
+    // which the pages' cells take format, unit and bounds; null for one
+    // without a row.
+    static const FieldRange* DeclarationOf(CDouble RissEingabe::*member);
 };
 
 // What the report shows of a position: its switches of the chapters and
@@ -127,8 +132,17 @@ struct RissMeldungen {
     std::vector<std::string> m_told;
 };
 
-class CRissBem : public RissEingabe, public RissAusgabe, public RissErgebnis, public RissMeldungen {
+// The record holds its parts side by side: the input (`ein`) the pages and
+// the document fill, the report's switches (`aus`), the results (`erg`) the
+// calculation writes and the messages of its last run (`meldungen`). The
+// calculation's steps read the input as const and return their results.
+class CRissBem {
 public:
+    RissEingabe ein;
+    RissAusgabe aus;
+    RissErgebnis erg;
+    RissMeldungen meldungen;
+
     // A new record: the input of a new position, no result, every report switch on.
     CRissBem();
     virtual ~CRissBem() = default;
@@ -202,6 +216,10 @@ public:
     bool ReinforcementSuffices() const;
     bool CrackWidthHolds() const;
     bool BarsFit() const;
+    // The same checks on the parts of a record.
+    static bool ReinforcementSuffices(const RissErgebnis& erg);
+    static bool CrackWidthHolds(const RissEingabe& in, const RissErgebnis& erg);
+    static bool BarsFit(const RissErgebnis& erg);
     // The checks of the last calculation that do not hold, one plain text
     // each (demand, resistance, why): the reinforcement, the crack width and
     // the clear spacing of the bars; empty when every check holds or no bars
@@ -299,10 +317,12 @@ public:
     // The unit weight of the concrete BetonID of the code's list, kN/m³, as
     // the slab's self weight is calculated with; 0 outside the list.
     double ConcreteUnitWeight_kNm3() const;
+    static double ConcreteUnitWeight_kNm3(const RissEingabe& in);
 
     // Whether the last slab calculation found friction on the subsoil (a
     // friction force of at least 0.001 kN/m before central tension halves it).
     bool SlabHasFriction() const;
+    static bool SlabHasFriction(const RissEingabe& in, const RissErgebnis& erg);
     // The slab's restraint force before the minimum (kN/m): the friction force,
     // or the sub-base's where that is smaller, as the last calculation found them.
     double SlabRestraintForce() const;
@@ -317,6 +337,7 @@ public:
     // The bar diameter in mm at the start of the name of bar DurchmesserID of
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
     int BarDiameter_mm() const;
+    static int BarDiameter_mm(const RissEingabe& in);
 
     // Every index, dimension, load and temperature outside its range, one
     // message each (empty when all lie within); the module's input check
@@ -328,7 +349,7 @@ public:
     // The declaration of a key of "Rissdaten" (name, unit, range); null
     // for a key without one.
     static const FieldRange* DeclarationOf(std::string_view key);
-    static const FieldRange* DeclarationOf(CDouble CRissBem::*member);
+    static const FieldRange* DeclarationOf(CDouble RissEingabe::*member);
     // Whether the calculation of this member (or its report) takes the key
     // of "Rissdaten": a slab under loads takes no contact pressure, a slab
     // without a yielding sub-base none of its values, a wall none of the
@@ -451,4 +472,4 @@ std::string LitoMaterialNorm(DesignCode norm);
 // without one; of a formula number of "Rissdaten" (LitoUnitOf), the unit its
 // row declares.
 std::string LitoBracketedUnit(std::string_view unit);
-std::string LitoUnitOf(CDouble CRissBem::*member);
+std::string LitoUnitOf(CDouble RissEingabe::*member);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "frame/ReportDraft.h"
+#include "graphscene/Canvas2D.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/MaterialValues.h"
 #include "system/CLogFile.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using R = CRissBem;
+using R = RissEingabe;
 
 constexpr const char* kBeddings[8] = {"Gleitlager",
                                       "Kies",
@@ -81,12 +82,12 @@ GroundPressureTerms GroundPressureOf(const CRissBem& r, double h) {
         out.terms += (out.terms.empty() ? "" : "+") + symbol;
         out.numbers += (out.numbers.empty() ? "" : "+") + number;
     };
-    if (r.LastTyp != 0) {
-        term("σ", FormatTextV("%.2lf", r.Press.GetValue()));
+    if (r.ein.LastTyp != 0) {
+        term("σ", FormatTextV("%.2lf", r.ein.Press.GetValue()));
     } else {
-        if (r.Eigengewicht) term("γ*h", FormatTextV("%.1lf*%.2lf", r.ConcreteUnitWeight_kNm3(), h));
-        if (r.LastG.GetValue() != 0) term("G", FormatTextV("%.2lf", r.LastG.GetValue()));
-        if (r.LastP.GetValue() != 0) term("P", FormatTextV("%.2lf", r.LastP.GetValue()));
+        if (r.ein.Eigengewicht) term("γ*h", FormatTextV("%.1lf*%.2lf", r.ConcreteUnitWeight_kNm3(), h));
+        if (r.ein.LastG.GetValue() != 0) term("G", FormatTextV("%.2lf", r.ein.LastG.GetValue()));
+        if (r.ein.LastP.GetValue() != 0) term("P", FormatTextV("%.2lf", r.ein.LastP.GetValue()));
     }
     return out;
 }
@@ -158,14 +159,16 @@ bool CRtf_Lito_Ausgabe::InsertPicture(const ReportDraft& draft, LitoPicture pict
     const std::string file = draft.WorkFile(m_pictureName);
     std::error_code ec;
     std::filesystem::remove(win::ToNativePath(file), ec);  // never a picture of before
-    if (!m_pictures || !m_pictures(picture, file)) return leaveOut("kein Grafikfenster");
+    if (!m_canvas) m_canvas = std::make_unique<graph2d::SceneCanvas>(kLitoPictureWidth, kLitoPictureHeight);
+    LitoDrawReportPicture(*m_canvas, picture, m_pData->m_rissBem.ein, m_pData->m_rissBem.erg);
+    m_canvas->SaveMetafile(file);
     if (!std::filesystem::is_regular_file(win::ToNativePath(file), ec) ||
         std::filesystem::file_size(win::ToNativePath(file), ec) == 0) {
         std::filesystem::remove(win::ToNativePath(file), ec);
         return leaveOut("die Bilddatei wurde nicht geschrieben");
     }
     Paragraph(-3, T(caption));
-    m_pOutput->Picture(file, 0, m_pData->m_rissBem.BildBreite.GetValue(), 0.0);
+    m_pOutput->Picture(file, 0, m_pData->m_rissBem.aus.BildBreite.GetValue(), 0.0);
     std::filesystem::remove(win::ToNativePath(file), ec);
     return true;
 }
@@ -202,7 +205,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
 
     // Header block: name, title, version and, with exactly one "input", its free text and page.
     ReportHeader header = PositionReportHeader(
-        doc, T(r.Bauteil == 0 ? "Weisse Wanne (Bodenplatte)" : "Weisse Wanne (Wand auf Sohlplatte)"));
+        doc, T(r.ein.Bauteil == 0 ? "Weisse Wanne (Bodenplatte)" : "Weisse Wanne (Wand auf Sohlplatte)"));
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input || QVDOM_FindNextChild(input, "input")) header.startPage = startPage;
 
@@ -212,9 +215,10 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     // The variable table the frame stored for this output goes in first.
     if (!InsertStoredVariableTable(*m_pOutput, doc, draft, "vardef.rtf")) m_failed = true;
 
-    const bool slab = r.Bauteil == 0;
+    const bool slab = r.ein.Bauteil == 0;
 
-    if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
+    if (r.aus.graf_System || r.aus.graf_Lasten || r.aus.num_System || r.aus.num_Anforderung || r.aus.num_Last ||
+        r.aus.num_Mate) {
         Remark(1);
         Remark(2);
         // The first heading names the design code the position is checked
@@ -229,24 +233,24 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
                               F(" (Nachweise nach %s)",
                                 {std::string(IsEc2Recommended(design) ? "EC2:2005" : "DIN 1045-1:2008")}));
     }
-    if (r.graf_System) InsertPicture(draft, LitoPicture::System, "graf_System", "Systemansicht XZ-Ebene");
-    if (r.num_System) WriteSystem();
-    if (r.num_Anforderung) WriteRequirementClass();
-    if (r.num_Mate) WriteMaterials();
-    if (r.num_Last || r.graf_Lasten) {
+    if (r.aus.graf_System) InsertPicture(draft, LitoPicture::System, "graf_System", "Systemansicht XZ-Ebene");
+    if (r.aus.num_System) WriteSystem();
+    if (r.aus.num_Anforderung) WriteRequirementClass();
+    if (r.aus.num_Mate) WriteMaterials();
+    if (r.aus.num_Last || r.aus.graf_Lasten) {
         Remark(3);
         Paragraph(-2, T("Belastungen"));
-        if (r.graf_Lasten && slab)
+        if (r.aus.graf_Lasten && slab)
             InsertPicture(draft, LitoPicture::Loads, "graf_Lasten", "Belastung Ansicht XZ-Ebene");
-        if (r.num_Last) WriteLoads();
+        if (r.aus.num_Last) WriteLoads();
     }
-    if (r.graf_ErgSkizze || r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) {
+    if (r.aus.graf_ErgSkizze || r.aus.num_As || r.aus.num_GrenzD || r.aus.num_Rissabstand || r.aus.num_wk) {
         Remark(4);
         Paragraph(-2, T("Ergebnisdaten"));
         WriteResults();
     }
-    if (r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) WriteDesign();
-    if (r.graf_ErgSkizze) InsertPicture(draft, LitoPicture::Reinforcement, "graf_ErgSkizze", "Ansicht Bemessung");
+    if (r.aus.num_As || r.aus.num_GrenzD || r.aus.num_Rissabstand || r.aus.num_wk) WriteDesign();
+    if (r.aus.graf_ErgSkizze) InsertPicture(draft, LitoPicture::Reinforcement, "graf_ErgSkizze", "Ansicht Bemessung");
 
     if (!m_pOutput->Close(0) || m_failed) return fail();
     return true;
@@ -256,14 +260,14 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
     const CRissBem& r = m_pData->m_rissBem;
     Paragraph(-3, T("Systemparameter"));
     const int diameter = r.BarDiameter_mm();
-    if (r.Bauteil != 0) {
+    if (r.ein.Bauteil != 0) {
         Table({4.0, 2.0, 2.0, 2.0, 2.0});
         HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Höhe"), T("Durchm.")},
                     {"[-]", LitoUnitOf(&R::WandDicke), LitoUnitOf(&R::WandLaenge), LitoUnitOf(&R::WandHoehe), "[mm]"});
         Text(T("Wand auf Sohlplatte"));
-        Number("@2", r.WandDicke.GetValue());
-        Number("@2", r.WandLaenge.GetValue());
-        Number("@2", r.WandHoehe.GetValue());
+        Number("@2", r.ein.WandDicke.GetValue());
+        Number("@2", r.ein.WandLaenge.GetValue());
+        Number("@2", r.ein.WandHoehe.GetValue());
         Number("@0", diameter);
         EndTable();
     } else {
@@ -273,16 +277,16 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
                     {"[-]", LitoUnitOf(&R::PlattenDicke), LitoUnitOf(&R::PlattenLaenge), "[mm]", "[-]", "[-]",
                      T("beiwert")});
         Text(T("Bodenplatte"));
-        Number("@2", r.PlattenDicke.GetValue());
-        Number("@2", r.PlattenLaenge.GetValue());
+        Number("@2", r.ein.PlattenDicke.GetValue());
+        Number("@2", r.ein.PlattenLaenge.GetValue());
         Number("@0", diameter);
-        Text(T(r.FestPunktID == 0 ? "ohne" : "einseitig"));
-        Text(T(textAt(kBeddings, r.LagerungID)));
-        Number("@2", r.Reibung.GetValue());
+        Text(T(r.ein.FestPunktID == 0 ? "ohne" : "einseitig"));
+        Text(T(textAt(kBeddings, r.ein.LagerungID)));
+        Number("@2", r.ein.Reibung.GetValue());
         EndTable();
-        if (r.bUnterBoden) {
+        if (r.ein.bUnterBoden) {
             Paragraph(-4, T("Nachgiebigkeit Boden"));
-            const bool blinding = r.LagerungID >= 4 && r.LagerungID <= 6;
+            const bool blinding = r.ein.LagerungID >= 4 && r.ein.LagerungID <= 6;
             std::vector<std::string> first = {T("Plattenbreite"), T("Hydrat. Wärme"), T("Boden"), T("Steifeziffer")};
             std::vector<std::string> second = {LitoUnitOf(&R::PlattenBreite), LitoUnitOf(&R::UnterDeltaT), "[-]",
                                                LitoUnitOf(&R::UnterBodenEs)};
@@ -294,13 +298,13 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
                 Table({4.0, 4.0, 4.0, 4.0});
             }
             HeadingRows(first, second);
-            Number("@2", r.PlattenBreite.GetValue());
-            Number("@1", r.UnterDeltaT.GetValue());
-            Text(T(textAt(kSoils, r.UnterBodenID)));
-            Number("@1", r.UnterBodenEs.GetValue());
+            Number("@2", r.ein.PlattenBreite.GetValue());
+            Number("@1", r.ein.UnterDeltaT.GetValue());
+            Text(T(textAt(kSoils, r.ein.UnterBodenID)));
+            Number("@1", r.ein.UnterBodenEs.GetValue());
             if (blinding) {
-                Text(MaterialName("Beton", "Normalbeton", r.UnterBetonID));
-                Number("@2", r.UnterBetonHoehe.GetValue());
+                Text(MaterialName("Beton", "Normalbeton", r.ein.UnterBetonID));
+                Number("@2", r.ein.UnterBetonHoehe.GetValue());
             }
             EndTable();
         }
@@ -317,13 +321,13 @@ void CRtf_Lito_Ausgabe::WriteRequirementClass() {
     Table({9.0, 2.75, 2.75, 1.5});
     HeadingRows({T("\\ql Anforderungsklasse"), T("BWS OK Platte"), T("min. Betongüte"), T("zul. w{\\sub k}")},
                 {" ", LitoUnitOf(&R::HoeheWasser), "[-]", LitoUnitOf(&R::zulwk)});
-    Text("\\ql " + T(textAt(kClasses, r.AnfKlasse)));
-    if (r.Bauteil != 0 || r.AnfKlasse == 3 || r.AnfKlasse == 4)
-        Number("@2", r.HoeheWasser.GetValue());
+    Text("\\ql " + T(textAt(kClasses, r.ein.AnfKlasse)));
+    if (r.ein.Bauteil != 0 || r.ein.AnfKlasse == 3 || r.ein.AnfKlasse == 4)
+        Number("@2", r.ein.HoeheWasser.GetValue());
     else
         Text(" ");
-    Text(MaterialName("Beton", "Normalbeton", r.AnfBetonID));
-    Number("@2", r.zulwk.GetValue());
+    Text(MaterialName("Beton", "Normalbeton", r.ein.AnfBetonID));
+    Number("@2", r.ein.zulwk.GetValue());
     EndTable();
     EmptyParagraph();
 }
@@ -341,7 +345,7 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     std::vector<std::string> first = {T("Name"), "f{\\sub ck}", T("E-Modul"), T("Schubmodul"), T("spez. Gewicht"),
                                       "d\\sub{1}"};
     std::vector<std::string> second = {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]", LitoUnitOf(&R::deckung)};
-    if (r.Bauteil != 0) {
+    if (r.ein.Bauteil != 0) {
         Table({1.4, 1.5, 1.7, 2.3, 2.5, 2.0, 2.9, 1.7});
         first.insert(first.end(), {T("Zementtyp"), T("Zement")});
         second.insert(second.end(), {"[-]", LitoUnitOf(&R::Zement)});
@@ -353,10 +357,10 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     for (const char* value : {"fck", "Ecm", "G"}) Number("@2", std::strtod(concrete.GetValue(value).c_str(), nullptr));
     // The unit weight the self weight is calculated with.
     Text(FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()));
-    Number("@0", r.deckung.GetValue());
-    if (r.Bauteil != 0) {
-        Text(T(cementName(r.ZementID)));
-        Number("@0", r.Zement.GetValue());
+    Number("@0", r.ein.deckung.GetValue());
+    if (r.ein.Bauteil != 0) {
+        Text(T(cementName(r.ein.ZementID)));
+        Number("@0", r.ein.Zement.GetValue());
     }
     EndTable();
 
@@ -379,10 +383,10 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
     Paragraph(-3, T("Belastungsdaten"));
     // The effective tension area as the calculation found it: the factor of
     // d1 read from the thickness ratio, and the cap it is held to.
-    const double area_cm2 = r.Acteff.GetValue() * 10000;
-    const bool central = r.Bauteil != 0 || r.ZugArt == 0;
-    const double thickness = r.Bauteil != 0 ? r.WandDicke.GetValue() : r.PlattenDicke.GetValue();
-    const double d1 = r.deckung.GetValue() / 1000;
+    const double area_cm2 = r.erg.Acteff.GetValue() * 10000;
+    const bool central = r.ein.Bauteil != 0 || r.ein.ZugArt == 0;
+    const double thickness = r.ein.Bauteil != 0 ? r.ein.WandDicke.GetValue() : r.ein.PlattenDicke.GetValue();
+    const double d1 = r.ein.deckung.GetValue() / 1000;
     const DesignCode norm = m_pData->m_nNorm;
     const CRissBem::TensionZone zone = CRissBem::EffectiveTensionZone(central, r.SlabHasFriction(), thickness, d1, norm);
     const double x_cm = 0.6 * (thickness - d1) * 100;
@@ -404,44 +408,44 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
                     : F("Zugbeanspruchung: Biegung (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*(h{\\sub b}-x))*b{\\sub b} = "
                         "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm², x = 0.6*(h{\\sub b}-d{\\sub 1}) = %.2lf cm)",
                         {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2, x_cm});
-    if (r.Bauteil != 0) {
+    if (r.ein.Bauteil != 0) {
         Paragraph(0, tension);
         EmptyParagraph();
         Table({3.0, 3.0});
         HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", LitoUnitOf(&R::TempPlatte)});
         Text(T("Sohlplatte"));
-        Number("@0", r.TempPlatte.GetValue());
+        Number("@0", r.ein.TempPlatte.GetValue());
         Text(T("Frischbeton Wand"));
-        Number("@0", r.TempBeton.GetValue());
+        Number("@0", r.ein.TempBeton.GetValue());
     } else {
         Paragraph(0, tension);
         EmptyParagraph();
-        if (r.LastTyp != 0) {
+        if (r.ein.LastTyp != 0) {
             Table({3.0, 3.0});
             HeadingRows({T("Lastart"), T("Bodenpressung")}, {" ", LitoUnitOf(&R::Press)});
-            if (std::fabs(r.Press.GetValue()) > 0.01) {
+            if (std::fabs(r.ein.Press.GetValue()) > 0.01) {
                 Text(T("Bodenpressung"));
-                Number("@2", r.Press.GetValue());
+                Number("@2", r.ein.Press.GetValue());
             }
         } else {
             Table({3.0, 4.0, 3.0, 3.0, 3.0});
             HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "γ", "p"},
                         {" ", " ", " ", "[kN/m³]", LitoUnitOf(&R::LastG)});
-            if (r.Eigengewicht) {
+            if (r.ein.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
                                                 FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()), std::string(" ")})
                     Text(cell);
             }
-            if (std::fabs(r.LastG.GetValue()) > 0.01) {
+            if (std::fabs(r.ein.LastG.GetValue()) > 0.01) {
                 for (const std::string& cell : {T("Streckenlast"), T("ständig"), std::string("1.00"), std::string(" ")})
                     Text(cell);
-                Number("@2", r.LastG.GetValue());
+                Number("@2", r.ein.LastG.GetValue());
             }
-            if (std::fabs(r.LastP.GetValue()) > 0.01) {
+            if (std::fabs(r.ein.LastP.GetValue()) > 0.01) {
                 for (const std::string& cell :
                      {T("Streckenlast"), T("veränderlich additiv"), std::string("1.00"), std::string(" ")})
                     Text(cell);
-                Number("@2", r.LastP.GetValue());
+                Number("@2", r.ein.LastP.GetValue());
             }
         }
     }
@@ -452,8 +456,8 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
 void CRtf_Lito_Ausgabe::WriteResults() {
     const CRissBem& r = m_pData->m_rissBem;
     // The time factor as the calculation took it (0.1 at least).
-    const double kztUsed = std::max(r.kzt.GetValue(), 0.1);
-    if (r.Bauteil == 0)
+    const double kztUsed = std::max(r.ein.kzt.GetValue(), 0.1);
+    if (r.ein.Bauteil == 0)
         WriteSlabResults(kztUsed);
     else
         WriteWallResults(kztUsed);
@@ -463,11 +467,12 @@ void CRtf_Lito_Ausgabe::WriteResults() {
 // the lead line and the factor of f_cteff taken.
 void CRtf_Lito_Ausgabe::WriteTimeFactor(double kztUsed) {
     const CRissBem& r = m_pData->m_rissBem;
-    const std::string lead = r.kztid == 0   ? T("Früher Zwang:")
-                             : r.kztid == 1 ? F("Gemäß %s ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
-                                                {Clause("DIN 1045-1 11.2.2 (5)", "EN 1992-1-1 7.3.2 (2)")})
-                             : r.kztid == 2 ? T("Später Zwang:")
-                                            : T("Zeitbeiwert vorgegeben:");
+    const int kztid = r.ein.kztid;
+    const std::string lead = kztid == 0   ? T("Früher Zwang:")
+                             : kztid == 1 ? F("Gemäß %s ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
+                                              {Clause("DIN 1045-1 11.2.2 (5)", "EN 1992-1-1 7.3.2 (2)")})
+                             : kztid == 2 ? T("Später Zwang:")
+                                          : T("Zeitbeiwert vorgegeben:");
     Paragraph(0, lead);
     Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
     // An older position stores no time of cracking: the default taken is named.
@@ -483,13 +488,13 @@ void CRtf_Lito_Ausgabe::WriteTimeFactor(double kztUsed) {
 // factor kt the calculation took.
 void CRtf_Lito_Ausgabe::WriteCrackWidthMethod(const char* formula) {
     const CRissBem& r = m_pData->m_rissBem;
-    const bool bars = r.erfAs > 0;
+    const bool bars = r.erg.erfAs > 0;
     Paragraph(0, F("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (%s)",
                    {Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4")}));
     if (IsSia262(m_pData->m_nNorm))
         Paragraph(0, T("SIA 262 gibt kein Verfahren zur Berechnung der Rissbreite an: die Rissbreite wird nach "
                        "DIN 1045-1 mit den Baustoffen nach SIA 262 berechnet."));
-    Paragraph(0, F(formula, {r.wk.GetValue()}));
+    Paragraph(0, F(formula, {r.ein.wk.GetValue()}));
     Paragraph(0, F("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: %s",
                    {Clause("Gl. (135)", "Gl. (7.8)")}));
     if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
@@ -504,7 +509,7 @@ void CRtf_Lito_Ausgabe::WriteCrackWidthMethod(const char* formula) {
                    {Clause("DIN 1045-1 Gl. (137)", "EN 1992-1-1 Gl. (7.9)")}));
     if (bars)
         Paragraph(0, F("mit k{\\sub t}\t= %.2lf (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; %s)",
-                       {r.kt, Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4 (2)")}));
+                       {r.erg.kt, Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4 (2)")}));
 }
 
 // Reads the record's bars, cover, tension area and spacing; writes the crack
@@ -512,25 +517,25 @@ void CRtf_Lito_Ausgabe::WriteCrackWidthMethod(const char* formula) {
 // of their spacing.
 void CRtf_Lito_Ausgabe::WriteEnCrackSpacing() {
     const CRissBem& r = m_pData->m_rissBem;
-    const bool bars = r.erfAs > 0;
-    const double ds = r.BarDiameter_mm(), c = r.deckung.GetValue() - ds / 2;
-    const double k2 = CRissBem::EnStrainDistributionFactor(r.Bauteil != 0 || r.ZugArt == 0);
+    const bool bars = r.erg.erfAs > 0;
+    const double ds = r.BarDiameter_mm(), c = r.ein.deckung.GetValue() - ds / 2;
+    const double k2 = CRissBem::EnStrainDistributionFactor(r.ein.Bauteil != 0 || r.ein.ZugArt == 0);
     const std::string k2Text = T(k2 == 1.0 ? "zentrischer Zug" : "Biegung");
     if (bars) {
-        const double rho = r.vorhAs * 1e-4 / r.Acteff.GetValue();
+        const double rho = r.erg.vorhAs * 1e-4 / r.erg.Acteff.GetValue();
         Paragraph(0, F("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} = "
                        "3.4*%.1lf + 0.425*%.1lf*%.1lf*%.0lf/%.5lf = %.0lf mm (EN 1992-1-1 Gl. (7.11))",
-                       {c, CRissBem::kEnK1, k2, ds, rho, r.vorhRissAbst}));
+                       {c, CRissBem::kEnK1, k2, ds, rho, r.erg.vorhRissAbst}));
     } else {
         Paragraph(0, T("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} "
                        "(EN 1992-1-1 Gl. (7.11))"));
     }
     Paragraph(0, F("mit c = d{\\sub 1} - d{\\sub s}/2 = %.0lf - %.0lf/2 = %.1lf mm, k{\\sub 1} = %.1lf "
                    "(Stäbe mit guten Verbundeigenschaften), k{\\sub 2} = %.1lf (%s)",
-                   {r.deckung.GetValue(), ds, c, CRissBem::kEnK1, k2, k2Text}));
+                   {r.ein.deckung.GetValue(), ds, c, CRissBem::kEnK1, k2, k2Text}));
     // (7.11) holds for bars at most 5 (c + d_s/2) apart, which the design keeps.
     if (bars) {
-        const double spacing = r.AsAbst * 10, largest = CRissBem::EnMaxBarSpacing_mm(c, ds);
+        const double spacing = r.erg.AsAbst * 10, largest = CRissBem::EnMaxBarSpacing_mm(c, ds);
         Paragraph(0, F(spacing <= largest ? "Stababstand s = %.0lf mm ≤ 5*(c + d{\\sub s}/2) = %.0lf mm "
                                             "(EN 1992-1-1 7.3.4 (3))"
                                           : "\\cf6 Stababstand s = %.0lf mm > 5*(c + d{\\sub s}/2) = %.0lf mm: "
@@ -558,16 +563,16 @@ void CRtf_Lito_Ausgabe::WriteSlabResults(double kztUsed) {
                              "Rissbreitenbegrenzung ermittelt werden."})
         Paragraph(0, T(line));
     EmptyParagraph();
-    if (std::fabs(r.Fnue) > 0.01)
+    if (std::fabs(r.erg.Fnue) > 0.01)
         WriteSlabForces(kztUsed);
     else
         Paragraph(0, T("Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."));
     WriteTimeFactor(kztUsed);
-    Paragraph(0, r.SMinBewe);
+    Paragraph(0, r.erg.SMinBewe);
     EmptyParagraph();
     // The forces the calculation compares, per face also under central tension.
-    Paragraph(0, T(r.Fcr > r.Fs ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
-                                   : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
+    Paragraph(0, T(r.erg.Fcr > r.erg.Fs ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
+                                        : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
     EmptyParagraph();
     WriteCrackWidthMethod(
         "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = s{\\sub r,max}*(ε{\\sub sm} - "
@@ -583,50 +588,50 @@ void CRtf_Lito_Ausgabe::WriteSlabForces(double kztUsed) {
     const CRissBem& r = m_pData->m_rissBem;
     const double fctm_kNm2 = ConcreteValue("fctm") * 1000;
     const double fcteff = kztUsed * fctm_kNm2;
-    const double h = r.PlattenDicke.GetValue(), d1 = r.deckung.GetValue() / 1000;
+    const double h = r.ein.PlattenDicke.GetValue(), d1 = r.ein.deckung.GetValue() / 1000;
     const double force = r.SlabRestraintForce();
-    const bool moment = r.bUnterBoden == 1;
-    const double dF = moment ? CRissBem::BendingShare(r.mzw, force, h, d1) : 0.0;
+    const bool moment = r.ein.bUnterBoden == 1;
+    const double dF = moment ? CRissBem::BendingShare(r.erg.mzw, force, h, d1) : 0.0;
     if (moment)
         Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+"
                        "ΔF{\\sub M},Fmin) = max(%.2lf+%.2lf, %.2lf) = %.2lf kN/m, mit:",
-                        {force, dF, r.Fmin, r.Fs}));
+                       {force, dF, r.erg.Fmin, r.erg.Fs}));
     else
         Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(%.2lf, %.2lf) = "
-                        "%.2lf kN/m, mit:",
-                        {force, r.Fmin, r.Fs}));
+                       "%.2lf kN/m, mit:",
+                       {force, r.erg.Fmin, r.erg.Fs}));
     Paragraph(0, F("Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.1lf*%.4lf = %.2lf kN/m",
-                   {fcteff, r.Acteff.GetValue(), r.Fcr}));
+                   {fcteff, r.erg.Acteff.GetValue(), r.erg.Fcr}));
     const GroundPressureTerms pressure = GroundPressureOf(r, h);
-    const double L = r.PlattenLaenge.GetValue();
-    const double Lr = r.FestPunktID == 0 ? L / 2 : L;
+    const double L = r.ein.PlattenLaenge.GetValue();
+    const double Lr = r.ein.FestPunktID == 0 ? L / 2 : L;
     // Central tension shares the friction force between both faces.
-    const std::string half = r.ZugArt == 0 ? "/2" : "";
+    const std::string half = r.ein.ZugArt == 0 ? "/2" : "";
     Paragraph(0, F("Resultierende Zugkraft F{\\sub μ}\t\t= μ*%s*(%s)%s = %.2lf*%.2lf*(%s)%s = %.2lf kN/m",
-                   {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), pressure.terms, half, r.Reibung.GetValue(), Lr,
-                    pressure.numbers, half, r.Fnue}));
-    if (r.bUnterBoden)
+                   {std::string(r.ein.FestPunktID == 0 ? "L/2.0" : "L"), pressure.terms, half, r.ein.Reibung.GetValue(),
+                    Lr, pressure.numbers, half, r.erg.Fnue}));
+    if (r.ein.bUnterBoden)
         Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*(ε{\\sub b0}-"
                        "ε{\\sub c0})-C{\\sub e}*ε{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
                        "b}*b) = %.2lf kN/m",
-                       {r.Funter}));
+                       {r.erg.Funter}));
     if (moment) {
         Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = %.2lf kNm/m",
-                       {r.mzw}));
+                       {r.erg.mzw}));
         Paragraph(0, F("Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
                        {dF}));
     }
     // Fmin = kc k f_ct,eff A_ct per face, A_ct = h/2 (DIN 1045-1
     // (127), EN 1992-1-1 (7.1)), f_ct,eff as stated below; kc names
     // the kind of restraint it belongs to.
-    const double kc = CRissBem::StressDistributionFactor(r.ZugArt);
-    if (r.Fmin > 0)
-        Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
-                       "%.1lf*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m (%s; k{\\sub c} = %.1lf: %s)",
-                       {kc, CRissBem::ThicknessFactor(h, m_pData->m_nNorm), kztUsed, fctm_kNm2, h / 2, r.Fmin,
-                        Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2)"), kc,
-                        T(r.ZugArt == 0 ? "zentrischer Zug, A{\\sub ct} = h/2 je Lage"
-                                        : "Biegung, A{\\sub ct} = h/2")}));
+    const double kc = CRissBem::StressDistributionFactor(r.ein.ZugArt);
+    if (r.erg.Fmin > 0)
+        Paragraph(
+            0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
+                 "%.1lf*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m (%s; k{\\sub c} = %.1lf: %s)",
+                 {kc, CRissBem::ThicknessFactor(h, m_pData->m_nNorm), kztUsed, fctm_kNm2, h / 2, r.erg.Fmin,
+                  Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1), k nach 7.3.2 (2)"), kc,
+                  T(r.ein.ZugArt == 0 ? "zentrischer Zug, A{\\sub ct} = h/2 je Lage" : "Biegung, A{\\sub ct} = h/2")}));
     else
         Paragraph(0, T("Mindestzwangsschnittgröße Fmin\t= 0 (nicht angesetzt)"));
 }
@@ -637,36 +642,37 @@ void CRtf_Lito_Ausgabe::WriteSlabForces(double kztUsed) {
 // the crack width and the verdict on cracking.
 void CRtf_Lito_Ausgabe::WriteWallResults(double kztUsed) {
     const CRissBem& r = m_pData->m_rissBem;
-    const double d = r.WandDicke.GetValue(), L = r.WandLaenge.GetValue(), H = r.WandHoehe.GetValue();
-    const double tPeak = CRissBem::PeakAge_days(d, r.ZementID);
+    const double d = r.ein.WandDicke.GetValue(), L = r.ein.WandLaenge.GetValue(), H = r.ein.WandHoehe.GetValue();
+    const double tPeak = CRissBem::PeakAge_days(d, r.ein.ZementID);
     const double modulus = CRissBem::ModulusFactor(tPeak * 24);
     EmptyParagraph();
-    Paragraph(0, F("Temperaturerhöhung durch Hydratation:\tΔT{\\sub b,H}\t= R{\\sub t}*z*Q{\\sub H}/c = "
-                   "%.2lf*%.0lf*%.2lf/%.0lf = %.2lf K, mit:",
-                   {CRissBem::HeatReduction(d), r.Zement.GetValue(), r.Qh, CRissBem::kHeatCapacity, r.DelatTbh}));
+    Paragraph(
+        0, F("Temperaturerhöhung durch Hydratation:\tΔT{\\sub b,H}\t= R{\\sub t}*z*Q{\\sub H}/c = "
+             "%.2lf*%.0lf*%.2lf/%.0lf = %.2lf K, mit:",
+             {CRissBem::HeatReduction(d), r.ein.Zement.GetValue(), r.erg.Qh, CRissBem::kHeatCapacity, r.erg.DelatTbh}));
     Paragraph(0, F("Abminderung für die Wanddicke d = %.2lf m:\tR{\\sub t}\t= %.2lf",
                    {d, CRissBem::HeatReduction(d)}));
-    Paragraph(0, F("Zementgehalt (%s):\t\tz\t= %.0lf kg/m³", {T(cementName(r.ZementID)), r.Zement.GetValue()}));
-    Paragraph(0, F("Hydratationswärme nach t = %.2lf d:\tQ{\\sub H}\t= %.2lf kJ/kg", {tPeak, r.Qh}));
+    Paragraph(0, F("Zementgehalt (%s):\t\tz\t= %.0lf kg/m³", {T(cementName(r.ein.ZementID)), r.ein.Zement.GetValue()}));
+    Paragraph(0, F("Hydratationswärme nach t = %.2lf d:\tQ{\\sub H}\t= %.2lf kJ/kg", {tPeak, r.erg.Qh}));
     Paragraph(0, F("Wärmekapazität:\t\t\tc\t= %.2lf kJ/(m³*K)", {CRissBem::kHeatCapacity}));
     // The wall reaches the fresh concrete's temperature plus its rise; a
     // difference of temperatures is what strains it (EN 1992-1-1 3.1.3 (5)).
     Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= T{\\sub b0}+ΔT{\\sub b,H} = "
                    "%.1lf °C+%.2lf K = %.2lf °C",
-                   {r.TempBeton.GetValue(), r.DelatTbh, r.Tbm}));
+                   {r.ein.TempBeton.GetValue(), r.erg.DelatTbh, r.erg.Tbm}));
     Paragraph(0, F("Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= T{\\sub b,m}-T{\\sub Platte} = "
                    "%.2lf °C-%.1lf °C = %.2lf K",
-                   {r.Tbm, r.TempPlatte.GetValue(), r.DeltaTbwf}));
+                   {r.erg.Tbm, r.ein.TempPlatte.GetValue(), r.erg.DeltaTbwf}));
     Paragraph(0, F("=> rechnerische Zwangsspannung:\tσ{\\sub ct}\t= E{\\sub c}(t)*α{\\sub T}*ΔT{\\sub b,W-F} = "
                    "%.3lf*%.0lf MN/m²*1E-5/K*%.2lf K = %.2lf kN/m²",
-                   {modulus, ConcreteValue("Ec0m"), r.DeltaTbwf, r.SigmaCt * 10}));
+                   {modulus, ConcreteValue("Ec0m"), r.erg.DeltaTbwf, r.erg.SigmaCt * 10}));
     Paragraph(0, T("Bemessungswert der Zwangsspannung"));
     Paragraph(0, F("in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= k{\\sub ct,d}*σ{\\sub ct} = %.3lf*%.2lf kN/m² = "
                    "%.2lf kN/m², k{\\sub ct,d} für L/H = %.2lf/%.2lf = %.2lf",
-                   {r.kctd, r.SigmaCt * 10, r.SigmaCtd * 10, L, H, H > 0 ? L / H : 0.0}));
+                   {r.erg.kctd, r.erg.SigmaCt * 10, r.erg.SigmaCtd * 10, L, H, H > 0 ? L / H : 0.0}));
     Paragraph(0, F("Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct,d}*d = 0.5*%.2lf kN/m²*%.2lf m = "
                    "%.2lf kN/m",
-                   {r.SigmaCtd * 10, d, r.Fs}));
+                   {r.erg.SigmaCtd * 10, d, r.erg.Fs}));
     EmptyParagraph();
     WriteTimeFactor(kztUsed);
     WriteCrackWidthMethod(
@@ -683,18 +689,20 @@ void CRtf_Lito_Ausgabe::WriteWallCrackVerdict(double kztUsed) {
     const double fctm = ConcreteValue("fctm");
     const double strength = kztUsed * fctm * 100;
     EmptyParagraph();
-    if (strength > r.SigmaCtd) {
-        KeptParagraph(F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
-                        "die wirksame",
-                        {r.SigmaCtd * 10}));
+    if (strength > r.erg.SigmaCtd) {
+        KeptParagraph(
+            F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
+              "die wirksame",
+              {r.erg.SigmaCtd * 10}));
         KeptParagraph(F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch keine "
                         "Risse zu",
                         {strength * 10}));
         Paragraph(0, T("erwarten. Daher ist dieser Nachweis für die Bauweise zur Vermeidung von Trennrissen geeignet."));
     } else {
-        KeptParagraph(F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² größer ist als "
-                        "die wirksame",
-                        {r.SigmaCtd * 10}));
+        KeptParagraph(
+            F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² größer ist als "
+              "die wirksame",
+              {r.erg.SigmaCtd * 10}));
         KeptParagraph(F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch Risse "
                         "zu erwarten.",
                         {strength * 10}));
@@ -702,10 +710,11 @@ void CRtf_Lito_Ausgabe::WriteWallCrackVerdict(double kztUsed) {
                        {Clause("DIN 1045-1 11.2.2", "EN 1992-1-1 7.3.2")}));
         EmptyParagraph();
         // The longest length below the actual one at which the stress stays below the strength.
-        if (r.MinWandLaenge > 0) {
-            KeptParagraph(F("Bis zu einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die "
-                            "wirksame",
-                            {r.MinWandLaenge}));
+        if (r.erg.MinWandLaenge > 0) {
+            KeptParagraph(
+                F("Bis zu einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die "
+                  "wirksame",
+                  {r.erg.MinWandLaenge}));
             Paragraph(0, T("Betonzugfestigkeit. Dann wäre dieser Nachweis für die Bauweise zur Vermeidung von "
                            "Trennrissen geeignet."));
         }
@@ -715,11 +724,11 @@ void CRtf_Lito_Ausgabe::WriteWallCrackVerdict(double kztUsed) {
 void CRtf_Lito_Ausgabe::WriteDesign() {
     const CRissBem& r = m_pData->m_rissBem;
     Paragraph(-3, T("Bemessung und Nachweise"));
-    const char* faces = r.Bauteil != 0  ? "As je m Wandbreite, jeweils innen und aussen"
-                        : r.ZugArt == 0 ? "As je m Plattenbreite, jeweils unten und oben"
-                        : r.ZugArt == 1 ? "As je m Plattenbreite, unten"
-                                        : "As je m Plattenbreite, oben";
-    if (!(r.erfAs > 0)) {
+    const char* faces = r.ein.Bauteil != 0  ? "As je m Wandbreite, jeweils innen und aussen"
+                        : r.ein.ZugArt == 0 ? "As je m Plattenbreite, jeweils unten und oben"
+                        : r.ein.ZugArt == 1 ? "As je m Plattenbreite, unten"
+                                            : "As je m Plattenbreite, oben";
+    if (!(r.erg.erfAs > 0)) {
         // No tension to carry: no bars, spacing, stress or crack to show; the
         // statement stays with the heading it answers.
         KeptParagraph(T(faces));
@@ -741,41 +750,41 @@ void CRtf_Lito_Ausgabe::WriteDesignTable() {
     // kept with what follows, down to the last verdict.
     auto cell = [this](const std::string& text) { Text("\\keepn " + text); };
     Table({5.0, 5.0, 5.0});
-    if (r.num_As) {
-        cell(F("\\ql erf.As\t= %.2lf     [cm²/m]", {r.erfAs}));
-        cell(F("\\ql gew. s\t= %.1lf\t    [cm]", {r.AsAbst}));
-        cell(F("\\ql vorh. As = %.2lf [cm²/m]", {r.vorhAs}));
+    if (r.aus.num_As) {
+        cell(F("\\ql erf.As\t= %.2lf     [cm²/m]", {r.erg.erfAs}));
+        cell(F("\\ql gew. s\t= %.1lf\t    [cm]", {r.erg.AsAbst}));
+        cell(F("\\ql vorh. As = %.2lf [cm²/m]", {r.erg.vorhAs}));
     }
-    if (r.num_GrenzD) {
-        cell(F("\\ql σ{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
+    if (r.aus.num_GrenzD) {
+        cell(F("\\ql σ{\\sub s}\t= %.2lf   [N/mm²]", {r.erg.vorhSigmaS}));
         // The limiting diameter belongs to the check without calculating the
         // crack width (DIN 1045-1 11.2.3); EN 1992-1-1 with its recommended
         // values calculates the width directly (7.3.4) and shows none.
         if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) != CRissBem::CrackSpacingRule::En1992_1_1)
-            cell(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
+            cell(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.erg.dsStern}));
         cell(F("\\ql d{\\sub s,vorh.}\t = %.0lf\t [mm]", {static_cast<double>(r.BarDiameter_mm())}));
         if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) cell("");
         // The bound of the strain difference, 0.6 sigma_s/E_s (DIN 1045-1
         // (137), EN 1992-1-1 (7.9)), beside the difference taken.
-        cell(F("\\ql 0.6*σ{\\sub s}/E{\\sub s}\t= %.5lf [-]", {r.zulDeltaEps}));
-        cell(F("\\ql  ε{\\sub sm}-ε{\\sub cm}\t= %.5lf [-]", {r.vorhDeltaEps}));
+        cell(F("\\ql 0.6*σ{\\sub s}/E{\\sub s}\t= %.5lf [-]", {r.erg.zulDeltaEps}));
+        cell(F("\\ql  ε{\\sub sm}-ε{\\sub cm}\t= %.5lf [-]", {r.erg.vorhDeltaEps}));
         cell("");
     }
-    if (r.num_Rissabstand) {
+    if (r.aus.num_Rissabstand) {
         if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
             // EN 1992-1-1 (7.11) gives the spacing itself, with no bound by the stress.
-            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
-            cell(F("\\ql c\t= %.1lf\t    [mm]", {r.deckung.GetValue() - r.BarDiameter_mm() / 2.0}));
+            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.erg.vorhRissAbst}));
+            cell(F("\\ql c\t= %.1lf\t    [mm]", {r.ein.deckung.GetValue() - r.BarDiameter_mm() / 2.0}));
         } else {
-            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
-            cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.erg.zulRissAbst}));
+            cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.erg.vorhRissAbst}));
         }
         cell("");
     }
-    if (r.num_wk) {
-        cell(F("\\ql wk{\\sub rechn.}\t= %.2lf\t    [mm]", {r.vorhRiss}));
-        cell(F("\\ql wk{\\sub gew.}\t= %.2lf\t    [mm]", {r.wk.GetValue()}));
-        cell(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
+    if (r.aus.num_wk) {
+        cell(F("\\ql wk{\\sub rechn.}\t= %.2lf\t    [mm]", {r.erg.vorhRiss}));
+        cell(F("\\ql wk{\\sub gew.}\t= %.2lf\t    [mm]", {r.ein.wk.GetValue()}));
+        cell(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.ein.zulwk.GetValue()}));
     }
     EndTable();
 }
@@ -788,15 +797,16 @@ void CRtf_Lito_Ausgabe::WriteDesignVerdicts() {
     KeptParagraph("");
     KeptParagraph(F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"
                          : "\\cf6 erf. A{\\sub s} = %.2lf cm²/m > vorh. A{\\sub s} = %.2lf cm²/m: nicht erfüllt",
-                    {r.erfAs, r.vorhAs}));
+                    {r.erg.erfAs, r.erg.vorhAs}));
     KeptParagraph(F(wkOk ? "w{\\sub k,rechn.} = %.2lf mm ≤ w{\\sub k,zul.} = %.2lf mm: erfüllt"
                          : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
-                    {r.vorhRiss, r.zulwk.GetValue()}));
+                    {r.erg.vorhRiss, r.ein.zulwk.GetValue()}));
     // The clear spacing of the chosen bars at the spacing the design needs
     // (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm, or DIN 1045-1 12.2, the largest
     // aggregate assumed).
     const double ds = r.BarDiameter_mm();
-    const std::vector<FormatArg> spacing = {r.AsAbst * 10, ds, r.aLicht, ds, CRissBem::kMaxAggregate_mm, r.aLichtMin};
+    const std::vector<FormatArg> spacing = {r.erg.AsAbst * 10, ds, r.erg.aLicht, ds, CRissBem::kMaxAggregate_mm,
+                                            r.erg.aLichtMin};
     KeptParagraph(F(barsFit ? "lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm ≥ min a = "
                               "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: erfüllt"
                             : "\\cf6 lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm < min a = "

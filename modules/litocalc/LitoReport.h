@@ -3,13 +3,14 @@
 // class, materials, loads, results and design, written as an RTF document
 // next to the position file (".rtf" in place of ".qvx").
 //
-// The three pictures (system view, slab loads, reinforcement) are drawn by
-// the module's drawings, which the caller passes in (m_pictures): each is
-// saved as a metafile in the draft's private folder, inserted and deleted; a
-// picture that cannot be made is left out with its caption and one line in
-// the start-up log. The report opens no window: a report that cannot be
-// written says why in m_failure, which its caller tells.
-#include <functional>
+// The three pictures (system view, slab loads, reinforcement) are the
+// module's sketches (LitoSketch.h), which the report draws on a canvas of its
+// own with no window: each is saved as a metafile in the draft's private
+// folder, inserted and deleted; a picture whose file cannot be written is
+// left out with its caption and one line in the start-up log. The report
+// opens no window: a report that cannot be written says why in m_failure,
+// which its caller tells.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,15 @@
 #include "helpers/DesignCodes.h"
 #include "litocalc/LitoRecord.h"
 #include "litocalc/LitoRtfOutput.h"
+#include "litocalc/LitoSketch.h"
 #include "materials/CExpositionsKlassen.h"
 #include "qvdom/qvdom.h"
 #include "system/FormatText.h"
 
 class ReportDraft;
+namespace graph2d {
+class SceneCanvas;
+}
 
 // What the report takes of a watertight-concrete position: its design code,
 // concrete and steel of "system", exposure classes, five remark lines (one
@@ -46,13 +51,6 @@ struct LitoReportData {
     std::string m_olderFileDefault;
 };
 
-// The report's pictures: the system view (with the slab's loads for Loads)
-// and the reinforcement.
-enum class LitoPicture { System, Loads, Reinforcement };
-// Draws the picture of the data into the metafile; false when there is no
-// view to draw in.
-using LitoPictureDrawer = std::function<bool(LitoPicture picture, const std::string& file)>;
-
 class CRtf_Lito_Ausgabe {
 public:
     CRtf_Lito_Ausgabe();
@@ -74,8 +72,6 @@ public:
 
     std::string m_normText;                   // material-list level of the report's code
     const LitoReportData* m_pData = nullptr;  // not owned
-    // The module's drawings of the pictures; none: every picture is left out.
-    LitoPictureDrawer m_pictures;
     // Why the last Write gave no report; empty when it wrote one.
     std::string m_failure;
     // The RTF component; the library itself unless a test sets another.
@@ -97,7 +93,7 @@ private:
     void Remark(std::size_t line);
     // The picture drawn as the picture file, its caption and the picture at
     // "BildBreite", the file deleted; false, one line in the start-up log and
-    // nothing in the report when there is no view or the file was not written.
+    // nothing in the report when the file was not written.
     bool InsertPicture(const ReportDraft& draft, LitoPicture picture, const char* switchName,
                        std::string_view caption);
     // A name of the material list, "" outside it.
@@ -129,4 +125,7 @@ private:
 
     CLitoRtfOutput m_library;
     bool m_failed = false;
+    // The canvas of the pictures, 640 x 480 pixels, made for the first one
+    // and cleared for each.
+    std::unique_ptr<graph2d::SceneCanvas> m_canvas;
 };

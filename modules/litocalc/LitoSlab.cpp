@@ -19,11 +19,11 @@ constexpr double kAlphaT = 1e-5;
 bool CRissBem::CalcBaseSlab() {
     using namespace riss_tables;
     ClearResults();
-    static_cast<RissMeldungen&>(*this) = {};
+    meldungen = {};
     Materials mat;
     if (!CheckInput(true) || !LookupMaterials(true, mat)) return false;
 
-    const RissEingabe& in = *this;
+    const RissEingabe& in = ein;
     const double h = in.PlattenDicke.GetValue(), L = in.PlattenLaenge.GetValue();
     const double mu = in.Reibung.GetValue();
     const double d1 = in.deckung.GetValue() / 1000;  // m
@@ -39,7 +39,7 @@ bool CRissBem::CalcBaseSlab() {
     double Fm = mu * load.q * Lr;
     const bool friction = !(std::fabs(mu * load.q * Lr) < 0.001);
     if (in.ZugArt == 0) Fm /= 2;
-    Fnue = Fm;
+    erg.Fnue = Fm;
 
     // The time factor is taken at 0.1 at least; the input keeps what was entered.
     const double kztUsed = std::max(in.kzt.GetValue(), 0.1);
@@ -48,21 +48,21 @@ bool CRissBem::CalcBaseSlab() {
     SlabRestraint restraint{Fm, load.kt};
     if (in.bUnterBoden == 1) {
         restraint = SlabSubBaseRestraint(in, restraint, h, EcEff, mat.EcU);
-        Funter = restraint.Funter;
+        erg.Funter = restraint.Funter;
     }
     const SlabBarForces s = SlabBarForce(in, restraint, h, d1, friction, kztUsed * mat.fctm);
-    Fmin = s.minimum;
-    Acteff = s.Act;
-    mzw = s.mzw;
-    Fcr = s.cracking;
-    Fs = s.force;
-    SMinBewe = s.sentence;
+    erg.Fmin = s.minimum;
+    erg.Acteff = s.Act;
+    erg.mzw = s.mzw;
+    erg.Fcr = s.cracking;
+    erg.Fs = s.force;
+    erg.SMinBewe = s.sentence;
 
     // Age of the slab at cracking, hours; the modular ratio with the modulus at that age.
     const double age_h = (0.8 * h + 1) * 24;
     const double EcAtAge = ModulusFactor(age_h) * mat.Ec;
 
-    erfAs = SlabRequiredArea(in, s, mat, h, d1, friction, rule, c, EcAtAge) * 10000;
+    erg.erfAs = SlabRequiredArea(in, s, mat, h, d1, friction, rule, c, EcAtAge) * 10000;
 
     if (!FinalSteps({s.force, s.Act, s.kt, s.fcteff, mat.Es, EcAtAge, mat.ds, mat.AsBar, in.wk.GetValue(), rule, c,
                      EnStrainDistributionFactor(in.ZugArt == 0)}))

@@ -16,11 +16,11 @@ constexpr double kLengthStep = 0.1;
 
 bool CRissBem::CalcWall() {
     ClearResults();
-    static_cast<RissMeldungen&>(*this) = {};
+    meldungen = {};
     Materials mat;
     if (!CheckInput(false) || !LookupMaterials(false, mat)) return false;
 
-    const RissEingabe& in = *this;
+    const RissEingabe& in = ein;
     const double d = in.WandDicke.GetValue();
     const double d1 = in.deckung.GetValue() / 1000;  // m
     const CrackSpacingRule rule = CrackSpacingRuleOf(in.Norm);
@@ -28,23 +28,23 @@ bool CRissBem::CalcWall() {
     if (rule == CrackSpacingRule::En1992_1_1 && !EnCover(d1, mat.ds, c)) return false;
 
     const WallRestraint w = WallHydrationRestraint(in, mat.Ec);
-    Qh = w.Qh;
-    DelatTbh = w.DelatTbh;
-    Tbm = w.Tbm;
-    DeltaTbwf = w.DeltaTbwf;
-    SigmaCt = w.SigmaCt;
-    kctd = w.kctd;
-    SigmaCtd = w.SigmaCtd;
+    erg.Qh = w.Qh;
+    erg.DelatTbh = w.DelatTbh;
+    erg.Tbm = w.Tbm;
+    erg.DeltaTbwf = w.DeltaTbwf;
+    erg.SigmaCt = w.SigmaCt;
+    erg.kctd = w.kctd;
+    erg.SigmaCtd = w.SigmaCtd;
 
     const double fcteff = std::max(in.kzt.GetValue(), 0.1) * mat.fctm;
-    MinWandLaenge = CrackFreeWallLength(in, w, fcteff);
+    erg.MinWandLaenge = CrackFreeWallLength(in, w, fcteff);
 
     // Effective tension area of both faces.
     const double Act = 2 * EffectiveTensionZone(true, true, d, d1, in.Norm).depth;
-    erfAs = WallRequiredArea(in, mat, w, Act, fcteff, rule, c) * 0.5 * 10000;
-    Acteff = Act / 2;
-    Fs = w.F / 2;
-    Fnue = Fmin = Fcr = w.F;
+    erg.erfAs = WallRequiredArea(in, mat, w, Act, fcteff, rule, c) * 0.5 * 10000;
+    erg.Acteff = Act / 2;
+    erg.Fs = w.F / 2;
+    erg.Fnue = erg.Fmin = erg.Fcr = w.F;
 
     if (!FinalSteps({w.F / 2, Act / 2, 0.4, fcteff, mat.Es, w.EcAtPeak, mat.ds, mat.AsBar, in.wk.GetValue(), rule, c,
                      EnStrainDistributionFactor(true)}))

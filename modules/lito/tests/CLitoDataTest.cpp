@@ -30,11 +30,11 @@ void fill(CLitoData& d) {
     d.m_expositionsKlassen.XC = 2;
     d.m_expositionsKlassen.XF = 1;
     d.m_anmerkungen = {"Vortext", "System", "", "Lasten", "Ergebnis"};
-    d.m_rissBem.PlattenDicke = 0.45;
-    d.m_rissBem.wk = 0.15;
-    d.m_rissBem.LagerungID = 4;
-    d.m_rissBem.erfAs = 7.5;
-    d.m_rissBem.SMinBewe = "Satz";
+    d.m_rissBem.ein.PlattenDicke = 0.45;
+    d.m_rissBem.ein.wk = 0.15;
+    d.m_rissBem.ein.LagerungID = 4;
+    d.m_rissBem.erg.erfAs = 7.5;
+    d.m_rissBem.erg.SMinBewe = "Satz";
 }
 
 }  // namespace
@@ -62,10 +62,10 @@ TEST(CLitoData, DocumentRoundTripKeepsTheModuleInput) {
     EXPECT_EQ(read.m_expositionsKlassen.XC, 2);
     EXPECT_EQ(read.m_expositionsKlassen.XF, 1);
     EXPECT_EQ(read.m_anmerkungen, written.m_anmerkungen);
-    EXPECT_DOUBLE_EQ(read.m_rissBem.PlattenDicke.GetValue(), 0.45);
-    EXPECT_EQ(read.m_rissBem.LagerungID, 4);
-    EXPECT_DOUBLE_EQ(read.m_rissBem.erfAs, 7.5);
-    EXPECT_EQ(read.m_rissBem.SMinBewe, "Satz");
+    EXPECT_DOUBLE_EQ(read.m_rissBem.ein.PlattenDicke.GetValue(), 0.45);
+    EXPECT_EQ(read.m_rissBem.ein.LagerungID, 4);
+    EXPECT_DOUBLE_EQ(read.m_rissBem.erg.erfAs, 7.5);
+    EXPECT_EQ(read.m_rissBem.erg.SMinBewe, "Satz");
 
     // The frame adds the load-combination block of the position it has read;
     // the module's own input comes back as it was written.
@@ -106,8 +106,8 @@ TEST(CLitoData, MissingElementsLeaveTheResetValues) {
     EXPECT_EQ(d.m_nBetonID, 3);
     EXPECT_EQ(d.m_nBiegeStahlID, 0);
     EXPECT_EQ(d.m_expositionsKlassen.XC, 0);
-    EXPECT_DOUBLE_EQ(d.m_rissBem.PlattenDicke.GetValue(), 0.25);
-    EXPECT_DOUBLE_EQ(d.m_rissBem.erfAs, 4.5);
+    EXPECT_DOUBLE_EQ(d.m_rissBem.ein.PlattenDicke.GetValue(), 0.25);
+    EXPECT_DOUBLE_EQ(d.m_rissBem.erg.erfAs, 4.5);
     EXPECT_EQ(d.m_anmerkungen, std::vector<std::string>(5));
 }
 
@@ -136,9 +136,9 @@ TEST(CLitoData, ResetForgetsThePreviousPosition) {
     EXPECT_EQ(d.m_expositionsKlassen.XC, 0);
     EXPECT_EQ(d.m_expositionsKlassen.XF, 0);
     EXPECT_EQ(d.m_anmerkungen, std::vector<std::string>(5));
-    EXPECT_DOUBLE_EQ(d.m_rissBem.PlattenDicke.GetValue(), 0.25);
-    EXPECT_EQ(d.m_rissBem.erfAs, 0.0);
-    EXPECT_TRUE(d.m_rissBem.SMinBewe.empty());
+    EXPECT_DOUBLE_EQ(d.m_rissBem.ein.PlattenDicke.GetValue(), 0.25);
+    EXPECT_EQ(d.m_rissBem.erg.erfAs, 0.0);
+    EXPECT_TRUE(d.m_rissBem.erg.SMinBewe.empty());
 }
 
 // Every formula number of the record evaluates with the position's parser,
@@ -156,7 +156,7 @@ TEST(CLitoData, EveryFormulaNumberUsesThePositionsParser) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(numbers[i]->m_parser, &d.m_parser);
-        if (numbers[i] != &d.m_rissBem.Acteff) {  // a result: stored as its number
+        if (numbers[i] != &d.m_rissBem.erg.Acteff) {  // a result: stored as its number
             EXPECT_DOUBLE_EQ(numbers[i]->GetValue(), 0.25);
         }
     }
@@ -167,10 +167,10 @@ TEST(CLitoData, EveryFormulaNumberUsesThePositionsParser) {
 TEST(CLitoData, ChecksTheRangesAndDrawsNothingWithoutPreview) {
     CLitoData d;
     std::vector<std::string> messages;
-    d.m_rissBem.wk = 0.2;
+    d.m_rissBem.ein.wk = 0.2;
     EXPECT_TRUE(d.CheckInput(messages, 0));
     EXPECT_TRUE(messages.empty());
-    d.m_rissBem.wk = 0.0;  // the record's default: no crack width chosen yet
+    d.m_rissBem.ein.wk = 0.0;  // the record's default: no crack width chosen yet
     EXPECT_FALSE(d.CheckInput(messages, 0));
     EXPECT_EQ(messages, std::vector<std::string>{"Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm."});
     d.Redraw(0);

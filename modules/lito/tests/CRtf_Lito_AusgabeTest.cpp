@@ -15,7 +15,6 @@
 #include "TempDir.h"
 #include "lito/CLitoData.h"
 #include "litocalc/LitoReport.h"
-#include "lito/LitoReportPictures.h"
 #include "lito/LitoEntry.h"
 #include "frame/ReportDraft.h"
 #include "system/CLogFile.h"
@@ -104,7 +103,7 @@ TEST_F(CRtfLitoAusgabe, AllSwitchesOffLeaveOnlyTheHeader) {
               "2 0\n");
 }
 
-// Each picture the switches ask for is drawn into the off-screen control,
+// Each picture the switches ask for is drawn on the report's canvas,
 // saved as a metafile, inserted under its caption at "BildBreite" and
 // deleted: three for a slab, two for a wall (its loads heading has none).
 // No picture file stays behind, and the start-up log stays quiet.
@@ -151,10 +150,8 @@ TEST_F(CRtfLitoAusgabe, APictureThatCannotBeWrittenIsLeftOutWithALogLine) {
     data.m_hDoc = doc;
     data.ReadData(doc);
     LitoRecordingRtfOutput out;
-    LitoReportPictures pictures(data);
     CRtf_Lito_Ausgabe report;
     report.m_pData = &data;
-    report.m_pictures = pictures.Drawer();
     report.m_pOutput = &out;
     report.m_pictureName = "fehlt/Bild.emf";
     {
@@ -559,11 +556,11 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         SCOPED_TRACE(f.was);
         CLitoData data;
         CRissBem& r = data.m_rissBem;
-        r.num_As = r.num_wk = 1;
-        r.num_GrenzD = r.num_Rissabstand = 0;
-        r.erfAs = f.erfAs, r.vorhAs = f.vorhAs, r.vorhRiss = f.wk;
-        r.zulwk = f.zulwk;
-        r.AsAbst = f.s_cm, r.aLicht = f.a_mm, r.aLichtMin = 37;
+        r.aus.num_As = r.aus.num_wk = 1;
+        r.aus.num_GrenzD = r.aus.num_Rissabstand = 0;
+        r.erg.erfAs = f.erfAs, r.erg.vorhAs = f.vorhAs, r.erg.vorhRiss = f.wk;
+        r.ein.zulwk = f.zulwk;
+        r.erg.AsAbst = f.s_cm, r.erg.aLicht = f.a_mm, r.erg.aLichtMin = 37;
         LitoRecordingRtfOutput out;
         CRtf_Lito_Ausgabe report;
         report.m_pData = &data;

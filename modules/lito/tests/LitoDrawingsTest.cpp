@@ -69,31 +69,31 @@ void Slab(CLitoData& data) {
     data.Reset();
     data.UpdateColors();
     CRissBem& r = data.m_rissBem;
-    r.Bauteil = 0;
-    r.PlattenLaenge = 10.0;
-    r.PlattenDicke = 0.3;
-    r.LagerungID = 1;
-    r.LastTyp = 0;
-    r.Eigengewicht = 0;
-    r.LastG = 0.0;
-    r.LastP = 0.0;
-    r.Press = 0.0;
-    r.HoeheWasser = 0.0;
-    r.deckung = 50.0;
-    r.ZugArt = 0;
-    r.AsAbst = 20.0;
-    r.erfAs = 5.12;
-    r.vorhAs = 5.65;
+    r.ein.Bauteil = 0;
+    r.ein.PlattenLaenge = 10.0;
+    r.ein.PlattenDicke = 0.3;
+    r.ein.LagerungID = 1;
+    r.ein.LastTyp = 0;
+    r.ein.Eigengewicht = 0;
+    r.ein.LastG = 0.0;
+    r.ein.LastP = 0.0;
+    r.ein.Press = 0.0;
+    r.ein.HoeheWasser = 0.0;
+    r.ein.deckung = 50.0;
+    r.ein.ZugArt = 0;
+    r.erg.AsAbst = 20.0;
+    r.erg.erfAs = 5.12;
+    r.erg.vorhAs = 5.65;
 }
 
 // A wall 8 m long, 3 m high and 0.3 m thick on its slab.
 void Wall(CLitoData& data) {
     Slab(data);
     CRissBem& r = data.m_rissBem;
-    r.Bauteil = 1;
-    r.WandLaenge = 8.0;
-    r.WandHoehe = 3.0;
-    r.WandDicke = 0.3;
+    r.ein.Bauteil = 1;
+    r.ein.WandLaenge = 8.0;
+    r.ein.WandHoehe = 3.0;
+    r.ein.WandDicke = 0.3;
 }
 
 int Count(const Calls& calls, const std::string& prefix) {
@@ -159,9 +159,9 @@ std::string Joined(const Calls& calls) {
 // variable one of 5 kN/m²: three load levels.
 void SlabWithLoads(CLitoData& data) {
     Slab(data);
-    data.m_rissBem.Eigengewicht = 1;
-    data.m_rissBem.LastG = 4.0;
-    data.m_rissBem.LastP = 5.0;
+    data.m_rissBem.ein.Eigengewicht = 1;
+    data.m_rissBem.ein.LastG = 4.0;
+    data.m_rissBem.ein.LastP = 5.0;
 }
 
 }  // namespace
@@ -201,11 +201,11 @@ TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
         CLitoData data;
         Slab(data);
         CRissBem& r = data.m_rissBem;
-        r.LastTyp = c.lastTyp;
-        r.Eigengewicht = c.eigengewicht;
-        r.LastG = c.g;
-        r.LastP = c.p;
-        r.Press = c.press;
+        r.ein.LastTyp = c.lastTyp;
+        r.ein.Eigengewicht = c.eigengewicht;
+        r.ein.LastG = c.g;
+        r.ein.LastP = c.p;
+        r.ein.Press = c.press;
         v.Clear();
         data.DrawSlabSystem(&v.view2D, TRUE);
         const std::vector<std::string> blocks = With(v.Calls2D(), "DrawDimensionTwoTexts");
@@ -248,7 +248,7 @@ TEST(LitoDrawings, WaterMarkerOnlyAboveOneCentimetre) {
         const bool marked = w > 0.01;
         CLitoData data;
         Slab(data);
-        data.m_rissBem.HoeheWasser = w;
+        data.m_rissBem.ein.HoeheWasser = w;
         v.Clear();
         data.DrawSlabSystem(&v.view2D, TRUE);
         data.DrawSlab3D(&v.view3D);
@@ -261,7 +261,7 @@ TEST(LitoDrawings, WaterMarkerOnlyAboveOneCentimetre) {
             EXPECT_NEAR(Num(bws[1]), w + 0.3 + 10.0 / 50 + 0.02, 1e-9);  // above the triangle on the level
         }
         Wall(data);
-        data.m_rissBem.HoeheWasser = w;
+        data.m_rissBem.ein.HoeheWasser = w;
         v.Clear();
         data.DrawWallSystem(&v.view2D, FALSE);
         EXPECT_EQ(Count(v.Calls2D(), "DrawText(") == 1, marked);
@@ -287,7 +287,7 @@ TEST(LitoDrawings, FoilsOfTheBearings) {
         SCOPED_TRACE(c.bearing);
         CLitoData data;
         Slab(data);
-        data.m_rissBem.LagerungID = c.bearing;
+        data.m_rissBem.ein.LagerungID = c.bearing;
         v.Clear();
         data.DrawSlabSystem(&v.view2D, FALSE);
         data.DrawSlab3D(&v.view3D);
@@ -345,9 +345,9 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
         CLitoData data;
         Slab(data);
         CRissBem& r = data.m_rissBem;
-        r.AsAbst = c.spacing;
-        r.ZugArt = c.zugArt;
-        if (c.diameterId >= 0) r.DurchmesserID = c.diameterId;
+        r.erg.AsAbst = c.spacing;
+        r.ein.ZugArt = c.zugArt;
+        if (c.diameterId >= 0) r.ein.DurchmesserID = c.diameterId;
         v.Clear();
         data.DrawSlabReinforcement(&v.view2D);
         const Calls& calls = v.Calls2D();
@@ -409,12 +409,12 @@ TEST(LitoDrawings, ReinforcementSketchShowsTheGoverningFailedCheck) {
         CLitoData data;
         Slab(data);
         CRissBem& r = data.m_rissBem;
-        r.erfAs = c.erfAs;
-        r.vorhAs = c.vorhAs;
-        r.vorhRiss = c.wk;
-        r.zulwk = 0.20;
-        r.aLicht = c.aLicht;
-        r.aLichtMin = 20;
+        r.erg.erfAs = c.erfAs;
+        r.erg.vorhAs = c.vorhAs;
+        r.erg.vorhRiss = c.wk;
+        r.ein.zulwk = 0.20;
+        r.erg.aLicht = c.aLicht;
+        r.erg.aLichtMin = 20;
         v.Clear();
         data.DrawSlabReinforcement(&v.view2D);
         std::vector<std::string> texts;
@@ -434,7 +434,7 @@ TEST(LitoDrawings, HalfEnteredGeometryDrawsNothing) {
     Views v;
     CLitoData data;
     Slab(data);
-    data.m_rissBem.PlattenLaenge = 0.0005;
+    data.m_rissBem.ein.PlattenLaenge = 0.0005;
     v.Clear();
     data.DrawSlabSystem(&v.view2D, TRUE);
     data.DrawSlab3D(&v.view3D);
@@ -443,7 +443,7 @@ TEST(LitoDrawings, HalfEnteredGeometryDrawsNothing) {
     data.DrawSlabReinforcement(&v.view2D);
     EXPECT_EQ(v.Calls2D(), Calls{"Clear()"});
     Wall(data);
-    data.m_rissBem.WandHoehe = 0.0;
+    data.m_rissBem.ein.WandHoehe = 0.0;
     v.Clear();
     data.DrawWallSystem(&v.view2D, FALSE);
     data.DrawWall3D(&v.view3D);
@@ -461,11 +461,11 @@ TEST(LitoDrawings, GoldenLogs) {
         CLitoData data;
         Slab(data);
         CRissBem& r = data.m_rissBem;
-        r.LagerungID = bearing;
-        r.Eigengewicht = 1;
-        r.LastG = 4.0;
-        r.LastP = 5.0;
-        r.HoeheWasser = 1.2;
+        r.ein.LagerungID = bearing;
+        r.ein.Eigengewicht = 1;
+        r.ein.LastG = 4.0;
+        r.ein.LastP = 5.0;
+        r.ein.HoeheWasser = 1.2;
         v.Clear();
         data.DrawSlabSystem(&v.view2D, TRUE);
         all += "== slab, bearing " + std::to_string(bearing) + "\n" + Joined(v.Calls2D());
@@ -477,7 +477,7 @@ TEST(LitoDrawings, GoldenLogs) {
     }
     CLitoData data;
     Wall(data);
-    data.m_rissBem.HoeheWasser = 1.2;
+    data.m_rissBem.ein.HoeheWasser = 1.2;
     v.Clear();
     data.DrawWallSystem(&v.view2D, FALSE);
     data.DrawWall3D(&v.view3D);
@@ -524,21 +524,21 @@ TEST(LitoDrawings, LabelsReadableInTheView) {
         v.view3D.MoveWindow(0, 0, size.cx, size.cy);
         CLitoData data;
         Wall(data);
-        data.m_rissBem.HoeheWasser = 1.2;
+        data.m_rissBem.ein.HoeheWasser = 1.2;
         v.Clear();
         data.DrawWallSystem(&v.view2D, FALSE);
         check2D(v.view2D, "wall");
         for (const int kind : {0, 1, 2}) {
             Slab(data);
-            data.m_rissBem.ZugArt = kind;
+            data.m_rissBem.ein.ZugArt = kind;
             v.Clear();
             data.DrawSlabReinforcement(&v.view2D);
             check2D(v.view2D, ("slab reinforcement, tension kind " + std::to_string(kind)).c_str());
         }
         // The failed check's line above the result.
         Slab(data);
-        data.m_rissBem.vorhRiss = 0.23;
-        data.m_rissBem.zulwk = 0.20;
+        data.m_rissBem.erg.vorhRiss = 0.23;
+        data.m_rissBem.ein.zulwk = 0.20;
         v.Clear();
         data.DrawSlabReinforcement(&v.view2D);
         check2D(v.view2D, "slab reinforcement, crack width failed");
@@ -583,8 +583,8 @@ TEST(LitoDrawings, SlabLoadsIn3DReadAtThePreviewsSize) {
         v.view3D.MoveWindow(0, 0, size.cx, size.cy);
         CLitoData data;
         SlabWithLoads(data);
-        data.m_rissBem.PlattenLaenge = 20.0;
-        data.m_rissBem.LagerungID = 1;  // gravel: a box below the slab
+        data.m_rissBem.ein.PlattenLaenge = 20.0;
+        data.m_rissBem.ein.LagerungID = 1;  // gravel: a box below the slab
         v.Clear();
         data.DrawSlab3D(&v.view3D);
         v.view3D.Refresh();

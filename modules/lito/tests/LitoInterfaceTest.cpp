@@ -103,12 +103,12 @@ TEST_F(LitoInterfaceTest, HostScenario) {
 
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_EQ(data.m_hDoc, doc);
-    EXPECT_EQ(data.m_rissBem.Bauteil, 0);
+    EXPECT_EQ(data.m_rissBem.ein.Bauteil, 0);
     EXPECT_EQ(dlg->m_tab.GetCurSel(), CLitoDlg::kTabSystem);
     const std::vector<std::string>& calls2D = preview->m_view2D.GetControl()->Calls();
     const int drawn = Count(calls2D, "Clear()");
     EXPECT_GE(drawn, 1);  // the tab change drew the system sketch
-    const double thickness = data.m_rissBem.PlattenDicke.GetValue();
+    const double thickness = data.m_rissBem.ein.PlattenDicke.GetValue();
     // The slab's thickness typed into the system page's grid.
     auto typeThickness = [&](double h) {
         CLitoSysGrid& grid = dlg->m_sysPage.m_sysGrid;
@@ -117,7 +117,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     };
     typeThickness(thickness + 0.1);
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
-    EXPECT_NEAR(data.m_rissBem.PlattenDicke.GetValue(), thickness + 0.1, 1e-12);  // not read again
+    EXPECT_NEAR(data.m_rissBem.ein.PlattenDicke.GetValue(), thickness + 0.1, 1e-12);  // not read again
     EXPECT_GT(Count(calls2D, "Clear()"), drawn);  // the tab change ran again
     typeThickness(thickness);
 
@@ -127,16 +127,16 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     // the tab again without a change shows the same results again.
     preview->SelectPage(CLitoPreviewDlg::kTab3D);
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
-    const double erfAsThin = data.m_rissBem.erfAs;
+    const double erfAsThin = data.m_rissBem.erg.erfAs;
     EXPECT_GT(erfAsThin, 0.0);
     ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
     typeThickness(thickness + 0.2);
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
-    const double erfAsThick = data.m_rissBem.erfAs;
+    const double erfAsThick = data.m_rissBem.erg.erfAs;
     EXPECT_GT(erfAsThick, erfAsThin);
     ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
-    EXPECT_DOUBLE_EQ(data.m_rissBem.erfAs, erfAsThick);
+    EXPECT_DOUBLE_EQ(data.m_rissBem.erg.erfAs, erfAsThick);
     ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
     typeThickness(thickness);
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
@@ -153,7 +153,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
               0u)
         << text;
     char chosen[64];
-    std::snprintf(chosen, sizeof chosen, "gew. wk\t\t\t= %.2lfmm", data.m_rissBem.wk.GetValue());
+    std::snprintf(chosen, sizeof chosen, "gew. wk\t\t\t= %.2lfmm", data.m_rissBem.ein.wk.GetValue());
     EXPECT_NE(text.find(chosen), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15 + static_cast<long>(unsatisfied.size()));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 15 + static_cast<long>(unsatisfied.size()));
@@ -194,7 +194,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     // A null document clears the handle and reads nothing.
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", 0}}), 1);
     EXPECT_EQ(data.m_hDoc, 0);
-    EXPECT_EQ(data.m_rissBem.Bauteil, 0);
+    EXPECT_EQ(data.m_rissBem.ein.Bauteil, 0);
 
     // An empty document: the module's complete defaults.
     const std::int64_t empty = Call("CreateEmptyDoc", {{"CWnd*", wnd}});
@@ -278,12 +278,12 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
         win::test::Type(c.typed);
         win::test::Key(VK_RETURN);
         win::test::Key(VK_ESCAPE);  // Enter opened the next cell's editor
-        ASSERT_DOUBLE_EQ(dlg->m_data.m_rissBem.PlattenDicke.GetValue(), c.value);
+        ASSERT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.PlattenDicke.GetValue(), c.value);
 
         ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
         ASSERT_EQ(dlg->m_tab.GetCurSel(), CLitoDlg::kTabErgebnis);
         // What the dialog holds: the typed value, on the page and in the data.
-        EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.PlattenDicke.GetValue(), c.value);
+        EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.PlattenDicke.GetValue(), c.value);
         ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
         EXPECT_EQ(grid.GetTextAt(CLitoSysGrid::kPlattenDicke, 1).rfind(c.typed, 0), 0u)
             << grid.GetTextAt(CLitoSysGrid::kPlattenDicke, 1);
@@ -296,7 +296,7 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
             EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
             EXPECT_NE(text.find("\r\n\r\nZwangsbeanspruchung in Sohlplatte\r\n"), std::string::npos) << text;
             EXPECT_GT(QVDOM_GetDouble(result, "erfAs"), 0.0);
-            EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.erfAs, QVDOM_GetDouble(result, "erfAs"));
+            EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.erg.erfAs, QVDOM_GetDouble(result, "erfAs"));
         } else {
             // The refusal was shown, and the results page says it instead of results.
             EXPECT_FALSE(MessageTexts().empty());

@@ -166,7 +166,7 @@ TEST_F(LitoPagesOnScreen, SystemPageOfASlab) {
 
     win::test::ScriptMessageBoxAnswer(IDOK);
     pick(page.m_anfGrid, CLitoSysAnfGrid::kRowKlasse, 4);
-    EXPECT_EQ(r.AnfKlasse, 4);
+    EXPECT_EQ(r.ein.AnfKlasse, 4);
     EXPECT_EQ(dlg->m_data.m_nBetonID, 4);
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text,
@@ -174,11 +174,11 @@ TEST_F(LitoPagesOnScreen, SystemPageOfASlab) {
     EXPECT_TRUE(page.m_anfGrid.IsRowVisible(CLitoSysAnfGrid::kRowWasser));
 
     type(page.m_sysGrid, CLitoSysGrid::kPlattenLaenge, {'1', '5'});
-    EXPECT_DOUBLE_EQ(r.PlattenLaenge.GetValue(), 15.0);
+    EXPECT_DOUBLE_EQ(r.ein.PlattenLaenge.GetValue(), 15.0);
 
     clickControl(page, CLitoSysDlg::kSoil);
-    EXPECT_EQ(r.bUnterBoden, 1);
-    EXPECT_EQ(r.UnterBodenID, 15);
+    EXPECT_EQ(r.ein.bUnterBoden, 1);
+    EXPECT_EQ(r.ein.UnterBodenID, 15);
     EXPECT_TRUE(page.m_nachGrid.IsWindowVisible());
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_slab.png"));
@@ -197,7 +197,7 @@ TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     CRissBem& r = dlg->m_data.m_rissBem;
     CQVIGridCtrl& grid = page.m_sysGrid;
     const int row = CLitoSysGrid::kPlattenLaenge;
-    const double length = r.PlattenLaenge.GetValue();
+    const double length = r.ein.PlattenLaenge.GetValue();
     const std::string shown = grid.GetTextAt(row, 1);
     const std::string title = "Plattenlänge L";
     const std::string long9(150, '9');
@@ -217,7 +217,7 @@ TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
         EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind(title + ": \"" + typed.substr(0, 80), 0), 0u)
             << win::test::MessageBoxLog()[0].text;
         EXPECT_EQ(grid.GetTextAt(row, 1), shown);
-        EXPECT_EQ(r.PlattenLaenge.GetValue(), length);
+        EXPECT_EQ(r.ein.PlattenLaenge.GetValue(), length);
     }
     dlg->UpdateAllPages(TRUE);
     const QVDOMHANDLE riss = savedRissdaten();
@@ -239,7 +239,7 @@ TEST_F(LitoPagesOnScreen, SystemAndLoadsPagesOfAWall) {
     EXPECT_FALSE(page.GetDlgItem(CLitoSysDlg::kSoil)->IsWindowEnabled());
     // The stored crack width stays as it was saved: opening a position
     // changes nothing, even where its water height would cap a new one.
-    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.zulwk.GetValue(), 0.2);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.zulwk.GetValue(), 0.2);
     EXPECT_TRUE(page.m_mateGrid.IsRowVisible(CLitoSysMateGrid::kRowZement));
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_wall.png"));
@@ -248,9 +248,9 @@ TEST_F(LitoPagesOnScreen, SystemAndLoadsPagesOfAWall) {
     CLitoLastDlgGrid& grid = dlg->m_lastPage.m_grid;
     EXPECT_FALSE(grid.IsRowVisible(CLitoLastDlgGrid::kLastTyp));
     type(grid, CLitoLastDlgGrid::kTempBeton, {'2', '5'});
-    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.TempBeton.GetValue(), 25.0);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.TempBeton.GetValue(), 25.0);
     pick(grid, CLitoLastDlgGrid::kWallZeit, 2);  // from "Hydratationszwang"
-    EXPECT_EQ(dlg->m_data.m_rissBem.kztid, 3);
+    EXPECT_EQ(dlg->m_data.m_rissBem.ein.kztid, 3);
     EXPECT_TRUE(grid.IsCellEditable(CLitoLastDlgGrid::kWallKzt, 1));
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "loads_page_wall.png"));
@@ -264,12 +264,12 @@ TEST_F(LitoPagesOnScreen, TheWallsBarAxisIsStoredFromItsOwnRow) {
     clickTab(CLitoDlg::kTabSystem);
     CLitoSysDlg& page = dlg->m_sysPage;
     CRissBem& r = dlg->m_data.m_rissBem;
-    const double cnom = r.cnom.GetValue();
+    const double cnom = r.ein.cnom.GetValue();
     const std::string cnomShown = page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallCnom, 1);
-    ASSERT_NE(r.deckung.GetValue(), 65.0);
+    ASSERT_NE(r.ein.deckung.GetValue(), 65.0);
     type(page.m_sysGrid, CLitoSysGrid::kWallDeckung, {'6', '5'});
-    EXPECT_DOUBLE_EQ(r.deckung.GetValue(), 65.0);
-    EXPECT_DOUBLE_EQ(r.cnom.GetValue(), cnom);
+    EXPECT_DOUBLE_EQ(r.ein.deckung.GetValue(), 65.0);
+    EXPECT_DOUBLE_EQ(r.ein.cnom.GetValue(), cnom);
     dlg->UpdateAllPages(TRUE);
     EXPECT_EQ(page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallDeckung, 1), "65 [mm]");
     EXPECT_EQ(page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallCnom, 1), cnomShown);
@@ -304,12 +304,12 @@ TEST_F(LitoPagesOnScreen, ARefusedNegativeFrictionIsNeverStored) {
     ASSERT_FALSE(win::test::MessageBoxLog().empty());
     EXPECT_NE(win::test::MessageBoxLog()[0].text.find(grid.GetTextAt(CLitoSysGrid::kReibung, 0)), std::string::npos)
         << win::test::MessageBoxLog()[0].text;
-    EXPECT_DOUBLE_EQ(r.Reibung.GetValue(), 0.7);
+    EXPECT_DOUBLE_EQ(r.ein.Reibung.GetValue(), 0.7);
     // The page written, as a tab change and a save write it.
     clickTab(CLitoDlg::kTabLasten);
     clickTab(CLitoDlg::kTabSystem);
     dlg->UpdateAllPages(TRUE);
-    EXPECT_DOUBLE_EQ(r.Reibung.GetValue(), 0.7);
+    EXPECT_DOUBLE_EQ(r.ein.Reibung.GetValue(), 0.7);
     EXPECT_EQ(grid.GetTextAt(CLitoSysGrid::kReibung, 1), "0.70 [-]");
     const QVDOMHANDLE riss = savedRissdaten();
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "Reibung"), 0.7);
@@ -324,11 +324,11 @@ TEST_F(LitoPagesOnScreen, LoadsPageOfASlab) {
     clickTab(CLitoDlg::kTabLasten);
     CLitoLastDlgGrid& grid = dlg->m_lastPage.m_grid;
     pick(grid, CLitoLastDlgGrid::kLastTyp, 1);
-    EXPECT_EQ(dlg->m_data.m_rissBem.LastTyp, 1);
-    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.LastG.GetValue(), 0.0);
+    EXPECT_EQ(dlg->m_data.m_rissBem.ein.LastTyp, 1);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.LastG.GetValue(), 0.0);
     EXPECT_FALSE(grid.IsCellEditable(CLitoLastDlgGrid::kLastG, 1));
     type(grid, CLitoLastDlgGrid::kPress, {'4', '0'});
-    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.Press.GetValue(), 40.0);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.Press.GetValue(), 40.0);
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "loads_page_slab.png"));
 }
@@ -346,7 +346,7 @@ TEST_F(LitoPagesOnScreen, ControlValuesAndItsDialogs) {
     EXPECT_TRUE(page.GetDlgItem(CLitoSteuerDlg::kPicEc2)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(CLitoSteuerDlg::kPicDin)->IsWindowVisible());
     clickControl(page, CLitoSteuerDlg::kFmin);
-    EXPECT_EQ(dlg->m_data.m_rissBem.bFmin, 1);
+    EXPECT_EQ(dlg->m_data.m_rissBem.ein.bFmin, 1);
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "control_values_page.png"));
 
@@ -355,9 +355,9 @@ TEST_F(LitoPagesOnScreen, ControlValuesAndItsDialogs) {
         d.m_grid.GetCellBounds(9, 1, &cell);
         clickAt(d.m_grid, cell);
     }));
-    EXPECT_EQ(dlg->m_data.m_rissBem.num_wk, 0);
+    EXPECT_EQ(dlg->m_data.m_rissBem.aus.num_wk, 0);
     EXPECT_TRUE(openAndKeep<CLitoAusGraf>(page, CLitoSteuerDlg::kGraphic, "graphic_output.png", [](CLitoAusGraf&) {}));
-    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.BildBreite.GetValue(), 16.0);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.aus.BildBreite.GetValue(), 16.0);
     EXPECT_TRUE(
         openAndKeep<CLitoExpoDlg>(page, CLitoSteuerDlg::kExposure, "exposure_classes.png", [](CLitoExpoDlg&) {}));
 }

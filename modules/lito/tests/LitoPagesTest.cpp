@@ -184,9 +184,9 @@ TEST_F(LitoPagesTest, RequirementClassRaisesTheConcrete) {
         Load(p);
         kostra::testing::ForgetToldAndShown();
         Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, c.klasse);
-        EXPECT_EQ(riss().AnfKlasse, c.klasse);
+        EXPECT_EQ(riss().ein.AnfKlasse, c.klasse);
         EXPECT_EQ(data().m_nBetonID, c.betonAfter);
-        EXPECT_EQ(riss().AnfBetonID, c.anfAfter);
+        EXPECT_EQ(riss().ein.AnfBetonID, c.anfAfter);
         const std::vector<std::string> shown = Messages();
         if (c.named) {
             ASSERT_EQ(shown.size(), 1u);
@@ -197,7 +197,7 @@ TEST_F(LitoPagesTest, RequirementClassRaisesTheConcrete) {
         }
         EXPECT_EQ(sys().m_anfGrid.IsRowVisible(CLitoSysAnfGrid::kRowWasser) != FALSE, c.waterRow);
         Save();
-        EXPECT_DOUBLE_EQ(riss().HoeheWasser.GetValue(), c.waterRow ? 2.0 : 0.0);
+        EXPECT_DOUBLE_EQ(riss().ein.HoeheWasser.GetValue(), c.waterRow ? 2.0 : 0.0);
         // The page shows the raised concrete.
         EXPECT_EQ(sys().m_mateGrid.GetComboIndex(CLitoSysMateGrid::kRowBeton, 1), c.betonAfter);
     }
@@ -215,7 +215,7 @@ TEST_F(LitoPagesTest, AShortConcreteListNamesItsLastConcrete) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "gem. WU Richtlinie ist min, C25/30 zu wählen. Betongüte wird automatisch gesetzt.");
     EXPECT_EQ(data().m_nBetonID, 3);
-    EXPECT_EQ(riss().AnfBetonID, 3);
+    EXPECT_EQ(riss().ein.AnfBetonID, 3);
 }
 
 // The permissible crack width of a slab in class 1A: 0.3 for the exposure
@@ -249,18 +249,18 @@ TEST_F(LitoPagesTest, PermissibleCrackWidthFollowsWaterAndClasses) {
         else
             values["PlattenDicke"] = 0.25;
         Load(c.wall ? Wall(values) : Slab(values));
-        EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), 0.4);
+        EXPECT_DOUBLE_EQ(riss().ein.zulwk.GetValue(), 0.4);
         EXPECT_EQ(sys().m_sysGrid.GetTextAt(c.wall ? CLitoSysGrid::kWallZulwk : CLitoSysGrid::kSlabZulwk, 1),
                   "0.40 [mm]");
         CExpositionsKlassen& x = data().m_expositionsKlassen;
         int* groups[] = {nullptr, &x.XD, &x.XS, &x.XF, &x.XA, &x.XM};
         if (c.exposure) *groups[c.exposure] = 1;
-        riss().wk = CDouble(0.0);
+        riss().ein.wk = CDouble(0.0);
         Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, c.klasse);
-        EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), c.zulwk);
-        EXPECT_DOUBLE_EQ(riss().wk.GetValue(), c.zulwk);
+        EXPECT_DOUBLE_EQ(riss().ein.zulwk.GetValue(), c.zulwk);
+        EXPECT_DOUBLE_EQ(riss().ein.wk.GetValue(), c.zulwk);
         Save();
-        EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), c.zulwk);
+        EXPECT_DOUBLE_EQ(riss().ein.zulwk.GetValue(), c.zulwk);
     }
 }
 
@@ -268,10 +268,10 @@ TEST_F(LitoPagesTest, PermissibleCrackWidthFollowsWaterAndClasses) {
 // message; a stored one is shown as it stands.
 TEST_F(LitoPagesTest, ANegativeWaterHeightOfAWallBecomesOneMetre) {
     Load(Wall({{"AnfKlasse", 3}, {"HoeheWasser", -2.0}}));
-    EXPECT_DOUBLE_EQ(riss().HoeheWasser.GetValue(), -2.0);
+    EXPECT_DOUBLE_EQ(riss().ein.HoeheWasser.GetValue(), -2.0);
     EXPECT_TRUE(Messages().empty());
     Type(sys().m_anfGrid, CLitoSysAnfGrid::kRowWasser, -3.0);
-    EXPECT_DOUBLE_EQ(riss().HoeheWasser.GetValue(), 1.0);
+    EXPECT_DOUBLE_EQ(riss().ein.HoeheWasser.GetValue(), 1.0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Negative Wasserhöhe nicht zulässig. Höhe wird auf 1.0m gesetzt"});
 }
 
@@ -289,12 +289,12 @@ TEST_F(LitoPagesTest, NominalCoverOfTheBar) {
     for (const Case& c : {Case{1, 1, 1, 23.0}, Case{-1, 4, 4, 29.0}, Case{11, 4, 4, 29.0}, Case{200, 4, 1, 23.0}}) {
         SCOPED_TRACE(c.stored);
         Load(Slab({{"DurchmesserID", c.stored}}));
-        EXPECT_EQ(riss().DurchmesserID, c.stored);
-        EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), 20.0);
+        EXPECT_EQ(riss().ein.DurchmesserID, c.stored);
+        EXPECT_DOUBLE_EQ(riss().ein.cnom.GetValue(), 20.0);
         EXPECT_EQ(sys().m_sysGrid.GetComboIndex(CLitoSysGrid::kSlabDurchmesser, 1), c.shown);
         Pick(sys().m_sysGrid, CLitoSysGrid::kSlabDurchmesser, c.picked);
-        EXPECT_EQ(riss().DurchmesserID, c.picked);
-        EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), c.cnom);
+        EXPECT_EQ(riss().ein.DurchmesserID, c.picked);
+        EXPECT_DOUBLE_EQ(riss().ein.cnom.GetValue(), c.cnom);
         EXPECT_EQ(sys().m_sysGrid.GetTextAt(CLitoSysGrid::kSlabCnom, 1), c.cnom == 23.0 ? "23 [mm]" : "29 [mm]");
     }
     // Without a stored cover: derived on reading for the fifth bar (14 mm).
@@ -308,7 +308,7 @@ TEST_F(LitoPagesTest, NominalCoverOfTheBar) {
     data().m_hDoc = doc;
     data().ReadData(doc);
     dlg->UpdateAllPages(FALSE);
-    EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), 29.0);
+    EXPECT_DOUBLE_EQ(riss().ein.cnom.GetValue(), 29.0);
 }
 
 // Friction by bedding; "Eigene Angabe" takes the user's value, and a
@@ -330,23 +330,23 @@ TEST_F(LitoPagesTest, FrictionByBeddingAndARefusedOwnValue) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Reibungsbeiwert muß >= 0.0 sein. Bitte ändern."});
     EXPECT_DOUBLE_EQ(grid.GetCellCDouble(CLitoSysGrid::kReibung, 1).GetValue(), 0.9);
     Save();
-    EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), 0.9);
+    EXPECT_DOUBLE_EQ(riss().ein.Reibung.GetValue(), 0.9);
     Type(grid, CLitoSysGrid::kReibung, 0.45);
-    EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), 0.45);
+    EXPECT_DOUBLE_EQ(riss().ein.Reibung.GetValue(), 0.45);
     CDouble negative(0.0, &data().GetFormulaParser());
     negative.SetText("mu-0.6");
     ASSERT_DOUBLE_EQ(negative.GetValue(), -0.1);
     grid.SetCellCDouble(CLitoSysGrid::kReibung, 1, negative);
     Save();
-    EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), 0.45);
-    EXPECT_STREQ(riss().Reibung.GetText(), "0.45");
+    EXPECT_DOUBLE_EQ(riss().ein.Reibung.GetValue(), 0.45);
+    EXPECT_STREQ(riss().ein.Reibung.GetText(), "0.45");
     EXPECT_DOUBLE_EQ(grid.GetCellCDouble(CLitoSysGrid::kReibung, 1).GetValue(), 0.45);
 
     const double table[] = {0.5, 1.75, 1.0, 0.6, 1.1, 0.8, 1.15};
     for (int bedding = 0; bedding < 7; ++bedding) {
         Pick(grid, CLitoSysGrid::kLagerung, bedding);
-        EXPECT_EQ(riss().LagerungID, bedding);
-        EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), table[bedding]);
+        EXPECT_EQ(riss().ein.LagerungID, bedding);
+        EXPECT_DOUBLE_EQ(riss().ein.Reibung.GetValue(), table[bedding]);
         EXPECT_FALSE(grid.IsCellEditable(CLitoSysGrid::kReibung, 1));
     }
 }
@@ -359,36 +359,36 @@ TEST_F(LitoPagesTest, SubsoilSwitchAndBlindingRows) {
     ShowTab(CLitoDlg::kTabSystem);
     EXPECT_FALSE(Shown(sys().m_nachGrid));
     Click(sys(), CLitoSysDlg::kSoil);
-    EXPECT_EQ(riss().bUnterBoden, 1);
-    EXPECT_EQ(riss().UnterBodenID, 15);
-    EXPECT_DOUBLE_EQ(riss().UnterBodenEs.GetValue(), 150000.0);
-    EXPECT_DOUBLE_EQ(riss().UnterDeltaT.GetValue(), 15.0);
-    EXPECT_DOUBLE_EQ(riss().PlattenBreite.GetValue(), 0.0);
+    EXPECT_EQ(riss().ein.bUnterBoden, 1);
+    EXPECT_EQ(riss().ein.UnterBodenID, 15);
+    EXPECT_DOUBLE_EQ(riss().ein.UnterBodenEs.GetValue(), 150000.0);
+    EXPECT_DOUBLE_EQ(riss().ein.UnterDeltaT.GetValue(), 15.0);
+    EXPECT_DOUBLE_EQ(riss().ein.PlattenBreite.GetValue(), 0.0);
     EXPECT_TRUE(Shown(sys().m_nachGrid));
 
     CLitoSysNachGrid& nach = sys().m_nachGrid;
     for (int bedding = 0; bedding < 8; ++bedding) {
         SCOPED_TRACE(bedding);
-        riss().UnterBetonID = 5;
-        riss().UnterBetonHoehe = CDouble(0.1);
+        riss().ein.UnterBetonID = 5;
+        riss().ein.UnterBetonHoehe = CDouble(0.1);
         Pick(sys().m_sysGrid, CLitoSysGrid::kLagerung, bedding);
         const bool blinding = bedding >= 4 && bedding <= 6;
         EXPECT_EQ(nach.IsRowVisible(CLitoSysNachGrid::kUnterBeton) != FALSE, blinding);
         EXPECT_EQ(nach.IsRowVisible(CLitoSysNachGrid::kUnterBetonHoehe) != FALSE, blinding);
-        EXPECT_EQ(riss().UnterBetonID, blinding ? 5 : 3);
-        EXPECT_DOUBLE_EQ(riss().UnterBetonHoehe.GetValue(), blinding ? 0.1 : 0.0);
+        EXPECT_EQ(riss().ein.UnterBetonID, blinding ? 5 : 3);
+        EXPECT_DOUBLE_EQ(riss().ein.UnterBetonHoehe.GetValue(), blinding ? 0.1 : 0.0);
     }
     // A soil picked: its stiffness the mean of its range, (400 + 1000) / 2.
     Pick(nach, CLitoSysNachGrid::kBoden, 0);
-    EXPECT_DOUBLE_EQ(riss().UnterBodenEs.GetValue(), 700.0);
+    EXPECT_DOUBLE_EQ(riss().ein.UnterBodenEs.GetValue(), 700.0);
     Pick(nach, CLitoSysNachGrid::kBoden, 16);
-    EXPECT_DOUBLE_EQ(riss().UnterBodenEs.GetValue(), 225000.0);
+    EXPECT_DOUBLE_EQ(riss().ein.UnterBodenEs.GetValue(), 225000.0);
 
     Click(sys(), CLitoSysDlg::kSoil);
-    EXPECT_EQ(riss().bUnterBoden, 0);
-    EXPECT_EQ(riss().UnterBodenID, 11);
-    EXPECT_DOUBLE_EQ(riss().UnterBodenEs.GetValue(), 0.0);
-    EXPECT_DOUBLE_EQ(riss().UnterDeltaT.GetValue(), 0.0);
+    EXPECT_EQ(riss().ein.bUnterBoden, 0);
+    EXPECT_EQ(riss().ein.UnterBodenID, 11);
+    EXPECT_DOUBLE_EQ(riss().ein.UnterBodenEs.GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(riss().ein.UnterDeltaT.GetValue(), 0.0);
     EXPECT_FALSE(Shown(sys().m_nachGrid));
 }
 
@@ -409,11 +409,11 @@ TEST_F(LitoPagesTest, SubsoilDefaultsByBeddingAndThickness) {
         Load(Slab({{"LagerungID", c.bedding}, {"PlattenDicke", c.h}, {"UnterBetonID", 6}, {"UnterBetonHoehe", 0.1}}));
         ShowTab(CLitoDlg::kTabSystem);
         Click(sys(), CLitoSysDlg::kSoil);
-        EXPECT_EQ(riss().UnterBodenID, c.soil);
-        EXPECT_DOUBLE_EQ(riss().UnterBodenEs.GetValue(), c.es);
-        EXPECT_DOUBLE_EQ(riss().UnterDeltaT.GetValue(), c.deltaT);
-        EXPECT_EQ(riss().UnterBetonID, 3);
-        EXPECT_DOUBLE_EQ(riss().UnterBetonHoehe.GetValue(), 0.0);
+        EXPECT_EQ(riss().ein.UnterBodenID, c.soil);
+        EXPECT_DOUBLE_EQ(riss().ein.UnterBodenEs.GetValue(), c.es);
+        EXPECT_DOUBLE_EQ(riss().ein.UnterDeltaT.GetValue(), c.deltaT);
+        EXPECT_EQ(riss().ein.UnterBetonID, 3);
+        EXPECT_DOUBLE_EQ(riss().ein.UnterBetonHoehe.GetValue(), 0.0);
     }
 }
 
@@ -429,7 +429,7 @@ TEST_F(LitoPagesTest, SubsoilGridOfALoadedPositionAndOfAWall) {
     EXPECT_TRUE(sys().GetDlgItem(CLitoSysDlg::kSlab)->IsWindowEnabled());
     EXPECT_FALSE(Shown(sys().m_nachGrid));
     Save();
-    EXPECT_EQ(riss().bUnterBoden, 0);
+    EXPECT_EQ(riss().ein.bUnterBoden, 0);
     // The wall's rows only, and the cement rows of the material grid.
     EXPECT_FALSE(sys().m_sysGrid.IsRowVisible(CLitoSysGrid::kPlattenDicke));
     EXPECT_TRUE(sys().m_sysGrid.IsRowVisible(CLitoSysGrid::kWandHoehe));
@@ -446,9 +446,9 @@ TEST_F(LitoPagesTest, IndexesBeyondTheirListsReadAsZero) {
     Save();
     EXPECT_EQ(data().m_nBetonID, 0);
     EXPECT_EQ(data().m_nBiegeStahlID, 0);
-    EXPECT_EQ(riss().ZementID, 0);
-    EXPECT_EQ(riss().UnterBodenID, 0);
-    EXPECT_EQ(riss().UnterBetonID, 0);
+    EXPECT_EQ(riss().ein.ZementID, 0);
+    EXPECT_EQ(riss().ein.UnterBodenID, 0);
+    EXPECT_EQ(riss().ein.UnterBetonID, 0);
 }
 
 // --- loads page ------------------------------------------------------------------------------------------------------
@@ -461,23 +461,23 @@ TEST_F(LitoPagesTest, KindOfLoadingLocksItsCells) {
     EXPECT_TRUE(g.IsCellEditable(CLitoLastDlgGrid::kLastG, 1));
     EXPECT_FALSE(g.IsCellEditable(CLitoLastDlgGrid::kPress, 1));
     Pick(g, CLitoLastDlgGrid::kLastTyp, 1);
-    EXPECT_EQ(riss().LastTyp, 1);
-    EXPECT_EQ(riss().Eigengewicht, 0);
-    EXPECT_DOUBLE_EQ(riss().LastG.GetValue(), 0.0);
-    EXPECT_DOUBLE_EQ(riss().LastP.GetValue(), 0.0);
+    EXPECT_EQ(riss().ein.LastTyp, 1);
+    EXPECT_EQ(riss().ein.Eigengewicht, 0);
+    EXPECT_DOUBLE_EQ(riss().ein.LastG.GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(riss().ein.LastP.GetValue(), 0.0);
     for (int row : {CLitoLastDlgGrid::kEigengewicht, CLitoLastDlgGrid::kLastG, CLitoLastDlgGrid::kLastP})
         EXPECT_FALSE(g.IsCellEditable(row, 1)) << row;
     EXPECT_TRUE(g.IsCellEditable(CLitoLastDlgGrid::kPress, 1));
     Type(g, CLitoLastDlgGrid::kPress, 40.0);
-    EXPECT_DOUBLE_EQ(riss().Press.GetValue(), 40.0);
+    EXPECT_DOUBLE_EQ(riss().ein.Press.GetValue(), 40.0);
 
     Pick(g, CLitoLastDlgGrid::kLastTyp, 0);
-    EXPECT_DOUBLE_EQ(riss().Press.GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(riss().ein.Press.GetValue(), 0.0);
     for (int row : {CLitoLastDlgGrid::kEigengewicht, CLitoLastDlgGrid::kLastG, CLitoLastDlgGrid::kLastP})
         EXPECT_TRUE(g.IsCellEditable(row, 1)) << row;
     EXPECT_FALSE(g.IsCellEditable(CLitoLastDlgGrid::kPress, 1));
     Type(g, CLitoLastDlgGrid::kLastG, 7.5);
-    EXPECT_DOUBLE_EQ(riss().LastG.GetValue(), 7.5);
+    EXPECT_DOUBLE_EQ(riss().ein.LastG.GetValue(), 7.5);
 
     // A document with loads after one with soil pressure opens the loads again.
     Load(Slab({{"LastTyp", 1}, {"Press", 20}}));
@@ -494,24 +494,24 @@ TEST_F(LitoPagesTest, KindOfLoadingLocksItsCells) {
 TEST_F(LitoPagesTest, TimeCoefficientByTimeOfRestraint) {
     Load(Slab({{"kztid", 3}, {"kzt", 0.7}}));
     CLitoLastDlgGrid& g = loads();
-    EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 0.7);
+    EXPECT_DOUBLE_EQ(riss().ein.kzt.GetValue(), 0.7);
     EXPECT_TRUE(g.IsCellEditable(CLitoLastDlgGrid::kSlabKzt, 1));
     for (double bad : {0.05, 1.2}) {
         kostra::testing::ForgetToldAndShown();
         Type(g, CLitoLastDlgGrid::kSlabKzt, bad);
-        EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 1.0);
+        EXPECT_DOUBLE_EQ(riss().ein.kzt.GetValue(), 1.0);
         EXPECT_EQ(Messages(), std::vector<std::string>{"Bitte 0.1<kzt<1.0 eingeben"});
     }
     Type(g, CLitoLastDlgGrid::kSlabKzt, 0.4);
-    EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 0.4);
+    EXPECT_DOUBLE_EQ(riss().ein.kzt.GetValue(), 0.4);
     const double fixed[] = {0.2, 0.5, 1.0};
     for (int id = 0; id < 3; ++id) {
         Pick(g, CLitoLastDlgGrid::kSlabZeit, id);
-        EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), fixed[id]);
+        EXPECT_DOUBLE_EQ(riss().ein.kzt.GetValue(), fixed[id]);
         EXPECT_FALSE(g.IsCellEditable(CLitoLastDlgGrid::kSlabKzt, 1));
     }
     Load(Slab({{"kztid", 1}, {"kzt", 0.9}}));
-    EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 0.5);
+    EXPECT_DOUBLE_EQ(riss().ein.kzt.GetValue(), 0.5);
 }
 
 // A wall shows rows 8 to 11 only, also after a slab; its cells write the
@@ -525,10 +525,10 @@ TEST_F(LitoPagesTest, AWallShowsItsRowsOnly) {
     EXPECT_TRUE(g.IsCellEditable(CLitoLastDlgGrid::kWallKzt, 1));
     Type(g, CLitoLastDlgGrid::kTempPlatte, 12.0);
     Type(g, CLitoLastDlgGrid::kTempBeton, 25.0);
-    EXPECT_DOUBLE_EQ(riss().TempPlatte.GetValue(), 12.0);
-    EXPECT_DOUBLE_EQ(riss().TempBeton.GetValue(), 25.0);
+    EXPECT_DOUBLE_EQ(riss().ein.TempPlatte.GetValue(), 12.0);
+    EXPECT_DOUBLE_EQ(riss().ein.TempBeton.GetValue(), 25.0);
     Pick(g, CLitoLastDlgGrid::kWallZeit, 0);
-    EXPECT_DOUBLE_EQ(riss().kzt.GetValue(), 0.2);
+    EXPECT_DOUBLE_EQ(riss().ein.kzt.GetValue(), 0.2);
 }
 
 // "Lastübernahme" is offered on rows 2 to 4 of the value column only; a
@@ -561,9 +561,9 @@ TEST_F(LitoPagesTest, TakeoverInTheContextMenu) {
         d.EndDialog(IDOK);
     });
     g.OnMenuCommand(CLitoLastDlgGrid::kLastP, 1, CLitoLastDlgGrid::kTakeover);
-    EXPECT_STREQ(riss().LastP.GetText(), "Pos2_g");
-    EXPECT_DOUBLE_EQ(riss().LastP.GetValue(), 12.5);
-    EXPECT_DOUBLE_EQ(riss().LastG.GetValue(), 5.0);
+    EXPECT_STREQ(riss().ein.LastP.GetText(), "Pos2_g");
+    EXPECT_DOUBLE_EQ(riss().ein.LastP.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(riss().ein.LastG.GetValue(), 5.0);
 
     // The page's button: a cancelled value takeover changes nothing either.
     ShowTab(CLitoDlg::kTabLasten);
@@ -609,12 +609,12 @@ TEST_F(LitoPagesTest, ControlValuesShowTheCodeAndWriteTheSwitch) {
         return n;
     };
     const int drawn = clears();
-    const int before = riss().bFmin;
+    const int before = riss().ein.bFmin;
     Click(page, CLitoSteuerDlg::kFmin);
-    EXPECT_EQ(riss().bFmin, before ? 0 : 1);
+    EXPECT_EQ(riss().ein.bFmin, before ? 0 : 1);
     EXPECT_GT(clears(), drawn);
     Click(page, CLitoSteuerDlg::kFmin);
-    EXPECT_EQ(riss().bFmin, before);
+    EXPECT_EQ(riss().ein.bFmin, before);
 }
 
 // "globale Bildbreite": 0 stays, below 0 or above 16 cm becomes 16; the
@@ -631,8 +631,8 @@ TEST_F(LitoPagesTest, GraphicOutputBoundsThePictureWidth) {
             g.OnOK();
         });
         Click(dlg->m_steuerPage, CLitoSteuerDlg::kGraphic);
-        EXPECT_DOUBLE_EQ(riss().BildBreite.GetValue(), stored);
-        EXPECT_EQ(riss().graf_System, 0);
+        EXPECT_DOUBLE_EQ(riss().aus.BildBreite.GetValue(), stored);
+        EXPECT_EQ(riss().aus.graf_System, 0);
     }
     win::test::ScriptModal("CLitoAusNum", [](CDialog& d) {
         auto& n = dynamic_cast<CLitoAusNum&>(d);
@@ -641,9 +641,9 @@ TEST_F(LitoPagesTest, GraphicOutputBoundsThePictureWidth) {
         n.OnOK();
     });
     Click(dlg->m_steuerPage, CLitoSteuerDlg::kNumeric);
-    EXPECT_EQ(riss().num_Anforderung, 0);
-    EXPECT_EQ(riss().num_wk, 0);
-    EXPECT_EQ(riss().num_System, 1);
+    EXPECT_EQ(riss().aus.num_Anforderung, 0);
+    EXPECT_EQ(riss().aus.num_wk, 0);
+    EXPECT_EQ(riss().aus.num_System, 1);
 }
 
 // With no exposure class chosen, every group stands at its first option.
@@ -745,8 +745,8 @@ TEST_F(LitoPagesTest, AChosenRequirementClassSetsTheChosenCrackWidth) {
         Load(Slab({{"wk", c.chosen}, {"zulwk", 0.3}}));
         ShowTab(CLitoDlg::kTabSystem);
         Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, 3);
-        EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), c.zulwk);
-        EXPECT_DOUBLE_EQ(riss().wk.GetValue(), c.after);
+        EXPECT_DOUBLE_EQ(riss().ein.zulwk.GetValue(), c.zulwk);
+        EXPECT_DOUBLE_EQ(riss().ein.wk.GetValue(), c.after);
         kostra::testing::ForgetToldAndShown();
     }
     win::test::ScriptMessageBoxAnswer(IDOK);
@@ -754,15 +754,15 @@ TEST_F(LitoPagesTest, AChosenRequirementClassSetsTheChosenCrackWidth) {
     ShowTab(CLitoDlg::kTabSystem);
     sys().CheckRadioButton(CLitoSysDlg::kSlab, CLitoSysDlg::kWall, CLitoSysDlg::kWall);
     sys().OnMemberChosen();
-    EXPECT_EQ(riss().Bauteil, 1);
-    EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), 0.1);
-    EXPECT_DOUBLE_EQ(riss().wk.GetValue(), 0.1);
+    EXPECT_EQ(riss().ein.Bauteil, 1);
+    EXPECT_DOUBLE_EQ(riss().ein.zulwk.GetValue(), 0.1);
+    EXPECT_DOUBLE_EQ(riss().ein.wk.GetValue(), 0.1);
     EXPECT_EQ(sys().m_sysGrid.GetTextAt(CLitoSysGrid::kWallWk, 1), "0.10 [mm]");
     // Back to the slab: its rows as they were typed.
     sys().CheckRadioButton(CLitoSysDlg::kSlab, CLitoSysDlg::kWall, CLitoSysDlg::kSlab);
     sys().OnMemberChosen();
-    EXPECT_EQ(riss().Bauteil, 0);
-    EXPECT_DOUBLE_EQ(riss().PlattenDicke.GetValue(), 0.3);
+    EXPECT_EQ(riss().ein.Bauteil, 0);
+    EXPECT_DOUBLE_EQ(riss().ein.PlattenDicke.GetValue(), 0.3);
     EXPECT_TRUE(sys().m_sysGrid.IsRowVisible(CLitoSysGrid::kPlattenDicke));
     kostra::testing::ForgetToldAndShown();
 }
@@ -804,7 +804,7 @@ TEST_F(FieldRow, TheVariableSurchargeFromItsRowToTheReportLine) {
               std::string::npos);
 
     // The input check refuses a stored value beyond the row's bounds by its label.
-    riss().LastP = 10000.5;
+    riss().ein.LastP = 10000.5;
     std::vector<std::string> messages;
     EXPECT_FALSE(data().CheckInput(messages, 0));
     EXPECT_EQ(messages, std::vector<std::string>{
@@ -812,13 +812,13 @@ TEST_F(FieldRow, TheVariableSurchargeFromItsRowToTheReportLine) {
 
     // Typed on the page and stored: the calculation reads what was typed.
     Type(g, CLitoLastDlgGrid::kLastP, 12.5);
-    EXPECT_DOUBLE_EQ(riss().LastP.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(riss().ein.LastP.GetValue(), 12.5);
     Save();
     data().WriteData(doc);
     const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
     CRissBem read;
     read.ReadInput(QVDOM_FindFirstChild(system, "Rissdaten"), 2.0);
-    EXPECT_DOUBLE_EQ(read.LastP.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(read.ein.LastP.GetValue(), 12.5);
 
     // The report's load table: the column's unit from the row, the value printed.
     LitoRecordingRtfOutput out;
@@ -840,12 +840,12 @@ TEST_F(FieldRow, TheVariableSurchargeFromItsRowToTheReportLine) {
 // grid is bounded by its row too: 150 m is refused by the row's label; so is
 // a wall's cement content in the materials' property list.
 TEST_F(FieldRow, EveryNumberCellOfThePagesIsItsRows) {
-    using R = CRissBem;
+    using R = RissEingabe;
     struct Case {
         const char* what;
         CQVIGridCtrl* grid;
         int row;
-        CDouble CRissBem::*member;
+        CDouble RissEingabe::*member;
     };
     const auto check = [](const Case& c) {
         SCOPED_TRACE(c.what);

@@ -57,17 +57,24 @@ TEST(CRissBemDom, InputRoundTripKeepsValuesAndFormulas) {
     Doc doc;
     const QVDOMHANDLE e = doc.child("Rissdaten");
     CRissBem r;
-    r.Norm = StoredDesignCode(2), r.BetonID = 5, r.AnfBetonID = 2, r.StahlID = 1, r.Bauteil = 1, r.ZugArt = 0;
-    r.AnfKlasse = 4;
-    r.HoeheWasser = 2.5, r.PlattenLaenge = 33.0, r.Reibung = 0.7, r.FestPunktID = 1, r.LagerungID = 5;
-    r.DurchmesserID = 6, r.cnom = 45.0, r.deckung = 55.0, r.zulwk = 0.15, r.wk = 0.15, r.LastTyp = 1;
-    r.Eigengewicht = 0, r.LastG = 3.0, r.LastP = 4.0, r.Press = 55.0, r.kztid = 3, r.kzt = 0.65, r.bFmin = 0;
-    r.bUnterBoden = 1, r.PlattenBreite = 12.0, r.UnterBodenID = 14, r.UnterBetonID = 1, r.UnterBetonHoehe = 0.08;
-    r.UnterDeltaT = 12.0, r.UnterBodenEs = 60000.0, r.WandDicke = 0.45, r.WandLaenge = 14.0, r.WandHoehe = 3.2;
-    r.ZementID = 3, r.Zement = 290.0, r.TempPlatte = 12.0, r.TempBeton = 22.0, r.graf_System = 0, r.num_Mate = 0;
-    r.BildBreite = 12.0;
+    r.ein.Norm = StoredDesignCode(2), r.ein.BetonID = 5, r.ein.AnfBetonID = 2, r.ein.StahlID = 1, r.ein.Bauteil = 1,
+    r.ein.ZugArt = 0;
+    r.ein.AnfKlasse = 4;
+    r.ein.HoeheWasser = 2.5, r.ein.PlattenLaenge = 33.0, r.ein.Reibung = 0.7, r.ein.FestPunktID = 1,
+    r.ein.LagerungID = 5;
+    r.ein.DurchmesserID = 6, r.ein.cnom = 45.0, r.ein.deckung = 55.0, r.ein.zulwk = 0.15, r.ein.wk = 0.15,
+    r.ein.LastTyp = 1;
+    r.ein.Eigengewicht = 0, r.ein.LastG = 3.0, r.ein.LastP = 4.0, r.ein.Press = 55.0, r.ein.kztid = 3, r.ein.kzt = 0.65,
+    r.ein.bFmin = 0;
+    r.ein.bUnterBoden = 1, r.ein.PlattenBreite = 12.0, r.ein.UnterBodenID = 14, r.ein.UnterBetonID = 1,
+    r.ein.UnterBetonHoehe = 0.08;
+    r.ein.UnterDeltaT = 12.0, r.ein.UnterBodenEs = 60000.0, r.ein.WandDicke = 0.45, r.ein.WandLaenge = 14.0,
+    r.ein.WandHoehe = 3.2;
+    r.ein.ZementID = 3, r.ein.Zement = 290.0, r.ein.TempPlatte = 12.0, r.ein.TempBeton = 22.0, r.aus.graf_System = 0,
+    r.aus.num_Mate = 0;
+    r.aus.BildBreite = 12.0;
     g_GlobalParser.SetVariable("hPlatte", "", "m", 0.35);
-    r.PlattenDicke.SetText("hPlatte+0,05");
+    r.ein.PlattenDicke.SetText("hPlatte+0,05");
     r.WriteInput(e);
     // A formula: its value as the attribute, the text in a child of that name.
     EXPECT_NEAR(QVDOM_GetDouble(e, "PlattenDicke"), 0.40, 1e-12);
@@ -79,9 +86,9 @@ TEST(CRissBemDom, InputRoundTripKeepsValuesAndFormulas) {
     const QVDOMHANDLE e2 = again.child("Rissdaten");
     back.WriteInput(e2);
     EXPECT_EQ(QVDOM_ToXml(again.handle), QVDOM_ToXml(doc.handle));
-    EXPECT_FALSE(back.PlattenDicke.m_plain);
+    EXPECT_FALSE(back.ein.PlattenDicke.m_plain);
     g_GlobalParser.SetVariable("hPlatte", "", "m", 0.5);
-    EXPECT_NEAR(back.PlattenDicke.GetValue(), 0.55, 1e-12);
+    EXPECT_NEAR(back.ein.PlattenDicke.GetValue(), 0.55, 1e-12);
     g_GlobalParser.RemoveAllVariables();
 }
 
@@ -96,8 +103,8 @@ TEST(CRissBemDom, ReadsTheTimeFactorOnlyAfterVersion11) {
         QVDOM_SetDouble(e, "kzt", 0.9);
         CRissBem r;
         r.ReadInput(e, version);
-        EXPECT_EQ(r.kztid, kztid);
-        EXPECT_DOUBLE_EQ(r.kzt.GetValue(), kzt);
+        EXPECT_EQ(r.ein.kztid, kztid);
+        EXPECT_DOUBLE_EQ(r.ein.kzt.GetValue(), kzt);
         Doc saved;
         r.WriteInput(saved.child("Rissdaten"));
         EXPECT_DOUBLE_EQ(QVDOM_GetDouble(QVDOM_FindFirstChild(saved.root, "Rissdaten"), "kzt"), kzt);
@@ -109,14 +116,19 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     const QVDOMHANDLE e = doc.child("result");
     CRissBem r;
     double v = 1;
-    for (double* p : {&r.erfAs, &r.vorhAs, &r.AsAbst, &r.zulDeltaEps, &r.vorhDeltaEps, &r.zulRissAbst,
-                      &r.vorhRissAbst, &r.vorhRiss, &r.vorhSigmaS, &r.dsStern, &r.Fnue, &r.Fmin, &r.Fcr, &r.Fs,
-                      &r.Funter, &r.mzw, &r.DelatTbh, &r.Tbm, &r.DeltaTbwf, &r.SigmaCt, &r.SigmaCtd, &r.Qh, &r.kctd,
-                      &r.MinWandLaenge, &r.aLicht, &r.aLichtMin, &r.kt})
+    for (double* p : {&r.erg.erfAs,        &r.erg.vorhAs,       &r.erg.AsAbst,
+                      &r.erg.zulDeltaEps,  &r.erg.vorhDeltaEps, &r.erg.zulRissAbst,
+                      &r.erg.vorhRissAbst, &r.erg.vorhRiss,     &r.erg.vorhSigmaS,
+                      &r.erg.dsStern,      &r.erg.Fnue,         &r.erg.Fmin,
+                      &r.erg.Fcr,          &r.erg.Fs,           &r.erg.Funter,
+                      &r.erg.mzw,          &r.erg.DelatTbh,     &r.erg.Tbm,
+                      &r.erg.DeltaTbwf,    &r.erg.SigmaCt,      &r.erg.SigmaCtd,
+                      &r.erg.Qh,           &r.erg.kctd,         &r.erg.MinWandLaenge,
+                      &r.erg.aLicht,       &r.erg.aLichtMin,    &r.erg.kt})
         *p = v++ + 0.25;
-    r.SMinBewe = "Die Mindestbewehrung wird ermittelt.";
+    r.erg.SMinBewe = "Die Mindestbewehrung wird ermittelt.";
     g_GlobalParser.SetVariable("a", "", "", 0.075);
-    r.Acteff.SetText("a");  // a formula is stored as its number only
+    r.erg.Acteff.SetText("a");  // a formula is stored as its number only
     r.WriteResult(e);
     EXPECT_EQ(attributeNames(e),
               (std::vector<std::string>{"erfAs", "vorhAs", "AsAbst", "zulDeltaEps", "vorhDeltaEps", "zulRissAbst",
@@ -133,21 +145,21 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     EXPECT_FALSE(QVDOM_FindFirstChild(e, "Acteff"));
     CRissBem back;
     back.ReadResult(e);
-    EXPECT_DOUBLE_EQ(back.erfAs, 1.25);
-    EXPECT_DOUBLE_EQ(back.MinWandLaenge, 24.25);
-    EXPECT_DOUBLE_EQ(back.aLichtMin, 26.25);
-    EXPECT_DOUBLE_EQ(back.kt, 27.25);
-    EXPECT_EQ(back.SMinBewe, r.SMinBewe);
-    EXPECT_TRUE(back.Acteff.m_plain);
-    EXPECT_DOUBLE_EQ(back.Acteff.GetValue(), 0.075);
+    EXPECT_DOUBLE_EQ(back.erg.erfAs, 1.25);
+    EXPECT_DOUBLE_EQ(back.erg.MinWandLaenge, 24.25);
+    EXPECT_DOUBLE_EQ(back.erg.aLichtMin, 26.25);
+    EXPECT_DOUBLE_EQ(back.erg.kt, 27.25);
+    EXPECT_EQ(back.erg.SMinBewe, r.erg.SMinBewe);
+    EXPECT_TRUE(back.erg.Acteff.m_plain);
+    EXPECT_DOUBLE_EQ(back.erg.Acteff.GetValue(), 0.075);
     g_GlobalParser.RemoveAllVariables();
 
     // A result that is no number reads as 0.
     QVDOM_SetString(e, "vorhRiss", "nan");
     QVDOM_SetString(e, "Fs", "inf");
     back.ReadResult(e);
-    EXPECT_EQ(back.vorhRiss, 0.0);
-    EXPECT_EQ(back.Fs, 0.0);
+    EXPECT_EQ(back.erg.vorhRiss, 0.0);
+    EXPECT_EQ(back.erg.Fs, 0.0);
 }
 
 // A new record and a reset one hold the values of a new position: a base
@@ -221,26 +233,26 @@ TEST(CRissBemDom, ANewAndAResetRecordHoldTheValuesOfANewPosition) {
     CRissBem r;
     r.ReadInput(input, 2.0);
     r.ReadResult(result);
-    r.m_told = {"Betonstahl nicht vorhanden. Bitte ändern."};
+    r.meldungen.m_told = {"Betonstahl nicht vorhanden. Bitte ändern."};
     for (CDouble* number : r.FormulaNumbers()) number->m_parser = &parser;
-    r.PlattenDicke.SetText("hPos");
-    ASSERT_DOUBLE_EQ(r.PlattenDicke.GetValue(), 0.4);
-    ASSERT_EQ(r.Bauteil, 2);
-    ASSERT_EQ(r.erfAs, 3.5);
+    r.ein.PlattenDicke.SetText("hPos");
+    ASSERT_DOUBLE_EQ(r.ein.PlattenDicke.GetValue(), 0.4);
+    ASSERT_EQ(r.ein.Bauteil, 2);
+    ASSERT_EQ(r.erg.erfAs, 3.5);
 
     // The results go, what the run told stays for its caller.
     r.ClearResults();
-    EXPECT_EQ(r.erfAs, 0.0);
-    EXPECT_EQ(r.Acteff.GetValue(), 0.0);
-    EXPECT_EQ(r.SMinBewe, "");
-    EXPECT_EQ(r.m_stopMessage, "Betonstahl nicht vorhanden. Bitte ändern.");
-    EXPECT_EQ(r.Acteff.m_parser, &parser);
-    EXPECT_EQ(r.Bauteil, 2);
+    EXPECT_EQ(r.erg.erfAs, 0.0);
+    EXPECT_EQ(r.erg.Acteff.GetValue(), 0.0);
+    EXPECT_EQ(r.erg.SMinBewe, "");
+    EXPECT_EQ(r.meldungen.m_stopMessage, "Betonstahl nicht vorhanden. Bitte ändern.");
+    EXPECT_EQ(r.erg.Acteff.m_parser, &parser);
+    EXPECT_EQ(r.ein.Bauteil, 2);
 
     r.Reset();
     EXPECT_EQ(written(r), written(fresh));
-    EXPECT_TRUE(r.m_stopMessage.empty());
-    EXPECT_TRUE(r.m_told.empty());
-    EXPECT_TRUE(r.PlattenDicke.m_plain);
+    EXPECT_TRUE(r.meldungen.m_stopMessage.empty());
+    EXPECT_TRUE(r.meldungen.m_told.empty());
+    EXPECT_TRUE(r.ein.PlattenDicke.m_plain);
     for (CDouble* number : r.FormulaNumbers()) EXPECT_EQ(number->m_parser, &parser);
 }

@@ -44,47 +44,47 @@ Materials din(int concrete, int bar) {
 
 CRissBem slabRecord(const lito_eval::Slab& s, int concrete, int bar) {
     CRissBem r;
-    r.Bauteil = 0;
-    r.BetonID = concrete;
-    r.DurchmesserID = bar;
-    r.PlattenDicke = s.h;
-    r.PlattenLaenge = s.L;
-    r.PlattenBreite = s.B;
-    r.Reibung = s.mu;
-    r.deckung = s.d1;
-    r.wk = s.wk;
-    r.ZugArt = s.zugArt;
-    r.FestPunktID = s.festPunkt;
-    r.LastTyp = s.lastTyp;
-    r.Eigengewicht = s.eigengewicht;
-    r.LastG = s.g;
-    r.LastP = s.p;
-    r.Press = s.press;
-    r.kzt = s.kzt;
-    r.bFmin = s.bFmin;
-    r.bUnterBoden = s.unterBoden;
-    r.UnterBodenEs = s.EsSoil;
-    r.UnterBetonHoehe = s.hu;
-    r.UnterDeltaT = s.dT;
-    r.UnterBetonID = kC12;
+    r.ein.Bauteil = 0;
+    r.ein.BetonID = concrete;
+    r.ein.DurchmesserID = bar;
+    r.ein.PlattenDicke = s.h;
+    r.ein.PlattenLaenge = s.L;
+    r.ein.PlattenBreite = s.B;
+    r.ein.Reibung = s.mu;
+    r.ein.deckung = s.d1;
+    r.ein.wk = s.wk;
+    r.ein.ZugArt = s.zugArt;
+    r.ein.FestPunktID = s.festPunkt;
+    r.ein.LastTyp = s.lastTyp;
+    r.ein.Eigengewicht = s.eigengewicht;
+    r.ein.LastG = s.g;
+    r.ein.LastP = s.p;
+    r.ein.Press = s.press;
+    r.ein.kzt = s.kzt;
+    r.ein.bFmin = s.bFmin;
+    r.ein.bUnterBoden = s.unterBoden;
+    r.ein.UnterBodenEs = s.EsSoil;
+    r.ein.UnterBetonHoehe = s.hu;
+    r.ein.UnterDeltaT = s.dT;
+    r.ein.UnterBetonID = kC12;
     return r;
 }
 
 CRissBem wallRecord(const lito_eval::Wall& w, int concrete, int bar) {
     CRissBem r;
-    r.Bauteil = 1;
-    r.BetonID = concrete;
-    r.DurchmesserID = bar;
-    r.WandDicke = w.d;
-    r.WandLaenge = w.L;
-    r.WandHoehe = w.H;
-    r.deckung = w.d1;
-    r.wk = w.wk;
-    r.kzt = w.kzt;
-    r.ZementID = w.zement;
-    r.Zement = w.cement;
-    r.TempPlatte = w.tSlab;
-    r.TempBeton = w.tConcrete;
+    r.ein.Bauteil = 1;
+    r.ein.BetonID = concrete;
+    r.ein.DurchmesserID = bar;
+    r.ein.WandDicke = w.d;
+    r.ein.WandLaenge = w.L;
+    r.ein.WandHoehe = w.H;
+    r.ein.deckung = w.d1;
+    r.ein.wk = w.wk;
+    r.ein.kzt = w.kzt;
+    r.ein.ZementID = w.zement;
+    r.ein.Zement = w.cement;
+    r.ein.TempPlatte = w.tSlab;
+    r.ein.TempBeton = w.tConcrete;
     return r;
 }
 
@@ -94,31 +94,31 @@ void expectSame(const CRissBem& r, const Result& e) {
     const struct {
         const char* name;
         double got, want;
-    } rows[] = {{"erfAs", r.erfAs, e.erfAs},
-                {"vorhAs", r.vorhAs, e.vorhAs},
-                {"AsAbst", r.AsAbst, e.AsAbst},
-                {"zulDeltaEps", r.zulDeltaEps, e.zulDeltaEps},
-                {"vorhDeltaEps", r.vorhDeltaEps, e.vorhDeltaEps},
-                {"zulRissAbst", r.zulRissAbst, e.zulRissAbst},
-                {"vorhRissAbst", r.vorhRissAbst, e.vorhRissAbst},
-                {"vorhRiss", r.vorhRiss, e.vorhRiss},
-                {"vorhSigmaS", r.vorhSigmaS, e.vorhSigmaS},
-                {"dsStern", r.dsStern, e.dsStern},
-                {"Fnue", r.Fnue, e.Fnue},
-                {"Fmin", r.Fmin, e.Fmin},
-                {"Fcr", r.Fcr, e.Fcr},
-                {"Fs", r.Fs, e.Fs},
-                {"Funter", r.Funter, e.Funter},
-                {"mzw", r.mzw, e.mzw},
-                {"Acteff", r.Acteff.GetValue(), e.Acteff},
-                {"DelatTbh", r.DelatTbh, e.DelatTbh},
-                {"Tbm", r.Tbm, e.Tbm},
-                {"DeltaTbwf", r.DeltaTbwf, e.DeltaTbwf},
-                {"SigmaCt", r.SigmaCt, e.SigmaCt},
-                {"SigmaCtd", r.SigmaCtd, e.SigmaCtd},
-                {"Qh", r.Qh, e.Qh},
-                {"kctd", r.kctd, e.kctd},
-                {"MinWandLaenge", r.MinWandLaenge, e.MinWandLaenge}};
+    } rows[] = {{"erfAs", r.erg.erfAs, e.erfAs},
+                {"vorhAs", r.erg.vorhAs, e.vorhAs},
+                {"AsAbst", r.erg.AsAbst, e.AsAbst},
+                {"zulDeltaEps", r.erg.zulDeltaEps, e.zulDeltaEps},
+                {"vorhDeltaEps", r.erg.vorhDeltaEps, e.vorhDeltaEps},
+                {"zulRissAbst", r.erg.zulRissAbst, e.zulRissAbst},
+                {"vorhRissAbst", r.erg.vorhRissAbst, e.vorhRissAbst},
+                {"vorhRiss", r.erg.vorhRiss, e.vorhRiss},
+                {"vorhSigmaS", r.erg.vorhSigmaS, e.vorhSigmaS},
+                {"dsStern", r.erg.dsStern, e.dsStern},
+                {"Fnue", r.erg.Fnue, e.Fnue},
+                {"Fmin", r.erg.Fmin, e.Fmin},
+                {"Fcr", r.erg.Fcr, e.Fcr},
+                {"Fs", r.erg.Fs, e.Fs},
+                {"Funter", r.erg.Funter, e.Funter},
+                {"mzw", r.erg.mzw, e.mzw},
+                {"Acteff", r.erg.Acteff.GetValue(), e.Acteff},
+                {"DelatTbh", r.erg.DelatTbh, e.DelatTbh},
+                {"Tbm", r.erg.Tbm, e.Tbm},
+                {"DeltaTbwf", r.erg.DeltaTbwf, e.DeltaTbwf},
+                {"SigmaCt", r.erg.SigmaCt, e.SigmaCt},
+                {"SigmaCtd", r.erg.SigmaCtd, e.SigmaCtd},
+                {"Qh", r.erg.Qh, e.Qh},
+                {"kctd", r.erg.kctd, e.kctd},
+                {"MinWandLaenge", r.erg.MinWandLaenge, e.MinWandLaenge}};
     for (const auto& row : rows) EXPECT_NEAR(row.got, row.want, 1e-9 * std::max(1.0, std::fabs(row.want))) << row.name;
 }
 
@@ -172,18 +172,26 @@ TEST_F(CRissBemCalc, SlabMatchesAHandCalculation) {
     const struct {
         const char* name;
         double got, hand, tolerance;
-    } rows[] = {{"Fnue", r.Fnue, 75.0, 1e-9},        {"Fmin", r.Fmin, 62.4, 1e-9},
-                {"Fs", r.Fs, 75.0, 1e-9},           {"Fcr", r.Fcr, 97.5, 1e-9},
-                {"Acteff", r.Acteff.GetValue(), 0.075, 1e-12}, {"erfAs", r.erfAs, 5.024, 0.001},
-                {"AsAbst", r.AsAbst, 30.5, 0},      {"vorhAs", r.vorhAs, 5.049, 0.001},
-                {"vorhSigmaS", r.vorhSigmaS, 148.54, 0.01}, {"dsStern", r.dsStern, 28.0, 1e-9},
-                {"zulDeltaEps", r.zulDeltaEps, 4.456e-4, 1e-7}, {"vorhDeltaEps", r.vorhDeltaEps, 4.456e-4, 1e-7},
-                {"zulRissAbst", r.zulRissAbst, 444.3, 0.1}, {"vorhRissAbst", r.vorhRissAbst, 444.3, 0.1},
-                {"vorhRiss", r.vorhRiss, 0.198, 0.001}};
+    } rows[] = {{"Fnue", r.erg.Fnue, 75.0, 1e-9},
+                {"Fmin", r.erg.Fmin, 62.4, 1e-9},
+                {"Fs", r.erg.Fs, 75.0, 1e-9},
+                {"Fcr", r.erg.Fcr, 97.5, 1e-9},
+                {"Acteff", r.erg.Acteff.GetValue(), 0.075, 1e-12},
+                {"erfAs", r.erg.erfAs, 5.024, 0.001},
+                {"AsAbst", r.erg.AsAbst, 30.5, 0},
+                {"vorhAs", r.erg.vorhAs, 5.049, 0.001},
+                {"vorhSigmaS", r.erg.vorhSigmaS, 148.54, 0.01},
+                {"dsStern", r.erg.dsStern, 28.0, 1e-9},
+                {"zulDeltaEps", r.erg.zulDeltaEps, 4.456e-4, 1e-7},
+                {"vorhDeltaEps", r.erg.vorhDeltaEps, 4.456e-4, 1e-7},
+                {"zulRissAbst", r.erg.zulRissAbst, 444.3, 0.1},
+                {"vorhRissAbst", r.erg.vorhRissAbst, 444.3, 0.1},
+                {"vorhRiss", r.erg.vorhRiss, 0.198, 0.001}};
     for (const auto& row : rows) EXPECT_NEAR(row.got, row.hand, row.tolerance) << row.name;
-    EXPECT_EQ(r.SMinBewe, "Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.");
+    EXPECT_EQ(r.erg.SMinBewe,
+              "Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.");
     EXPECT_TRUE(shownMessages().empty());
-    EXPECT_TRUE(r.m_told.empty());
+    EXPECT_TRUE(r.meldungen.m_told.empty());
 }
 
 TEST_F(CRissBemCalc, SlabMatchesTheEvaluator) {
@@ -249,12 +257,12 @@ TEST_F(CRissBemCalc, SlabMatchesTheEvaluator) {
         Materials m = din(c.concrete, c.bar);
         m.EcBlinding = 25800;  // C12/15
         CRissBem r = slabRecord(c.s, c.concrete, c.bar);
-        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.meldungen.m_stopMessage;
         const Result e = lito_eval::EvaluateSlab(c.s, m);
         ASSERT_FALSE(e.tooManyBars);
         expectSame(r, e);
-        EXPECT_GE(r.vorhDeltaEps, r.zulDeltaEps);
-        EXPECT_TRUE(r.m_told.empty());
+        EXPECT_GE(r.erg.vorhDeltaEps, r.erg.zulDeltaEps);
+        EXPECT_TRUE(r.meldungen.m_told.empty());
     }
     EXPECT_TRUE(shownMessages().empty());
 }
@@ -293,10 +301,10 @@ TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRissBem r = wallRecord(c.w, c.concrete, c.bar);
-        ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;
+        ASSERT_TRUE(r.CalcWall()) << r.meldungen.m_stopMessage;
         const Result e = lito_eval::EvaluateWall(c.w, din(c.concrete, c.bar));
         expectSame(r, e);
-        EXPECT_TRUE(r.m_told.empty());
+        EXPECT_TRUE(r.meldungen.m_told.empty());
     }
     EXPECT_TRUE(shownMessages().empty());
 }
@@ -319,7 +327,7 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
         s.h = c.h, s.L = 20, s.d1 = 50, s.wk = 0.2, s.zugArt = c.zugArt;
         CRissBem r = slabRecord(s, kC25, kDs14);
         ASSERT_TRUE(r.CalcBaseSlab());
-        EXPECT_NEAR(r.Fmin, c.fmin, 1e-9) << "h " << c.h << " ZugArt " << c.zugArt;
+        EXPECT_NEAR(r.erg.Fmin, c.fmin, 1e-9) << "h " << c.h << " ZugArt " << c.zugArt;
     }
     // Friction length: L/2 without fixed point, L with one; central tension halves Fm.
     for (const auto& [fixed, zug, fnue] : {std::tuple{0, 2, 75.0}, {1, 2, 150.0}, {0, 0, 37.5}}) {
@@ -327,7 +335,7 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
         s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2, s.festPunkt = fixed, s.zugArt = zug;
         CRissBem r = slabRecord(s, kC25, kDs14);
         ASSERT_TRUE(r.CalcBaseSlab());
-        EXPECT_NEAR(r.Fnue, fnue, 1e-9);  // µ·q·Lr with q = 0.3·25 = 7.5 kN/m²
+        EXPECT_NEAR(r.erg.Fnue, fnue, 1e-9);  // µ·q·Lr with q = 0.3·25 = 7.5 kN/m²
     }
     // The spacing 100/n cm taken down to 0.5 cm: n = 3.3 gives 30.0 cm.
     EXPECT_DOUBLE_EQ(CRissBem::BarSpacing(3.3 * 1.54, 1.54), 30.0);
@@ -341,8 +349,8 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
         w.d = 1.2, w.L = 10, w.H = 3, w.d1 = 60, w.zement = cement, w.cement = 300;
         CRissBem r = wallRecord(w, kC30, kDs20);
         ASSERT_TRUE(r.CalcWall());
-        EXPECT_NEAR(r.Qh, heatAt196[cement], 1e-9) << "cement " << cement;
-        EXPECT_NEAR(r.DelatTbh, 300 * 0.96 * heatAt196[cement] / 2500, 1e-9);
+        EXPECT_NEAR(r.erg.Qh, heatAt196[cement], 1e-9) << "cement " << cement;
+        EXPECT_NEAR(r.erg.DelatTbh, 300 * 0.96 * heatAt196[cement] / 2500, 1e-9);
     }
     // The wall reaches the fresh concrete's temperature plus its rise and
     // cools to the slab's: T_b,m = T_b0 + ΔT_b,H, whatever the thickness (a
@@ -360,21 +368,21 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
         w.tConcrete = c.fresh, w.tSlab = c.slab;
         CRissBem r = wallRecord(w, kC30, kDs12);
         ASSERT_TRUE(r.CalcWall());
-        EXPECT_NEAR(r.Tbm, c.Tbm, 0.001) << "d " << c.d << " T " << c.fresh;
-        EXPECT_NEAR(r.DeltaTbwf, c.dT, 0.001) << "d " << c.d << " T " << c.fresh;
+        EXPECT_NEAR(r.erg.Tbm, c.Tbm, 0.001) << "d " << c.d << " T " << c.fresh;
+        EXPECT_NEAR(r.erg.DeltaTbwf, c.dT, 0.001) << "d " << c.d << " T " << c.fresh;
     }
     // d = 0.3 m with CEM I 32,5 R: t = 22/24 d, held at the first day: Q = 200 kJ/kg.
     lito_eval::Wall thin;
     thin.d = 0.3, thin.L = 10, thin.H = 3, thin.d1 = 50, thin.zement = 0;
     CRissBem r = wallRecord(thin, kC30, kDs12);
     ASSERT_TRUE(r.CalcWall());
-    EXPECT_DOUBLE_EQ(r.Qh, 200.0);
+    EXPECT_DOUBLE_EQ(r.erg.Qh, 200.0);
     // kct,d by L/H: 10 gives 1.0, 0.5 gives 0.35, 5 gives 0.775.
     for (const auto& [L, kct] : {std::pair{30.0, 1.0}, {1.5, 0.35}, {15.0, 0.775}}) {
         thin.L = L;
         CRissBem w = wallRecord(thin, kC30, kDs12);
         ASSERT_TRUE(w.CalcWall());
-        EXPECT_NEAR(w.kctd, kct, 1e-12) << "L " << L;
+        EXPECT_NEAR(w.erg.kctd, kct, 1e-12) << "L " << L;
     }
 }
 
@@ -427,11 +435,11 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
         SCOPED_TRACE(c.what);
         w.d = c.d_m;
         CRissBem r = wallRecord(w, kC30, c.bar);
-        ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;  // a failed check is a result, not a stop
-        EXPECT_NEAR(r.erfAs, c.erfAs, 0.01);
-        EXPECT_DOUBLE_EQ(r.AsAbst, c.s_cm);
-        EXPECT_DOUBLE_EQ(r.aLicht, c.a_mm);
-        EXPECT_DOUBLE_EQ(r.aLichtMin, c.aMin_mm);
+        ASSERT_TRUE(r.CalcWall()) << r.meldungen.m_stopMessage;  // a failed check is a result, not a stop
+        EXPECT_NEAR(r.erg.erfAs, c.erfAs, 0.01);
+        EXPECT_DOUBLE_EQ(r.erg.AsAbst, c.s_cm);
+        EXPECT_DOUBLE_EQ(r.erg.aLicht, c.a_mm);
+        EXPECT_DOUBLE_EQ(r.erg.aLichtMin, c.aMin_mm);
         EXPECT_EQ(r.BarsFit(), c.fits);
         const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
         const bool spacingNamed = std::any_of(unsatisfied.begin(), unsatisfied.end(), [](const std::string& t) {
@@ -446,18 +454,18 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
               "Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (DIN 1045-1 12.2): der "
               "gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
     // The same rule under EC2 names its clause in EN 1992-1-1.
-    r.Norm = DesignCode::Ec2;
+    r.ein.Norm = DesignCode::Ec2;
     EXPECT_NE(r.UnsatisfiedChecks().back().find("(EN 1992-1-1 8.2 (2))"), std::string::npos);
 
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
     CRissBem slab = slabRecord(s, kC25, kDs14);
     ASSERT_TRUE(slab.CalcBaseSlab());
-    EXPECT_DOUBLE_EQ(slab.aLicht, 291.0);
-    EXPECT_DOUBLE_EQ(slab.aLichtMin, 37.0);
+    EXPECT_DOUBLE_EQ(slab.erg.aLicht, 291.0);
+    EXPECT_DOUBLE_EQ(slab.erg.aLichtMin, 37.0);
     EXPECT_TRUE(slab.UnsatisfiedChecks().empty());
     EXPECT_TRUE(shownMessages().empty());
-    EXPECT_TRUE(slab.m_told.empty());
+    EXPECT_TRUE(slab.meldungen.m_told.empty());
 }
 
 // The slab without friction takes the larger strain difference, so the
@@ -502,12 +510,12 @@ TEST_F(CRissBemCalc, TheSteelForceIsTheRestraintForcePlusItsBendingShare) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRissBem r = slabRecord(c.s, c.concrete, kDs14);
-        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
-        EXPECT_NEAR(r.Funter, c.Funter, 0.001);
-        EXPECT_NEAR(r.mzw, c.mzw, 0.001);
-        EXPECT_NEAR(CRissBem::BendingShare(r.mzw, r.SlabRestraintForce(), c.s.h, c.s.d1 / 1000), c.share, 0.001);
-        EXPECT_NEAR(r.Fmin, c.Fmin, 0.001);
-        EXPECT_NEAR(r.Fs, c.Fs, 0.001);
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.meldungen.m_stopMessage;
+        EXPECT_NEAR(r.erg.Funter, c.Funter, 0.001);
+        EXPECT_NEAR(r.erg.mzw, c.mzw, 0.001);
+        EXPECT_NEAR(CRissBem::BendingShare(r.erg.mzw, r.SlabRestraintForce(), c.s.h, c.s.d1 / 1000), c.share, 0.001);
+        EXPECT_NEAR(r.erg.Fmin, c.Fmin, 0.001);
+        EXPECT_NEAR(r.erg.Fs, c.Fs, 0.001);
     }
 }
 
@@ -541,12 +549,12 @@ TEST_F(CRissBemCalc, SlabWithoutFrictionKeepsTheStrainBound) {
     s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.2, s.zugArt = 0;
     CRissBem r = slabRecord(s, kC25, kDs14);
     ASSERT_TRUE(r.CalcBaseSlab());
-    EXPECT_NEAR(r.Acteff.GetValue(), 0.13, 1e-12);
-    const double rho = r.vorhAs * 1e-4 / 0.13, alpha = 2e8 / (0.722 * 3.05e7);
-    const double formula = (r.vorhSigmaS * 1000 - 0.4 * 1300 / rho * (1 + alpha * rho)) / 2e8;
-    EXPECT_LT(formula, r.zulDeltaEps);  // the bound governs here
-    EXPECT_DOUBLE_EQ(r.vorhDeltaEps, r.zulDeltaEps);
-    EXPECT_NEAR(r.vorhRiss, r.zulDeltaEps * r.vorhRissAbst, 1e-12);
+    EXPECT_NEAR(r.erg.Acteff.GetValue(), 0.13, 1e-12);
+    const double rho = r.erg.vorhAs * 1e-4 / 0.13, alpha = 2e8 / (0.722 * 3.05e7);
+    const double formula = (r.erg.vorhSigmaS * 1000 - 0.4 * 1300 / rho * (1 + alpha * rho)) / 2e8;
+    EXPECT_LT(formula, r.erg.zulDeltaEps);  // the bound governs here
+    EXPECT_DOUBLE_EQ(r.erg.vorhDeltaEps, r.erg.zulDeltaEps);
+    EXPECT_NEAR(r.erg.vorhRiss, r.erg.zulDeltaEps * r.erg.vorhRissAbst, 1e-12);
 }
 
 // Above 450 N/mm² the table gives no limiting diameter: ds* stays 0 and a
@@ -558,12 +566,13 @@ TEST_F(CRissBemCalc, SteelStressAboveTheTableLeavesNoLimitingDiameter) {
     ASSERT_TRUE(r.CalcBaseSlab());
     const Result e = lito_eval::EvaluateSlab(s, din(kC100, kDs6));
     expectSame(r, e);
-    EXPECT_GT(r.vorhSigmaS, 450);
-    EXPECT_EQ(r.dsStern, 0);
+    EXPECT_GT(r.erg.vorhSigmaS, 450);
+    EXPECT_EQ(r.erg.dsStern, 0);
     EXPECT_TRUE(shownMessages().empty());  // the calculation opens no window; its caller tells
-    ASSERT_EQ(r.m_told.size(), 1u);
-    EXPECT_EQ(r.m_told[0], "Die Stahlspannung σs = 551.2 N/mm² liegt über 450 N/mm². Der Grenzdurchmesser "
-                                  "ds* ist dafür nicht bestimmt.");
+    ASSERT_EQ(r.meldungen.m_told.size(), 1u);
+    EXPECT_EQ(r.meldungen.m_told[0],
+              "Die Stahlspannung σs = 551.2 N/mm² liegt über 450 N/mm². Der Grenzdurchmesser "
+              "ds* ist dafür nicht bestimmt.");
 }
 
 // A wall whose slab is warmer has no restraint tension: no bars are needed,
@@ -573,12 +582,12 @@ TEST_F(CRissBemCalc, NoTensionNeedsNoReinforcement) {
     w.d = 0.3, w.L = 10, w.H = 3, w.d1 = 50, w.tSlab = 40;
     CRissBem r = wallRecord(w, kC30, kDs12);
     ASSERT_TRUE(r.CalcWall());
-    EXPECT_LT(r.Fs, 0);
-    for (double v : {r.erfAs, r.vorhAs, r.AsAbst, r.vorhSigmaS, r.dsStern, r.vorhDeltaEps, r.zulDeltaEps,
-                     r.zulRissAbst, r.vorhRissAbst, r.vorhRiss, r.MinWandLaenge})
+    EXPECT_LT(r.erg.Fs, 0);
+    for (double v : {r.erg.erfAs, r.erg.vorhAs, r.erg.AsAbst, r.erg.vorhSigmaS, r.erg.dsStern, r.erg.vorhDeltaEps,
+                     r.erg.zulDeltaEps, r.erg.zulRissAbst, r.erg.vorhRissAbst, r.erg.vorhRiss, r.erg.MinWandLaenge})
         EXPECT_EQ(v, 0.0);
     EXPECT_TRUE(shownMessages().empty());
-    EXPECT_TRUE(r.m_told.empty());
+    EXPECT_TRUE(r.meldungen.m_told.empty());
 }
 
 // The inputs the calculation keeps: the time factor is raised to 0.1 and the
@@ -588,9 +597,9 @@ TEST_F(CRissBemCalc, CalculationLeavesItsInputsAlone) {
     s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.2, s.kzt = 0.05;
     CRissBem r = slabRecord(s, kC25, kDs14);
     ASSERT_TRUE(r.CalcBaseSlab());
-    EXPECT_EQ(r.kzt.GetValue(), 0.05);
-    EXPECT_EQ(r.bFmin, 1);
-    EXPECT_EQ(r.Fmin, 0);
+    EXPECT_EQ(r.ein.kzt.GetValue(), 0.05);
+    EXPECT_EQ(r.ein.bFmin, 1);
+    EXPECT_EQ(r.erg.Fmin, 0);
     CRissBem again = r;
     ASSERT_TRUE(again.CalcBaseSlab());
     expectSame(again, lito_eval::EvaluateSlab(s, din(kC25, kDs14)));
@@ -611,8 +620,8 @@ TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
     for (const auto& c : codes) {
         SCOPED_TRACE(c.norm);
         CRissBem r = slabRecord(s, kC25, kDs14);
-        r.Norm = StoredDesignCode(c.norm);
-        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+        r.ein.Norm = StoredDesignCode(c.norm);
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.meldungen.m_stopMessage;
         Materials m = din(kC25, kDs14);
         m.fctm = c.fctm, m.Ec0m = c.Ec0m, m.EcBlinding = c.EcBlinding, m.Es = c.Es;
         const Result e = lito_eval::EvaluateSlab(s, m);
@@ -620,16 +629,16 @@ TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
             expectSame(r, e);
             continue;
         }
-        for (const auto& [name, got, want] : {std::tuple{"Funter", r.Funter, e.Funter}, {"mzw", r.mzw, e.mzw},
-                                              {"Fs", r.Fs, e.Fs}})
+        for (const auto& [name, got, want] :
+             {std::tuple{"Funter", r.erg.Funter, e.Funter}, {"mzw", r.erg.mzw, e.mzw}, {"Fs", r.erg.Fs, e.Fs}})
             EXPECT_NEAR(got, want, 1e-9 * std::max(1.0, std::fabs(want))) << name;
         // EN 1992-1-1 with its recommended values: k = 1.0 at h = 300 mm (7.3.2
         // (2)), F_min = kc k f_ct,eff h/2 = 0.4 1.0 1300 0.15 = 78.00 kN/m
         // (the German annex's 0.8 gave 62.40); h_c,ef = min(2.5 d1, (h - x)/3,
         // h/2) = min(125, (300 - 150)/3, 150) = 50 mm (7.3.2 (3), Figure 7.1;
         // x = 0.6 (h - d1) = 150 mm), F_cr = 0.05 1300 = 65.00 kN/m.
-        EXPECT_NEAR(r.Fmin, 78.0, 1e-9) << "Fmin";
-        EXPECT_NEAR(r.Fcr, 65.0, 1e-9) << "Fcr";
+        EXPECT_NEAR(r.erg.Fmin, 78.0, 1e-9) << "Fmin";
+        EXPECT_NEAR(r.erg.Fcr, 65.0, 1e-9) << "Fcr";
     }
 }
 
@@ -642,46 +651,48 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
         const char* message;
     };
     const Case cases[] = {
-        {"wk below 0.1", [](CRissBem& r) { r.wk = 0.09; },
+        {"wk below 0.1", [](CRissBem& r) { r.ein.wk = 0.09; },
          "Rechenwert der Rissbreite wk = 0.09 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
-        {"wk above 0.4", [](CRissBem& r) { r.wk = 0.5; },
+        {"wk above 0.4", [](CRissBem& r) { r.ein.wk = 0.5; },
          "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
-        {"wk not entered", [](CRissBem& r) { r.wk = 0.0; },
+        {"wk not entered", [](CRissBem& r) { r.ein.wk = 0.0; },
          "Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
-        {"thickness 0", [](CRissBem& r) { r.PlattenDicke = 0.0; }, "Plattendicke h muss größer als 0 sein. Bitte ändern."},
-        {"length negative", [](CRissBem& r) { r.PlattenLaenge = -5.0; },
+        {"thickness 0", [](CRissBem& r) { r.ein.PlattenDicke = 0.0; },
+         "Plattendicke h muss größer als 0 sein. Bitte ändern."},
+        {"length negative", [](CRissBem& r) { r.ein.PlattenLaenge = -5.0; },
          "Plattenlänge L muss größer als 0 sein. Bitte ändern."},
-        {"width 0 with sub-base", [](CRissBem& r) { r.bUnterBoden = 1, r.PlattenBreite = 0.0; },
+        {"width 0 with sub-base", [](CRissBem& r) { r.ein.bUnterBoden = 1, r.ein.PlattenBreite = 0.0; },
          "Plattenbreite B muss größer als 0 sein. Bitte ändern."},
-        {"d1 0", [](CRissBem& r) { r.deckung = 0.0; }, "Randabstand d1 muss größer als 0 sein. Bitte ändern."},
-        {"d1 not below the thickness", [](CRissBem& r) { r.deckung = 300.0; },
+        {"d1 0", [](CRissBem& r) { r.ein.deckung = 0.0; }, "Randabstand d1 muss größer als 0 sein. Bitte ändern."},
+        {"d1 not below the thickness", [](CRissBem& r) { r.ein.deckung = 300.0; },
          "Der Randabstand d1 = 300.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
-        {"load not finite", [](CRissBem& r) { r.LastG = std::nan(""); },
+        {"load not finite", [](CRissBem& r) { r.ein.LastG = std::nan(""); },
          "ständige Last g: der Wert ist keine endliche Zahl. Bitte ändern."},
-        {"code outside its list", [](CRissBem& r) { r.Norm = StoredDesignCode(4); },
+        {"code outside its list", [](CRissBem& r) { r.ein.Norm = StoredDesignCode(4); },
          "Bemessungsnorm nicht vorhanden. Bitte ändern."},
-        {"concrete outside its list", [](CRissBem& r) { r.BetonID = 15; },
+        {"concrete outside its list", [](CRissBem& r) { r.ein.BetonID = 15; },
          "Betonauswahl nicht vorhanden. Bitte ändern."},
-        {"concrete negative", [](CRissBem& r) { r.BetonID = -1; }, "Betonauswahl nicht vorhanden. Bitte ändern."},
-        {"blinding concrete outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBetonID = 20; },
+        {"concrete negative", [](CRissBem& r) { r.ein.BetonID = -1; }, "Betonauswahl nicht vorhanden. Bitte ändern."},
+        {"blinding concrete outside its list", [](CRissBem& r) { r.ein.bUnterBoden = 1, r.ein.UnterBetonID = 20; },
          "Betonauswahl Unterboden nicht vorhanden. Bitte ändern."},
-        {"steel outside its list", [](CRissBem& r) { r.StahlID = 4; }, "Betonstahl nicht vorhanden. Bitte ändern."},
-        {"bar outside its list", [](CRissBem& r) { r.DurchmesserID = 11; },
+        {"steel outside its list", [](CRissBem& r) { r.ein.StahlID = 4; }, "Betonstahl nicht vorhanden. Bitte ändern."},
+        {"bar outside its list", [](CRissBem& r) { r.ein.DurchmesserID = 11; },
          "Durchmesser nicht vorhanden. Bitte ändern."},
-        {"minimum concrete outside its list", [](CRissBem& r) { r.AnfBetonID = 99; },
+        {"minimum concrete outside its list", [](CRissBem& r) { r.ein.AnfBetonID = 99; },
          "Mindestbetongüte nicht vorhanden. Bitte ändern."},
-        {"kind of restraint outside its list", [](CRissBem& r) { r.ZugArt = 3; },
+        {"kind of restraint outside its list", [](CRissBem& r) { r.ein.ZugArt = 3; },
          "Zugbeanspruchung 3 liegt nicht zwischen 0 und 2. Bitte ändern."},
-        {"bedding outside its list", [](CRissBem& r) { r.LagerungID = 8; },
+        {"bedding outside its list", [](CRissBem& r) { r.ein.LagerungID = 8; },
          "Auflagerung 8 liegt nicht zwischen 0 und 7. Bitte ändern."},
-        {"requirement class outside its list", [](CRissBem& r) { r.AnfKlasse = 5; },
+        {"requirement class outside its list", [](CRissBem& r) { r.ein.AnfKlasse = 5; },
          "Anforderungsklasse 5 liegt nicht zwischen 0 und 4. Bitte ändern."},
-        {"soil outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBodenID = 17; },
+        {"soil outside its list", [](CRissBem& r) { r.ein.bUnterBoden = 1, r.ein.UnterBodenID = 17; },
          "Bodenart 17 liegt nicht zwischen 0 und 16. Bitte ändern."},
         // ds 6 with µ = 2 on 120 m: 213 bars of 0.283 cm² per metre.
         {"over 200 bars per metre",
          [](CRissBem& r) {
-             r.PlattenDicke = 1.0, r.PlattenLaenge = 120.0, r.Reibung = 2.0, r.wk = 0.1, r.DurchmesserID = kDs6;
+             r.ein.PlattenDicke = 1.0, r.ein.PlattenLaenge = 120.0, r.ein.Reibung = 2.0, r.ein.wk = 0.1,
+             r.ein.DurchmesserID = kDs6;
          },
          "Je Meter wären 213.6 Stäbe erforderlich, mehr als 200. Bitte einen größeren Durchmesser wählen."},
     };
@@ -691,20 +702,21 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
         lito_eval::Slab s;
         s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
         CRissBem r = slabRecord(s, kC25, kDs14);
-        r.erfAs = r.Fs = r.vorhRiss = 99;  // results of an earlier run
+        r.erg.erfAs = r.erg.Fs = r.erg.vorhRiss = 99;  // results of an earlier run
         c.change(r);
         EXPECT_FALSE(r.CalcBaseSlab());
-        EXPECT_EQ(r.m_stopMessage, c.message);
-        EXPECT_EQ(r.m_told, std::vector<std::string>{c.message});
+        EXPECT_EQ(r.meldungen.m_stopMessage, c.message);
+        EXPECT_EQ(r.meldungen.m_told, std::vector<std::string>{c.message});
         EXPECT_TRUE(shownMessages().empty());
-        for (double v : {r.erfAs, r.Fs, r.vorhRiss, r.Fnue, r.Acteff.GetValue(), r.vorhSigmaS}) EXPECT_EQ(v, 0.0);
-        EXPECT_TRUE(r.SMinBewe.empty());
+        for (double v : {r.erg.erfAs, r.erg.Fs, r.erg.vorhRiss, r.erg.Fnue, r.erg.Acteff.GetValue(), r.erg.vorhSigmaS})
+            EXPECT_EQ(v, 0.0);
+        EXPECT_TRUE(r.erg.SMinBewe.empty());
     }
     // Without a sub-base neither the width nor the blinding concrete or the soil is asked for.
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
     CRissBem r = slabRecord(s, kC25, kDs14);
-    r.PlattenBreite = 0.0, r.UnterBetonID = 40, r.UnterBodenID = 40;
+    r.ein.PlattenBreite = 0.0, r.ein.UnterBetonID = 40, r.ein.UnterBodenID = 40;
     EXPECT_TRUE(r.CalcBaseSlab());
 }
 
@@ -721,16 +733,16 @@ TEST_F(CRissBemCalc, AKtBeyondOneIsHeldByTheStrainBound) {
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2, s.g = -25.5, s.p = 20, s.bFmin = 0;
     CRissBem r = slabRecord(s, kC25, kDs14);
-    ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
-    EXPECT_NEAR(r.Fs, 20.0, 1e-9);
-    EXPECT_NEAR(r.erfAs, 1.340, 0.001);
-    EXPECT_DOUBLE_EQ(r.AsAbst, 114.5);
-    EXPECT_NEAR(r.vorhSigmaS, 148.7, 0.05);
-    EXPECT_DOUBLE_EQ(r.vorhDeltaEps, r.zulDeltaEps);
-    EXPECT_NEAR(r.vorhRissAbst, 444.8, 0.1);
-    EXPECT_NEAR(r.vorhRiss, 0.198, 0.001);
+    ASSERT_TRUE(r.CalcBaseSlab()) << r.meldungen.m_stopMessage;
+    EXPECT_NEAR(r.erg.Fs, 20.0, 1e-9);
+    EXPECT_NEAR(r.erg.erfAs, 1.340, 0.001);
+    EXPECT_DOUBLE_EQ(r.erg.AsAbst, 114.5);
+    EXPECT_NEAR(r.erg.vorhSigmaS, 148.7, 0.05);
+    EXPECT_DOUBLE_EQ(r.erg.vorhDeltaEps, r.erg.zulDeltaEps);
+    EXPECT_NEAR(r.erg.vorhRissAbst, 444.8, 0.1);
+    EXPECT_NEAR(r.erg.vorhRiss, 0.198, 0.001);
     EXPECT_TRUE(shownMessages().empty());
-    EXPECT_TRUE(r.m_told.empty());
+    EXPECT_TRUE(r.meldungen.m_told.empty());
 }
 
 TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
@@ -740,18 +752,22 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         const char* message;
     };
     const Case cases[] = {
-        {"thickness 0", [](CRissBem& r) { r.WandDicke = 0.0; }, "Wanddicke d muss größer als 0 sein. Bitte ändern."},
-        {"length 0", [](CRissBem& r) { r.WandLaenge = 0.0; }, "Wandlänge L muss größer als 0 sein. Bitte ändern."},
-        {"height negative", [](CRissBem& r) { r.WandHoehe = -3.0; }, "Wandhöhe H muss größer als 0 sein. Bitte ändern."},
-        {"d1 beyond the thickness", [](CRissBem& r) { r.deckung = 350.0; },
+        {"thickness 0", [](CRissBem& r) { r.ein.WandDicke = 0.0; },
+         "Wanddicke d muss größer als 0 sein. Bitte ändern."},
+        {"length 0", [](CRissBem& r) { r.ein.WandLaenge = 0.0; }, "Wandlänge L muss größer als 0 sein. Bitte ändern."},
+        {"height negative", [](CRissBem& r) { r.ein.WandHoehe = -3.0; },
+         "Wandhöhe H muss größer als 0 sein. Bitte ändern."},
+        {"d1 beyond the thickness", [](CRissBem& r) { r.ein.deckung = 350.0; },
          "Der Randabstand d1 = 350.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
-        {"temperature not finite", [](CRissBem& r) { r.TempBeton = INFINITY; },
+        {"temperature not finite", [](CRissBem& r) { r.ein.TempBeton = INFINITY; },
          "Temperatur des Frischbetons: der Wert ist keine endliche Zahl. Bitte ändern."},
-        {"wk 0.05", [](CRissBem& r) { r.wk = 0.05; },
+        {"wk 0.05", [](CRissBem& r) { r.ein.wk = 0.05; },
          "Rechenwert der Rissbreite wk = 0.05 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         // A cement outside the four of the list was calculated as CEM I.
-        {"cement 5", [](CRissBem& r) { r.ZementID = 5; }, "Zementart 5 liegt nicht zwischen 0 und 3. Bitte ändern."},
-        {"cement -1", [](CRissBem& r) { r.ZementID = -1; }, "Zementart -1 liegt nicht zwischen 0 und 3. Bitte ändern."},
+        {"cement 5", [](CRissBem& r) { r.ein.ZementID = 5; },
+         "Zementart 5 liegt nicht zwischen 0 und 3. Bitte ändern."},
+        {"cement -1", [](CRissBem& r) { r.ein.ZementID = -1; },
+         "Zementart -1 liegt nicht zwischen 0 und 3. Bitte ändern."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -761,9 +777,9 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         CRissBem r = wallRecord(w, kC30, kDs12);
         c.change(r);
         EXPECT_FALSE(r.CalcWall());
-        EXPECT_EQ(r.m_told, std::vector<std::string>{c.message});
+        EXPECT_EQ(r.meldungen.m_told, std::vector<std::string>{c.message});
         EXPECT_TRUE(shownMessages().empty());
-        EXPECT_EQ(r.SigmaCtd, 0.0);
+        EXPECT_EQ(r.erg.SigmaCtd, 0.0);
     }
 }
 
@@ -822,7 +838,7 @@ TEST_F(CRissBemCalc, Ec2DesignsWithTheCrackSpacingOfEn1992) {
         double erfAs, AsAbst, vorhAs, sigmaS, spacing, stressSpacing, wk;
     };
     auto code = [](CRissBem r, DesignCode norm) {
-        r.Norm = norm;
+        r.ein.Norm = norm;
         return r;
     };
     Case cases[] = {
@@ -837,15 +853,15 @@ TEST_F(CRissBemCalc, Ec2DesignsWithTheCrackSpacingOfEn1992) {
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(c.r.Bauteil == 0 ? c.r.CalcBaseSlab() : c.r.CalcWall()) << c.r.m_stopMessage;
-        EXPECT_NEAR(c.r.erfAs, c.erfAs, 0.001);
-        EXPECT_DOUBLE_EQ(c.r.AsAbst, c.AsAbst);
-        EXPECT_NEAR(c.r.vorhAs, c.vorhAs, 0.001);
-        EXPECT_NEAR(c.r.vorhSigmaS, c.sigmaS, 0.01);
-        EXPECT_NEAR(c.r.vorhRissAbst, c.spacing, 0.01);
-        EXPECT_NEAR(c.r.zulRissAbst, c.stressSpacing, 0.1);
-        EXPECT_NEAR(c.r.vorhRiss, c.wk, 0.0001);
-        EXPECT_DOUBLE_EQ(c.r.kt, 0.4);
+        ASSERT_TRUE(c.r.ein.Bauteil == 0 ? c.r.CalcBaseSlab() : c.r.CalcWall()) << c.r.meldungen.m_stopMessage;
+        EXPECT_NEAR(c.r.erg.erfAs, c.erfAs, 0.001);
+        EXPECT_DOUBLE_EQ(c.r.erg.AsAbst, c.AsAbst);
+        EXPECT_NEAR(c.r.erg.vorhAs, c.vorhAs, 0.001);
+        EXPECT_NEAR(c.r.erg.vorhSigmaS, c.sigmaS, 0.01);
+        EXPECT_NEAR(c.r.erg.vorhRissAbst, c.spacing, 0.01);
+        EXPECT_NEAR(c.r.erg.zulRissAbst, c.stressSpacing, 0.1);
+        EXPECT_NEAR(c.r.erg.vorhRiss, c.wk, 0.0001);
+        EXPECT_DOUBLE_EQ(c.r.erg.kt, 0.4);
         EXPECT_TRUE(c.r.CrackWidthHolds());
         EXPECT_TRUE(c.r.UnsatisfiedChecks().empty());
     }
@@ -869,16 +885,16 @@ TEST_F(CRissBemCalc, Ec2RefusesBarsOutsideTheMember) {
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 14, s.wk = 0.2;
     CRissBem r = slabRecord(s, kC25, kDs28);
-    r.Norm = DesignCode::Ec2;
+    r.ein.Norm = DesignCode::Ec2;
     EXPECT_FALSE(r.CalcBaseSlab());
-    EXPECT_EQ(r.m_stopMessage,
+    EXPECT_EQ(r.meldungen.m_stopMessage,
               "Die Betondeckung c = d1 - ds/2 = 0.0 mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht im "
               "Bauteil (EN 1992-1-1 Gl. (7.11)). Bitte ändern.");
-    EXPECT_EQ(r.erfAs, 0.0);
+    EXPECT_EQ(r.erg.erfAs, 0.0);
     s.d1 = 15;  // c = 1 mm: calculated
     CRissBem inside = slabRecord(s, kC25, kDs28);
-    inside.Norm = DesignCode::Ec2;
-    EXPECT_TRUE(inside.CalcBaseSlab()) << inside.m_stopMessage;
+    inside.ein.Norm = DesignCode::Ec2;
+    EXPECT_TRUE(inside.CalcBaseSlab()) << inside.meldungen.m_stopMessage;
 }
 
 // The restraint of a yielding sub-base stays once the slab has cooled: it is
@@ -900,14 +916,14 @@ TEST_F(CRissBemCalc, TheSubBasesRestraintIsLongTerm) {
     s.h = 0.4, s.L = 30, s.mu = 0.8, s.g = 5, s.p = 10, s.d1 = 50, s.wk = 0.2;
     s.unterBoden = 1, s.B = 12, s.EsSoil = 40000, s.hu = 0.05, s.dT = 50;
     CRissBem r = slabRecord(s, kC30, kDs14);
-    ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
-    EXPECT_NEAR(r.Funter, 162.351, 0.001);
-    EXPECT_NEAR(r.Fs, 172.324, 0.001);
-    EXPECT_DOUBLE_EQ(r.kt, 0.4);
-    EXPECT_NEAR(r.erfAs, 10.405, 0.001);
-    EXPECT_DOUBLE_EQ(r.AsAbst, 14.5);
-    EXPECT_NEAR(r.vorhSigmaS, 162.25, 0.01);
-    EXPECT_NEAR(r.vorhDeltaEps, 5.2749e-4, 1e-8);
-    EXPECT_NEAR(r.vorhRissAbst, 347.9, 0.1);
-    EXPECT_NEAR(r.vorhRiss, 0.1835, 0.0001);
+    ASSERT_TRUE(r.CalcBaseSlab()) << r.meldungen.m_stopMessage;
+    EXPECT_NEAR(r.erg.Funter, 162.351, 0.001);
+    EXPECT_NEAR(r.erg.Fs, 172.324, 0.001);
+    EXPECT_DOUBLE_EQ(r.erg.kt, 0.4);
+    EXPECT_NEAR(r.erg.erfAs, 10.405, 0.001);
+    EXPECT_DOUBLE_EQ(r.erg.AsAbst, 14.5);
+    EXPECT_NEAR(r.erg.vorhSigmaS, 162.25, 0.01);
+    EXPECT_NEAR(r.erg.vorhDeltaEps, 5.2749e-4, 1e-8);
+    EXPECT_NEAR(r.erg.vorhRissAbst, 347.9, 0.1);
+    EXPECT_NEAR(r.erg.vorhRiss, 0.1835, 0.0001);
 }

@@ -1,8 +1,8 @@
 // The report as the calculation library writes it, without the module's
-// windows: the tables and checks of a calculated slab, the pictures left
-// out when no drawings are passed in (each named once in the start-up log),
-// and a report the RTF component fails named for the caller to tell, with
-// no window opened here.
+// windows: the tables, checks and pictures of a calculated slab, a picture
+// whose file cannot be written left out (each named once in the start-up
+// log), and a report the RTF component fails named for the caller to tell,
+// with no window opened here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ protected:
         const QVDOMHANDLE system =
             QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_doc), "input"), "system");
         m_data.m_rissBem.ReadInput(QVDOM_FindFirstChild(system, "Rissdaten"), 2.0);
-        ASSERT_TRUE(m_data.m_rissBem.CalcBaseSlab()) << m_data.m_rissBem.m_stopMessage;
+        ASSERT_TRUE(m_data.m_rissBem.CalcBaseSlab()) << m_data.m_rissBem.meldungen.m_stopMessage;
     }
     void TearDown() override { QVDOM_CloseDoc(m_doc); }
     // The report written through the output; true when it was.
@@ -55,7 +55,9 @@ protected:
 
 }  // namespace
 
-TEST_F(LitoReport, WithoutDrawingsEveryTableIsWrittenAndEachPictureLeftOutOnce) {
+// The calculation library draws the pictures itself: each stands under its
+// caption, and the start-up log stays quiet.
+TEST_F(LitoReport, EveryTableAndPictureIsWrittenWithoutTheModule) {
     const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
     LitoRecordingRtfOutput out;
     CRtf_Lito_Ausgabe report;
@@ -65,30 +67,30 @@ TEST_F(LitoReport, WithoutDrawingsEveryTableIsWrittenAndEachPictureLeftOutOnce) 
         EXPECT_TRUE(has(out, heading)) << heading;
     // The surcharges' column in the unit of their rows.
     EXPECT_TRUE(has(out, "18 [kN/m²]"));
-    for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
-    for (const char* caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
-        EXPECT_FALSE(has(out, std::string("7 -3 ") + caption)) << caption;
-    const std::string log = ReadFileBytes(GetStartupLogPath()).substr(logStart);
-    for (const char* name : {"graf_System", "graf_Lasten", "graf_ErgSkizze"})
-        EXPECT_NE(log.find(std::string("(") + name + ") ausgelassen: kein Grafikfenster"), std::string::npos) << log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
+    for (const char* caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"}) {
+        const auto at = std::find(out.Lines().begin(), out.Lines().end(), std::string("7 -3 ") + caption);
+        ASSERT_NE(at, out.Lines().end()) << caption;
+        ASSERT_NE(at + 1, out.Lines().end()) << caption;
+        EXPECT_EQ(*(at + 1), "9 Bild.emf 0 16 0") << caption;
+    }
+    EXPECT_EQ(ReadFileBytes(GetStartupLogPath()).substr(logStart), "");
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
 
-// A drawing that writes no file leaves that picture out, named so.
-TEST_F(LitoReport, APictureThePassedDrawingDoesNotWriteIsLeftOut) {
+// A picture whose file cannot be written (its folder is missing) is left
+// out, named so once each.
+TEST_F(LitoReport, APictureWhoseFileIsNotWrittenIsLeftOut) {
     const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
-    std::vector<LitoPicture> asked;
     LitoRecordingRtfOutput out;
     CRtf_Lito_Ausgabe report;
-    report.m_pictures = [&asked](LitoPicture picture, const std::string&) {
-        asked.push_back(picture);
-        return true;
-    };
+    report.m_pictureName = "fehlt/Bild.emf";
     EXPECT_TRUE(write(out, report));
-    EXPECT_EQ(asked, (std::vector<LitoPicture>{LitoPicture::System, LitoPicture::Loads, LitoPicture::Reinforcement}));
+    for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
     const std::string log = ReadFileBytes(GetStartupLogPath()).substr(logStart);
-    EXPECT_NE(log.find("(graf_Lasten) ausgelassen: die Bilddatei wurde nicht geschrieben"), std::string::npos) << log;
+    for (const char* name : {"graf_System", "graf_Lasten", "graf_ErgSkizze"})
+        EXPECT_NE(log.find(std::string("(") + name + ") ausgelassen: die Bilddatei wurde nicht geschrieben"),
+                  std::string::npos)
+            << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
 }
 

@@ -1,4 +1,4 @@
-#include "lito/C1Tetris.h"
+#include "litocalc/C1Tetris.h"
 
 #include <algorithm>
 #include <climits>

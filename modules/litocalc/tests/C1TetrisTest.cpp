@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lito/C1Tetris.h"
+#include "litocalc/C1Tetris.h"
 
 // Each row places its intervals in turn on one placer and names the offsets
 // that come back (drawing units).
