@@ -5,7 +5,7 @@
 // shadow of openings, the partial sketch, the defaults of a fresh position
 // that stay out of the record, controls destroyed with the preview, and four
 // scenes kept as golden call logs and as pictures for review.
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 
 #include <gtest/gtest.h>
 
@@ -606,7 +606,9 @@ TEST(PexaSketch, DestroyedControlsLeaveTheRecord) {
     d.Draw3D(0);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    DrawPunchingSketch(d.m_record, dc.GetSafeHdc(), 0, 0, 240, 240, 5, kSketchWhole, 1);
+    PexaSketchSurfaces on;
+    on.hdc = dc.GetSafeHdc();
+    DrawPunchingSketch(d.m_record.ein, d.m_record.erg, on, 0, 0, 240, 240, 5, kSketchWhole);
     EXPECT_FALSE(dc.GetRecording().IsEmpty());
 }
 
