@@ -200,11 +200,11 @@ void masse(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const std::vec
             const double length = m.vertical ? std::fabs(m.y2 - m.y1) : std::fabs(m.x2 - m.x1);
             if (length < 1.0 || !(m.value > 0.0)) continue;
             if (m.vertical)
-                DrawScaledDimensionChain(on.hdc, Round(m.x1 - kMassAbstand), Round(std::max(m.y1, m.y2)), &m.value, 1, 1,
-                                         length / m.value);
+                DrawScaledDimensionChain(on.hdc, Round(m.x1 - kMassAbstand), Round(std::max(m.y1, m.y2)), &m.value, 1,
+                                         1, length / m.value);
             else
-                DrawScaledDimensionChain(on.hdc, Round(std::min(m.x1, m.x2)), Round(m.y1 - kMassAbstand), &m.value, 1, 0,
-                                         length / m.value);
+                DrawScaledDimensionChain(on.hdc, Round(std::min(m.x1, m.x2)), Round(m.y1 - kMassAbstand), &m.value, 1,
+                                         0, length / m.value);
         }
     graph3d::Canvas* g = on.view3D;
     if (!g) return;
@@ -225,8 +225,8 @@ void masse(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const std::vec
 // The text of the head height up the head's edge at the point (x, y) of its
 // outline, from the slab (z0) to the head's end (z1), outside the head
 // (`aussen`, a unit vector in the plan).
-void kopfHoehe3D(const PexaCalcRecord& r, graph3d::Canvas* g, double x, double y, double z0, double z1, const float aussen[3],
-                 const Sizes& z) {
+void kopfHoehe3D(const PexaCalcRecord& r, graph3d::Canvas* g, double x, double y, double z0, double z1,
+                 const float aussen[3], const Sizes& z) {
     if (!g) return;
     TextStyle3D(g);
     const float p[3] = {float(x), float(y), float(z0)}, d1[3] = {float(x), float(y), float(z1)};
@@ -241,8 +241,8 @@ void box3D(graph3d::Canvas* g, int x1, int y1, int x2, int y2, double z1, double
 
 // Step 11 for rectangular columns (cases 0 to 3); a column the position does
 // not give yet (drawn with the shown defaults) carries no dimensions.
-void rechteckStuetze(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, int right, int bottom, const Sizes& z,
-                     bool dimensioned) {
+void rechteckStuetze(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, int right, int bottom,
+                     const Sizes& z, bool dimensioned) {
     const double s = z.s;
     const double D = r.ein.Dicke.GetValue(), B = r.ein.Breite.GetValue();
     const bool kopf = r.ein.Verstaerkung != 0;
@@ -352,7 +352,8 @@ void strahlen(const PexaCalcRecord& r, const PexaSketchSurfaces& on, POINT centr
 
 // Step 15: every opening with its dimensions and the rays of its shadow.
 // A and B are the column extents whose halves count as inside the column.
-void oeffnungen(const PexaCalcRecord& r, const PexaSketchSurfaces& on, POINT c, int right, int bottom, double A, double B) {
+void oeffnungen(const PexaCalcRecord& r, const PexaSketchSurfaces& on, POINT c, int right, int bottom, double A,
+                double B) {
     const double s = DrawScale;
     for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
         const double X = r.ein.Xaus[i].GetValue(), Y = r.ein.Yaus[i].GetValue();
@@ -480,7 +481,8 @@ void rundschnitte(PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche
 }
 
 // The column or wall by case, then the centre cross.
-void stuetze(const PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche& f, const Sizes& z, bool dimensioned) {
+void stuetze(const PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche& f, const Sizes& z,
+             bool dimensioned) {
     const double D = w.ein.Dicke.GetValue();
     const bool kreis = isCircle(w.ein.Fall);
     if (kreis)

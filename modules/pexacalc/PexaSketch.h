@@ -75,17 +75,17 @@ constexpr COLORREF kPerimeterSegments = 0;
 
 // The stored outline of the record by its kind (arc, parts, polygon) around
 // the column centre (xc, yc). c, d, dm and factor are carried along.
-void DrawPerimeter(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d, double dm, double factor,
-                   COLORREF colour);
+void DrawPerimeter(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d, double dm,
+                   double factor, COLORREF colour);
 void DrawPerimeterArc(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, COLORREF colour);
-void DrawPerimeterPart(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX, double originY, int part,
-                       COLORREF colour);
-void DrawPerimeterPolygon(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX, double originY,
-                          COLORREF colour);
+void DrawPerimeterPart(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX,
+                       double originY, int part, COLORREF colour);
+void DrawPerimeterPolygon(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX,
+                          double originY, COLORREF colour);
 // The segment from point i to point i + 1 for every i below count whose flag
 // is not 0; points[count] must exist when the last flag is set.
-void DrawPerimeterSegments(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const POINT* points, const int* flags, int count,
-                           COLORREF colour);
+void DrawPerimeterSegments(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const POINT* points, const int* flags,
+                           int count, COLORREF colour);
 // n points of a quarter circle behind index last: ascending through quadrant
 // |q| for q 1, 3 or negative, descending through quadrant q for 2 and 4;
 // each gets the flag value. count becomes last + n + 1 (also for another q,
@@ -110,8 +110,8 @@ constexpr int kEdgeCorner = 3;
 constexpr int kEdgeCircle = 5;
 // Blanks the slab beyond the free edges of the kind and the record's Lage and
 // draws the edges; distances from the column face in cm.
-void DrawSlabEdges(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int kind, int left, int top, int right, int bottom, int xc,
-                   int yc, double distanceX, double distanceY);
+void DrawSlabEdges(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int kind, int left, int top, int right,
+                   int bottom, int xc, int yc, double distanceX, double distanceY);
 // The L of an inner wall corner and the straight wall of a wall end, of the
 // thickness t (cm), placed by lage.
 void DrawWallCorner(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int lage, int xc, int yc, double t);
@@ -152,12 +152,12 @@ int StudRailFamily(const PexaCalcRecord& r);
 void DrawStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d);
 // Rails perpendicular to the sides, counts[k] on side k, and a diagonal rail
 // at corner k when flags[k] is set; t is the rail length in cm.
-void DrawRectStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d, double t,
-                       const int counts[4], const int flags[4]);
+void DrawRectStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d,
+                       double t, const int counts[4], const int flags[4]);
 // Radial rails from the edge of a circular column of the diameter, at the
 // angles start, start + step, ... while not beyond end (degrees).
-void DrawRadialStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double start, double end, double step,
-                         double diameter, double length);
+void DrawRadialStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double start,
+                         double end, double step, double diameter, double length);
 // 3D only (nothing without the canvas): one rail with three studs from (x1, y1) to (x2, y2), angle in radians.
 void DrawStudRail3D(const PexaCalcRecord& r, graph3d::Canvas* view, double x1, double y1, double x2, double y2,
                     double angle);

@@ -77,7 +77,9 @@ void wallText(graph3d::Canvas* g, int x1, int y1, int x2, int y2, bool alongX, f
     }
 }
 
-XYVector rectangle(double x1, double y1, double x2, double y2) { return XYVector{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
+XYVector rectangle(double x1, double y1, double x2, double y2) {
+    return XYVector{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
 
 bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -85,8 +87,8 @@ bool finite(std::initializer_list<double> values) {
 
 }  // namespace
 
-void DrawSlabEdges(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int kind, int left, int top, int right, int bottom, int xc,
-                   int yc, double distanceX, double distanceY) {
+void DrawSlabEdges(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int kind, int left, int top, int right,
+                   int bottom, int xc, int yc, double distanceX, double distanceY) {
     const Sizes z = SizesOf(r);
     const int yt = yc - Round((r.ein.Breite.GetValue() / 2.0 + distanceY) / z.s);
     const int yb = yc + Round((r.ein.Breite.GetValue() / 2.0 + distanceY) / z.s);

@@ -85,7 +85,8 @@ std::vector<POINT> withoutWedge(const std::vector<POINT>& p, POINT c, double ax,
 // their flagged segments in red for colour 0. The area leaves out the
 // shadows of the openings about the column centre c, as the perimeter's
 // length does (EN 1992-1-1 6.4.2 (3), Figure 6.14).
-void finish(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int count, COLORREF colour, const POINT* c = nullptr) {
+void finish(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int count, COLORREF colour,
+            const POINT* c = nullptr) {
     count = std::clamp(count, 0, kDrawPointCount);
     if (colour == kPerimeterSegments) {
         // The last segment reads the point behind the last one.
@@ -134,8 +135,8 @@ int addVertex(const PexaCalcRecord& r, int v, int n, double radius, int q) {
 
 }  // namespace
 
-void DrawPerimeter(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double, double, double, double,
-                   COLORREF colour) {
+void DrawPerimeter(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double, double, double,
+                   double, COLORREF colour) {
     switch (r.erg.RsArt) {
         case 0: DrawPerimeterArc(r, on, xc, yc, colour); break;
         case 1:
@@ -166,8 +167,8 @@ void DrawPerimeterArc(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int
     finish(r, on, n, colour, &centre);
 }
 
-void DrawPerimeterPart(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX, double originY, int part,
-                       COLORREF colour) {
+void DrawPerimeterPart(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX,
+                       double originY, int part, COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
     if (part < 0 || part > 3) return;
     const int base = 10 * part;
@@ -182,8 +183,8 @@ void DrawPerimeterPart(const PexaCalcRecord& r, const PexaSketchSurfaces& on, in
     finish(r, on, n, colour, &centre);
 }
 
-void DrawPerimeterPolygon(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX, double originY,
-                          COLORREF colour) {
+void DrawPerimeterPolygon(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX,
+                          double originY, COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
     const double radius = std::hypot(r.erg.RsX[1], r.erg.RsY[1]) / DrawScale;
     int n = 0;
@@ -194,8 +195,8 @@ void DrawPerimeterPolygon(const PexaCalcRecord& r, const PexaSketchSurfaces& on,
     finish(r, on, n, colour, &centre);
 }
 
-void DrawPerimeterSegments(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const POINT* points, const int* flags, int count,
-                           COLORREF colour) {
+void DrawPerimeterSegments(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const POINT* points, const int* flags,
+                           int count, COLORREF colour) {
     const double z = SizesOf(r).Zr;
     for (int i = 0; i < count; ++i) {
         if (!flags[i]) continue;

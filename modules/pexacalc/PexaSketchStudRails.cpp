@@ -33,7 +33,8 @@ enum Familie {
 double rad(double degrees) { return degrees * kPi / 180.0; }
 
 // One rail from (x1, y1) to (x2, y2) in cm from the column centre.
-void rail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double x1, double y1, double x2, double y2) {
+void rail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double x1, double y1, double x2,
+          double y2) {
     const double s = DrawScale;
     const int ax = xc + Round(x1 / s), ay = yc + Round(y1 / s);
     const int bx = xc + Round(x2 / s), by = yc + Round(y2 / s);
@@ -46,7 +47,8 @@ void rail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc,
 }
 
 // One radial rail from the column edge at the angle (degrees).
-void radialRail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double degrees, double diameter, double length) {
+void radialRail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double degrees, double diameter,
+                double length) {
     const double c = std::cos(rad(degrees)), sn = std::sin(rad(degrees));
     const double r0 = diameter / 2.0, r1 = diameter / 2.0 + length;
     rail(r, on, xc, yc, r0 * c, r0 * sn, r1 * c, r1 * sn);
@@ -161,8 +163,8 @@ void DrawStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc
     DrawRectStudRails(r, on, xc, yc, c, d, t, counts, flags);
 }
 
-void DrawRectStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d, double t,
-                       const int counts[4], const int flags[4]) {
+void DrawRectStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d,
+                       double t, const int counts[4], const int flags[4]) {
     // Corner k joins side k and the next one (y downward).
     const double cornerX[4] = {-c / 2.0, -c / 2.0, c / 2.0, c / 2.0};
     const double cornerY[4] = {d / 2.0, -d / 2.0, -d / 2.0, d / 2.0};
@@ -186,8 +188,8 @@ void DrawRectStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, in
     }
 }
 
-void DrawRadialStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double start, double end, double step,
-                         double diameter, double length) {
+void DrawRadialStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double start,
+                         double end, double step, double diameter, double length) {
     if (!(step > 0.0) || !std::isfinite(start) || !std::isfinite(end)) return;
     for (int i = 0; start + i * step <= end; ++i) radialRail(r, on, xc, yc, start + i * step, diameter, length);
 }
