@@ -12,7 +12,6 @@
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaCalcRun.h"
 #include "pexacalc/PexaFields.h"
-#include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
 
@@ -200,14 +199,26 @@ void CPexaData::Redraw(int flag) {
     Draw3D(flag);
 }
 
+PexaSketchSurfaces PexaPreviewSurfaces(const PexaCalcRecord& r, HDC hdc) {
+    PexaSketchSurfaces on;
+    on.hdc = hdc;
+    on.view2D = r.vorschau.pGraph2D;
+    on.view3D = r.vorschau.pGraph3D;
+    if (CQuorvis2D* view2D = r.vorschau.pGraph2D) on.setUp2D = [view2D](graph2d::Canvas&) { view2D->SetPickMode(0); };
+    return on;
+}
+
+// Either operation draws the sketch on both of the preview's controls that are there.
 void CPexaData::Draw2D(int) {
     if (m_record.vorschau.pGraph2D)
-        DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
+        DrawPunchingSketch(m_record.ein, m_record.erg, PexaPreviewSurfaces(m_record), 0, 0, kSketchArea, kSketchArea,
+                           kSketchMargin, kSketchWhole);
 }
 
 void CPexaData::Draw3D(int) {
     if (m_record.vorschau.pGraph3D)
-        DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
+        DrawPunchingSketch(m_record.ein, m_record.erg, PexaPreviewSurfaces(m_record), 0, 0, kSketchArea, kSketchArea,
+                           kSketchMargin, kSketchWhole);
 }
 
 bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {

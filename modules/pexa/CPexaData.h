@@ -7,8 +7,8 @@
 // road the object calculates its own record in this process (the module's
 // routine, given the object), so the results land in its record.
 //
-// Draw2D and Draw3D draw the punching sketch into the graph controls the
-// record names (the preview's); a control whose window is destroyed leaves
+// Draw2D and Draw3D draw the punching sketch (pexacalc/PexaSketch.h) into the
+// graph controls the record names (the preview's); a control whose window is destroyed leaves
 // every record at once, so nothing draws into it afterwards. Redraw takes
 // the main dialog's pages into the record first (a data object without main
 // dialog draws only).
@@ -18,6 +18,7 @@
 #include "basedata/CBaseData.h"
 #include "frame/InputFaults.h"
 #include "pexacalc/PexaRecord.h"
+#include "pexacalc/PexaSketch.h"
 
 class ModuleMainDialog;
 class ModulePreviewDialog;
@@ -90,6 +91,10 @@ private:
     // their rows.
     void noteReadFaults(QVDOMHANDLE system);
 };
+
+// The surfaces the preview draws the sketch on: the graph controls the record
+// names, the 2D one taking no picks, and the device context when given.
+PexaSketchSurfaces PexaPreviewSurfaces(const PexaCalcRecord& r, HDC hdc = nullptr);
 
 // The teller of what the calculation says outside a calculation routine (the
 // sketch's perimeters, the up-to-date results): a message box with OK.

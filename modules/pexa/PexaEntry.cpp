@@ -4,7 +4,6 @@
 
 #include "frame/CalcRoutine.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaReportPicture.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaReport.h"
 
@@ -28,14 +27,11 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaD
             default: return RoutineResult::Failed();
         }
         if (run.WithOutput()) {
-            // The calculation writes the report; the sketch in it is drawn
-            // here, by the module's drawing code, into the report's work folder.
+            // The calculation writes the report and draws its sketch.
             PexaReportSettings settings;
             settings.printInput = data->Ausgabe_Eingabe != 0;
             settings.printResults = data->Ausgabe_Ergebnis != 0;
             settings.annotation = data->m_anmerkungen[0];
-            settings.sketchPicture =
-                PexaDrawReportSketch(data->m_record, run.Report().WorkFile(kSketchPictureName));
             if (!PexaWriteReport(run.Document(), data->m_record, settings, run.Report(), output))
                 return RoutineResult::Failed();
         }

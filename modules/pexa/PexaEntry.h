@@ -20,7 +20,7 @@ class CRtfOutput;
 // document; each message of the calculation in a message box once the body
 // has returned. With withOutput not 0 the calculation's report is written
 // (through the given RTF component, the library itself when null) with the
-// sketch this module draws. The results stay in the record; the
+// sketch the calculation draws. The results stay in the record; the
 // document gets a result element that only says how the calculation went.
 // Returns 1 when calculated (and, when asked for, reported); 0 when the input
 // was refused or a check could not be made (the calculation's reason is the

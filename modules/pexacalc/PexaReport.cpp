@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frame/ReportDraft.h"
 #include "kernel/Kennlinien.h"
@@ -9,6 +10,7 @@
 #include "kernel/MaterialWerte.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaGeometry.h"
+#include "pexacalc/PexaReportPicture.h"
 #include "pexacalc/PexaFields.h"
 #include "pexacalc/PexaText.h"
 #include "system/CLogFile.h"
@@ -47,7 +49,9 @@ void GetColumnCaseName(std::string& text, int fall) {
 
 bool PexaWriteReport(QVDOMHANDLE doc, const PexaCalcRecord& r, const PexaReportSettings& settings,
                      const ReportDraft& draft, CRtfOutput* output) {
-    CPexaReport report(r, output ? *output : CRtfOutput::Library(), settings);
+    // The sketch is drawn before anything is written, as the picture the input section sets.
+    std::string sketch = PexaDrawReportSketch(r, draft.WorkFile(kSketchPictureName));
+    CPexaReport report(r, output ? *output : CRtfOutput::Library(), settings, std::move(sketch));
     return report.Write(doc, draft);
 }
 
@@ -65,8 +69,9 @@ void PexaLogPictureLeftOut(const char* what) {
         (std::string("PexaWriteReport: ") + what + " ausgelassen, das Bild konnte nicht geschrieben werden").c_str());
 }
 
-CPexaReport::CPexaReport(const PexaCalcRecord& record, CRtfOutput& output, const PexaReportSettings& settings)
-    : r(record), m_settings(settings), m_out(output) {}
+CPexaReport::CPexaReport(const PexaCalcRecord& record, CRtfOutput& output, const PexaReportSettings& settings,
+                         std::string sketchPicture)
+    : r(record), m_settings(settings), m_sketchPicture(std::move(sketchPicture)), m_out(output) {}
 
 std::string CPexaReport::T(std::string_view german) const { return PexaText("Drucken", german); }
 
@@ -155,7 +160,7 @@ void CPexaReport::PexaReportInput() {
     PexaReportMaterials(text);
     text += BewehrungsZeilen();
     Text(text);
-    PexaReportSketchCell(m_out, m_settings.sketchPicture);
+    PexaReportSketchCell(m_out, m_sketchPicture);
     EndTable();
     Para(SkizzenLegende());
     if (r.ein.AnzAus > 0) PexaReportOpenings();

@@ -2,10 +2,9 @@
 // The punching-shear calculation document: header block, annotation line,
 // variable table, the input section "Eingabedaten" with the sketch of the
 // situation and the result section of the design code, written as an RTF file
-// next to the position file. The calculation writes it; the sketch is a
-// picture the module draws (its windows' drawing code) into the report's work
-// folder and names in the settings, as the other modules' sketches come to
-// their reports as picture files.
+// next to the position file. The calculation writes it and draws the sketch
+// itself (pexacalc/PexaReportPicture.h), as a picture in the report's work
+// folder.
 #include <string>
 #include <string_view>
 
@@ -21,18 +20,16 @@ inline constexpr const char* kSketchPictureName = "HHHH.EMF";
 constexpr double kSketchPictureCm = 6.0;
 
 // What the report prints besides the calculated record: the data object's
-// switches and annotation, and the sketch's picture.
+// switches and annotation.
 struct PexaReportSettings {
     bool printInput = true;    // "Ausgabe_Eingabe"
     bool printResults = true;  // "Ausgabe_Ergebnis"
     std::string annotation;    // the first annotation of the main dialog; "" none
-    // The sketch's picture file, drawn for this report; empty when it could
-    // not be made (the cell then holds " " and the start-up log says so).
-    std::string sketchPicture;
 };
 
 // Writes the report of the calculated record for the document into the
-// draft. When a call of the RTF component fails one message says so and
+// draft, with the sketch drawn into the draft's work folder first (when it
+// cannot be made the sketch's cell holds " " and the start-up log says so). When a call of the RTF component fails one message says so and
 // false comes back; the draft then is no report. The RTF component is the
 // library itself when output is null.
 bool PexaWriteReport(QVDOMHANDLE doc, const PexaCalcRecord& r, const PexaReportSettings& settings,
@@ -49,7 +46,9 @@ void GetColumnCaseName(std::string& text, int fall);
 
 class CPexaReport {
 public:
-    CPexaReport(const PexaCalcRecord& record, CRtfOutput& output, const PexaReportSettings& settings = {});
+    // sketchPicture: the sketch's picture file for the input section; "" none.
+    CPexaReport(const PexaCalcRecord& record, CRtfOutput& output, const PexaReportSettings& settings = {},
+                std::string sketchPicture = {});
 
     bool Write(QVDOMHANDLE doc, const ReportDraft& draft);
 
@@ -108,6 +107,7 @@ private:
 
     const PexaCalcRecord& r;
     const PexaReportSettings m_settings;
+    std::string m_sketchPicture;  // the sketch's picture file; "" none
     CRtfOutput& m_out;
     char m_seite = 'o';  // face letter: "o" floor slab, "u" base slab
     bool m_failed = false;

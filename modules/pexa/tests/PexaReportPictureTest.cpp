@@ -22,8 +22,8 @@
 #include "kernel/KernelSketch.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaEntry.h"
-#include "pexa/PexaReportPicture.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaReportPicture.h"
+#include "pexacalc/PexaSketch.h"
 #include "system/CLogFile.h"
 
 using kostra::testing::PicturePath;
@@ -120,7 +120,9 @@ TEST(PexaReportPicture, MetafilePlaysBackToTheSketch) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     DrawEndPixels(dc.GetSafeHdc(), 0, 0, 240, 240);
-    DrawPunchingSketch(r, dc.GetSafeHdc(), 0, 0, 240, 240, 5, kSketchWhole, 1);
+    PexaSketchSurfaces on;
+    on.hdc = dc.GetSafeHdc();
+    DrawPunchingSketch(r.ein, r.erg, on, 0, 0, 240, 240, 5, kSketchWhole);
     const kostra::testing::EmfPlayback back = PlayEmfFile(file);
     ASSERT_TRUE(back.ok) << back.error;
     EXPECT_TRUE(back.unknown.empty());
@@ -183,7 +185,7 @@ TEST(PexaReportPicture, FreePictureWriters) {
     RecordingRtfOutput out;
     out.passOn = false;
     PexaReportSketchPicture(out, r, dir.file("HHHH.EMF"));
-    PexaReportOutlinePicture(out, r, dir.file("umriss.emf"));
+    PexaReportOutlinePicture(out, dir.file("umriss.emf"));
     EXPECT_EQ(out.Lines(), (std::vector<std::string>{"10 HHHH.EMF 1 6 6", "10 umriss.emf 1 6 6"}));
 
     double rx = -1, ry = -1;
@@ -200,7 +202,7 @@ TEST(PexaReportPicture, FreePictureWriters) {
     EXPECT_EQ(ry, 1.0);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    DrawStoredOutlines(r, dc.GetSafeHdc(), 0, 0, 240, 240, 5);
+    DrawStoredOutlines(PexaSketchSurfaces{dc.GetSafeHdc()}, 0, 0, 240, 240, 5);
     PexaStoredOutlineTable = PexaStoredOutlines();
     EXPECT_EQ(dc.GetRecording().Dump(), "polyline pen=solid,2.00,#C0C0C0 (5.00,235.00) (235.00,235.00)\n"
                                         "polyline pen=solid,2.00,#C0C0C0 (235.00,235.00) (235.00,5.00)\n"
@@ -251,7 +253,7 @@ TEST(PexaReportPicture, TheStoredOutlineIsScaledByEachDirectionsExtent) {
         EXPECT_EQ(ry, c.rangeY);
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
-        DrawStoredOutlines(r, dc.GetSafeHdc(), 0, 0, 240, 240, 5);
+        DrawStoredOutlines(PexaSketchSurfaces{dc.GetSafeHdc()}, 0, 0, 240, 240, 5);
         EXPECT_EQ(dc.GetRecording().Dump(), c.drawn);
         EXPECT_NEAR(DrawScale, 200.0 / 230.0, 1e-6);
     }

@@ -11,7 +11,7 @@
 
 #include "PexaSketchSupport.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 
 using pexa_sketch_test::Basis;
 using pexa_sketch_test::Count;
@@ -82,7 +82,7 @@ TEST_F(PexaSketchParts, SlabEdgesByKindAndPosition) {
         SCOPED_TRACE(c.name);
         r.ein.Lage = c.lage;
         t.Clear();
-        DrawSlabEdges(r, t.Dc(), c.kind, 0, 0, 250, 250, 125, 125, c.dx, c.dy);
+        DrawSlabEdges(r, t.On(r), c.kind, 0, 0, 250, 250, 125, 125, c.dx, c.dy);
         EXPECT_EQ(t.Calls2D(), c.calls2D);
         // Device context: each blanked side a white rectangle, each edge a line of width 3.
         const int sides = Count(c.calls2D, kBlank), edges = Count(c.calls2D, kEdge);
@@ -95,7 +95,7 @@ TEST_F(PexaSketchParts, SlabEdgesByKindAndPosition) {
     // The box reaches 0.1 beyond the slab, which is T = 0.2 x 108 = 21.6 thick.
     r.ein.Lage = 1;
     t.Clear();
-    DrawSlabEdges(r, t.Dc(), kEdgeAcrossY, 0, 0, 250, 250, 125, 125, 24, 24);
+    DrawSlabEdges(r, t.On(r), kEdgeAcrossY, 0, 0, 250, 250, 125, 125, 24, 24);
     EXPECT_TRUE(Has(t.Calls3D(), "DrawBox([-0.1 159.9 -0.1 250.1 250.1 21.7], 1, 1)"));
     EXPECT_TRUE(Has(t.Calls3D(), "DrawPolygon(4, [0 160 0 250 160 0 250 160 21.6 0 160 21.6], 1)"));
     EXPECT_NE(t.DcLog().find("polyline pen=solid,3.00,#000000 (0.00,160.00) (250.00,160.00)"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(PexaSketchParts, WallCornerByPosition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lage);
         t.Clear();
-        DrawWallCorner(r, t.Dc(), c.lage, 125, 125, 48.0);
+        DrawWallCorner(r, t.On(r), c.lage, 125, 125, 48.0);
         const Calls& g2 = t.Calls2D();
         ASSERT_GE(g2.size(), 6u);
         // Red in the preview with a black outline, light green in the picture.
@@ -148,7 +148,7 @@ TEST_F(PexaSketchParts, WallCornerByPosition) {
     // quarter of 12 units each: 12 before it), half a text height (6) beyond
     // it, where the background and not the wall's dark blocks is behind it.
     t.Clear();
-    DrawWallCorner(r, t.Dc(), 0, 125, 125, 48.0);
+    DrawWallCorner(r, t.On(r), 0, 125, 125, 48.0);
     EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 105 151.2], [105 145 151.2], [99 113 151.2], [0 1 0], \"48.0\")"));
     EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 265 151.2], [145 265 151.2], [113 271 151.2], [1 0 0], \"48.0\")"));
 }
@@ -176,7 +176,7 @@ TEST_F(PexaSketchParts, WallEndByPosition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lage);
         t.Clear();
-        DrawWallEnd(r, t.Dc(), c.lage, 125, 125, 48.0);
+        DrawWallEnd(r, t.On(r), c.lage, 125, 125, 48.0);
         EXPECT_EQ(t.Calls2D()[0], "SetPen(0x0000FF, 0, 0, 0)");
         EXPECT_EQ(t.Calls2D()[1], c.outline);
         EXPECT_EQ(t.Calls2D()[4], c.dimension);
@@ -264,7 +264,7 @@ TEST(PexaSketchWallBlocks, BodyIsAnInsetCoreWithBlocks) {
 // (3 / 1.2 = 2.5, rounded 3), for a base slab at the same height (its column
 // stands on it as the floor slab's is drawn).
 TEST_F(PexaSketchParts, CentreCross) {
-    DrawCentreCross(r, t.Dc(), 125, 125, 8);
+    DrawCentreCross(r, t.On(r), 125, 125, 8);
     EXPECT_EQ(t.Calls2D(), (Calls{"SetPen(0x000000, 0, 0, 0)", "DrawLine(117, 125, 133, 125)", "SetPen(0x000000, 0, 0, 0)",
                                   "DrawLine(125, 117, 125, 133)"}));
     EXPECT_EQ(t.Calls3D(), (Calls{"SetColor(0x000000, 0, \"Arial\", 15, 0)", "DrawPolyline(2, [117 125 3 133 125 3])",
@@ -273,7 +273,7 @@ TEST_F(PexaSketchParts, CentreCross) {
                          "polyline pen=solid,1.00,#000000 (125.00,117.00) (125.00,133.00)\n");
     r.ein.Typ = 1;
     t.Clear();
-    DrawCentreCross(r, t.Dc(), 125, 125, 8);
+    DrawCentreCross(r, t.On(r), 125, 125, 8);
     EXPECT_EQ(t.Calls3D()[1], "DrawPolyline(2, [117 125 3 133 125 3])");
 }
 
@@ -281,7 +281,7 @@ TEST_F(PexaSketchParts, CentreCross) {
 // 0.2 x Round(3 x 5 / 1.2) = 2.6, in the colour set before, with a closed
 // black outline of 37 points.
 TEST_F(PexaSketchParts, ReinforcementDisc) {
-    DrawReinforcementDisc3D(r, 125, 125, 100);
+    DrawReinforcementDisc3D(r, r.vorschau.pGraph3D, 125, 125, 100);
     const Calls& g = t.Calls3D();
     ASSERT_EQ(g.size(), 3u);
     EXPECT_EQ(g[0].rfind("DrawPolygon(36, [225 125 2.6 223.481 142.365 2.6 ", 0), 0u) << g[0];

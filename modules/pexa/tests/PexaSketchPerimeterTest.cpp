@@ -14,7 +14,7 @@
 
 #include "PexaSketchSupport.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 #include "pexacalc/PexaGeometry.h"
 
 using pexa_sketch_test::Basis;
@@ -120,7 +120,7 @@ TEST(PexaSketchPerimeter, SectorClosesThroughTheCentre) {
     r.erg.RsX[0] = 50.0 * std::cos(deg(-18.0)), r.erg.RsY[0] = 50.0 * std::sin(deg(-18.0));  // (47.55, -15.45)
     r.erg.RsX[1] = -18.0, r.erg.RsY[1] = 198.0, r.erg.RsX[2] = 1.0, r.erg.RsY[3] = 50.0;
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 125, 125, 48, 36, 23, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 125, 125, 48, 36, 23, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
     EXPECT_EQ(points(area), 219);
     EXPECT_EQ(area.find("(125.00,125.00) (173.00,110.00)"), area.find('('));
@@ -131,7 +131,7 @@ TEST(PexaSketchPerimeter, SectorClosesThroughTheCentre) {
     EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(219, [125 125 3 173 110 3"), 1);
 
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 125, 125, 48, 36, 23, 0, kPerimeterSegments);
+    DrawPerimeter(r, t.On(r), 125, 125, 48, 36, 23, 0, kPerimeterSegments);
     EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 216);
     EXPECT_EQ(Count(t.Calls2D(), "DrawLine("), 216);
     EXPECT_EQ(Count(t.Calls3D(), "DrawPolyline(2, "), 216);
@@ -149,7 +149,7 @@ TEST(PexaSketchPerimeter, FullCircleHasItsStartAnd360Points) {
     r.erg.RsX[0] = 30.0, r.erg.RsY[0] = 0.0, r.erg.RsX[1] = 0.0, r.erg.RsY[1] = 360.0, r.erg.RsX[2] = 0.0,
     r.erg.RsY[3] = 30.0;
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 100, 100, 0, 0, 0, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
     EXPECT_EQ(points(area), 361);
     EXPECT_EQ(area.find("(130.00,100.00) (130.00,101.00)"), area.find('('));  // 30 sin 1 = 0.52
@@ -176,7 +176,7 @@ TEST(PexaSketchPerimeter, OuterPerimeterShowsOnlyItsCountedSegments) {
     r.erg.RsPktArt[3] = 1;
 
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 100, 100, 0, 0, 0, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
     EXPECT_EQ(points(area), 15);
     // Shifted to the corner (124, 118): (124, 118), (124, 103), (154, 103),
@@ -185,19 +185,19 @@ TEST(PexaSketchPerimeter, OuterPerimeterShowsOnlyItsCountedSegments) {
     EXPECT_NE(area.find("(124.00,148.00) (124.00,148.00) (104.00,148.00) (104.00,118.00)"), std::string::npos);
 
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
+    DrawPerimeter(r, t.On(r), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
     EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 11);
     EXPECT_TRUE(pexa_sketch_test::Has(t.Calls2D(), "DrawLine(124, 148, 104, 148)"));
     // An opening takes the piece along y out of the count.
     r.erg.RsPktAktiv[4] = 0;
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
+    DrawPerimeter(r, t.On(r), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
     EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 10);
     EXPECT_FALSE(pexa_sketch_test::Has(t.Calls2D(), "DrawLine(124, 148, 104, 148)"));
     // Parts not in use are not drawn.
     r.erg.RsTeilAktiv[0] = 0;
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 100, 100, 0, 0, 0, 0, 0x808080);
     EXPECT_TRUE(t.DcLog().empty());
 }
 
@@ -215,7 +215,7 @@ TEST(PexaSketchPerimeter, PolygonArcsRiseThroughTheirQuadrants) {
     for (int i = 0; i < 5; ++i) r.erg.RsX[i] = x[i], r.erg.RsY[i] = y[i], r.erg.RsPktAktiv[i] = i < 4;
     r.erg.RsPktArt[1] = 1, r.erg.RsPktArt[2] = 2;
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 100, 100, 0, 0, 0, 0, 0x808080);
     const std::string area = firstPolygon(t.DcLog());
     EXPECT_EQ(points(area), 21);
     // 40 (cos 10, sin 10) = (39.4, 6.9); 40 (cos 100, sin 100) = (-6.9, 39.4).
@@ -237,7 +237,7 @@ TEST(PexaSketchPerimeter, SiaArea) {
     r.erg.RsSiaX[0] = 24, r.erg.RsSiaY[0] = 18, r.erg.RsSiaX[1] = 10, r.erg.RsSiaY[1] = 18, r.erg.RsSiaX[2] = 24,
     r.erg.RsSiaY[2] = 4;
     t.Clear();
-    DrawSiaArea(r, t.Dc(), 100, 100, 48);
+    DrawSiaArea(r, t.On(r), 100, 100, 48);
     EXPECT_EQ(firstPolygon(t.DcLog()),
               "polygon pen=solid,1.00,#000000 brush=solid,#323232 (124.00,118.00) (110.00,118.00) (124.00,104.00)");
     EXPECT_EQ(t.Calls2D()[0], "SetPen(0x323232, 0, 0, 0)");
@@ -250,7 +250,7 @@ TEST(PexaSketchPerimeter, SiaArea) {
     r.erg.RsSiaX[0] = std::cos(deg(80.0)), r.erg.RsSiaY[0] = std::sin(deg(80.0)), r.erg.RsSiaX[1] = 80.0,
     r.erg.RsSiaY[1] = 100.0;
     t.Clear();
-    DrawSiaArea(r, t.Dc(), 100, 100, 48);
+    DrawSiaArea(r, t.On(r), 100, 100, 48);
     const std::string arc = firstPolygon(t.DcLog());
     EXPECT_EQ(points(arc), 21);
     EXPECT_EQ(arc.find("(104.00,124.00)"), arc.find('('));
@@ -258,7 +258,7 @@ TEST(PexaSketchPerimeter, SiaArea) {
 
     r.erg.RsAnzSia = 0;
     t.Clear();
-    DrawSiaArea(r, t.Dc(), 100, 100, 48);
+    DrawSiaArea(r, t.On(r), 100, 100, 48);
     EXPECT_TRUE(t.DcLog().empty());
     EXPECT_TRUE(t.Calls2D().empty());
 }
@@ -314,7 +314,7 @@ TEST(PexaSketchPerimeter, TheShadedAreaLeavesOutTheShadowOfAnOpening) {
     r.ein.Plattendicke = 25.0, r.ein.cx = r.ein.cy = 3.75, r.ein.Breite = r.ein.Dicke = 40.0, r.ein.Rb = r.ein.Rd = 0.0;
     RechneRundschnitt(r, 0.0, 2.0, 0);
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.erg.dm, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 300, 300, 40, 40, r.erg.dm, 0, 0x808080);
     const double full = filledArea(t.DcLog(), "#808080");
     EXPECT_NEAR(full, 12474.5, 125.0);
 
@@ -323,7 +323,7 @@ TEST(PexaSketchPerimeter, TheShadedAreaLeavesOutTheShadowOfAnOpening) {
     const double u1 = RechneRundschnitt(r, 0.0, 2.0, 0);
     EXPECT_NEAR(u1, 357.87, 0.01);
     t.Clear();
-    DrawPerimeter(r, t.Dc(), 300, 300, 40, 40, r.erg.dm, 0, 0x808080);
+    DrawPerimeter(r, t.On(r), 300, 300, 40, 40, r.erg.dm, 0, 0x808080);
     const double cut = filledArea(t.DcLog(), "#808080");
     EXPECT_NEAR(cut, 10497.8, 105.0);
     EXPECT_NEAR(full - cut, 1976.7, 20.0);

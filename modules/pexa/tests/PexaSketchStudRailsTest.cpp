@@ -11,7 +11,7 @@
 
 #include "PexaSketchSupport.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 
 using pexa_sketch_test::Basis;
 using pexa_sketch_test::Count;
@@ -24,7 +24,7 @@ namespace {
 // The rails a record shows: each DrawLine of the 2D control.
 std::vector<std::string> rails(const PexaCalcRecord& r, Targets& t, double c, double d) {
     t.Clear();
-    DrawStudRails(r, t.Dc(), 100, 100, c, d);
+    DrawStudRails(r, t.On(r), 100, 100, c, d);
     std::vector<std::string> lines;
     for (const std::string& call : t.Calls2D())
         if (call.rfind("DrawLine(", 0) == 0) lines.push_back(call);
@@ -199,7 +199,7 @@ TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
     t.Attach(b, false, true);
     DrawScale = 1.2f;
     t.Clear();
-    DrawStudRail3D(b, 0, 0, 60, 0, 0.0);
+    DrawStudRail3D(b, b.vorschau.pGraph3D, 0, 0, 60, 0, 0.0);
     const auto& g = t.Calls3D();
     ASSERT_EQ(g.size(), 2u + 2u + 9u);
     EXPECT_EQ(g[0], "SetColor(0xFF0000, 0, \"Arial\", 15, 0)");
@@ -215,12 +215,12 @@ TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
     // as the floor slab's is drawn.
     b.ein.Typ = 1;
     t.Clear();
-    DrawStudRail3D(b, 0, 0, 60, 0, 0.0);
+    DrawStudRail3D(b, b.vorschau.pGraph3D, 0, 0, 60, 0, 0.0);
     EXPECT_EQ(t.Calls3D()[4], "ExtrudeProfile([10 0 1.6], [10 0 2.52], 1, 2, 0)");
     // Every rail of the sketch gets its 3D rail.
     b.ein.Typ = 0, b.ein.IbTyp = 3, b.erg.ls = 30.0, b.ein.Dicke = 40.0, b.ein.Breite = 40.0;
     t.Clear();
-    DrawStudRails(b, nullptr, 125, 125, 40, 40);
+    DrawStudRails(b, PexaPreviewSurfaces(b), 125, 125, 40, 40);
     EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(4, "), 8);
     EXPECT_EQ(Count(t.Calls3D(), "ExtrudeProfile("), 8 * 9);
 }
@@ -229,11 +229,11 @@ TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
 // steps; nothing for a step that is not above 0.
 TEST_F(PexaSketchStudRails, RadialRailDrawer) {
     t.Clear();
-    DrawRadialStudRails(r, t.Dc(), 100, 100, 0, 90, 45, 40, 30);
+    DrawRadialStudRails(r, t.On(r), 100, 100, 0, 90, 45, 40, 30);
     EXPECT_EQ(Count(t.Calls2D(), "DrawLine("), 3);
     EXPECT_TRUE(Has(t.Calls2D(), "DrawLine(120, 100, 150, 100)"));
     t.Clear();
-    DrawRadialStudRails(r, t.Dc(), 100, 100, 0, 90, 0, 40, 30);
+    DrawRadialStudRails(r, t.On(r), 100, 100, 0, 90, 0, 40, 30);
     EXPECT_TRUE(t.Calls2D().empty());
 }
 

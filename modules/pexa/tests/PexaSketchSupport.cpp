@@ -8,7 +8,7 @@
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "kernel/DrawColors.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 #include "win/Screen.h"
 
 namespace pexa_sketch_test {
@@ -59,7 +59,7 @@ void Targets::Clear() {
 }
 
 void Targets::Draw(const PexaCalcRecord& r, int size, int margin, int centre) {
-    DrawPunchingSketch(r, Dc(), 0, 0, size, size, margin, centre, 0);
+    DrawPunchingSketch(r.ein, r.erg, On(r), 0, 0, size, size, margin, centre);
 }
 
 const std::vector<std::string>& Targets::Calls2D() const { return view2D.GetControl()->Calls(); }

@@ -8,6 +8,7 @@
 #include "draw/CDC.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
+#include "pexa/CPexaData.h"
 #include "pexacalc/PexaRecord.h"
 #include "win/CWnd.h"
 
@@ -29,6 +30,8 @@ public:
     // Names the two controls in the record (either may be left out).
     void Attach(PexaCalcRecord& r, bool with2D = true, bool with3D = true);
     HDC Dc() { return m_dc.GetSafeHdc(); }
+    // The device context and the controls the record names, as the preview hands them.
+    PexaSketchSurfaces On(const PexaCalcRecord& r) { return PexaPreviewSurfaces(r, Dc()); }
     // Empties the three logs and the controls.
     void Clear();
     // The whole sketch in the preview's area (250, margin 10) or the report's (240, margin 5).

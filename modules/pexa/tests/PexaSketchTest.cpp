@@ -3,9 +3,10 @@
 // mirror of the floor slab in 3D, what the device context receives, the
 // design-code marks (DIN 1045 circle, SIA 262 area and opposite rays), the
 // shadow of openings, the partial sketch, the defaults of a fresh position
-// that stay out of the record, controls destroyed with the preview, and four
-// scenes kept as golden call logs and as pictures for review.
-#include "pexa/PexaSketch.h"
+// that stay out of the record, controls destroyed with the preview, the same
+// drawing on windowless scene canvases, and four scenes kept as golden call
+// logs and as pictures for review.
+#include "pexacalc/PexaSketch.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,35 @@ TEST(PexaSketch, ControlsArePreparedAndRefreshed) {
     EXPECT_TRUE(alone.g2.empty());
     EXPECT_TRUE(alone.g3.empty());
     EXPECT_EQ(alone.dc, l.dc);
+}
+
+// The sketch needs no window: on scene canvases it draws what the preview's
+// controls receive, call for call, less the preview's pick mode.
+TEST(PexaSketch, SceneCanvasesReceiveThePreviewsDrawing) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r);
+    Kopf(r);
+    r.ein.IbTyp = 3, r.erg.ls = 30.0, r.erg.lReihe[kPexaReihen - 1] = 60.0;
+    r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 25.0, r.ein.Xaus[0] = -80.0,
+    r.ein.Yaus[0] = 20.0;
+    t.Attach(r);
+    const Logs preview = drawn(r, t);
+    ASSERT_TRUE(Has(preview.g2, "SetPickMode(0)"));
+
+    graph2d::SceneCanvas view2D(250, 250);
+    graph3d::SceneCanvas view3D(250, 250);
+    PexaSketchSurfaces on;
+    on.view2D = &view2D;
+    on.view3D = &view3D;
+    DrawPunchingSketch(r.ein, r.erg, on, 0, 0, 250, 250, 10, kSketchWhole);
+    std::vector<std::string> expected2D = preview.g2;
+    expected2D.erase(std::find(expected2D.begin(), expected2D.end(), "SetPickMode(0)"));
+    EXPECT_EQ(view2D.Calls(), expected2D);
+    EXPECT_EQ(view3D.Calls(), preview.g3);
+    EXPECT_GT(Count(view3D.Calls(), "ExtrudeProfile("), 0);  // the stud rails reached the 3D scene
+    EXPECT_EQ(view2D.RefreshCount(), 1);
+    EXPECT_EQ(view3D.RefreshCount(), 1);
 }
 
 // Every column case with and without head (and haunched head): the floor
@@ -606,7 +636,9 @@ TEST(PexaSketch, DestroyedControlsLeaveTheRecord) {
     d.Draw3D(0);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    DrawPunchingSketch(d.m_record, dc.GetSafeHdc(), 0, 0, 240, 240, 5, kSketchWhole, 1);
+    PexaSketchSurfaces on;
+    on.hdc = dc.GetSafeHdc();
+    DrawPunchingSketch(d.m_record.ein, d.m_record.erg, on, 0, 0, 240, 240, 5, kSketchWhole);
     EXPECT_FALSE(dc.GetRecording().IsEmpty());
 }
 

@@ -11,9 +11,9 @@
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 #include "pexacalc/PexaGeometry.h"
-#include "pexa/PexaSketchTargets.h"
+#include "pexacalc/PexaSketchTargets.h"
 
 using namespace pexa_sketch;
 
@@ -85,11 +85,12 @@ std::vector<POINT> withoutWedge(const std::vector<POINT>& p, POINT c, double ax,
 // their flagged segments in red for colour 0. The area leaves out the
 // shadows of the openings about the column centre c, as the perimeter's
 // length does (EN 1992-1-1 6.4.2 (3), Figure 6.14).
-void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour, const POINT* c = nullptr) {
+void finish(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int count, COLORREF colour,
+            const POINT* c = nullptr) {
     count = std::clamp(count, 0, kDrawPointCount);
     if (colour == kPerimeterSegments) {
         // The last segment reads the point behind the last one.
-        DrawPerimeterSegments(r, hdc, DrawPointBuffer, DrawPointFlags, std::min(count, kDrawPointCount - 1), ColorRed);
+        DrawPerimeterSegments(r, on, DrawPointBuffer, DrawPointFlags, std::min(count, kDrawPointCount - 1), ColorRed);
         return;
     }
     if (count == 0) return;
@@ -102,8 +103,8 @@ void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour, const 
         }
         if (points.size() < 3) return;
     }
-    FilledPolygon(hdc, r.vorschau.pGraph2D, points, colour, colour);
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+    FilledPolygon(on.hdc, on.view2D, points, colour, colour);
+    if (graph3d::Canvas* g = on.view3D) {
         const double z = SizesOf(r).Zr;
         std::vector<float> xyz;
         for (const POINT& p : points) xyz.insert(xyz.end(), {float(p.x), float(p.y), float(z)});
@@ -134,21 +135,21 @@ int addVertex(const PexaCalcRecord& r, int v, int n, double radius, int q) {
 
 }  // namespace
 
-void DrawPerimeter(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double, double, double, double,
-                   COLORREF colour) {
+void DrawPerimeter(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double, double, double,
+                   double, COLORREF colour) {
     switch (r.erg.RsArt) {
-        case 0: DrawPerimeterArc(r, hdc, xc, yc, colour); break;
+        case 0: DrawPerimeterArc(r, on, xc, yc, colour); break;
         case 1:
             for (int p = 0; p < std::min(r.erg.RsAnzTeile, 4); ++p)
                 if (r.erg.RsTeilAktiv[p])
-                    DrawPerimeterPart(r, hdc, xc, yc, r.erg.RsTeilX[p], r.erg.RsTeilY[p], p, colour);
+                    DrawPerimeterPart(r, on, xc, yc, r.erg.RsTeilX[p], r.erg.RsTeilY[p], p, colour);
             break;
-        case 2: DrawPerimeterPolygon(r, hdc, xc, yc, 0.0, 0.0, colour); break;
+        case 2: DrawPerimeterPolygon(r, on, xc, yc, 0.0, 0.0, colour); break;
         default: break;
     }
 }
 
-void DrawPerimeterArc(const PexaCalcRecord& r, HDC hdc, int xc, int yc, COLORREF colour) {
+void DrawPerimeterArc(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kDrawPointCount, 0);
     const double s = DrawScale;
     const bool sector = r.erg.RsX[2] > 0.0;
@@ -163,11 +164,11 @@ void DrawPerimeterArc(const PexaCalcRecord& r, HDC hdc, int xc, int yc, COLORREF
     // overshooting arc point, whose flag is clear.
     if (sector && inBuffer(n)) DrawPointBuffer[n++] = POINT{xc, yc};
     const POINT centre{xc, yc};
-    finish(r, hdc, n, colour, &centre);
+    finish(r, on, n, colour, &centre);
 }
 
-void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY, int part,
-                       COLORREF colour) {
+void DrawPerimeterPart(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX,
+                       double originY, int part, COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
     if (part < 0 || part > 3) return;
     const int base = 10 * part;
@@ -179,11 +180,11 @@ void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double 
     }
     shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
     const POINT centre{xc, yc};
-    finish(r, hdc, n, colour, &centre);
+    finish(r, on, n, colour, &centre);
 }
 
-void DrawPerimeterPolygon(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY,
-                          COLORREF colour) {
+void DrawPerimeterPolygon(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double originX,
+                          double originY, COLORREF colour) {
     std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
     const double radius = std::hypot(r.erg.RsX[1], r.erg.RsY[1]) / DrawScale;
     int n = 0;
@@ -191,17 +192,17 @@ void DrawPerimeterPolygon(const PexaCalcRecord& r, HDC hdc, int xc, int yc, doub
     for (int v = 0; v <= 4; ++v) n = addVertex(r, v, n, radius, r.erg.RsPktArt[v] > 0 ? -r.erg.RsPktArt[v] : 0);
     shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
     const POINT centre{xc, yc};
-    finish(r, hdc, n, colour, &centre);
+    finish(r, on, n, colour, &centre);
 }
 
-void DrawPerimeterSegments(const PexaCalcRecord& r, HDC hdc, const POINT* points, const int* flags, int count,
-                           COLORREF colour) {
+void DrawPerimeterSegments(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const POINT* points, const int* flags,
+                           int count, COLORREF colour) {
     const double z = SizesOf(r).Zr;
     for (int i = 0; i < count; ++i) {
         if (!flags[i]) continue;
         const POINT a = points[i], b = points[i + 1];
-        Line(hdc, r.vorschau.pGraph2D, a.x, a.y, b.x, b.y, colour);
-        if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+        Line(on.hdc, on.view2D, a.x, a.y, b.x, b.y, colour);
+        if (graph3d::Canvas* g = on.view3D) {
             Colour3D(g, colour);
             Polyline3D(g, {float(a.x), float(a.y), float(z), float(b.x), float(b.y), float(z)});
         }
@@ -236,7 +237,7 @@ void AddArcPoints(POINT* points, int cx, int cy, int last, double radius, double
     }
 }
 
-void DrawSiaArea(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double columnSize) {
+void DrawSiaArea(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double columnSize) {
     const double s = DrawScale;
     int n = 0;
     if (r.erg.RsAnzSia > 0) {
@@ -250,5 +251,5 @@ void DrawSiaArea(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double column
         AddArcPoints(DrawPointBuffer, xc, yc, 0, radius, r.erg.RsSiaX[1], r.erg.RsSiaY[1], written, DrawPointFlags, -1);
         n += usedArcPoints(r.erg.RsSiaX[1], r.erg.RsSiaY[1], written);
     }
-    if (n > 0) finish(r, hdc, n, ColorGrey50);
+    if (n > 0) finish(r, on, n, ColorGrey50);
 }

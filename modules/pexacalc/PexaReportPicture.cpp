@@ -1,11 +1,11 @@
-#include "pexa/PexaReportPicture.h"
+#include "pexacalc/PexaReportPicture.h"
 
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
 #include "kernel/KernelDraw.h"
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 #include "winsys/CMetaFileDC.h"
 #include "winsys/paths.h"
 
@@ -33,13 +33,18 @@ bool schreibe(const std::string& file, const std::function<void(HDC)>& zeichne) 
 
 bool PexaWriteSketchPicture(const PexaCalcRecord& r, const std::string& file) {
     return schreibe(file, [&](HDC hdc) {
-        DrawPunchingSketch(r, hdc, 0, 0, kSketchPictureSize, kSketchPictureSize, kSketchPictureMargin, kSketchWhole, 1);
+        PexaSketchSurfaces on;
+        on.hdc = hdc;
+        DrawPunchingSketch(r.ein, r.erg, on, 0, 0, kSketchPictureSize, kSketchPictureSize, kSketchPictureMargin,
+                           kSketchWhole);
     });
 }
 
-bool PexaWriteOutlinePicture(const PexaCalcRecord& r, const std::string& file) {
+bool PexaWriteOutlinePicture(const std::string& file) {
     return schreibe(file, [&](HDC hdc) {
-        DrawStoredOutlines(r, hdc, 0, 0, kSketchPictureSize, kSketchPictureSize, kSketchPictureMargin);
+        PexaSketchSurfaces on;
+        on.hdc = hdc;
+        DrawStoredOutlines(on, 0, 0, kSketchPictureSize, kSketchPictureSize, kSketchPictureMargin);
     });
 }
 
@@ -54,8 +59,8 @@ void PexaReportSketchPicture(CRtfOutput& out, const PexaCalcRecord& r, const std
         PexaLogPictureLeftOut("Skizze");
 }
 
-void PexaReportOutlinePicture(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
-    if (PexaWriteOutlinePicture(r, file))
+void PexaReportOutlinePicture(CRtfOutput& out, const std::string& file) {
+    if (PexaWriteOutlinePicture(file))
         out.FreePicture(file, 1, kSketchPictureCm, kSketchPictureCm);
     else
         PexaLogPictureLeftOut("Umriss");

@@ -1,7 +1,7 @@
 // The punching-shear sketch as a whole: the steps from preparing the targets
 // to the openings, the column and its head by case, the 3D slab, and the
 // stored outline table with its scale.
-#include "pexa/PexaSketch.h"
+#include "pexacalc/PexaSketch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
 #include "pexacalc/PexaGeometry.h"
-#include "pexa/PexaSketchTargets.h"
+#include "pexacalc/PexaSketchTargets.h"
 
 using namespace pexa_sketch;
 
@@ -57,17 +57,18 @@ Mass vertical(double x, double y1, double y2, double mx, int xc, int right, doub
     return Mass{x, y1, x, y2, mx - x - xc - 0.1 * right, 0.0, value, side, true};
 }
 
-void prepare2D(CQuorvis2D* g) {
+void prepare2D(const PexaSketchSurfaces& on) {
+    graph2d::Canvas* g = on.view2D;
     if (!g) return;
     g->Clear();
     g->SetCaption(" ", 9, kFontSize);
     // y downward, so that the drawing area's coordinates serve as they are.
     g->SetCoordinateSystem(0, 0, 1, 0, 0, -1);
-    g->SetPickMode(0);
+    if (on.setUp2D) on.setUp2D(*g);
     g->ShowAxes(TRUE, FALSE, "X", FALSE, "Y");
 }
 
-void prepare3D(CQuorvis3D* g) {
+void prepare3D(graph3d::Canvas* g) {
     if (!g) return;
     g->Clear(TRUE, TRUE, TRUE);
     g->SetBackground(static_cast<LONG>(ColorWhite));
@@ -111,7 +112,7 @@ Loch lochOf(const PexaCalcRecord& r, int i, int xc, int yc) {
 
 // A quadrilateral between two points of a ring through the slab: black
 // outline, face in the slab's colour.
-void wall3D(CQuorvis3D* g, const float* a, const float* b, float st) {
+void wall3D(graph3d::Canvas* g, const float* a, const float* b, float st) {
     const std::vector<float> quad = {a[0], a[1], 0.0f, b[0], b[1], 0.0f, b[0], b[1], st, a[0], a[1], st};
     Colour3D(g, ColorBlack);
     Polyline3D(g, quad);
@@ -120,7 +121,7 @@ void wall3D(CQuorvis3D* g, const float* a, const float* b, float st) {
 }
 
 // Step 6: the slab as a body, with its openings as holes.
-void slab3D(const PexaCalcRecord& r, CQuorvis3D* g, int left, int top, int right, int bottom, int xc, int yc,
+void slab3D(const PexaCalcRecord& r, graph3d::Canvas* g, int left, int top, int right, int bottom, int xc, int yc,
             const Sizes& z) {
     if (!g) return;
     const float st = float(z.S * z.T);
@@ -191,20 +192,21 @@ constexpr double kMassAbstand = 12.0;
 // its 2D dimension, or, with `vorn` (the middle's x), a side left of it moved
 // to the right side, which faces the viewer: a low text behind the column
 // would be covered by it.
-void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z, std::optional<int> vorn = {}) {
-    for (const Mass& m : liste) Dimension2D(r.vorschau.pGraph2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
-    if (hdc)
+void masse(const PexaCalcRecord& r, const PexaSketchSurfaces& on, const std::vector<Mass>& liste, float z,
+           std::optional<int> vorn = {}) {
+    for (const Mass& m : liste) Dimension2D(on.view2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
+    if (on.hdc)
         for (const Mass& m : liste) {
             const double length = m.vertical ? std::fabs(m.y2 - m.y1) : std::fabs(m.x2 - m.x1);
             if (length < 1.0 || !(m.value > 0.0)) continue;
             if (m.vertical)
-                DrawScaledDimensionChain(hdc, Round(m.x1 - kMassAbstand), Round(std::max(m.y1, m.y2)), &m.value, 1, 1,
-                                         length / m.value);
+                DrawScaledDimensionChain(on.hdc, Round(m.x1 - kMassAbstand), Round(std::max(m.y1, m.y2)), &m.value, 1,
+                                         1, length / m.value);
             else
-                DrawScaledDimensionChain(hdc, Round(std::min(m.x1, m.x2)), Round(m.y1 - kMassAbstand), &m.value, 1, 0,
-                                         length / m.value);
+                DrawScaledDimensionChain(on.hdc, Round(std::min(m.x1, m.x2)), Round(m.y1 - kMassAbstand), &m.value, 1,
+                                         0, length / m.value);
         }
-    CQuorvis3D* g = r.vorschau.pGraph3D;
+    graph3d::Canvas* g = on.view3D;
     if (!g) return;
     for (Mass m : liste) {
         if (vorn && m.vertical && m.dx < 0.0) {
@@ -223,9 +225,8 @@ void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, flo
 // The text of the head height up the head's edge at the point (x, y) of its
 // outline, from the slab (z0) to the head's end (z1), outside the head
 // (`aussen`, a unit vector in the plan).
-void kopfHoehe3D(const PexaCalcRecord& r, double x, double y, double z0, double z1, const float aussen[3],
-                 const Sizes& z) {
-    CQuorvis3D* g = r.vorschau.pGraph3D;
+void kopfHoehe3D(const PexaCalcRecord& r, graph3d::Canvas* g, double x, double y, double z0, double z1,
+                 const float aussen[3], const Sizes& z) {
     if (!g) return;
     TextStyle3D(g);
     const float p[3] = {float(x), float(y), float(z0)}, d1[3] = {float(x), float(y), float(z1)};
@@ -233,15 +234,15 @@ void kopfHoehe3D(const PexaCalcRecord& r, double x, double y, double z0, double 
     MeasureText3D(g, p, d1, aussen, d3, Value1(r.ein.KopfHoehe.GetValue()));
 }
 
-void box3D(CQuorvis3D* g, int x1, int y1, int x2, int y2, double z1, double z2) {
+void box3D(graph3d::Canvas* g, int x1, int y1, int x2, int y2, double z1, double z2) {
     const float box[6] = {float(x1), float(y1), float(z1), float(x2), float(y2), float(z2)};
     g->DrawBox(box, TRUE, TRUE);
 }
 
 // Step 11 for rectangular columns (cases 0 to 3); a column the position does
 // not give yet (drawn with the shown defaults) carries no dimensions.
-void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z,
-                     bool dimensioned) {
+void rechteckStuetze(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, int right, int bottom,
+                     const Sizes& z, bool dimensioned) {
     const double s = z.s;
     const double D = r.ein.Dicke.GetValue(), B = r.ein.Breite.GetValue();
     const bool kopf = r.ein.Verstaerkung != 0;
@@ -250,7 +251,7 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
               hy = Round((r.ein.KopfDicke.GetValue() + B / 2.0) / s);
     std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
-        FilledSolidRectangle(hdc, r.vorschau.pGraph2D, xc - hx, yc - hy, xc + hx, yc + hy, ColorLightGreen);
+        FilledSolidRectangle(on.hdc, on.view2D, xc - hx, yc - hy, xc + hx, yc + hy, ColorLightGreen);
         const int kb = Round(r.ein.KopfBreite.GetValue() / s), kd = Round(r.ein.KopfDicke.GetValue() / s);
         const double lsx = r.ein.KopfBreite.GetValue(), lsy = r.ein.KopfDicke.GetValue();
         liste.push_back(horizontal(xc - hx, xc - hx + kb, yc - hy, yc, yc, bottom, lsx, -1));
@@ -258,7 +259,7 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
         liste.push_back(vertical(xc - hx, yc - hy, yc - hy + kd, xc, xc, right, lsy, 1));
         liste.push_back(vertical(xc - hx, yc + hy - kd, yc + hy, xc, xc, right, lsy, -1));
     }
-    FilledSolidRectangle(hdc, r.vorschau.pGraph2D, xc - cw, yc - ch, xc + cw, yc + ch, ColorGreen);
+    FilledSolidRectangle(on.hdc, on.view2D, xc - cw, yc - ch, xc + cw, yc + ch, ColorGreen);
     if (dimensioned) {
         stuetze.push_back(vertical(xc - cw, yc - ch, yc + ch, xc, xc, right, B, 0));
         stuetze.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
@@ -266,7 +267,7 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
 
     const double hh = Round(r.ein.KopfHoehe.GetValue() / s);
     const double S = z.S, T = z.T;
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+    if (graph3d::Canvas* g = on.view3D) {
         Colour3D(g, ColorGrey192);
         if (!kopf) {
             box3D(g, xc - cw, yc - ch, xc + cw, yc + ch, S * T, kColumnHeight * S * T);
@@ -292,15 +293,15 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
     // The head's sides at the head's top, the column's at the column's top:
     // at the column's foot the column itself would stand over the texts
     // written behind it.
-    masse(r, hdc, liste, float(S * (T + hh)), xc);
-    masse(r, hdc, stuetze, float(kColumnHeight * S * T));
+    masse(r, on, liste, float(S * (T + hh)), xc);
+    masse(r, on, stuetze, float(kColumnHeight * S * T));
     const float ecke[3] = {0.7071f, 0.7071f, 0.0f};
-    if (kopf) kopfHoehe3D(r, xc + hx, yc + hy, S * T, S * (T + hh), ecke, z);
+    if (kopf) kopfHoehe3D(r, on.view3D, xc + hx, yc + hy, S * T, S * (T + hh), ecke, z);
 }
 
 // Step 11 for circular columns (cases 4 to 6); likewise without dimensions
 // for a column not given yet.
-void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, const Sizes& z,
+void kreisStuetze(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, int bottom, const Sizes& z,
                   bool dimensioned) {
     const double s = z.s;
     const double D = r.ein.Dicke.GetValue();
@@ -308,18 +309,18 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
     const int rc = Round(D / 2.0 / s), rh = Round((r.ein.KopfBreite.GetValue() + D / 2.0) / s);
     std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
-        FilledCircle(hdc, r.vorschau.pGraph2D, xc, yc, rh, ColorLightGreen);
+        FilledCircle(on.hdc, on.view2D, xc, yc, rh, ColorLightGreen);
         const int kb = Round(r.ein.KopfBreite.GetValue() / s);
         const double rand = D / 2.0 / s;  // the column's edge, not rounded
         liste.push_back(horizontal(xc - rand, xc - rand - kb, yc, yc, yc, bottom, r.ein.KopfBreite.GetValue(), -1));
         liste.push_back(horizontal(xc + rand, xc + rand + kb, yc, yc, yc, bottom, r.ein.KopfBreite.GetValue(), 1));
     }
-    FilledCircle(hdc, r.vorschau.pGraph2D, xc, yc, rc, ColorGreen);
+    FilledCircle(on.hdc, on.view2D, xc, yc, rc, ColorGreen);
     if (dimensioned) stuetze.push_back(horizontal(xc - rc, xc + rc, yc, yc, yc, bottom, D, 0));
 
     const double th = Round(r.ein.Plattendicke.GetValue() / s), hh = Round(r.ein.KopfHoehe.GetValue() / s);
     const double S = z.S;
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+    if (graph3d::Canvas* g = on.view3D) {
         Colour3D(g, ColorGrey192);
         const float fuss[3] = {float(xc), float(yc), float(S * th)};
         if (!kopf) {
@@ -333,16 +334,16 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
             g->DrawColumnBody(unten, rest, float(rc), float(rc));
         }
     }
-    masse(r, hdc, liste, float(S * (th + hh)));
-    masse(r, hdc, stuetze, float(kCircleTextHeight * S * th));
+    masse(r, on, liste, float(S * (th + hh)));
+    masse(r, on, stuetze, float(kCircleTextHeight * S * th));
     const float ecke[3] = {0.7071f, 0.7071f, 0.0f};
-    if (kopf) kopfHoehe3D(r, xc + 0.7071 * rh, yc + 0.7071 * rh, S * th, S * (th + hh), ecke, z);
+    if (kopf) kopfHoehe3D(r, on.view3D, xc + 0.7071 * rh, yc + 0.7071 * rh, S * th, S * (th + hh), ecke, z);
 }
 
 // The two rays from the column centre that bound an opening's shadow.
-void strahlen(const PexaCalcRecord& r, HDC hdc, POINT centre, const POINT ends[2]) {
-    for (int k = 0; k < 2; ++k) Line(hdc, r.vorschau.pGraph2D, centre.x, centre.y, ends[k].x, ends[k].y, ColorRed);
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+void strahlen(const PexaCalcRecord& r, const PexaSketchSurfaces& on, POINT centre, const POINT ends[2]) {
+    for (int k = 0; k < 2; ++k) Line(on.hdc, on.view2D, centre.x, centre.y, ends[k].x, ends[k].y, ColorRed);
+    if (graph3d::Canvas* g = on.view3D) {
         Colour3D(g, ColorRed);
         for (int k = 0; k < 2; ++k)
             Polyline3D(g, {float(centre.x), float(centre.y), 0.0f, float(ends[k].x), float(ends[k].y), 0.0f});
@@ -351,7 +352,8 @@ void strahlen(const PexaCalcRecord& r, HDC hdc, POINT centre, const POINT ends[2
 
 // Step 15: every opening with its dimensions and the rays of its shadow.
 // A and B are the column extents whose halves count as inside the column.
-void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom, double A, double B) {
+void oeffnungen(const PexaCalcRecord& r, const PexaSketchSurfaces& on, POINT c, int right, int bottom, double A,
+                double B) {
     const double s = DrawScale;
     for (int i = 0; i < r.ein.AussparungAnzahl(); ++i) {
         const double X = r.ein.Xaus[i].GetValue(), Y = r.ein.Yaus[i].GetValue();
@@ -361,8 +363,8 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
         double winkel = 0.0;  // radians; 0: the rays are not defined
         if (l.kreis) {
             const int px = int(l.cx), py = int(l.cy), rr = int(l.radius);
-            FilledCircle(hdc, r.vorschau.pGraph2D, px, py, rr, ColorWhite);
-            Dimension2D(r.vorschau.pGraph2D, px - rr, py, px + rr, py, 0.0, -rr - 0.01 * bottom, b, 0);
+            FilledCircle(on.hdc, on.view2D, px, py, rr, ColorWhite);
+            Dimension2D(on.view2D, px - rr, py, px + rr, py, 0.0, -rr - 0.01 * bottom, b, 0);
             // Tangents from the column centre; none when the circle reaches it.
             const double d = std::hypot(X, Y);
             if (d > 0.0 && b / 2.0 < d) {
@@ -376,9 +378,9 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
                 winkel = 2.0 * alpha;
             }
         } else {
-            FilledOpenRectangle(hdc, r.vorschau.pGraph2D, l.left, l.top, l.right, l.bottom, ColorWhite);
-            Dimension2D(r.vorschau.pGraph2D, l.left, l.top, l.left, l.bottom, -0.01 * right, 0.0, h, 0);
-            Dimension2D(r.vorschau.pGraph2D, l.left, l.top, l.right, l.top, 0.0, -0.01 * bottom, b, 0);
+            FilledOpenRectangle(on.hdc, on.view2D, l.left, l.top, l.right, l.bottom, ColorWhite);
+            Dimension2D(on.view2D, l.left, l.top, l.left, l.bottom, -0.01 * right, 0.0, h, 0);
+            Dimension2D(on.view2D, l.left, l.top, l.right, l.top, 0.0, -0.01 * bottom, b, 0);
             double xs[2] = {0.0, 0.0}, ys[2] = {0.0, 0.0};
             // y downward, as the column centre sees the corners.
             const double grad = OpeningShadowAngle(xs, ys, X - b / 2.0, -Y - h / 2.0, X + b / 2.0, -Y + h / 2.0,
@@ -393,14 +395,14 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
             }
         }
         if (!(winkel > 0.0)) continue;
-        strahlen(r, hdc, c, ends);
+        strahlen(r, on, c, ends);
         // SIA 262: an opening that shadows more than 2 d of an inner column's
         // perimeter also takes the opposite side.
         const bool innen = r.ein.Fall == kFallRechteckInnen || r.ein.Fall == kFallKreisInnen;
         if (r.ein.Norm == kPexaSia262 && innen &&
             (r.erg.kcrit * r.erg.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r.ein) * r.ein.Dicke.GetValue())) * winkel >
                 2.0 * r.erg.dm)
-            strahlen(r, hdc, c, opposite);
+            strahlen(r, on, c, opposite);
     }
 }
 
@@ -442,10 +444,10 @@ void standardwerte(PexaCalcRecord& w) {
 
 // The silver background, the slab (3D), its disc and, for DIN 1045, the
 // circle of its critical perimeter.
-void platte(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) {
-    CQuorvis2D* g2 = w.vorschau.pGraph2D;
-    CQuorvis3D* g3 = w.vorschau.pGraph3D;
-    if (hdc) DrawSolidRectangle(hdc, f.left, f.top, f.right, f.bottom, ColorGrey192);
+void platte(const PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche& f, const Sizes& z) {
+    graph2d::Canvas* g2 = on.view2D;
+    graph3d::Canvas* g3 = on.view3D;
+    if (on.hdc) DrawSolidRectangle(on.hdc, f.left, f.top, f.right, f.bottom, ColorGrey192);
     if (g2) {
         Pen2D(g2, ColorGrey192, kLineSolid2D, kFillSolid2D);
         g2->DrawRectangle(f.left, f.top, f.right, f.bottom);
@@ -455,49 +457,50 @@ void platte(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) 
     // a thin slab with a large cover (a base slab on soil) would otherwise
     // reach past its edges.
     const int disc = std::min({z.R, f.xc - f.left, f.right - f.xc, f.yc - f.top, f.bottom - f.yc});
-    FilledCircle(hdc, g2, f.xc, f.yc, disc, ColorGrey244);
+    FilledCircle(on.hdc, g2, f.xc, f.yc, disc, ColorGrey244);
     if (g3) {
         Colour3D(g3, kSlabDisc3D);
-        DrawReinforcementDisc3D(w, f.xc, f.yc, disc);
+        DrawReinforcementDisc3D(w, g3, f.xc, f.yc, disc);
     }
     if (w.ein.Norm == kPexaDin1045) {
         const double d = w.ein.Dicke.GetValue(), b = w.ein.Breite.GetValue();
-        FilledCircle(hdc, g2, f.xc, f.yc, Round((0.5 * std::sqrt(b * d) + 1.5 * w.erg.dm) / z.s), ColorGrey244);
+        FilledCircle(on.hdc, g2, f.xc, f.yc, Round((0.5 * std::sqrt(b * d) + 1.5 * w.erg.dm) / z.s), ColorGrey244);
     }
 }
 
 // The critical perimeter filled, the outer one (when the calculation stored
 // its distance) as its counted segments; the copy keeps the outer outline.
-void rundschnitte(PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
+void rundschnitte(PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche& f) {
     const double D = w.ein.Dicke.GetValue(), B = w.ein.Breite.GetValue();
-    DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.erg.dm, 0.0, ColorGrey128);
+    DrawPerimeter(w, on, f.xc, f.yc, D, B, w.erg.dm, 0.0, ColorGrey128);
     const double aussen = w.erg.lReihe[kPexaReihen - 1];
     if (aussen > 0.0 && w.erg.dm > 0.0) {
         RechneRundschnitt(w, 0.0, aussen / w.erg.dm, 0);
-        DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.erg.dm, aussen / w.erg.dm, kPerimeterSegments);
+        DrawPerimeter(w, on, f.xc, f.yc, D, B, w.erg.dm, aussen / w.erg.dm, kPerimeterSegments);
     }
 }
 
 // The column or wall by case, then the centre cross.
-void stuetze(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z, bool dimensioned) {
+void stuetze(const PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche& f, const Sizes& z,
+             bool dimensioned) {
     const double D = w.ein.Dicke.GetValue();
     const bool kreis = isCircle(w.ein.Fall);
     if (kreis)
-        kreisStuetze(w, hdc, f.xc, f.yc, f.bottom, z, dimensioned);
+        kreisStuetze(w, on, f.xc, f.yc, f.bottom, z, dimensioned);
     else if (w.ein.Fall == kFallWandecke)
-        DrawWallCorner(w, hdc, w.ein.Lage, f.xc, f.yc, D);
+        DrawWallCorner(w, on, w.ein.Lage, f.xc, f.yc, D);
     else if (w.ein.Fall == kFallWandende)
-        DrawWallEnd(w, hdc, w.ein.Lage, f.xc, f.yc, D);
+        DrawWallEnd(w, on, w.ein.Lage, f.xc, f.yc, D);
     else
-        rechteckStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z, dimensioned);
-    DrawCentreCross(w, hdc, f.xc, f.yc, Round(0.25 * std::min(D, kreis ? D : w.ein.Breite.GetValue()) / z.s));
+        rechteckStuetze(w, on, f.xc, f.yc, f.right, f.bottom, z, dimensioned);
+    DrawCentreCross(w, on, f.xc, f.yc, Round(0.25 * std::min(D, kreis ? D : w.ein.Breite.GetValue()) / z.s));
 }
 
 // The free slab edges of edge and corner columns.
-void raender(const PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
+void raender(const PexaCalcRecord& w, const PexaSketchSurfaces& on, const Flaeche& f) {
     const double Rb = w.ein.Rb.GetValue(), Rd = w.ein.Rd.GetValue();
     auto kante = [&](int kind, double dx, double dy) {
-        DrawSlabEdges(w, hdc, kind, f.left, f.top, f.right, f.bottom, f.xc, f.yc, dx, dy);
+        DrawSlabEdges(w, on, kind, f.left, f.top, f.right, f.bottom, f.xc, f.yc, dx, dy);
     };
     switch (w.ein.Fall) {
         case kFallRechteckRandD: kante(kEdgeAcrossY, Rb, Rb); break;
@@ -511,15 +514,17 @@ void raender(const PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
 
 }  // namespace
 
-void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top, int right, int bottom,
-                        int margin, int centreIndex, int) {
+void DrawPunchingSketch(const PexaEingabe& ein, const PexaErgebnis& erg, const PexaSketchSurfaces& on, int left,
+                        int top, int right, int bottom, int margin, int centreIndex) {
     // The drawing works on a copy: the geometry step rewrites outlines and
     // depths, a fresh position takes shown defaults, and none of it may
     // reach the record. The geometry step's message belongs to the calculation.
-    PexaCalcRecord w(record);
+    PexaCalcRecord w = PexaCalcRecord::Leer();
+    w.ein = ein;
+    w.erg = erg;
     w.erg.kopfMeldungGezeigt = true;
-    prepare2D(w.vorschau.pGraph2D);
-    prepare3D(w.vorschau.pGraph3D);
+    prepare2D(on);
+    prepare3D(on.view3D);
 
     RechneRundschnitt(w, 0.0, 0.0, 0);
     // The column's extents, whose halves count as inside it for the shadows.
@@ -529,7 +534,7 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
     if (centreIndex >= 0 && centreIndex < kSketchCentres) {
         // Only the openings around a point of the table, at the last scale.
         if (DrawScale > 0.0f && std::isfinite(DrawScale))
-            oeffnungen(w, hdc, PexaSketchCentres[centreIndex], right, bottom, A, B);
+            oeffnungen(w, on, PexaSketchCentres[centreIndex], right, bottom, A, B);
     } else {
         // The column's sizes as the position gives them: shown defaults carry no dimensions.
         const bool columnGiven =
@@ -540,19 +545,19 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
         if (DrawScale > 0.0f && std::isfinite(DrawScale)) {
             const Flaeche f{left, top, right, bottom, right / 2, bottom / 2};
             const Sizes z = SizesOf(w);
-            platte(w, hdc, f, z);
-            rundschnitte(w, hdc, f);
-            stuetze(w, hdc, f, z, columnGiven);
-            raender(w, hdc, f);
+            platte(w, on, f, z);
+            rundschnitte(w, on, f);
+            stuetze(w, on, f, z, columnGiven);
+            raender(w, on, f);
             if (w.ein.IbTyp == kDuebelleisten)
-                DrawStudRails(w, hdc, f.xc, f.yc, w.ein.Dicke.GetValue(),
+                DrawStudRails(w, on, f.xc, f.yc, w.ein.Dicke.GetValue(),
                               isCircle(w.ein.Fall) ? w.ein.Dicke.GetValue() : w.ein.Breite.GetValue());
-            if (w.ein.Norm == kPexaSia262) DrawSiaArea(w, hdc, f.xc, f.yc, w.ein.Dicke.GetValue());
-            oeffnungen(w, hdc, POINT{f.xc, f.yc}, right, bottom, A, B);
+            if (w.ein.Norm == kPexaSia262) DrawSiaArea(w, on, f.xc, f.yc, w.ein.Dicke.GetValue());
+            oeffnungen(w, on, POINT{f.xc, f.yc}, right, bottom, A, B);
         }
     }
-    if (w.vorschau.pGraph2D) w.vorschau.pGraph2D->Refresh();
-    if (w.vorschau.pGraph3D) w.vorschau.pGraph3D->Refresh();
+    if (on.view2D) on.view2D->Refresh();
+    if (on.view3D) on.view3D->Refresh();
 }
 
 namespace {
@@ -578,7 +583,7 @@ void GetStoredOutlineExtent(double& rangeX, double& rangeY) {
     rangeY = double(*y1) - double(*y0);
 }
 
-void DrawStoredOutlines(const PexaCalcRecord& record, HDC hdc, int left, int top, int right, int bottom, int margin) {
+void DrawStoredOutlines(const PexaSketchSurfaces& on, int left, int top, int right, int bottom, int margin) {
     const PexaStoredOutlines& t = PexaStoredOutlineTable;
     const int total = storedPoints();
     if (total == 0) return;
@@ -592,13 +597,13 @@ void DrawStoredOutlines(const PexaCalcRecord& record, HDC hdc, int left, int top
         return POINT{left + margin + Round(100.0 * (t.x[i] - xmin) / DrawScale),
                      bottom - margin - Round(100.0 * (t.y[i] - ymin) / DrawScale)};
     };
-    CQuorvis2D* g = record.vorschau.pGraph2D;
+    graph2d::Canvas* g = on.view2D;
     int first = 0;
     for (int k = 0; k < std::clamp(t.outlines, 0, kStoredOutlinePoints) && first < total; ++k) {
         const int n = std::clamp(t.counts[k], 0, total - first);
         for (int i = 0; i < n; ++i) {
             const POINT a = point(first + i), b = point(first + (i + 1) % n);
-            if (hdc) DrawLineEx(hdc, a.x, a.y, b.x, b.y, kOutlineWidth, ColorGrey192, kLineSolid);
+            if (on.hdc) DrawLineEx(on.hdc, a.x, a.y, b.x, b.y, kOutlineWidth, ColorGrey192, kLineSolid);
             if (g) {
                 Pen2D(g, ColorGrey192, kLineSolid2D, kFillSolid2D);
                 g->DrawLine(a.x, a.y, b.x, b.y);

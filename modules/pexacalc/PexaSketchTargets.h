@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "draw/CDC.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
+#include "graphscene/Canvas2D.h"
+#include "graphscene/Canvas3D.h"
 #include "pexacalc/PexaRecord.h"
 
 namespace pexa_sketch {
@@ -51,39 +51,39 @@ Sizes SizesOf(const PexaCalcRecord& r);
 std::string Value1(double v);
 
 // 2D pen (colour, line style, fill style, FALSE); nothing without a control.
-void Pen2D(CQuorvis2D* g, COLORREF colour, LONG lineStyle, LONG fillStyle);
+void Pen2D(graph2d::Canvas* g, COLORREF colour, LONG lineStyle, LONG fillStyle);
 // 3D colour with the sketch's font: (colour, FALSE, "Arial", 15, height).
-void Colour3D(CQuorvis3D* g, COLORREF colour, float textHeight = 0.0f);
+void Colour3D(graph3d::Canvas* g, COLORREF colour, float textHeight = 0.0f);
 // The black text and edge style every 3D value text is preceded by.
-void TextStyle3D(CQuorvis3D* g);
-void Text3D(CQuorvis3D* g, const float p[3], const float d1[3], const float d2[3], const float d3[3],
+void TextStyle3D(graph3d::Canvas* g);
+void Text3D(graph3d::Canvas* g, const float p[3], const float d1[3], const float d2[3], const float d3[3],
             const std::string& text);
 // The value of the segment p-d1 written at it: along the direction d3 (a unit
 // vector), centred on the segment's middle and moved off it by `side` in
 // half text heights (pointing away from the body measured), so that a
 // reader finds the value at the edge it measures.
-void MeasureText3D(CQuorvis3D* g, const float p[3], const float d1[3], const float side[3], const float d3[3],
+void MeasureText3D(graph3d::Canvas* g, const float p[3], const float d1[3], const float side[3], const float d3[3],
                    const std::string& text);
 // A 2D dimension with the sketch's font and arrows; nothing without a control.
-void Dimension2D(CQuorvis2D* g, double x1, double y1, double x2, double y2, double dx, double dy, double value,
+void Dimension2D(graph2d::Canvas* g, double x1, double y1, double x2, double y2, double dx, double dy, double value,
                  short side);
 // Lines of points (x, y, z).
-void Polyline3D(CQuorvis3D* g, const std::vector<float>& xyz);
-void Polygon3D(CQuorvis3D* g, const std::vector<float>& xyz);
+void Polyline3D(graph3d::Canvas* g, const std::vector<float>& xyz);
+void Polygon3D(graph3d::Canvas* g, const std::vector<float>& xyz);
 
 // Filled shapes in the sense of the sketch: in the device context the
 // module's routine (circle and polygon with the context's pen, the solid
 // rectangle in pen and brush of the colour, the open rectangle with the
 // context's pen), in the 2D control the shape in the colour and again as a
 // black outline.
-void FilledCircle(HDC hdc, CQuorvis2D* g, int x, int y, int radius, COLORREF colour);
-void FilledSolidRectangle(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2, COLORREF colour);
-void FilledOpenRectangle(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2, COLORREF colour);
+void FilledCircle(HDC hdc, graph2d::Canvas* g, int x, int y, int radius, COLORREF colour);
+void FilledSolidRectangle(HDC hdc, graph2d::Canvas* g, int x1, int y1, int x2, int y2, COLORREF colour);
+void FilledOpenRectangle(HDC hdc, graph2d::Canvas* g, int x1, int y1, int x2, int y2, COLORREF colour);
 // The polygon filled in the device context and the 2D control (the 2D
 // control's fill may differ from the context's, as the walls' do).
-void FilledPolygon(HDC hdc, CQuorvis2D* g, const std::vector<POINT>& points, COLORREF dcColour,
+void FilledPolygon(HDC hdc, graph2d::Canvas* g, const std::vector<POINT>& points, COLORREF dcColour,
                    COLORREF colour2D);
 // A line in the colour: device context one pixel, 2D solid pen.
-void Line(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2, COLORREF colour);
+void Line(HDC hdc, graph2d::Canvas* g, int x1, int y1, int x2, int y2, COLORREF colour);
 
 }  // namespace pexa_sketch

@@ -9,8 +9,8 @@
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaSketch.h"
-#include "pexa/PexaSketchTargets.h"
+#include "pexacalc/PexaSketch.h"
+#include "pexacalc/PexaSketchTargets.h"
 
 using namespace pexa_sketch;
 
@@ -33,23 +33,25 @@ enum Familie {
 double rad(double degrees) { return degrees * kPi / 180.0; }
 
 // One rail from (x1, y1) to (x2, y2) in cm from the column centre.
-void rail(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double x1, double y1, double x2, double y2) {
+void rail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double x1, double y1, double x2,
+          double y2) {
     const double s = DrawScale;
     const int ax = xc + Round(x1 / s), ay = yc + Round(y1 / s);
     const int bx = xc + Round(x2 / s), by = yc + Round(y2 / s);
-    if (hdc) DrawLineEx(hdc, ax, ay, bx, by, kRailWidth, ColorBlue, kLineSolid);
-    if (CQuorvis2D* g = r.vorschau.pGraph2D) {
+    if (on.hdc) DrawLineEx(on.hdc, ax, ay, bx, by, kRailWidth, ColorBlue, kLineSolid);
+    if (graph2d::Canvas* g = on.view2D) {
         Pen2D(g, ColorBlue, kLineEdge2D, kFillSolid2D);
         g->DrawLine(ax, ay, bx, by);
     }
-    if (r.vorschau.pGraph3D) DrawStudRail3D(r, ax, ay, bx, by, std::atan2(y2 - y1, x2 - x1));
+    if (on.view3D) DrawStudRail3D(r, on.view3D, ax, ay, bx, by, std::atan2(y2 - y1, x2 - x1));
 }
 
 // One radial rail from the column edge at the angle (degrees).
-void radialRail(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double degrees, double diameter, double length) {
+void radialRail(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double degrees, double diameter,
+                double length) {
     const double c = std::cos(rad(degrees)), sn = std::sin(rad(degrees));
     const double r0 = diameter / 2.0, r1 = diameter / 2.0 + length;
-    rail(r, hdc, xc, yc, r0 * c, r0 * sn, r1 * c, r1 * sn);
+    rail(r, on, xc, yc, r0 * c, r0 * sn, r1 * c, r1 * sn);
 }
 
 // The arrangement of a rectangular family: side counts for Bolbild 0 to 3
@@ -125,7 +127,7 @@ int StudRailFamily(const PexaCalcRecord& r) {
     }
 }
 
-void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, double d) {
+void DrawStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d) {
     const double t = r.erg.ls > 0.1 ? r.erg.ls : 1.5 * std::max(c, d);
     const int e = StudRailFamily(r);
     const int n = r.ein.Bolbild >= 0 && r.ein.Bolbild < kStudRailTableSize - e ? kStudRailCounts[e + r.ein.Bolbild] : 0;
@@ -143,7 +145,7 @@ void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, d
             start = r.ein.Lage >= 0 && r.ein.Lage <= 3 ? starts[r.ein.Lage] : 0.0;
             end = start + (rand ? 180.1 : 90.1);
         }
-        for (int i = 0; start + i * step <= end; ++i) radialRail(r, hdc, xc, yc, start + i * step, c, t);
+        for (int i = 0; start + i * step <= end; ++i) radialRail(r, on, xc, yc, start + i * step, c, t);
         return;
     }
 
@@ -158,11 +160,11 @@ void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, d
             std::copy(a->counts[r.ein.Bolbild], a->counts[r.ein.Bolbild] + 4, counts);
         std::copy(a->corners, a->corners + 4, flags);
     }
-    DrawRectStudRails(r, hdc, xc, yc, c, d, t, counts, flags);
+    DrawRectStudRails(r, on, xc, yc, c, d, t, counts, flags);
 }
 
-void DrawRectStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, double d, double t,
-                       const int counts[4], const int flags[4]) {
+void DrawRectStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double c, double d,
+                       double t, const int counts[4], const int flags[4]) {
     // Corner k joins side k and the next one (y downward).
     const double cornerX[4] = {-c / 2.0, -c / 2.0, c / 2.0, c / 2.0};
     const double cornerY[4] = {d / 2.0, -d / 2.0, -d / 2.0, d / 2.0};
@@ -177,23 +179,23 @@ void DrawRectStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double 
                 case 2: x = -c / 2.0 + m * c / n, y = -d / 2.0, dy = -t; break;
                 default: x = c / 2.0, y = -d / 2.0 + m * d / n, dx = t; break;
             }
-            rail(r, hdc, xc, yc, x, y, x + dx, y + dy);
+            rail(r, on, xc, yc, x, y, x + dx, y + dy);
         }
         if (flags[k]) {
             const double a = rad((k + 1) * 90.0 + 45.0);
-            rail(r, hdc, xc, yc, cornerX[k], cornerY[k], cornerX[k] + t * std::cos(a), cornerY[k] + t * std::sin(a));
+            rail(r, on, xc, yc, cornerX[k], cornerY[k], cornerX[k] + t * std::cos(a), cornerY[k] + t * std::sin(a));
         }
     }
 }
 
-void DrawRadialStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double start, double end, double step,
-                         double diameter, double length) {
+void DrawRadialStudRails(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, double start,
+                         double end, double step, double diameter, double length) {
     if (!(step > 0.0) || !std::isfinite(start) || !std::isfinite(end)) return;
-    for (int i = 0; start + i * step <= end; ++i) radialRail(r, hdc, xc, yc, start + i * step, diameter, length);
+    for (int i = 0; start + i * step <= end; ++i) radialRail(r, on, xc, yc, start + i * step, diameter, length);
 }
 
-void DrawStudRail3D(const PexaCalcRecord& r, double x1, double y1, double x2, double y2, double angle) {
-    CQuorvis3D* g = r.vorschau.pGraph3D;
+void DrawStudRail3D(const PexaCalcRecord& r, graph3d::Canvas* g, double x1, double y1, double x2, double y2,
+                    double angle) {
     if (!g) return;
     const Sizes z = SizesOf(r);
     const double zr = z.f * Round(std::max(r.ein.cx.GetValue(), r.ein.cy.GetValue()) * z.k / z.s) - 1.0;

@@ -11,8 +11,8 @@
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaSketch.h"
-#include "pexa/PexaSketchTargets.h"
+#include "pexacalc/PexaSketch.h"
+#include "pexacalc/PexaSketchTargets.h"
 
 using namespace pexa_sketch;
 
@@ -30,13 +30,13 @@ constexpr double kWallHeight = 7.0;
 constexpr std::size_t kMaxBlocks = 20000;
 
 // The white box over the blanked part of the slab in every target.
-void blank(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, const Sizes& z) {
-    if (hdc) DrawSolidRectangle(hdc, x1, y1, x2, y2, ColorWhite);
-    if (CQuorvis2D* g = r.vorschau.pGraph2D) {
+void blank(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int x1, int y1, int x2, int y2, const Sizes& z) {
+    if (on.hdc) DrawSolidRectangle(on.hdc, x1, y1, x2, y2, ColorWhite);
+    if (graph2d::Canvas* g = on.view2D) {
         Pen2D(g, ColorWhite, kLineSolid2D, kFillSolid2D);
         g->DrawRectangle(x1, y1, x2, y2);
     }
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+    if (graph3d::Canvas* g = on.view3D) {
         Colour3D(g, ColorWhite);
         const float box[6] = {float(x1 - kBlankOverlap), float(y1 - kBlankOverlap), float(-kBlankOverlap * z.S),
                               float(x2 + kBlankOverlap), float(y2 + kBlankOverlap), float((z.T + kBlankOverlap) * z.S)};
@@ -45,13 +45,13 @@ void blank(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, con
 }
 
 // A free edge: a heavy line, in 3D a black face through the slab's thickness.
-void edge(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, const Sizes& z) {
-    if (hdc) DrawLineEx(hdc, x1, y1, x2, y2, kEdgeWidth, ColorBlack, kLineSolid);
-    if (CQuorvis2D* g = r.vorschau.pGraph2D) {
+void edge(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int x1, int y1, int x2, int y2, const Sizes& z) {
+    if (on.hdc) DrawLineEx(on.hdc, x1, y1, x2, y2, kEdgeWidth, ColorBlack, kLineSolid);
+    if (graph2d::Canvas* g = on.view2D) {
         Pen2D(g, ColorBlack, kLineEdge2D, kFillSolid2D);
         g->DrawLine(x1, y1, x2, y2);
     }
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+    if (graph3d::Canvas* g = on.view3D) {
         Colour3D(g, ColorBlack);
         const float st = float(z.S * z.T);
         Polygon3D(g, {float(x1), float(y1), 0.0f, float(x2), float(y2), 0.0f, float(x2), float(y2), st, float(x1),
@@ -65,7 +65,7 @@ void edge(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, cons
 // the background behind the wall, where in front of it or on its top the
 // dark blocks would be under the text. (x1, y1) and (x2, y2) are opposite
 // corners of the wall's plan, in either order; z is its top.
-void wallText(CQuorvis3D* g, int x1, int y1, int x2, int y2, bool alongX, float z, double t) {
+void wallText(graph3d::Canvas* g, int x1, int y1, int x2, int y2, bool alongX, float z, double t) {
     const float xl = float(std::min(x1, x2)), xr = float(std::max(x1, x2));
     const float yt = float(std::min(y1, y2)), yb = float(std::max(y1, y2));
     if (alongX) {
@@ -77,7 +77,9 @@ void wallText(CQuorvis3D* g, int x1, int y1, int x2, int y2, bool alongX, float 
     }
 }
 
-XYVector rectangle(double x1, double y1, double x2, double y2) { return XYVector{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
+XYVector rectangle(double x1, double y1, double x2, double y2) {
+    return XYVector{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
 
 bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -85,8 +87,8 @@ bool finite(std::initializer_list<double> values) {
 
 }  // namespace
 
-void DrawSlabEdges(const PexaCalcRecord& r, HDC hdc, int kind, int left, int top, int right, int bottom, int xc,
-                   int yc, double distanceX, double distanceY) {
+void DrawSlabEdges(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int kind, int left, int top, int right,
+                   int bottom, int xc, int yc, double distanceX, double distanceY) {
     const Sizes z = SizesOf(r);
     const int yt = yc - Round((r.ein.Breite.GetValue() / 2.0 + distanceY) / z.s);
     const int yb = yc + Round((r.ein.Breite.GetValue() / 2.0 + distanceY) / z.s);
@@ -119,18 +121,18 @@ void DrawSlabEdges(const PexaCalcRecord& r, HDC hdc, int kind, int left, int top
                            {rechts, xr, top, right, bottom, xr, top, xr, bottom}};
     for (const Side& side : sides) {
         if (!side.on) continue;
-        blank(r, hdc, side.x1, side.y1, side.x2, side.y2, z);
-        if (kind != kEdgeCorner) edge(r, hdc, side.ex1, side.ey1, side.ex2, side.ey2, z);
+        blank(r, on, side.x1, side.y1, side.x2, side.y2, z);
+        if (kind != kEdgeCorner) edge(r, on, side.ex1, side.ey1, side.ex2, side.ey2, z);
     }
     if (kind == kEdgeCorner && (oben || unten) && (links || rechts)) {
         // The two edges meet at the slab corner.
         const int cx = links ? xl : xr, cy = oben ? yt : yb;
-        edge(r, hdc, cx, oben ? bottom : top, cx, cy, z);
-        edge(r, hdc, cx, cy, links ? right : left, cy, z);
+        edge(r, on, cx, oben ? bottom : top, cx, cy, z);
+        edge(r, on, cx, cy, links ? right : left, cy, z);
     }
 }
 
-void DrawWallCorner(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, double t) {
+void DrawWallCorner(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int lage, int xc, int yc, double t) {
     const Sizes z = SizesOf(r);
     const int rr = Round(t / 2.0 / z.s), L = Round(kWallLength * t / z.s);
     const bool bekannt = lage >= 0 && lage <= 3;
@@ -139,11 +141,11 @@ void DrawWallCorner(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, 
     const int local[6][2] = {{-rr, -rr}, {L, -rr}, {L, rr}, {rr, rr}, {rr, L}, {-rr, L}};
     std::vector<POINT> outline;
     for (const auto& p : local) outline.push_back(POINT{xc + sx * p[0], yc + sy * p[1]});
-    FilledPolygon(hdc, r.vorschau.pGraph2D, outline, ColorLightGreen, ColorRed);
+    FilledPolygon(on.hdc, on.view2D, outline, ColorLightGreen, ColorRed);
     const double dxV = -xc - 0.2 * xc, dyH = -yc - 0.2 * xc;
-    Dimension2D(r.vorschau.pGraph2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
-    Dimension2D(r.vorschau.pGraph2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
-    CQuorvis3D* g = r.vorschau.pGraph3D;
+    Dimension2D(on.view2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
+    Dimension2D(on.view2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
+    graph3d::Canvas* g = on.view3D;
     if (!g || !bekannt) return;
     const double z1 = z.S * z.T, z2 = kWallHeight * z.S * z.T;
     DrawWallBody3D(g, outline[0].x, outline[0].y, outline[2].x, outline[2].y, z1, z2, kWallBlocks3D, ColorGrey192,
@@ -155,7 +157,7 @@ void DrawWallCorner(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, 
     wallText(g, outline[0].x, outline[0].y, xc + sx * rr, yc + sy * L, false, float(z2), t);
 }
 
-void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, double t) {
+void DrawWallEnd(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int lage, int xc, int yc, double t) {
     const Sizes z = SizesOf(r);
     const int rr = Round(t / 2.0 / z.s), L = Round(kWallLength * t / z.s);
     int x1 = xc - rr, y1 = yc - rr, x2 = xc + L, y2 = yc + rr;  // to the right
@@ -165,15 +167,15 @@ void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, dou
         case 3: y1 = yc + rr, x2 = xc + rr, y2 = yc - L; break;  // upward
         default: break;
     }
-    FilledPolygon(hdc, r.vorschau.pGraph2D, {POINT{x1, y1}, POINT{x2, y1}, POINT{x2, y2}, POINT{x1, y2}},
+    FilledPolygon(on.hdc, on.view2D, {POINT{x1, y1}, POINT{x2, y1}, POINT{x2, y2}, POINT{x1, y2}},
                   ColorLightGreen, ColorRed);
     const bool horizontal = lage == 2 || lage == 3;
     const double dxV = -xc - 0.2 * xc, dyH = -yc - 0.2 * xc;
     if (horizontal)
-        Dimension2D(r.vorschau.pGraph2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
+        Dimension2D(on.view2D, xc - rr, yc, xc + rr, yc, 0.0, dyH, t, 0);
     else
-        Dimension2D(r.vorschau.pGraph2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
-    CQuorvis3D* g = r.vorschau.pGraph3D;
+        Dimension2D(on.view2D, xc, yc - rr, xc, yc + rr, dxV, 0.0, t, 0);
+    graph3d::Canvas* g = on.view3D;
     if (!g) return;
     const double z1 = z.S * z.T, z2 = kWallHeight * z.S * z.T;
     const bool alongX = lage == 0 || lage == 1;
@@ -183,10 +185,10 @@ void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, dou
     wallText(g, x1, y1, x2, y2, alongX, float(z2), t);
 }
 
-void DrawCentreCross(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int halfLength) {
-    Line(hdc, r.vorschau.pGraph2D, xc - halfLength, yc, xc + halfLength, yc, ColorBlack);
-    Line(hdc, r.vorschau.pGraph2D, xc, yc - halfLength, xc, yc + halfLength, ColorBlack);
-    if (CQuorvis3D* g = r.vorschau.pGraph3D) {
+void DrawCentreCross(const PexaCalcRecord& r, const PexaSketchSurfaces& on, int xc, int yc, int halfLength) {
+    Line(on.hdc, on.view2D, xc - halfLength, yc, xc + halfLength, yc, ColorBlack);
+    Line(on.hdc, on.view2D, xc, yc - halfLength, xc, yc + halfLength, ColorBlack);
+    if (graph3d::Canvas* g = on.view3D) {
         const Sizes z = SizesOf(r);
         // At the centroid of the reinforcement, without the factors of the slab.
         const float h = float(z.S * Round(std::max(r.ein.cx.GetValue(), r.ein.cy.GetValue()) / z.s));
@@ -196,8 +198,7 @@ void DrawCentreCross(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int halfL
     }
 }
 
-void DrawReinforcementDisc3D(const PexaCalcRecord& r, double cx, double cy, double radius) {
-    CQuorvis3D* g = r.vorschau.pGraph3D;
+void DrawReinforcementDisc3D(const PexaCalcRecord& r, graph3d::Canvas* g, double cx, double cy, double radius) {
     if (!g) return;
     const float z = float(SizesOf(r).Zr);
     std::vector<float> xyz;
@@ -211,7 +212,7 @@ void DrawReinforcementDisc3D(const PexaCalcRecord& r, double cx, double cy, doub
     Polyline3D(g, xyz);
 }
 
-void ExtrudeOutline3D(CQuorvis3D* view, XYVector outline, double z1, double z2) {
+void ExtrudeOutline3D(graph3d::Canvas* view, XYVector outline, double z1, double z2) {
     if (!view) return;
     if (outline.size() > 1 && outline.back().x == outline.front().x && outline.back().y == outline.front().y)
         outline.pop_back();
@@ -253,7 +254,7 @@ std::vector<WallBlock> LayoutWallBlocks(double a, double b, double c0, double c1
     return blocks;
 }
 
-void DrawWallBody3D(CQuorvis3D* view, double x1, double y1, double x2, double y2, double z1, double z2,
+void DrawWallBody3D(graph3d::Canvas* view, double x1, double y1, double x2, double y2, double z1, double z2,
                     COLORREF blockColour, COLORREF bodyColour, double blockHeight, int alongX, int alongY,
                     int alongZ, double blockLength, double joint, double inset) {
     if (!view) return;

@@ -1,4 +1,4 @@
-#include "pexa/PexaSketchTargets.h"
+#include "pexacalc/PexaSketchTargets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,26 +45,26 @@ std::string Value1(double v) {
     return buf;
 }
 
-void Pen2D(CQuorvis2D* g, COLORREF colour, LONG lineStyle, LONG fillStyle) {
+void Pen2D(graph2d::Canvas* g, COLORREF colour, LONG lineStyle, LONG fillStyle) {
     if (g) g->SetPen(static_cast<LONG>(colour), lineStyle, fillStyle, FALSE);
 }
 
-void Colour3D(CQuorvis3D* g, COLORREF colour, float textHeight) {
+void Colour3D(graph3d::Canvas* g, COLORREF colour, float textHeight) {
     if (g) g->SetColor(static_cast<LONG>(colour), FALSE, "Arial", kFontSize, textHeight);
 }
 
-void TextStyle3D(CQuorvis3D* g) {
+void TextStyle3D(graph3d::Canvas* g) {
     if (!g) return;
     Colour3D(g, ColorBlack, kText3DHeight);
     g->SetEdgeStyle(0, TRUE, 2, 1.0f);
 }
 
-void Text3D(CQuorvis3D* g, const float p[3], const float d1[3], const float d2[3], const float d3[3],
+void Text3D(graph3d::Canvas* g, const float p[3], const float d1[3], const float d2[3], const float d3[3],
             const std::string& text) {
     if (g) g->DrawTextOriented(p, d1, d2, d3, text);
 }
 
-void MeasureText3D(CQuorvis3D* g, const float p[3], const float d1[3], const float side[3], const float d3[3],
+void MeasureText3D(graph3d::Canvas* g, const float p[3], const float d1[3], const float side[3], const float d3[3],
                    const std::string& text) {
     // The text's anchor is its lower left corner; a digit is about half a
     // text height wide, so the text's half length is a quarter height a character.
@@ -75,20 +75,20 @@ void MeasureText3D(CQuorvis3D* g, const float p[3], const float d1[3], const flo
     Text3D(g, p, d1, at, d3, text);
 }
 
-void Dimension2D(CQuorvis2D* g, double x1, double y1, double x2, double y2, double dx, double dy, double value,
+void Dimension2D(graph2d::Canvas* g, double x1, double y1, double x2, double y2, double dx, double dy, double value,
                  short side) {
     if (g) g->DrawDimensionPt(x1, y1, x2, y2, dx, dy, kFontSize, kArrowSize, Value1(value), kDimensionKind, FALSE, side);
 }
 
-void Polyline3D(CQuorvis3D* g, const std::vector<float>& xyz) {
+void Polyline3D(graph3d::Canvas* g, const std::vector<float>& xyz) {
     if (g) g->DrawPolyline(static_cast<short>(xyz.size() / 3), xyz.data());
 }
 
-void Polygon3D(CQuorvis3D* g, const std::vector<float>& xyz) {
+void Polygon3D(graph3d::Canvas* g, const std::vector<float>& xyz) {
     if (g) g->DrawPolygon(static_cast<short>(xyz.size() / 3), xyz.data(), TRUE);
 }
 
-void FilledCircle(HDC hdc, CQuorvis2D* g, int x, int y, int radius, COLORREF colour) {
+void FilledCircle(HDC hdc, graph2d::Canvas* g, int x, int y, int radius, COLORREF colour) {
     if (hdc) FillCircle(hdc, x, y, radius, colour);
     if (!g) return;
     // A start equal to the end draws the full circle.
@@ -98,7 +98,7 @@ void FilledCircle(HDC hdc, CQuorvis2D* g, int x, int y, int radius, COLORREF col
     g->DrawArc(x, y, x + radius, y, x + radius, y);
 }
 
-void FilledSolidRectangle(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2, COLORREF colour) {
+void FilledSolidRectangle(HDC hdc, graph2d::Canvas* g, int x1, int y1, int x2, int y2, COLORREF colour) {
     if (hdc) DrawSolidRectangle(hdc, x1, y1, x2, y2, colour);
     if (!g) return;
     Pen2D(g, colour, kLineSolid2D, kFillSolid2D);
@@ -107,7 +107,7 @@ void FilledSolidRectangle(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2
     g->DrawRectangle(x1, y1, x2, y2);
 }
 
-void FilledOpenRectangle(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2, COLORREF colour) {
+void FilledOpenRectangle(HDC hdc, graph2d::Canvas* g, int x1, int y1, int x2, int y2, COLORREF colour) {
     if (hdc) FillRectangle(hdc, x1, y1, x2, y2, colour);
     if (!g) return;
     Pen2D(g, colour, kLineSolid2D, kFillSolid2D);
@@ -116,7 +116,7 @@ void FilledOpenRectangle(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2,
     g->DrawRectangle(x1, y1, x2, y2);
 }
 
-void FilledPolygon(HDC hdc, CQuorvis2D* g, const std::vector<POINT>& points, COLORREF dcColour,
+void FilledPolygon(HDC hdc, graph2d::Canvas* g, const std::vector<POINT>& points, COLORREF dcColour,
                    COLORREF colour2D) {
     if (points.empty()) return;
     if (hdc) FillPolygon(hdc, points.data(), static_cast<int>(points.size()), dcColour);
@@ -130,7 +130,7 @@ void FilledPolygon(HDC hdc, CQuorvis2D* g, const std::vector<POINT>& points, COL
     g->DrawPolygon(n, x.data(), y.data());
 }
 
-void Line(HDC hdc, CQuorvis2D* g, int x1, int y1, int x2, int y2, COLORREF colour) {
+void Line(HDC hdc, graph2d::Canvas* g, int x1, int y1, int x2, int y2, COLORREF colour) {
     if (hdc) DrawLine(hdc, x1, y1, x2, y2, colour, kLineSolid);
     if (!g) return;
     Pen2D(g, colour, kLineSolid2D, kFillSolid2D);
