@@ -13,7 +13,7 @@
 #include "sketch/Primitives.h"
 #include "sketch/sketches/Annotations.h"
 #include "stov/CStovData.h"
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketchDrawing.h"
 #include "stov/StovText.h"
 
 namespace {
@@ -22,9 +22,7 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 // Pickable elements are drawn in this colour and get it back after a pick.
 constexpr COLORREF kPickable = RGB(64, 64, 192);
-// The header strip's title: the largest point size, and the caption's place
-// in the middle of the strip.
-constexpr int kHeaderPoints = 14;
+// The header strip's caption stands in the middle of the strip.
 constexpr short kMiddleCentre = 5;
 
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
@@ -66,24 +64,56 @@ void CStovData::Draw2D(int) {
 }
 
 void CStovData::DrawSketchHeader(graph2d::Canvas* control, double factor, const std::string& text) {
-    if (!control) return;
-    CDrawStyle style;
-    ClearGraph2D(control);
-    stov_sketch::startElementNumbers(control);
-    // An invisible line one unit high gives the strip its extent.
-    style.SetColourAndLineStyle(control, kWhite, 0);
-    DrawLine2D(control, 0, 0, 0, 1);
-    // The name as the strip's caption, centred, in points: the factor of the
-    // strip's height, at most kHeaderPoints. In the drawing's units, within
-    // the margins the control keeps free, it was about 6 pixels high. A name
-    // wider than the strip is written smaller by the control, so that it is
-    // read whole.
-    CRect client;
-    control->GetClientRect(&client);
-    const double fits = factor * client.Height() * 72.0 / 96.0;
-    const int points = client.Height() > 0 ? std::clamp(static_cast<int>(fits), 1, kHeaderPoints) : kHeaderPoints;
-    control->SetCaption(text, kMiddleCentre, static_cast<short>(points));
-    RefreshGraph2D(control);
+    stovcalc::DrawSketchHeader(control, factor, text);
+}
+
+void CStovData::DrawLauf2D(bool forDocument) {
+    for (int i = 0; i < 4; ++i)
+        if (!m_p2DGraphs[i]) return;
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    if (!flight) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    stovcalc::DrawFlightSketch2D(*flight, landing ? &*landing : nullptr, m_skizze, sketchViews(),
+                                 sketchOptions(forDocument));
+}
+
+void CStovData::DrawPode2D(bool forDocument) {
+    if (!m_p2DGraphs[0] || !m_p2DGraphs[4] || !m_p2DGraphs[5]) return;
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    if (!landing) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    stovcalc::DrawLandingSketch2D(flight ? &*flight : nullptr, *landing, m_skizze, sketchViews(),
+                                  sketchOptions(forDocument));
+}
+
+void CStovData::DrawLauf3D(bool forDocument) {
+    if (!m_p3DGraph || !m_p3DHeaderGraph) return;
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    if (!flight) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    stovcalc::DrawFlightSketch3D(*flight, landing ? &*landing : nullptr, m_skizze, sketchViews(),
+                                 sketchOptions(forDocument));
+}
+
+void CStovData::DrawPode3D(bool forDocument) {
+    if (!m_p3DGraph || !m_p3DHeaderGraph) return;
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    if (!landing) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    stovcalc::DrawLandingSketch3D(flight ? &*flight : nullptr, *landing, m_skizze, sketchViews(),
+                                  sketchOptions(forDocument));
 }
 
 void CStovData::DrawEmptySketches() {

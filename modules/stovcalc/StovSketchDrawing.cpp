@@ -1,6 +1,6 @@
 // The shared pieces of the stairs sketches: lines, dimensions, titles and
 // the sections "Stützung" and "Feld".
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketchDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "graphscene/Canvas3D.h"
 #include "sketch/Primitives.h"
 #include "sketch/sketches/Annotations.h"
-#include "stov/StovText.h"
+#include "stovcalc/StovText.h"
 
 namespace stov_sketch {
 
@@ -181,7 +181,7 @@ void drawSectionDimensions(CDrawStyle& style, graph2d::Canvas* v, const SectionP
 }
 
 // The title above both sections and each section's name centred over it.
-void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const CStovData::StovSkizze& k,
+void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const stovcalc::SketchRecord& k,
                        const SectionPoints& p, double u) {
     XY c1, c2;
     style.ZoomToFit(v, c1, c2, true);
@@ -201,7 +201,7 @@ void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const CStovData::S
 
 }  // namespace
 
-void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPair& s) {
+void drawSections(graph2d::Canvas* v, stovcalc::SketchRecord& k, const SectionPair& s) {
     const double h = s.h, u = h * kThird;
     CDrawStyle style;
     startElementNumbers(v);
@@ -223,3 +223,35 @@ void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPai
 }
 
 }  // namespace stov_sketch
+
+namespace stovcalc {
+
+namespace {
+// The header strip's title: the largest point size, and the caption's place
+// in the middle of the strip.
+constexpr int kHeaderPoints = 14;
+constexpr short kMiddleCentre = 5;
+}  // namespace
+
+void DrawSketchHeader(graph2d::Canvas* view, double factor, const std::string& text) {
+    if (!view) return;
+    CDrawStyle style;
+    ClearGraph2D(view);
+    stov_sketch::startElementNumbers(view);
+    // An invisible line one unit high gives the strip its extent.
+    style.SetColourAndLineStyle(view, stov_sketch::kWhite, 0);
+    DrawLine2D(view, 0, 0, 0, 1);
+    // The name as the strip's caption, centred, in points: the factor of the
+    // strip's height, at most kHeaderPoints. In the drawing's units, within
+    // the margins the control keeps free, it was about 6 pixels high. A name
+    // wider than the strip is written smaller by the control, so that it is
+    // read whole.
+    CRect client;
+    view->GetClientRect(&client);
+    const double fits = factor * client.Height() * 72.0 / 96.0;
+    const int points = client.Height() > 0 ? std::clamp(static_cast<int>(fits), 1, kHeaderPoints) : kHeaderPoints;
+    view->SetCaption(text, kMiddleCentre, static_cast<short>(points));
+    RefreshGraph2D(view);
+}
+
+}  // namespace stovcalc
