@@ -2,28 +2,18 @@
 // the flight and the landing sketch, the header strip, the empty sketches,
 // the context menus, and the picking of an element that leads to the grid
 // cell where its value is entered.
-#include <algorithm>
 #include <string>
 
 #include "dialogkit/CBaseDataGraphics.h"
-#include "sketch/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphscene/Canvas2D.h"
-#include "graphscene/Canvas3D.h"
-#include "sketch/Primitives.h"
-#include "sketch/sketches/Annotations.h"
 #include "stov/CStovData.h"
-#include "stovcalc/StovSketchDrawing.h"
 #include "stov/StovText.h"
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 // Pickable elements are drawn in this colour and get it back after a pick.
 constexpr COLORREF kPickable = RGB(64, 64, 192);
-// The header strip's caption stands in the middle of the strip.
-constexpr short kMiddleCentre = 5;
 
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
@@ -117,41 +107,12 @@ void CStovData::DrawPode3D(bool forDocument) {
 }
 
 void CStovData::DrawEmptySketches() {
-    CDrawStyle style;
-    for (graph2d::Canvas* view : m_p2DGraphs) ClearGraph2D(view);
-    ClearGraph2D(m_p3DHeaderGraph);
-    ClearGraph3D(m_p3DGraph, FALSE, TRUE, TRUE);
-
     // Each later test overrides the earlier text.
     std::string message = " ";
     if (m_lauf.empty()) message = draft("Keine Läufe definiert...");
     if (m_pode.empty()) message = draft("Keine Podeste definiert...");
     if (m_lauf.empty() && m_pode.empty()) message = draft("Keine Läufe / Podeste definiert...");
-
-    // The header strips name no member.
-    for (graph2d::Canvas* header : {m_p2DGraphs[0], m_p3DHeaderGraph})
-        if (header) header->SetCaption("", kMiddleCentre, 0);
-    graph2d::Canvas* captioned[2] = {m_p2DGraphs[1], m_p2DGraphs[4]};
-    for (graph2d::Canvas* view : captioned)
-        if (view) style.SetColourAndLineStyle(view, kBlack, 0);
-    if (m_p3DGraph) {
-        style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
-        style.SetReflective3D(m_p3DGraph, false);
-        style.SetColour3D(m_p3DGraph, kWhite, false);
-        DrawLine3D(m_p3DGraph, MakeXYZ(10, 0, 0), MakeXYZ(-10, 0, 0));
-        style.SetTextSize3D(m_p3DGraph, 4.0f, 30);
-    }
-    for (graph2d::Canvas* view : captioned)
-        if (view) view->SetCaption(message, stov_sketch::kCaptionPosition, stov_sketch::kCaptionSize);
-    if (m_p3DGraph) {
-        SetGraph3DBackground(m_p3DGraph, Graph3DBackgroundColour());
-        style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
-        style.SetTextSize3D(m_p3DGraph, 1.0f, 15);
-        DrawText3D(m_p3DGraph, MakeXYZ(0, 0, 0), message);
-    }
-    for (graph2d::Canvas* view : m_p2DGraphs) RefreshGraph2D(view);
-    RefreshGraph2D(m_p3DHeaderGraph);
-    RefreshGraph3D(m_p3DGraph);
+    stovcalc::DrawEmptySketches(sketchViews(), message);
 }
 
 void CStovData::AttachSketchMenu2D(graph2d::Canvas* control) {

@@ -128,6 +128,10 @@ void ComputeLandingGeometry(SketchRecord record, LandingSketchGeometry& geometry
 
 // The name centred in the header strip, at factor x the view height.
 void DrawSketchHeader(graph2d::Canvas* view, double factor, const std::string& text);
+// Every view cleared, the message as the caption of the side view and the
+// landing's plan and as the 3D view's text, the header strips empty; null
+// views are passed over.
+void DrawEmptySketches(const SketchViews& views, const std::string& message);
 
 // Side view, plan and the sections "Stützung" and "Feld" of the flight into
 // views 0 to 3, which must be there; the record is built from the flight and

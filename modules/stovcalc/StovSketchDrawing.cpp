@@ -254,4 +254,40 @@ void DrawSketchHeader(graph2d::Canvas* view, double factor, const std::string& t
     RefreshGraph2D(view);
 }
 
+void DrawEmptySketches(const SketchViews& views, const std::string& message) {
+    graph2d::Canvas* const(&views2D)[6] = views.views2D;
+    graph2d::Canvas* const header3D = views.header3D;
+    graph3d::Canvas* const view3D = views.view3D;
+    CDrawStyle style;
+    for (graph2d::Canvas* view : views2D) ClearGraph2D(view);
+    ClearGraph2D(header3D);
+    ClearGraph3D(view3D, FALSE, TRUE, TRUE);
+
+    // The header strips name no member.
+    for (graph2d::Canvas* header : {views2D[0], header3D})
+        if (header) header->SetCaption("", kMiddleCentre, 0);
+    graph2d::Canvas* captioned[2] = {views2D[1], views2D[4]};
+    for (graph2d::Canvas* view : captioned)
+        if (view) style.SetColourAndLineStyle(view, stov_sketch::kBlack, 0);
+    if (view3D) {
+        style.SetColourAndLineStyle3D(view3D, stov_sketch::kBlack, 0);
+        style.SetReflective3D(view3D, false);
+        style.SetColour3D(view3D, stov_sketch::kWhite, false);
+        DrawLine3D(view3D, MakeXYZ(10, 0, 0), MakeXYZ(-10, 0, 0));
+        style.SetTextSize3D(view3D, 4.0f, 30);
+    }
+    for (graph2d::Canvas* view : captioned)
+        if (view) view->SetCaption(message, stov_sketch::kCaptionPosition, stov_sketch::kCaptionSize);
+    if (view3D) {
+        SetGraph3DBackground(view3D, Graph3DBackgroundColour());
+        style.SetColourAndLineStyle3D(view3D, stov_sketch::kBlack, 0);
+        style.SetTextSize3D(view3D, 1.0f, 15);
+        DrawText3D(view3D, MakeXYZ(0, 0, 0), message);
+    }
+    for (graph2d::Canvas* view : views2D) RefreshGraph2D(view);
+    RefreshGraph2D(header3D);
+    RefreshGraph3D(view3D);
+}
+
+
 }  // namespace stovcalc
