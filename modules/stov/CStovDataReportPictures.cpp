@@ -57,7 +57,6 @@ void CStovData::WriteReportPictures() {
     stovcalc::Position members;
     for (const StovLauf& l : m_lauf) members.flights.push_back(SketchFlight(l));
     for (const StovPode& p : m_pode) members.landings.push_back(SketchLanding(p));
-    members.activeFlight = m_nActiveLauf;
     members.activeLanding = m_nActivePode;
     members.bemassung3d = m_steu.bemassung3d;
     members.perspektive3d = m_steu.perspektive3d;

@@ -169,10 +169,9 @@ int activeIndex(QVDOMHANDLE list, std::size_t count) {
     return static_cast<int>(std::min<long>(index, static_cast<long>(count) - 1));
 }
 
-// The active members, the 3D dimension switch and the stored 3D view, as the
+// The active landing, the 3D dimension switch and the stored 3D view, as the
 // module reads them.
 void readSketchSettings(QVDOMHANDLE input, QVDOMHANDLE steu, Position& p) {
-    p.activeFlight = activeIndex(QVDOM_FindFirstChild(input, "lauf"), p.flights.size());
     p.activeLanding = activeIndex(QVDOM_FindFirstChild(input, "pode"), p.landings.size());
     p.bemassung3d = QVDOM_GetInt32WithDefault(steu, "bemassung3d", 1, 1);
     p.perspektive3d.clear();

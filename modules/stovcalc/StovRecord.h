@@ -101,10 +101,11 @@ struct Position {
     std::vector<Landing> landings;
     Cracks risseLauf, rissePode;
     std::string skizze2dDatei, skizze3dDatei;
-    // The flight and landing being edited ("active" of "lauf" and "pode"),
-    // the 3D sketches' dimension switch and the stored 3D view: the report's
-    // pictures are drawn as the position shows them.
-    int activeFlight = 0, activeLanding = 0;
+    // The landing being edited ("active" of "pode"), whose size the support
+    // blocks of the flights' sketches scale with, the 3D sketches' dimension
+    // switch and the stored 3D view: the report's pictures are drawn as the
+    // position shows them.
+    int activeLanding = 0;
     int bemassung3d = 1;
     std::vector<float> perspektive3d;
 
