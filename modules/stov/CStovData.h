@@ -289,8 +289,9 @@ public:
 
     // --- report pictures --------------------------------------------------------------
     // The side view or plan and the 3D sketch of every flight and landing
-    // that asks for them ("skizze2d", "skizze3d"), each drawn in a control
-    // off the screen from the data alone and written beside the position as
+    // that asks for them ("skizze2d", "skizze3d"), each drawn off the screen
+    // from the data alone, as the calculation's report draws it for itself
+    // (stovcalc::StovSketchPictures), and written beside the position as
     // "<output>_ls<name>2D.emf", "<output>_l<name>3D.bmp", "<output>_pd<name>2D.emf",
     // "<output>_p<name>3D.bmp" (names that map to one file numbered,
     // SketchFileNameParts); the patterns go into the sketch settings. The
