@@ -27,6 +27,7 @@
 #include "helpers/XYRecords.h"
 #include "stov/StovDialogLinks.h"
 #include "stov/StovResultTree.h"
+#include "stovcalc/StovSketch.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;
@@ -288,8 +289,9 @@ public:
 
     // --- report pictures --------------------------------------------------------------
     // The side view or plan and the 3D sketch of every flight and landing
-    // that asks for them ("skizze2d", "skizze3d"), each drawn in a control
-    // off the screen from the data alone and written beside the position as
+    // that asks for them ("skizze2d", "skizze3d"), each drawn off the screen
+    // from the data alone, as the calculation's report draws it for itself
+    // (stovcalc::StovSketchPictures), and written beside the position as
     // "<output>_ls<name>2D.emf", "<output>_l<name>3D.bmp", "<output>_pd<name>2D.emf",
     // "<output>_p<name>3D.bmp" (names that map to one file numbered,
     // SketchFileNameParts); the patterns go into the sketch settings. The
@@ -323,71 +325,11 @@ public:
     void DrawResuPode3Schub(int index);
 
     // --- sketch record and geometry -------------------------------------------------
-    // What every system sketch draws from: colours, the active flight and
-    // landing in metres with proportional defaults for what was not entered,
-    // the stair geometry, the dimension texts and the text heights.
-    struct StovSkizze {
-        // Colours 1 to 14 of the element kinds (index 0 to 13).
-        enum Colour {
-            kLaufKoerper = 0,     // flight body, side view
-            kStufenPodest = 1,    // step lines of the flight stubs in the landing plan
-            kWand = 2,            // wall blocks beyond the supports
-            kPodestKoerper = 3,   // landing body in plan
-            kLaufQuerschnitt = 4, // concrete strip of the flight sections
-            kPodestQuerschnitt = 5,
-            kPodestAuflager = 6,  // support strips of the landing plan
-            kLauf3D = 7,          // flight body, 3D: the colour scheme's "rgb7"
-            kWand3D = 8,          // wall blocks, 3D: colour 8 marked secondary
-            kLastzone3D = 9,
-            kPodest3D = 10,
-            kSteigung3D = 11,
-            kPodestAuflager3D = 12,
-            kLaufstutzen3D = 13,
-        };
-        // The dimension texts, in field order.
-        enum Label {
-            kLuu, kLastUnten, kLbu, kLl, kLuo, kLastOben, kLbo, kHoehe, kLs, kLa, kLb, kNeigung, kLh, kLd,
-            kLpu, kLpo, kAlu, kAlo, kClUnten, kClOben, kPar, kPbt, kPl, kPb, kPh, kPd, kLabelCount
-        };
-
-        StovSkizze() = default;
-        StovSkizze(const StovSkizze& other);
-        StovSkizze& operator=(const StovSkizze& other) = default;
-        // The 14 colours as every build sets them.
-        void SetDefaultColours();
-
-        COLORREF colours[14] = {};
-        // Lengths m, fixity %.
-        double ll = 0, lb = 0, ls = 0, la = 0, luu = 0, luo = 0, lbu = 0, lbo = 0;
-        double geom_u_einsp = 0, geom_o_einsp = 0;
-        double lh = 0, ld = 0, lpu = 0, lpo = 0, alu = 0, alo = 0, geom_u_cl = 0, geom_o_cl = 0;
-        double pl = 0, pb = 0, pbt = 0, par = 0, ph = 0, pd = 0;
-        int edgeCount = 0;  // supported landing edges: 2 or 3; 0 without a landing
-        double std = 0;     // width of the support blocks, spacing unit of the sketches
-        double textHeight = 0, titleHeight = 0;
-        double lht = 0;     // total rise
-        double run = 0;     // horizontal length of the steps: total length less both landing portions
-        int stepCount = 0;
-        double slope = 0;   // radians
-        // Until a 2D sketch sets it: 1.1 x the 2D text height 0.07.
-        double textHeight3D = 0.077;
-        double inclinedWidth = 0, cotPart = 0, soffitOffset = 0;
-        std::string labels[kLabelCount];
-        XY lowerFixityLabel, upperFixityLabel;
-    };
-
-    // The points of a flight's side view (P) and plan (R), metres; the step
-    // lists hold 2 points per step.
-    struct StovLaufGeometrie {
-        StovLaufGeometrie();
-        XY P[71];
-        XYVector steps;
-        XY R[36];
-        XYVector planSteps;
-    };
-    struct StovPodeGeometrie {
-        XY Q[40];
-    };
+    // What every system sketch draws from, and the points of the views; the
+    // sketches themselves are the calculation's (stovcalc/StovSketch.h).
+    using StovSkizze = stovcalc::SketchRecord;
+    using StovLaufGeometrie = stovcalc::FlightSketchGeometry;
+    using StovPodeGeometrie = stovcalc::LandingSketchGeometry;
 
     // The text of a value at a dimension line: with the decimals given, or
     // as many more (up to four) as the value needs to be written as it is.
@@ -399,6 +341,9 @@ public:
     // The lists of the geometry must be empty.
     void ComputeLaufGeometry(StovSkizze record, StovLaufGeometrie& geometry);
     void ComputePodeGeometry(StovSkizze record, StovPodeGeometrie& geometry);
+    // A flight's and a landing's values as the sketches take them.
+    static stovcalc::Flight SketchFlight(const StovLauf& lauf);
+    static stovcalc::Landing SketchLanding(const StovPode& pode);
 
     // Where a picked element leads: tab, grid, row and column.
     struct ElementCell {
@@ -455,6 +400,15 @@ private:
     // results; writes its sketch into the result control. False: none.
     bool DrawPode3ResultSketch(int index, int check);
     void migrateFlightLoads();
+    // The canvases of the preview (or those put in their place) and how the
+    // sketches are drawn into them: the support blocks scale with the flight
+    // on the flights tab, each cleared view gets the sketch menu.
+    stovcalc::SketchViews sketchViews() const;
+    stovcalc::SketchOptions sketchOptions(bool forDocument);
+    // The active flight and landing as the sketches take them; empty where
+    // there is none.
+    std::optional<stovcalc::Flight> activeSketchFlight() const;
+    std::optional<stovcalc::Landing> activeSketchLanding() const;
     // The input whose list the person last answered by calculating; none
     // after a refusal or a cancel.
     std::optional<CFingerPrint> m_listAnsweredFor;

@@ -1,24 +1,19 @@
-// The sketch pictures of the report: each flight's side view and each
-// landing's plan, and their 3D sketches, drawn off the screen from the data
-// alone and written beside the position, where the stairs calculation looks
-// for them.
+// The sketch pictures of the report written beside the position: each
+// flight's side view and each landing's plan, and their 3D sketches, drawn
+// off the screen from the data alone by the calculation's sketches, as the
+// calculation draws them into its report.
 #include <filesystem>
 
 #include "frame/SketchFileName.h"
 #include "frame/CalcRoutine.h"
-#include "graphscene/Canvas2D.h"
-#include "graphscene/Canvas3D.h"
 #include "stov/CStovData.h"
-#include "sketch/OffScreenSketches.h"
+#include "stovcalc/StovSketchPictures.h"
 #include "ui/CPlauCtrlV2.h"
 #include "winsys/paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The controls' size (pixels): a side view is wider than high.
-constexpr int kBildBreite = 800, kBildHoehe = 500;
 
 // The pattern with its "*" replaced by the prefix and the member's part, in
 // the folder: the last "*", the one the ending put there; one in the
@@ -57,6 +52,19 @@ void CStovData::WriteReportPictures() {
     if (!CheckPlausibility(checks, 0)) return;
     const std::string folder = fs::path(win::ToNativePath(position)).parent_path().string();
 
+    // The pictures as the report draws them: the calculation's sketches of
+    // the members, from the data alone, in canvases of their own.
+    stovcalc::Position members;
+    for (const StovLauf& l : m_lauf) members.flights.push_back(SketchFlight(l));
+    for (const StovPode& p : m_pode) members.landings.push_back(SketchLanding(p));
+    members.activeLanding = m_nActivePode;
+    members.bemassung3d = m_steu.bemassung3d;
+    members.perspektive3d = m_steu.perspektive3d;
+    stovcalc::StovSketchPictures pictures(
+        members, [this](const std::string& file, const std::function<void(const std::string&)>& save) {
+            WriteSketchPicture(file, save);
+        });
+
     std::vector<std::string> names;
     for (const StovLauf& l : m_lauf) names.push_back(l.bezeichnung);
     const std::vector<std::string> laufParts = SketchFileNameParts(names);
@@ -64,56 +72,17 @@ void CStovData::WriteReportPictures() {
     for (const StovPode& p : m_pode) names.push_back(p.bezeichnung);
     const std::vector<std::string> podeParts = SketchFileNameParts(names);
 
-    // Every picture in controls of its own, never the preview's: what the
-    // preview shows (its captions, its size) is no part of a report picture.
-    COffScreenSketches offScreen(7, kBildBreite, kBildHoehe);
-    graph2d::Canvas* const saved2D[6] = {m_p2DGraphs[0], m_p2DGraphs[1], m_p2DGraphs[2],
-                                    m_p2DGraphs[3], m_p2DGraphs[4], m_p2DGraphs[5]};
-    graph2d::Canvas* const savedHeader = m_p3DHeaderGraph;
-    graph3d::Canvas* const saved3D = m_p3DGraph;
-    StovMainDialog* const savedMain = m_pMainDlg;
-    const int activeLauf = m_nActiveLauf, activePode = m_nActivePode;
-    const StovSkizze savedSkizze = m_skizze;
-    for (int i = 0; i < 6; ++i) m_p2DGraphs[i] = offScreen.View2D(i);
-    m_p3DHeaderGraph = offScreen.View2D(6);
-    m_p3DGraph = offScreen.View3D();
-    offScreen.RestoreView3D(m_steu.perspektive3d);
-    // The sketch follows the data, not the tab the main dialog shows.
-    m_pMainDlg = nullptr;
-
-    // The 2D sketch first in any case: it leaves the text heights the 3D sketch takes.
+    const auto file = [&folder](int on, const std::string& pattern, const char* prefix, const std::string& part) {
+        return on ? pictureFile(folder, pattern, prefix, part) : std::string();
+    };
     for (std::size_t i = 0; i < m_lauf.size(); ++i) {
-        if (!m_lauf[i].skizze2d && !m_lauf[i].skizze3d) continue;
-        m_nActiveLauf = static_cast<int>(i);
-        DrawLauf2D(true);
-        if (m_lauf[i].skizze2d && m_p2DGraphs[1])
-            WriteSketchPicture(pictureFile(folder, p2, "ls", laufParts[i]),
-                               [this](const std::string& f) { m_p2DGraphs[1]->SaveMetafile(f); });
-        if (m_lauf[i].skizze3d && m_p3DGraph) {
-            DrawLauf3D(true);
-            WriteSketchPicture(pictureFile(folder, p3, "l", laufParts[i]),
-                               [this](const std::string& f) { m_p3DGraph->SaveBitmap(f); });
-        }
+        const stovcalc::Flight& f = members.flights[i];
+        if (f.skizze2d || f.skizze3d)
+            pictures.Flight(f, file(f.skizze2d, p2, "ls", laufParts[i]), file(f.skizze3d, p3, "l", laufParts[i]));
     }
     for (std::size_t i = 0; i < m_pode.size(); ++i) {
-        if (!m_pode[i].skizze2d && !m_pode[i].skizze3d) continue;
-        m_nActivePode = static_cast<int>(i);
-        DrawPode2D(true);
-        if (m_pode[i].skizze2d && m_p2DGraphs[4])
-            WriteSketchPicture(pictureFile(folder, p2, "pd", podeParts[i]),
-                               [this](const std::string& f) { m_p2DGraphs[4]->SaveMetafile(f); });
-        if (m_pode[i].skizze3d && m_p3DGraph) {
-            DrawPode3D(true);
-            WriteSketchPicture(pictureFile(folder, p3, "p", podeParts[i]),
-                               [this](const std::string& f) { m_p3DGraph->SaveBitmap(f); });
-        }
+        const stovcalc::Landing& l = members.landings[i];
+        if (l.skizze2d || l.skizze3d)
+            pictures.Landing(l, file(l.skizze2d, p2, "pd", podeParts[i]), file(l.skizze3d, p3, "p", podeParts[i]));
     }
-
-    for (int i = 0; i < 6; ++i) m_p2DGraphs[i] = saved2D[i];
-    m_p3DHeaderGraph = savedHeader;
-    m_p3DGraph = saved3D;
-    m_pMainDlg = savedMain;
-    m_nActiveLauf = activeLauf;
-    m_nActivePode = activePode;
-    m_skizze = savedSkizze;
 }

@@ -2,30 +2,18 @@
 // the flight and the landing sketch, the header strip, the empty sketches,
 // the context menus, and the picking of an element that leads to the grid
 // cell where its value is entered.
-#include <algorithm>
 #include <string>
 
 #include "dialogkit/CBaseDataGraphics.h"
-#include "sketch/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphscene/Canvas2D.h"
-#include "graphscene/Canvas3D.h"
-#include "sketch/Primitives.h"
-#include "sketch/sketches/Annotations.h"
 #include "stov/CStovData.h"
-#include "stov/StovSketchDrawing.h"
 #include "stov/StovText.h"
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 // Pickable elements are drawn in this colour and get it back after a pick.
 constexpr COLORREF kPickable = RGB(64, 64, 192);
-// The header strip's title: the largest point size, and the caption's place
-// in the middle of the strip.
-constexpr int kHeaderPoints = 14;
-constexpr short kMiddleCentre = 5;
 
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
@@ -66,62 +54,65 @@ void CStovData::Draw2D(int) {
 }
 
 void CStovData::DrawSketchHeader(graph2d::Canvas* control, double factor, const std::string& text) {
-    if (!control) return;
-    CDrawStyle style;
-    ClearGraph2D(control);
-    stov_sketch::startElementNumbers(control);
-    // An invisible line one unit high gives the strip its extent.
-    style.SetColourAndLineStyle(control, kWhite, 0);
-    DrawLine2D(control, 0, 0, 0, 1);
-    // The name as the strip's caption, centred, in points: the factor of the
-    // strip's height, at most kHeaderPoints. In the drawing's units, within
-    // the margins the control keeps free, it was about 6 pixels high. A name
-    // wider than the strip is written smaller by the control, so that it is
-    // read whole.
-    CRect client;
-    control->GetClientRect(&client);
-    const double fits = factor * client.Height() * 72.0 / 96.0;
-    const int points = client.Height() > 0 ? std::clamp(static_cast<int>(fits), 1, kHeaderPoints) : kHeaderPoints;
-    control->SetCaption(text, kMiddleCentre, static_cast<short>(points));
-    RefreshGraph2D(control);
+    stovcalc::DrawSketchHeader(control, factor, text);
+}
+
+void CStovData::DrawLauf2D(bool forDocument) {
+    for (int i = 0; i < 4; ++i)
+        if (!m_p2DGraphs[i]) return;
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    if (!flight) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    stovcalc::DrawFlightSketch2D(*flight, landing ? &*landing : nullptr, m_skizze, sketchViews(),
+                                 sketchOptions(forDocument));
+}
+
+void CStovData::DrawPode2D(bool forDocument) {
+    if (!m_p2DGraphs[0] || !m_p2DGraphs[4] || !m_p2DGraphs[5]) return;
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    if (!landing) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    stovcalc::DrawLandingSketch2D(flight ? &*flight : nullptr, *landing, m_skizze, sketchViews(),
+                                  sketchOptions(forDocument));
+}
+
+void CStovData::DrawLauf3D(bool forDocument) {
+    if (!m_p3DGraph || !m_p3DHeaderGraph) return;
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    if (!flight) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    stovcalc::DrawFlightSketch3D(*flight, landing ? &*landing : nullptr, m_skizze, sketchViews(),
+                                 sketchOptions(forDocument));
+}
+
+void CStovData::DrawPode3D(bool forDocument) {
+    if (!m_p3DGraph || !m_p3DHeaderGraph) return;
+    const std::optional<stovcalc::Landing> landing = activeSketchLanding();
+    if (!landing) {
+        DrawEmptySketches();
+        return;
+    }
+    const std::optional<stovcalc::Flight> flight = activeSketchFlight();
+    stovcalc::DrawLandingSketch3D(flight ? &*flight : nullptr, *landing, m_skizze, sketchViews(),
+                                  sketchOptions(forDocument));
 }
 
 void CStovData::DrawEmptySketches() {
-    CDrawStyle style;
-    for (graph2d::Canvas* view : m_p2DGraphs) ClearGraph2D(view);
-    ClearGraph2D(m_p3DHeaderGraph);
-    ClearGraph3D(m_p3DGraph, FALSE, TRUE, TRUE);
-
     // Each later test overrides the earlier text.
     std::string message = " ";
     if (m_lauf.empty()) message = draft("Keine Läufe definiert...");
     if (m_pode.empty()) message = draft("Keine Podeste definiert...");
     if (m_lauf.empty() && m_pode.empty()) message = draft("Keine Läufe / Podeste definiert...");
-
-    // The header strips name no member.
-    for (graph2d::Canvas* header : {m_p2DGraphs[0], m_p3DHeaderGraph})
-        if (header) header->SetCaption("", kMiddleCentre, 0);
-    graph2d::Canvas* captioned[2] = {m_p2DGraphs[1], m_p2DGraphs[4]};
-    for (graph2d::Canvas* view : captioned)
-        if (view) style.SetColourAndLineStyle(view, kBlack, 0);
-    if (m_p3DGraph) {
-        style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
-        style.SetReflective3D(m_p3DGraph, false);
-        style.SetColour3D(m_p3DGraph, kWhite, false);
-        DrawLine3D(m_p3DGraph, MakeXYZ(10, 0, 0), MakeXYZ(-10, 0, 0));
-        style.SetTextSize3D(m_p3DGraph, 4.0f, 30);
-    }
-    for (graph2d::Canvas* view : captioned)
-        if (view) view->SetCaption(message, stov_sketch::kCaptionPosition, stov_sketch::kCaptionSize);
-    if (m_p3DGraph) {
-        SetGraph3DBackground(m_p3DGraph, Graph3DBackgroundColour());
-        style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
-        style.SetTextSize3D(m_p3DGraph, 1.0f, 15);
-        DrawText3D(m_p3DGraph, MakeXYZ(0, 0, 0), message);
-    }
-    for (graph2d::Canvas* view : m_p2DGraphs) RefreshGraph2D(view);
-    RefreshGraph2D(m_p3DHeaderGraph);
-    RefreshGraph3D(m_p3DGraph);
+    stovcalc::DrawEmptySketches(sketchViews(), message);
 }
 
 void CStovData::AttachSketchMenu2D(graph2d::Canvas* control) {

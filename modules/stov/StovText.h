@@ -1,13 +1,11 @@
 #pragma once
 // The texts of the stairs module in the translation dictionaries ("QVI
-// Eingabe", "kostra_i_stov"), and the host's help-tip routine that its pages
-// hand their tip files to.
+// Eingabe", "kostra_i_stov": StovTranslate, which stands with the
+// calculation's texts because the sketches there write them too), and the
+// host's help-tip routine that its pages hand their tip files to.
 #include <string>
 #include <string_view>
 
 #include "dialogkit/ShowTip.h"
 #include "frame/ModuleText.h"
-
-// A text of the module, translated; context names the class family, e.g.
-// "StovData", "StovDlg", "StovBrand".
-std::string StovTranslate(std::string_view context, std::string_view german);
+#include "stovcalc/StovText.h"

@@ -1,5 +1,7 @@
 #include "stovcalc/StovInput.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "stovcalc/StovFields.h"
@@ -109,6 +111,8 @@ Flight readFlight(QVDOMHANDLE e) {
     f.lower = endLoad(s.lauf_u_typ, s.lauf_u_g, s.lauf_u_q, s.lauf_u_lauf, s.lauf_u_auflager);
     f.upper = endLoad(s.lauf_o_typ, s.lauf_o_g, s.lauf_o_q, s.lauf_o_lauf, s.lauf_o_auflager);
     for (const auto& [number, stored] : kFlightNumbers) f.*number = s.*stored;
+    f.belastetU = s.geom_u_c_be;
+    f.belastetO = s.geom_o_c_be;
     f.unten = {s.bewe_unten_gew_as1, s.bewe_unten_gew_as2};
     f.mitte = {s.bewe_mitte_gew_as1, s.bewe_mitte_gew_as2};
     f.oben = {s.bewe_oben_gew_as1, s.bewe_oben_gew_as2};
@@ -158,6 +162,26 @@ MaterialRef readMaterial(QVDOMHANDLE mate, const char* name) {
     return {QVDOM_GetString(e, "gruppe"), QVDOM_GetString(e, "spez")};
 }
 
+// The index of "active" in the list element, within the count (0 without members).
+int activeIndex(QVDOMHANDLE list, std::size_t count) {
+    const long index = QVDOM_GetInt(list, "active");
+    if (count == 0 || index < 0) return 0;
+    return static_cast<int>(std::min<long>(index, static_cast<long>(count) - 1));
+}
+
+// The active landing, the 3D dimension switch and the stored 3D view, as the
+// module reads them.
+void readSketchSettings(QVDOMHANDLE input, QVDOMHANDLE steu, Position& p) {
+    p.activeLanding = activeIndex(QVDOM_FindFirstChild(input, "pode"), p.landings.size());
+    p.bemassung3d = QVDOM_GetInt32WithDefault(steu, "bemassung3d", 1, 1);
+    p.perspektive3d.clear();
+    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(steu, "perspektive3d");
+    if (bytes.size() > 3) {
+        p.perspektive3d.resize(bytes.size() / sizeof(float));
+        std::memcpy(p.perspektive3d.data(), bytes.data(), p.perspektive3d.size() * sizeof(float));
+    }
+}
+
 }  // namespace
 
 const FieldRange* DeclarationOf(double Flight::*number) {
@@ -202,6 +226,7 @@ bool ReadPosition(QVDOMHANDLE root, Position& p) {
     const QVDOMHANDLE steu = QVDOM_FindFirstChild(input, "steu");
     p.skizze2dDatei = QVDOM_GetString(steu, "skizze2d_datei");
     p.skizze3dDatei = QVDOM_GetString(steu, "skizze3d_datei");
+    readSketchSettings(input, steu, p);
     return true;
 }
 

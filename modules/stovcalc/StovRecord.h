@@ -56,6 +56,7 @@ struct Flight {
     double unbelastetU = 0, lastlaengeU = 0, einspU = 0;                 // m, m, %
     double unbelastetO = 0, lastlaengeO = 0, einspO = 0;
     double lpu = 0, lpo = 0, alu = 0, alo = 0;  // m
+    double belastetU = 0, belastetO = 0;        // loaded lengths "geom_u_c_be", "geom_o_c_be" (m), for the sketch
     Chosen unten, mitte, oben;
     double asMin = 0.0;
     Fire brand;
@@ -100,6 +101,13 @@ struct Position {
     std::vector<Landing> landings;
     Cracks risseLauf, rissePode;
     std::string skizze2dDatei, skizze3dDatei;
+    // The landing being edited ("active" of "pode"), whose size the support
+    // blocks of the flights' sketches scale with, the 3D sketches' dimension
+    // switch and the stored 3D view: the report's pictures are drawn as the
+    // position shows them.
+    int activeLanding = 0;
+    int bemassung3d = 1;
+    std::vector<float> perspektive3d;
 
     // The design code the position names; Unknown for one it does not.
     DesignCode Code() const { return norm.Code(); }

@@ -59,9 +59,9 @@ std::string StovReport::Escape(const std::string& text) { return ReportTypedText
 std::string StovReport::PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
                                     const std::string& part) {
     // Patterns and names come from the document: only a plain file name in
-    // the position's folder is looked for, the member's part made as the
-    // module made it when it wrote the picture, in the place of the last "*"
-    // (one in the position's name is a character of it).
+    // the folder is made, the member's part made as the module makes it
+    // for the pictures it writes beside the position, in the place of the
+    // last "*" (one in the position's name is a character of it).
     const std::size_t star = pattern.rfind('*');
     if (pattern.empty() || star == std::string::npos) return "";
     const std::string file = pattern.substr(0, star) + prefix + SketchFileNamePart(part) + pattern.substr(star + 1);
@@ -97,7 +97,6 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
     m_failed = false;
     m_failure.clear();
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    const std::string position = QVDOM_GetCompleteFileName(doc);
     auto fail = [&] {
         // A full disk names itself, as it does for the position's save.
         m_failure = ReportNoRoomMessage(win::ToNativePath(draft.Target()));
@@ -106,7 +105,9 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
         return false;
     };
     if (!root || !draft.IsValid()) return fail();
-    m_folder = fs::path(win::ToNativePath(position)).parent_path().string();
+    // The pictures are drawn into the draft's work folder.
+    m_folder = fs::path(draft.WorkFile("skizzen")).parent_path().string();
+    m_sketches = std::make_unique<StovSketchPictures>(r.position);
 
     const ReportHeader header = PositionReportHeader(doc, Tr("Treppen (Podeste und Läufe)"), "STOV");
     m_out->SetOutputFile(draft.Path());
@@ -540,31 +541,38 @@ void StovReport::fireTable(const std::vector<const Place*>& places) {
 }
 
 void StovReport::pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& part,
-                          int s2d, int s3d) {
+                          int s2d, int s3d, const std::function<void(const std::string&, const std::string&)>& draw) {
     const Position& p = m_r->position;
-    auto one = [&](int on, const std::string& pattern, const std::string& prefix, const char* caption) {
+    // The files are named as the module names the pictures it writes beside
+    // the position; without its pattern, as it would name them for a
+    // report without a name of its own.
+    const auto file = [&](int on, const std::string& pattern, const char* ending, const std::string& prefix) {
+        if (!on) return std::string();
+        return PictureFile(m_folder, pattern.empty() ? std::string(ending) : pattern, prefix, part);
+    };
+    const std::string file2d = file(s2d, p.skizze2dDatei, "_*2D.emf", prefix2d);
+    const std::string file3d = file(s3d, p.skizze3dDatei, "_*3D.bmp", prefix3d);
+    if (s2d || s3d) draw(file2d, file3d);
+    auto one = [&](int on, const std::string& file, const char* caption) {
         if (!on) return;
-        if (pattern.empty()) {
-            text(TrF("%s: keine Bilddatei vorgegeben.", Tr(caption)));
-            return;
-        }
-        const std::string file = PictureFile(m_folder, pattern, prefix, part);
         std::error_code ec;
         if (file.empty() || !fs::is_regular_file(file, ec)) {
-            const std::string shown = file.empty() ? pattern : fs::path(file).filename().string();
+            const std::string shown = fs::path(file).filename().string();
             text(TrF("%s: Bilddatei %s nicht gefunden.", Tr(caption), Escape(shown)));
             return;
         }
         m_out->Picture(file, 1, kBildBreite, 0.0);
         text(Tr(caption));
     };
-    one(s2d, p.skizze2dDatei, prefix2d, "Systemskizze");
-    one(s3d, p.skizze3dDatei, prefix3d, "3D-Skizze");
+    one(s2d, file2d, "Systemskizze");
+    one(s3d, file3d, "3D-Skizze");
 }
 
 void StovReport::flight(const FlightResult& f, const Flight& in, const std::string& part) {
     heading(-3, TrF("Lauf %s", Escape(f.name)));
-    pictures("ls", "l", part, in.skizze2d, in.skizze3d);
+    pictures("ls", "l", part, in.skizze2d, in.skizze3d, [&](const std::string& file2d, const std::string& file3d) {
+        m_sketches->Flight(in, file2d, file3d);
+    });
     table({7.0, 3.0, 6.0}, {Tr("Eingabe"), Tr("Wert"), Tr("Einheit")});
     auto row = [&](const char* what, double v, const char* unit, int dec = 2) {
         cell(Tr(what));
@@ -621,7 +629,9 @@ void StovReport::flight(const FlightResult& f, const Flight& in, const std::stri
 
 void StovReport::landing(const LandingResult& l, const Landing& in, const std::string& part) {
     heading(-3, TrF("Podest %s", Escape(l.name)));
-    pictures("pd", "p", part, in.skizze2d, in.skizze3d);
+    pictures("pd", "p", part, in.skizze2d, in.skizze3d, [&](const std::string& file2d, const std::string& file3d) {
+        m_sketches->Landing(in, file2d, file3d);
+    });
     table({7.0, 3.0, 6.0}, {Tr("Eingabe"), Tr("Wert"), Tr("Einheit")});
     auto row = [&](const char* what, double v, const char* unit, int dec = 2) {
         cell(Tr(what));

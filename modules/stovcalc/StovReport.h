@@ -3,6 +3,8 @@
 // table, the input, every step of the calculation with its method and
 // clause, the sketch pictures and what was not computed. Written as an RTF
 // file next to the position (".rtf" in place of ".qvx").
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 class ReportDraft;
 #include "stovcalc/StovRecord.h"
+#include "stovcalc/StovSketchPictures.h"
 #include "frame/CRtfOutput.h"
 
 namespace stovcalc {
@@ -30,7 +33,8 @@ public:
     // The picture file a sketch pattern names for a member (its last "*"
     // replaced by the prefix and the member's part of the name,
     // SketchFileNameParts), in the folder; empty when the pattern would lead
-    // out of the folder.
+    // out of the folder. The report draws its pictures into files of these
+    // names in its work folder.
     static std::string PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
                                    const std::string& part);
     // Text as RTF text: backslashes and braces of user input stay text.
@@ -50,8 +54,11 @@ private:
     void crackLoadTable(const std::vector<const Place*>& places);
     void restraintTable(const std::vector<const Place*>& places);
     void fireTable(const std::vector<const Place*>& places);
-    void pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& part, int s2d,
-                  int s3d);
+    // The member's system sketch and 3D sketch as far as it asks for them
+    // (s2d, s3d), drawn by draw into the files it is handed (empty: not
+    // asked for), then taken into the report with their captions.
+    void pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& part, int s2d, int s3d,
+                  const std::function<void(const std::string&, const std::string&)>& draw);
     void closing();
 
     void heading(int level, const std::string& text);
@@ -67,7 +74,8 @@ private:
 
     CRtfOutput* m_out;
     const StovResult* m_r = nullptr;
-    std::string m_folder;
+    std::string m_folder;  // the draft's work folder
+    std::unique_ptr<StovSketchPictures> m_sketches;
     bool m_failed = false;
     std::string m_failure;
 };

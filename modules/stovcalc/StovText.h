@@ -16,3 +16,8 @@ std::string TrF(std::string_view german, const Args&... args) {
 }
 
 }  // namespace stovcalc
+
+// A text of the stairs module's input side ("QVI Eingabe", "kostra_i_stov"),
+// translated; context names the class family, e.g. "StovData", "StovDlg",
+// "StovBrand", "StovDraft" (the sketches' texts).
+std::string StovTranslate(std::string_view context, std::string_view german);

@@ -1,7 +1,7 @@
 // The calculation document: its sections in order, the variable table, the
-// sketch pictures found beside the position (BMP embedded as PNG) and the
-// missing ones named, user text kept as text, and no document at all when
-// the RTF component fails.
+// sketch pictures it draws itself (metafiles, and the 3D bitmaps embedded as
+// PNG) whatever lies beside the position, user text kept as text, and no
+// document at all when the RTF component fails.
 #include "stovcalc/StovReport.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +110,9 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
     p.skizze3dDatei = "treppe_*3D.bmp";
     const std::string position = dir.file("treppe.qvx");
     const QVDOMHANDLE doc = calctest::MakeDocument(p, position);
-    // The picture of the first flight's 3D sketch, as the module names it:
-    // the braces of "L{1}" are no letters.
+    // A file beside the position of the name the module gives the first
+    // flight's 3D sketch (the braces of "L{1}" are no letters): the report
+    // draws its own picture, 800 x 500 pixels, and does not take this one.
     dir.write("treppe_lL_1_3D.bmp", smallBmp());
     // The variable table the frame stores for the output.
     const std::string vardef = dir.write("vardef.rtf", "{\\rtf1\\ansi Variablentabelle b = 1,20 m\\par}");
@@ -140,10 +141,18 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
     const std::string flight = "heading Lauf " + escaped;
     ASSERT_TRUE(out.has(flight));
     EXPECT_GT(out.index(flight), last);
-    EXPECT_TRUE(out.has("text Systemskizze: Bilddatei treppe_lsL_1_2D.emf nicht gefunden."));
+    EXPECT_TRUE(out.has("picture treppe_lsL_1_2D.emf"));
+    EXPECT_TRUE(out.has("text Systemskizze"));
     EXPECT_TRUE(out.has("picture treppe_lL_1_3D.bmp"));
     EXPECT_TRUE(out.has("text 3D-Skizze"));
-    EXPECT_NE(report.find("\\pngblip"), std::string::npos);  // the bitmap embedded as PNG
+    EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);
+    EXPECT_NE(report.find("{\\pict\\emfblip"), std::string::npos);
+    EXPECT_NE(report.find("{\\pict\\pngblip\\picw800\\pich500"), std::string::npos);  // the bitmap embedded as PNG
+    EXPECT_EQ(report.find("\\picw2\\"), std::string::npos);
+    // The second flight asks for no picture.
+    EXPECT_EQ(std::count_if(out.calls.begin(), out.calls.end(),
+                            [](const std::string& c) { return c.rfind("picture ", 0) == 0; }),
+              2);
     EXPECT_GT(out.index("heading Lauf L2"), out.index(flight));
     for (const char* line : {"heading Lasten", "heading Schnittgrößen und Biegebemessung", "heading Auflagerkräfte",
                              "heading Querkraft", "heading Rissbreitenbegrenzung", "heading Brandschutz",

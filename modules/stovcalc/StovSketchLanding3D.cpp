@@ -15,12 +15,13 @@
 #include "sketch/Primitives.h"
 #include "sketch/sketches/Annotations.h"
 #include "helpers/Trigonometry.h"
-#include "stov/CStovData.h"
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketch.h"
+#include "stovcalc/StovSketchDrawing.h"
 
+namespace stovcalc {
 namespace {
 
-using Skizze = CStovData::StovSkizze;
+using Skizze = SketchRecord;
 
 constexpr double kDocumentTextFactor = 0.8;
 // A text's height as a share of the bodies' largest extent, which the view
@@ -244,33 +245,30 @@ void dimensionLanding(CDrawStyle& style, graph3d::Canvas* g, graph2d::Canvas* me
 
 }  // namespace
 
-void CStovData::DrawPode3D(bool forDocument) {
-    graph3d::Canvas* g = m_p3DGraph;
-    if (!g || !m_p3DHeaderGraph) return;
-    if (m_nActivePode < 0 || m_nActivePode >= static_cast<int>(m_pode.size())) {
-        DrawEmptySketches();
-        return;
-    }
-    const StovPode& pode = m_pode[static_cast<std::size_t>(m_nActivePode)];
-    BuildSketchRecord(m_skizze);
-    const Skizze& k = m_skizze;
+void DrawLandingSketch3D(const Flight* flight, const Landing& landing, SketchRecord& record, const SketchViews& views,
+                         const SketchOptions& options) {
+    graph3d::Canvas* g = views.view3D;
+    BuildSketchRecord(flight, &landing, options.scaleToFlight, record);
+    const Skizze& k = record;
     const double L = k.pl, B = k.pb, H = k.ph, s = k.std;
-    const bool dreiseitig = pode.lagerungsart == kDreiseitig;
+    const bool dreiseitig = landing.lagerungsart == kDreiseitig;
     // The bodies' largest extent: the stubs and the supports included.
     const double extent = std::max(B + s + kReach + (dreiseitig ? s / 2 : 0), L + s);
-    const double textHeight = kTextShare3D * extent * (forDocument ? kDocumentTextFactor : 1.0);
-    DrawSketchHeader(m_p3DHeaderGraph, 0.9, pode.bezeichnung);
+    const double textHeight = kTextShare3D * extent * (options.forDocument ? kDocumentTextFactor : 1.0);
+    DrawSketchHeader(views.header3D, 0.9, landing.name);
     const StubProfiles profiles = stubProfiles(s, H);
 
     CDrawStyle style;
     ClearGraph3D(g, FALSE, TRUE, TRUE);
     stov_sketch::standUpright(g);
     SetGraph3DBackground(g, Graph3DBackgroundColour());
-    AttachSketchMenu3D(g);
+    if (options.prepare3D) options.prepare3D(g);
     drawSlabAndSupports(style, g, k, dreiseitig);
     drawFlightStubs(style, g, k, profiles);
-    if (m_steu.bemassung3d != 0) dimensionLanding(style, g, m_p3DHeaderGraph, k, textHeight, dreiseitig);
+    if (options.dimensions3D) dimensionLanding(style, g, views.header3D, k, textHeight, dreiseitig);
 
     ShowAxes3D(g, TRUE, "-Y", "-Z", "X");
     RefreshGraph3D(g);
 }
+
+}  // namespace stovcalc

@@ -14,12 +14,13 @@
 #include "sketch/sketches/Annotations.h"
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
-#include "stov/CStovData.h"
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketch.h"
+#include "stovcalc/StovSketchDrawing.h"
 
+namespace stovcalc {
 namespace {
 
-using Skizze = CStovData::StovSkizze;
+using Skizze = SketchRecord;
 
 constexpr int kBlack = 0x000000;
 // The report's picture writes its texts at this share of the screen's height.
@@ -69,7 +70,7 @@ void flightLoad(CDrawStyle& style, graph3d::Canvas* g, XY a, XY b, double width,
 // degree of fixity and the two wall blocks, each extruded from the front
 // face (z = 0) to the back (z = -W).
 void drawBodies3D(CDrawStyle& style, graph3d::Canvas* g, const Skizze& k,
-                  const CStovData::StovLaufGeometrie& geometry, double W) {
+                  const FlightSketchGeometry& geometry, double W) {
     const XY* P = geometry.P;
     XYVector slab{P[0], P[1], P[2]};
     slab.insert(slab.end(), geometry.steps.begin(), geometry.steps.end());
@@ -124,17 +125,13 @@ void drawDimensionsAndFixities3D(CDrawStyle& style, graph3d::Canvas* g, graph2d:
 
 }  // namespace
 
-void CStovData::DrawLauf3D(bool forDocument) {
-    graph3d::Canvas* g = m_p3DGraph;
-    if (!g || !m_p3DHeaderGraph) return;
-    if (m_nActiveLauf < 0 || m_nActiveLauf >= static_cast<int>(m_lauf.size())) {
-        DrawEmptySketches();
-        return;
-    }
-    BuildSketchRecord(m_skizze);
-    StovLaufGeometrie geometry;
-    ComputeLaufGeometry(m_skizze, geometry);
-    const Skizze& k = m_skizze;
+void DrawFlightSketch3D(const Flight& flight, const Landing* landing, SketchRecord& record, const SketchViews& views,
+                        const SketchOptions& options) {
+    graph3d::Canvas* g = views.view3D;
+    BuildSketchRecord(&flight, landing, options.scaleToFlight, record);
+    FlightSketchGeometry geometry;
+    ComputeFlightGeometry(record, geometry);
+    const Skizze& k = record;
     const XY* P = geometry.P;
     const double W = k.lb;
     // The report's smaller texts are this drawing's only: the record keeps
@@ -142,21 +139,21 @@ void CStovData::DrawLauf3D(bool forDocument) {
     double left = P[0].x, right = P[0].x;
     for (int i = 0; i <= 23; ++i) left = std::min(left, P[i].x), right = std::max(right, P[i].x);
     const double recordHeight = std::min(k.textHeight3D, kTextShareOfLength * (right - left));
-    const double textHeight = forDocument ? recordHeight * kDocumentTextFactor : recordHeight;
-    graph2d::Canvas* measure = m_p3DHeaderGraph;
-    DrawSketchHeader(m_p3DHeaderGraph, 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
+    const double textHeight = options.forDocument ? recordHeight * kDocumentTextFactor : recordHeight;
+    graph2d::Canvas* measure = views.header3D;
+    DrawSketchHeader(views.header3D, 0.9, flight.name);
 
     CDrawStyle style;
     ClearGraph3D(g, FALSE, TRUE, TRUE);
     stov_sketch::standUpright(g);
-    AttachSketchMenu3D(g);
+    if (options.prepare3D) options.prepare3D(g);
     SetGraph3DBackground(g, Graph3DBackgroundColour());
 
     drawBodies3D(style, g, k, geometry, W);
 
     drawLoadZoneBoundaries3D(style, g, k, P, W);
 
-    if (m_steu.bemassung3d != 0) drawDimensionsAndFixities3D(style, g, measure, k, P, textHeight);
+    if (options.dimensions3D) drawDimensionsAndFixities3D(style, g, measure, k, P, textHeight);
 
     // Flight loads whatever the load switches say, in the colour set last.
     if (k.geom_u_cl != 0) flightLoad(style, g, P[57], P[58], W, k.std, k.labels[Skizze::kClUnten]);
@@ -165,3 +162,5 @@ void CStovData::DrawLauf3D(bool forDocument) {
     ShowAxes3D(g, TRUE, "X", "-Z", "Y");
     RefreshGraph3D(g);
 }
+
+}  // namespace stovcalc

@@ -11,15 +11,16 @@
 #include "sketch/sketches/Annotations.h"
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
-#include "stov/CStovData.h"
-#include "stov/StovText.h"
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketch.h"
+#include "stovcalc/StovSketchDrawing.h"
+
+namespace stovcalc {
 
 using namespace stov_sketch;
 
 namespace {
 
-using Skizze = CStovData::StovSkizze;
+using Skizze = SketchRecord;
 
 // Side-view texts in a fraction of the view height, smaller in the report.
 constexpr double kSideTextScreen = 0.1;
@@ -34,7 +35,7 @@ enum Element {
 // The side view's bodies: the flight with both landing portions and its
 // steps, the supports coloured by their degree of fixity and the walls
 // beyond them, whose outer edges are wiped.
-void drawSideBodies(CDrawStyle& style, graph2d::Canvas* v, const Skizze& k, const CStovData::StovLaufGeometrie& g) {
+void drawSideBodies(CDrawStyle& style, graph2d::Canvas* v, const Skizze& k, const FlightSketchGeometry& g) {
     const XY* P = g.P;
     // Body: both landing portions, the steps and the soffit in one polygon.
     XYVector body{P[0], P[1], P[2]};
@@ -100,7 +101,7 @@ void drawFixityLabels(CDrawStyle& style, graph2d::Canvas* v, Skizze& k, const XY
     elementText(style, v, k.upperFixityLabel, upper, kEinspOben);
 }
 
-void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeometrie& g, double f) {
+void drawSideView(graph2d::Canvas* v, Skizze& k, const FlightSketchGeometry& g, double f) {
     const XY* P = g.P;
     const double s = k.std;
     CDrawStyle style;
@@ -148,7 +149,7 @@ void drawSideView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeomet
     RefreshGraph2D(v);
 }
 
-void drawPlanView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeometrie& g) {
+void drawPlanView(graph2d::Canvas* v, Skizze& k, const FlightSketchGeometry& g) {
     const XY* R = g.R;
     const double t = k.la, lb = k.lb;
     CDrawStyle style;
@@ -206,44 +207,45 @@ void drawPlanView(graph2d::Canvas* v, Skizze& k, const CStovData::StovLaufGeomet
 
 }  // namespace
 
-void CStovData::DrawLauf2D(bool forDocument) {
-    for (int i = 0; i < 4; ++i)
-        if (!m_p2DGraphs[i]) return;
-    if (m_nActiveLauf < 0 || m_nActiveLauf >= static_cast<int>(m_lauf.size())) {
-        DrawEmptySketches();
-        return;
-    }
-    const double f = forDocument ? kSideTextDocument : kSideTextScreen;
-    BuildSketchRecord(m_skizze);
-    StovLaufGeometrie geometry;
-    ComputeLaufGeometry(m_skizze, geometry);
-    DrawSketchHeader(m_p2DGraphs[0], 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
+void DrawFlightSketch2D(const Flight& flight, const Landing* landing, SketchRecord& record, const SketchViews& views,
+                        const SketchOptions& options) {
+    graph2d::Canvas* const* v = views.views2D;
+    const auto prepare = [&options](graph2d::Canvas* view) {
+        if (options.prepare2D) options.prepare2D(view);
+    };
+    const double f = options.forDocument ? kSideTextDocument : kSideTextScreen;
+    BuildSketchRecord(&flight, landing, options.scaleToFlight, record);
+    FlightSketchGeometry geometry;
+    ComputeFlightGeometry(record, geometry);
+    DrawSketchHeader(v[0], 0.9, flight.name);
 
-    graph2d::Canvas* side = m_p2DGraphs[1];
+    graph2d::Canvas* side = v[1];
     clearView(side);
-    AttachSketchMenu2D(side);
-    drawSideView(side, m_skizze, geometry, f);
+    prepare(side);
+    drawSideView(side, record, geometry, f);
 
-    graph2d::Canvas* plan = m_p2DGraphs[2];
+    graph2d::Canvas* plan = v[2];
     ClearGraph2D(plan);
-    AttachSketchMenu2D(plan);
-    drawPlanView(plan, m_skizze, geometry);
+    prepare(plan);
+    drawPlanView(plan, record, geometry);
 
-    graph2d::Canvas* sections = m_p2DGraphs[3];
+    graph2d::Canvas* sections = v[3];
     ClearGraph2D(sections);
-    AttachSketchMenu2D(sections);
+    prepare(sections);
     SectionPair pair;
-    pair.h = m_skizze.lh;
-    pair.d = m_skizze.ld;
-    pair.stripColour = static_cast<int>(m_skizze.colours[Skizze::kLaufQuerschnitt]);
+    pair.h = record.lh;
+    pair.d = record.ld;
+    pair.stripColour = static_cast<int>(record.colours[Skizze::kLaufQuerschnitt]);
     pair.fieldBelow = false;
     pair.textFactor = 0.12;
     pair.titleFactor = 0.13;
-    pair.hLabel = m_skizze.labels[Skizze::kLh];
-    pair.dLabel = m_skizze.labels[Skizze::kLd];
+    pair.hLabel = record.labels[Skizze::kLh];
+    pair.dLabel = record.labels[Skizze::kLd];
     pair.fieldHLabel = pair.hLabel;
     pair.fieldDLabel = pair.dLabel;
     pair.hNumber = kLh;
     pair.dNumber = kLd;
-    drawSections(sections, m_skizze, pair);
+    drawSections(sections, record, pair);
 }
+
+}  // namespace stovcalc

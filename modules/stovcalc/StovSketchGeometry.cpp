@@ -3,13 +3,15 @@
 // dimension rows of the side view lie at multiples of the support width s
 // below the slab, the landing's dimension chain 3.25 s below its flight edge.
 #include <algorithm>
-#include "stov/CStovData.h"
 
+#include "stovcalc/StovSketch.h"
+
+namespace stovcalc {
 namespace {
 
 XY at(double x, double y) { return XY{x, y}; }
 
-using Skizze = CStovData::StovSkizze;
+using Skizze = SketchRecord;
 
 // Reads the record's flight (depth h, run, rise, landing portions, soffit
 // offset) and support width s; writes the side view's outline of the flight
@@ -87,7 +89,7 @@ void sideLoadBoundariesAndRows(const Skizze& k, XY* P) {
 // Reads the record's steps (count, tread, riser) and the outline's P[2];
 // writes the side view's steps (nosing, then the end of the tread) and the
 // riser and tread dimensions at the middle step, P[44] to P[47].
-void sideSteps(const Skizze& k, CStovData::StovLaufGeometrie& g) {
+void sideSteps(const Skizze& k, FlightSketchGeometry& g) {
     const double h = k.lh, s = k.std, t = k.la, r = k.ls;
     const int n = k.stepCount;
     XY* P = g.P;
@@ -136,7 +138,7 @@ void sideLandingRowAndLoads(const Skizze& k, XY* P) {
 // Reads the record's flight (length, width, run, part lengths, steps) and
 // support width; writes the plan, R[0] to R[35], with the flight between
 // y = 0 and y = -lb, and its step lines.
-void planView(const Skizze& k, CStovData::StovLaufGeometrie& g) {
+void planView(const Skizze& k, FlightSketchGeometry& g) {
     const double s = k.std, L = k.run, t = k.la;
     const int n = k.stepCount;
     XY* R = g.R;
@@ -185,12 +187,7 @@ void planView(const Skizze& k, CStovData::StovLaufGeometrie& g) {
 
 }  // namespace
 
-CStovData::StovLaufGeometrie::StovLaufGeometrie() {
-    steps.clear();
-    planSteps.clear();
-}
-
-void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
+void ComputeFlightGeometry(SketchRecord k, FlightSketchGeometry& g) {
     sideOutlineAndSupports(k, g.P);
     sideLoadBoundariesAndRows(k, g.P);
     sideSteps(k, g);
@@ -198,7 +195,7 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     planView(k, g);
 }
 
-void CStovData::ComputePodeGeometry(StovSkizze k, StovPodeGeometrie& g) {
+void ComputeLandingGeometry(SketchRecord k, LandingSketchGeometry& g) {
     const double s = k.std, pl = k.pl, pb = k.pb, pbt = k.pbt, par = k.par;
     XY* Q = g.Q;
     Q[0] = at(0, 0);
@@ -239,3 +236,5 @@ void CStovData::ComputePodeGeometry(StovSkizze k, StovPodeGeometrie& g) {
     Q[38] = at(pl + 5 * s / 2, -pb);
     Q[39] = at(pl + 5 * s / 2, 0);
 }
+
+}  // namespace stovcalc

@@ -1,6 +1,6 @@
 // The shared pieces of the stairs sketches: lines, dimensions, titles and
 // the sections "Stützung" and "Feld".
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketchDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "graphscene/Canvas3D.h"
 #include "sketch/Primitives.h"
 #include "sketch/sketches/Annotations.h"
-#include "stov/StovText.h"
+#include "stovcalc/StovText.h"
 
 namespace stov_sketch {
 
@@ -181,7 +181,7 @@ void drawSectionDimensions(CDrawStyle& style, graph2d::Canvas* v, const SectionP
 }
 
 // The title above both sections and each section's name centred over it.
-void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const CStovData::StovSkizze& k,
+void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const stovcalc::SketchRecord& k,
                        const SectionPoints& p, double u) {
     XY c1, c2;
     style.ZoomToFit(v, c1, c2, true);
@@ -201,7 +201,7 @@ void drawSectionTitles(CDrawStyle& style, graph2d::Canvas* v, const CStovData::S
 
 }  // namespace
 
-void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPair& s) {
+void drawSections(graph2d::Canvas* v, stovcalc::SketchRecord& k, const SectionPair& s) {
     const double h = s.h, u = h * kThird;
     CDrawStyle style;
     startElementNumbers(v);
@@ -223,3 +223,71 @@ void drawSections(graph2d::Canvas* v, CStovData::StovSkizze& k, const SectionPai
 }
 
 }  // namespace stov_sketch
+
+namespace stovcalc {
+
+namespace {
+// The header strip's title: the largest point size, and the caption's place
+// in the middle of the strip.
+constexpr int kHeaderPoints = 14;
+constexpr short kMiddleCentre = 5;
+}  // namespace
+
+void DrawSketchHeader(graph2d::Canvas* view, double factor, const std::string& text) {
+    if (!view) return;
+    CDrawStyle style;
+    ClearGraph2D(view);
+    stov_sketch::startElementNumbers(view);
+    // An invisible line one unit high gives the strip its extent.
+    style.SetColourAndLineStyle(view, stov_sketch::kWhite, 0);
+    DrawLine2D(view, 0, 0, 0, 1);
+    // The name as the strip's caption, centred, in points: the factor of the
+    // strip's height, at most kHeaderPoints. In the drawing's units, within
+    // the margins the control keeps free, it was about 6 pixels high. A name
+    // wider than the strip is written smaller by the control, so that it is
+    // read whole.
+    CRect client;
+    view->GetClientRect(&client);
+    const double fits = factor * client.Height() * 72.0 / 96.0;
+    const int points = client.Height() > 0 ? std::clamp(static_cast<int>(fits), 1, kHeaderPoints) : kHeaderPoints;
+    view->SetCaption(text, kMiddleCentre, static_cast<short>(points));
+    RefreshGraph2D(view);
+}
+
+void DrawEmptySketches(const SketchViews& views, const std::string& message) {
+    graph2d::Canvas* const(&views2D)[6] = views.views2D;
+    graph2d::Canvas* const header3D = views.header3D;
+    graph3d::Canvas* const view3D = views.view3D;
+    CDrawStyle style;
+    for (graph2d::Canvas* view : views2D) ClearGraph2D(view);
+    ClearGraph2D(header3D);
+    ClearGraph3D(view3D, FALSE, TRUE, TRUE);
+
+    // The header strips name no member.
+    for (graph2d::Canvas* header : {views2D[0], header3D})
+        if (header) header->SetCaption("", kMiddleCentre, 0);
+    graph2d::Canvas* captioned[2] = {views2D[1], views2D[4]};
+    for (graph2d::Canvas* view : captioned)
+        if (view) style.SetColourAndLineStyle(view, stov_sketch::kBlack, 0);
+    if (view3D) {
+        style.SetColourAndLineStyle3D(view3D, stov_sketch::kBlack, 0);
+        style.SetReflective3D(view3D, false);
+        style.SetColour3D(view3D, stov_sketch::kWhite, false);
+        DrawLine3D(view3D, MakeXYZ(10, 0, 0), MakeXYZ(-10, 0, 0));
+        style.SetTextSize3D(view3D, 4.0f, 30);
+    }
+    for (graph2d::Canvas* view : captioned)
+        if (view) view->SetCaption(message, stov_sketch::kCaptionPosition, stov_sketch::kCaptionSize);
+    if (view3D) {
+        SetGraph3DBackground(view3D, Graph3DBackgroundColour());
+        style.SetColourAndLineStyle3D(view3D, stov_sketch::kBlack, 0);
+        style.SetTextSize3D(view3D, 1.0f, 15);
+        DrawText3D(view3D, MakeXYZ(0, 0, 0), message);
+    }
+    for (graph2d::Canvas* view : views2D) RefreshGraph2D(view);
+    RefreshGraph2D(header3D);
+    RefreshGraph3D(view3D);
+}
+
+
+}  // namespace stovcalc

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sketch/CDrawStyle.h"
-#include "stov/CStovData.h"
+#include "stovcalc/StovSketch.h"
 
 namespace stov_sketch {
 
@@ -65,6 +65,6 @@ struct SectionPair {
     int hNumber = 0, dNumber = 0;
 };
 // Draws into a cleared view and refreshes it; the record takes the text and title heights.
-void drawSections(graph2d::Canvas* view, CStovData::StovSkizze& record, const SectionPair& pair);
+void drawSections(graph2d::Canvas* view, stovcalc::SketchRecord& record, const SectionPair& pair);
 
 }  // namespace stov_sketch

@@ -7,21 +7,23 @@
 #include "graphscene/Canvas2D.h"
 #include "sketch/Primitives.h"
 #include "sketch/sketches/Annotations.h"
-#include "stov/CStovData.h"
-#include "stov/StovSketchDrawing.h"
+#include "stovcalc/StovSketch.h"
+#include "stovcalc/StovSketchDrawing.h"
+
+namespace stovcalc {
 
 using namespace stov_sketch;
 
 namespace {
 
-using Skizze = CStovData::StovSkizze;
+using Skizze = SketchRecord;
 
 // Element numbers of the landing sketch.
 enum Element { kPbt = 40, kPar = 41, kPl = 42, kPb = 43, kPh = 44, kPd = 45 };
 // "lagerungsart" of a landing supported on three sides.
 constexpr int kDreiseitig = 1;
 
-void drawPlan(graph2d::Canvas* v, Skizze& k, const CStovData::StovPodeGeometrie& g, int lagerungsart) {
+void drawPlan(graph2d::Canvas* v, Skizze& k, const LandingSketchGeometry& g, int lagerungsart) {
     const XY* Q = g.Q;
     CDrawStyle style;
     startElementNumbers(v);
@@ -77,36 +79,37 @@ void drawPlan(graph2d::Canvas* v, Skizze& k, const CStovData::StovPodeGeometrie&
 
 }  // namespace
 
-void CStovData::DrawPode2D(bool) {
-    if (!m_p2DGraphs[0] || !m_p2DGraphs[4] || !m_p2DGraphs[5]) return;
-    if (m_nActivePode < 0 || m_nActivePode >= static_cast<int>(m_pode.size())) {
-        DrawEmptySketches();
-        return;
-    }
-    const StovPode& pode = m_pode[static_cast<std::size_t>(m_nActivePode)];
-    BuildSketchRecord(m_skizze);
-    StovPodeGeometrie geometry;
-    ComputePodeGeometry(m_skizze, geometry);
-    DrawSketchHeader(m_p2DGraphs[0], 0.9, pode.bezeichnung);
+void DrawLandingSketch2D(const Flight* flight, const Landing& landing, SketchRecord& record, const SketchViews& views,
+                         const SketchOptions& options) {
+    graph2d::Canvas* const* v = views.views2D;
+    const auto prepare = [&options](graph2d::Canvas* view) {
+        if (options.prepare2D) options.prepare2D(view);
+    };
+    BuildSketchRecord(flight, &landing, options.scaleToFlight, record);
+    LandingSketchGeometry geometry;
+    ComputeLandingGeometry(record, geometry);
+    DrawSketchHeader(v[0], 0.9, landing.name);
 
-    graph2d::Canvas* plan = m_p2DGraphs[4];
+    graph2d::Canvas* plan = v[4];
     clearView(plan);
-    AttachSketchMenu2D(plan);
-    drawPlan(plan, m_skizze, geometry, pode.lagerungsart);
+    prepare(plan);
+    drawPlan(plan, record, geometry, landing.lagerungsart);
 
-    graph2d::Canvas* sections = m_p2DGraphs[5];
+    graph2d::Canvas* sections = v[5];
     ClearGraph2D(sections);
-    AttachSketchMenu2D(sections);
+    prepare(sections);
     SectionPair pair;
-    pair.h = m_skizze.ph;
-    pair.d = m_skizze.pd;
-    pair.stripColour = static_cast<int>(m_skizze.colours[Skizze::kPodestQuerschnitt]);
+    pair.h = record.ph;
+    pair.d = record.pd;
+    pair.stripColour = static_cast<int>(record.colours[Skizze::kPodestQuerschnitt]);
     pair.fieldBelow = true;
     pair.textFactor = 0.05;
     pair.titleFactor = 0.06;
-    pair.hLabel = pair.fieldHLabel = m_skizze.labels[Skizze::kPh];
-    pair.dLabel = pair.fieldDLabel = m_skizze.labels[Skizze::kPd];
+    pair.hLabel = pair.fieldHLabel = record.labels[Skizze::kPh];
+    pair.dLabel = pair.fieldDLabel = record.labels[Skizze::kPd];
     pair.hNumber = kPh;
     pair.dNumber = kPd;
-    drawSections(sections, m_skizze, pair);
+    drawSections(sections, record, pair);
 }
+
+}  // namespace stovcalc
