@@ -41,6 +41,20 @@ enum TBeamDimension { kHpl, kHvl, kHs, kBpl, kBvl, kBsl, kBs, kBsr, kBvr, kBpr, 
 // The kind a section is drawn as (any kind without a sketch of its own as rectangle).
 int SketchKind(int querschnitt);
 
+// Draws the section through the sketch's routine of its kind (TBeam, Circle,
+// Ring, Plate, Rectangle), as the 2D and the 3D sketch both do; false when
+// the routine could not draw it.
+template <class Sketch>
+bool DrawSectionOfKind(Sketch& sketch, int kind) {
+    switch (kind) {
+        case RovaInput::kPlattenbalken: return sketch.TBeam();
+        case RovaInput::kKreis: return sketch.Circle();
+        case RovaInput::kKreisring: return sketch.Ring();
+        case RovaInput::kPlatte: return sketch.Plate();
+        default: return sketch.Rectangle();
+    }
+}
+
 // Gives a position without any open-dimension names the names of its kind
 // and an edge-value list of the kind's size (as every sketch does): the
 // rectangle and the plate "Höhe", "Breite" and 4 values, the circle

@@ -263,15 +263,7 @@ bool RovaDrawSketch2D(const RovaInput& in, const RovaViewState& view, graph2d::C
     if (in.m_Flaebem == 0) canvas.ShowAxes(1, 1, "Y", 0, "Z");
     Sketch sketch{in, view.m_nInteraktion == kRovaEdgePicking, canvas};
     const int kind = SketchKind(in.m_Querschnitt);
-    bool drawn = false;
-    switch (kind) {
-        case RovaInput::kPlattenbalken: drawn = sketch.TBeam(); break;
-        case RovaInput::kKreis: drawn = sketch.Circle(); break;
-        case RovaInput::kKreisring: drawn = sketch.Ring(); break;
-        case RovaInput::kPlatte: drawn = sketch.Plate(); break;
-        default: drawn = sketch.Rectangle(); break;
-    }
-    if (!drawn) return false;
+    if (!DrawSectionOfKind(sketch, kind)) return false;
     // A plate is reinforced by its layers, drawn with it; edge bars a
     // plate's record still holds from a section it was (in centimetres, at
     // the section's edges) are not the plate's and are not drawn.

@@ -374,15 +374,7 @@ bool RovaDrawSketch3D(const RovaInput& in, const RovaKeptInput& kept, const Rova
     canvas.SetBackground(kWhite);
     Sketch3D sketch{in, kept, view, canvas};
     const int kind = SketchKind(in.m_Querschnitt);
-    bool drawn = false;
-    switch (kind) {
-        case RovaInput::kPlattenbalken: drawn = sketch.TBeam(); break;
-        case RovaInput::kKreis: drawn = sketch.Circle(); break;
-        case RovaInput::kKreisring: drawn = sketch.Ring(); break;
-        case RovaInput::kPlatte: drawn = sketch.Plate(); break;
-        default: drawn = sketch.Rectangle(); break;
-    }
-    if (!drawn) return false;
+    if (!DrawSectionOfKind(sketch, kind)) return false;
     // A plate's layers are drawn with it; edge bars its record may still
     // hold (in centimetres round a section's edges) would stand as a rod
     // seventy times the plate's unit element beside it.
