@@ -25,9 +25,9 @@ CDlgPexaPreview::~CDlgPexaPreview() { ForgetLinks(); }
 
 void CDlgPexaPreview::ForgetLinks() {
     if (!m_pData) return;
-    PexaCalcRecord& r = *m_pData->m_pRecord;
-    if (r.vorschau.pGraph2D == &m_view2D) r.vorschau.pGraph2D = nullptr;
-    if (r.vorschau.pGraph3D == &m_view3D) r.vorschau.pGraph3D = nullptr;
+    PexaVorschau& v = m_pData->m_vorschau;
+    if (v.pGraph2D == &m_view2D) v.pGraph2D = nullptr;
+    if (v.pGraph3D == &m_view3D) v.pGraph3D = nullptr;
     if (m_pData->m_pPreview == this) m_pData->m_pPreview = nullptr;
     m_pData = nullptr;
 }
@@ -37,8 +37,8 @@ void CDlgPexaPreview::Link(CPexaData* data) {
     m_pData = data;
     if (!data) return;
     data->m_pPreview = this;
-    if (m_view2D.m_hWnd) data->m_pRecord->vorschau.pGraph2D = &m_view2D;
-    if (m_view3D.m_hWnd) data->m_pRecord->vorschau.pGraph3D = &m_view3D;
+    if (m_view2D.m_hWnd) data->m_vorschau.pGraph2D = &m_view2D;
+    if (m_view3D.m_hWnd) data->m_vorschau.pGraph3D = &m_view3D;
 }
 
 void CDlgPexaPreview::OnPagesMade() {

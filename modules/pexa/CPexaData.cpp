@@ -28,9 +28,9 @@ std::vector<CPexaData*>& lebende() {
 // it: the record must never lead a later drawing (a report's) into it.
 void vergesseGrafik(HWND fenster) {
     for (CPexaData* d : lebende()) {
-        PexaCalcRecord& r = d->m_record;
-        if (r.vorschau.pGraph2D && r.vorschau.pGraph2D->m_hWnd == fenster) r.vorschau.pGraph2D = nullptr;
-        if (r.vorschau.pGraph3D && r.vorschau.pGraph3D->m_hWnd == fenster) r.vorschau.pGraph3D = nullptr;
+        PexaVorschau& v = d->m_vorschau;
+        if (v.pGraph2D && v.pGraph2D->m_hWnd == fenster) v.pGraph2D = nullptr;
+        if (v.pGraph3D && v.pGraph3D->m_hWnd == fenster) v.pGraph3D = nullptr;
     }
 }
 
@@ -199,25 +199,25 @@ void CPexaData::Redraw(int flag) {
     Draw3D(flag);
 }
 
-PexaSketchSurfaces PexaPreviewSurfaces(const PexaCalcRecord& r, HDC hdc) {
+PexaSketchSurfaces PexaPreviewSurfaces(const PexaVorschau& controls, HDC hdc) {
     PexaSketchSurfaces on;
     on.hdc = hdc;
-    on.view2D = r.vorschau.pGraph2D;
-    on.view3D = r.vorschau.pGraph3D;
-    if (CQuorvis2D* view2D = r.vorschau.pGraph2D) on.setUp2D = [view2D](graph2d::Canvas&) { view2D->SetPickMode(0); };
+    on.view2D = controls.pGraph2D;
+    on.view3D = controls.pGraph3D;
+    if (CQuorvis2D* view2D = controls.pGraph2D) on.setUp2D = [view2D](graph2d::Canvas&) { view2D->SetPickMode(0); };
     return on;
 }
 
 // Either operation draws the sketch on both of the preview's controls that are there.
 void CPexaData::Draw2D(int) {
-    if (m_record.vorschau.pGraph2D)
-        DrawPunchingSketch(m_record.ein, m_record.erg, PexaPreviewSurfaces(m_record), 0, 0, kSketchArea, kSketchArea,
+    if (m_vorschau.pGraph2D)
+        DrawPunchingSketch(m_record.ein, m_record.erg, PexaPreviewSurfaces(m_vorschau), 0, 0, kSketchArea, kSketchArea,
                            kSketchMargin, kSketchWhole);
 }
 
 void CPexaData::Draw3D(int) {
-    if (m_record.vorschau.pGraph3D)
-        DrawPunchingSketch(m_record.ein, m_record.erg, PexaPreviewSurfaces(m_record), 0, 0, kSketchArea, kSketchArea,
+    if (m_vorschau.pGraph3D)
+        DrawPunchingSketch(m_record.ein, m_record.erg, PexaPreviewSurfaces(m_vorschau), 0, 0, kSketchArea, kSketchArea,
                            kSketchMargin, kSketchWhole);
 }
 

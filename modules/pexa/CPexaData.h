@@ -20,8 +20,17 @@
 #include "pexacalc/PexaRecord.h"
 #include "pexacalc/PexaSketch.h"
 
+class CQuorvis2D;
+class CQuorvis3D;
 class ModuleMainDialog;
 class ModulePreviewDialog;
+
+// The preview's graph controls the sketch draws into (not owned; either may
+// be missing).
+struct PexaVorschau {
+    CQuorvis2D* pGraph2D = nullptr;
+    CQuorvis3D* pGraph3D = nullptr;
+};
 
 class CPexaData : public CBaseData {
 public:
@@ -68,6 +77,7 @@ public:
     std::string m_anmerkungen[kAnmerkungen];  // one per tab of the main dialog
     PexaCalcRecord m_record;
     PexaCalcRecord* m_pRecord = &m_record;
+    PexaVorschau m_vorschau;  // the preview's graph controls the sketch draws into
     ModuleMainDialog* m_pMainDlg = nullptr;     // the main dialog; not owned
     ModulePreviewDialog* m_pPreview = nullptr;  // the preview; not owned
     // What the last reading found that the calculation cannot take; emptied by Reset.
@@ -92,9 +102,9 @@ private:
     void noteReadFaults(QVDOMHANDLE system);
 };
 
-// The surfaces the preview draws the sketch on: the graph controls the record
-// names, the 2D one taking no picks, and the device context when given.
-PexaSketchSurfaces PexaPreviewSurfaces(const PexaCalcRecord& r, HDC hdc = nullptr);
+// The surfaces the preview draws the sketch on: the graph controls named, the
+// 2D one taking no picks, and the device context when given.
+PexaSketchSurfaces PexaPreviewSurfaces(const PexaVorschau& controls, HDC hdc = nullptr);
 
 // The teller of what the calculation says outside a calculation routine (the
 // sketch's perimeters, the up-to-date results): a message box with OK.

@@ -16,8 +16,6 @@
 
 class CQVIParser;
 struct FieldRange;
-class CQuorvis2D;
-class CQuorvis3D;
 
 // Design codes of the record's `Norm` (stored as the kernel's numbers).
 inline constexpr DesignCode kPexaDin1045 = DesignCode::Din1045;
@@ -256,21 +254,13 @@ struct PexaErgebnis {
     bool kopfMeldungGezeigt = false;
 };
 
-// What the preview needs: its graph controls the sketch draws into (not owned).
-struct PexaVorschau {
-    // The preview's graph controls the sketch draws into (not owned).
-    CQuorvis2D* pGraph2D = nullptr;
-    CQuorvis3D* pGraph3D = nullptr;
-};
-
-// One position's record in its three parts: the input (`ein`) the pages and
-// the document fill, the results (`erg`) the calculation writes, and the
-// preview's graph controls (`vorschau`). The calculation's steps read the
-// input as const and write only the results.
+// One position's record in its two parts: the input (`ein`) the pages and
+// the document fill and the results (`erg`) the calculation writes. The
+// calculation's steps read the input as const and write only the results;
+// the preview's graph controls are the data object's (CPexaData.h).
 struct PexaCalcRecord {
     PexaEingabe ein;
     PexaErgebnis erg;
-    PexaVorschau vorschau;
 
     // The reset values of the input (those with a row in PexaFields.h: the
     // row's value of a new record), no load case and no opening.

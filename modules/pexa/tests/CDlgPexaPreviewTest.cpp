@@ -65,8 +65,8 @@ TEST_F(Preview, EitherSideMayGoFirst) {
         auto data = std::make_unique<CPexaData>();
         auto preview = Open(*data);
         EXPECT_EQ(data->m_pPreview, preview.get());
-        EXPECT_EQ(data->m_pRecord->vorschau.pGraph2D, &preview->m_view2D);
-        EXPECT_EQ(data->m_pRecord->vorschau.pGraph3D, &preview->m_view3D);
+        EXPECT_EQ(data->m_vorschau.pGraph2D, &preview->m_view2D);
+        EXPECT_EQ(data->m_vorschau.pGraph3D, &preview->m_view3D);
         data.reset();
         EXPECT_EQ(preview->m_pData, nullptr);
         SelectTab(*preview, CDlgPexaPreview::kTabOutput);  // no data object to ask
@@ -77,8 +77,8 @@ TEST_F(Preview, EitherSideMayGoFirst) {
         auto preview = Open(data);
         preview->DestroyWindow();
         EXPECT_EQ(data.m_pPreview, nullptr);
-        EXPECT_EQ(data.m_pRecord->vorschau.pGraph2D, nullptr);
-        EXPECT_EQ(data.m_pRecord->vorschau.pGraph3D, nullptr);
+        EXPECT_EQ(data.m_vorschau.pGraph2D, nullptr);
+        EXPECT_EQ(data.m_vorschau.pGraph3D, nullptr);
         preview.reset();
         data.Redraw(0);
         EXPECT_EQ(data.m_pPreview, nullptr);

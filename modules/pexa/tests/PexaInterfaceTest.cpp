@@ -88,7 +88,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_TRUE(preview->IsWindowVisible());
     EXPECT_EQ(preview->m_pData, &data);
     EXPECT_EQ(data.m_pPreview, preview);
-    EXPECT_EQ(r.vorschau.pGraph2D, &preview->m_view2D);
+    EXPECT_EQ(data.m_vorschau.pGraph2D, &preview->m_view2D);
     preview->MoveWindow(1100, 0, 400, 400);  // beside the dialog, as the host places it
 
     // Without a selected tab an annotation is neither stored nor read.

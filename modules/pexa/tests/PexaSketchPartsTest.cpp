@@ -26,7 +26,7 @@ class PexaSketchParts : public ::testing::Test {
 protected:
     void SetUp() override {
         Basis(r);
-        t.Attach(r);
+        t.Attach();
         DrawScale = 1.2f;
         t.Clear();
     }
@@ -281,7 +281,7 @@ TEST_F(PexaSketchParts, CentreCross) {
 // 0.2 x Round(3 x 5 / 1.2) = 2.6, in the colour set before, with a closed
 // black outline of 37 points.
 TEST_F(PexaSketchParts, ReinforcementDisc) {
-    DrawReinforcementDisc3D(r, r.vorschau.pGraph3D, 125, 125, 100);
+    DrawReinforcementDisc3D(r, t.vorschau.pGraph3D, 125, 125, 100);
     const Calls& g = t.Calls3D();
     ASSERT_EQ(g.size(), 3u);
     EXPECT_EQ(g[0].rfind("DrawPolygon(36, [225 125 2.6 223.481 142.365 2.6 ", 0), 0u) << g[0];

@@ -114,7 +114,7 @@ TEST(PexaSketchPerimeter, SectorClosesThroughTheCentre) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    t.Attach(r);
+    t.Attach();
     DrawScale = 1.0f;
     r.erg.RsArt = 0;
     r.erg.RsX[0] = 50.0 * std::cos(deg(-18.0)), r.erg.RsY[0] = 50.0 * std::sin(deg(-18.0));  // (47.55, -15.45)
@@ -143,7 +143,7 @@ TEST(PexaSketchPerimeter, FullCircleHasItsStartAnd360Points) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    t.Attach(r, false, false);
+    t.Attach(false, false);
     DrawScale = 1.0f;
     r.erg.RsArt = 0;
     r.erg.RsX[0] = 30.0, r.erg.RsY[0] = 0.0, r.erg.RsX[1] = 0.0, r.erg.RsY[1] = 360.0, r.erg.RsX[2] = 0.0,
@@ -165,7 +165,7 @@ TEST(PexaSketchPerimeter, OuterPerimeterShowsOnlyItsCountedSegments) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    t.Attach(r);
+    t.Attach();
     DrawScale = 1.0f;
     r.erg.RsArt = 1, r.erg.RsAnzTeile = 4;
     r.erg.RsTeilAktiv[0] = 1, r.erg.RsTeilAktiv[1] = r.erg.RsTeilAktiv[2] = r.erg.RsTeilAktiv[3] = 0;
@@ -208,7 +208,7 @@ TEST(PexaSketchPerimeter, PolygonArcsRiseThroughTheirQuadrants) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    t.Attach(r, false, false);
+    t.Attach(false, false);
     DrawScale = 1.0f;
     r.erg.RsArt = 2;
     const double x[5] = {40, 40, 0, -40, -40}, y[5] = {-20, 0, 40, 0, -20};
@@ -231,7 +231,7 @@ TEST(PexaSketchPerimeter, SiaArea) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    t.Attach(r);
+    t.Attach();
     DrawScale = 1.0f;
     r.erg.RsAnzSia = 3;
     r.erg.RsSiaX[0] = 24, r.erg.RsSiaY[0] = 18, r.erg.RsSiaX[1] = 10, r.erg.RsSiaY[1] = 18, r.erg.RsSiaX[2] = 24,
@@ -309,7 +309,7 @@ TEST(PexaSketchPerimeter, TheShadedAreaLeavesOutTheShadowOfAnOpening) {
     Targets t;
     PexaCalcRecord r;
     Basis(r, kFallRechteckInnen, kPexaEc2);
-    t.Attach(r);
+    t.Attach();
     DrawScale = 1.0f;
     r.ein.Plattendicke = 25.0, r.ein.cx = r.ein.cy = 3.75, r.ein.Breite = r.ein.Dicke = 40.0, r.ein.Rb = r.ein.Rd = 0.0;
     RechneRundschnitt(r, 0.0, 2.0, 0);

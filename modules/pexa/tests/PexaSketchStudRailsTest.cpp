@@ -38,7 +38,7 @@ protected:
         r.ein.IbTyp = 3;
         r.erg.ls = 30.0;
         r.ein.Dicke = 40.0, r.ein.Breite = 40.0;
-        t.Attach(r, true, false);
+        t.Attach(true, false);
         DrawScale = 1.0f;
     }
     PexaCalcRecord r;
@@ -196,10 +196,10 @@ TEST_F(PexaSketchStudRails, OpenPositionsFollowTheDrawnEdge) {
 TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
     PexaCalcRecord b;
     Basis(b);
-    t.Attach(b, false, true);
+    t.Attach(false, true);
     DrawScale = 1.2f;
     t.Clear();
-    DrawStudRail3D(b, b.vorschau.pGraph3D, 0, 0, 60, 0, 0.0);
+    DrawStudRail3D(b, t.vorschau.pGraph3D, 0, 0, 60, 0, 0.0);
     const auto& g = t.Calls3D();
     ASSERT_EQ(g.size(), 2u + 2u + 9u);
     EXPECT_EQ(g[0], "SetColor(0xFF0000, 0, \"Arial\", 15, 0)");
@@ -215,12 +215,12 @@ TEST_F(PexaSketchStudRails, RailWithStudsIn3D) {
     // as the floor slab's is drawn.
     b.ein.Typ = 1;
     t.Clear();
-    DrawStudRail3D(b, b.vorschau.pGraph3D, 0, 0, 60, 0, 0.0);
+    DrawStudRail3D(b, t.vorschau.pGraph3D, 0, 0, 60, 0, 0.0);
     EXPECT_EQ(t.Calls3D()[4], "ExtrudeProfile([10 0 1.6], [10 0 2.52], 1, 2, 0)");
     // Every rail of the sketch gets its 3D rail.
     b.ein.Typ = 0, b.ein.IbTyp = 3, b.erg.ls = 30.0, b.ein.Dicke = 40.0, b.ein.Breite = 40.0;
     t.Clear();
-    DrawStudRails(b, PexaPreviewSurfaces(b), 125, 125, 40, 40);
+    DrawStudRails(b, PexaPreviewSurfaces(t.vorschau), 125, 125, 40, 40);
     EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(4, "), 8);
     EXPECT_EQ(Count(t.Calls3D(), "ExtrudeProfile("), 8 * 9);
 }

@@ -44,9 +44,9 @@ Targets::Targets() {
     Clear();
 }
 
-void Targets::Attach(PexaCalcRecord& r, bool with2D, bool with3D) {
-    r.vorschau.pGraph2D = with2D ? &view2D : nullptr;
-    r.vorschau.pGraph3D = with3D ? &view3D : nullptr;
+void Targets::Attach(PexaVorschau& controls, bool with2D, bool with3D) {
+    controls.pGraph2D = with2D ? &view2D : nullptr;
+    controls.pGraph3D = with3D ? &view3D : nullptr;
 }
 
 void Targets::Clear() {

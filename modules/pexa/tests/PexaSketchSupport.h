@@ -27,11 +27,13 @@ void Kopf(PexaCalcRecord& r, bool voute = false);
 class Targets {
 public:
     Targets();
-    // Names the two controls in the record (either may be left out).
-    void Attach(PexaCalcRecord& r, bool with2D = true, bool with3D = true);
+    // Names the two controls as the preview's (either may be left out): the
+    // fixture's own, or a data object's.
+    void Attach(bool with2D = true, bool with3D = true) { Attach(vorschau, with2D, with3D); }
+    void Attach(PexaVorschau& controls, bool with2D = true, bool with3D = true);
     HDC Dc() { return m_dc.GetSafeHdc(); }
-    // The device context and the controls the record names, as the preview hands them.
-    PexaSketchSurfaces On(const PexaCalcRecord& r) { return PexaPreviewSurfaces(r, Dc()); }
+    // The device context and the controls named, as the preview hands them.
+    PexaSketchSurfaces On(const PexaCalcRecord&) { return PexaPreviewSurfaces(vorschau, Dc()); }
     // Empties the three logs and the controls.
     void Clear();
     // The whole sketch in the preview's area (250, margin 10) or the report's (240, margin 5).
@@ -50,6 +52,7 @@ public:
 
     CQuorvis2D view2D;
     CQuorvis3D view3D;
+    PexaVorschau vorschau;  // the controls Attach() named
 
 private:
     class CHost : public CWnd {};

@@ -103,7 +103,7 @@ TEST(PexaSketch, ScaleAndSlabDiscFollowDmAndTheHead) {
         PexaCalcRecord r;
         Basis(r);
         if (c.kopf) Kopf(r);
-        t.Attach(r);
+        t.Attach();
         const Logs l = drawn(r, t);
         EXPECT_FLOAT_EQ(DrawScale, c.scale);
         EXPECT_TRUE(Has(l.g2, "DrawArc(125, 125, 233, 125, 233, 125)"));  // slab disc, R = 108
@@ -171,7 +171,7 @@ TEST(PexaSketch, DiscAndPerimetersStayOnTheSlab) {
         SCOPED_TRACE(c.name);
         PexaCalcRecord r;
         c.setUp(r);
-        t.Attach(r);
+        t.Attach();
         const Logs l = drawn(r, t);
         EXPECT_NEAR(DrawScale, c.scale, 1e-4);
         const std::string disc = "DrawArc(125, 125, " + std::to_string(125 + c.disc) + ", 125, " +
@@ -202,7 +202,7 @@ TEST(PexaSketch, ControlsArePreparedAndRefreshed) {
     Targets t;
     PexaCalcRecord r;
     Basis(r);
-    t.Attach(r);
+    t.Attach();
     const Logs l = drawn(r, t);
     ASSERT_GE(l.g2.size(), 5u);
     EXPECT_EQ(l.g2[0], "Clear()");
@@ -217,8 +217,8 @@ TEST(PexaSketch, ControlsArePreparedAndRefreshed) {
     EXPECT_EQ(l.g3[2], "SetColor(0x7A7A7A, 0, \"Arial\", 15, 0)");
     EXPECT_EQ(l.g3.back(), "Refresh()");
     // Without a control only the device context is drawn.
-    r.vorschau.pGraph2D = nullptr;
-    r.vorschau.pGraph3D = nullptr;
+    t.vorschau.pGraph2D = nullptr;
+    t.vorschau.pGraph3D = nullptr;
     const Logs alone = drawn(r, t);
     EXPECT_TRUE(alone.g2.empty());
     EXPECT_TRUE(alone.g3.empty());
@@ -235,7 +235,7 @@ TEST(PexaSketch, SceneCanvasesReceiveThePreviewsDrawing) {
     r.ein.IbTyp = 3, r.erg.ls = 30.0, r.erg.lReihe[kPexaReihen - 1] = 60.0;
     r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 40.0, r.ein.Daus[0] = 25.0, r.ein.Xaus[0] = -80.0,
     r.ein.Yaus[0] = 20.0;
-    t.Attach(r);
+    t.Attach();
     const Logs preview = drawn(r, t);
     ASSERT_TRUE(Has(preview.g2, "SetPickMode(0)"));
 
@@ -272,7 +272,7 @@ TEST(PexaSketch, BaseSlabCarriesItsColumnAndKeepsThePlan) {
             r.erg.ls = 40.0;
             r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 20.0, r.ein.Daus[0] = 10.0, r.ein.Xaus[0] = -80.0,
             r.ein.Yaus[0] = 50.0;
-            t.Attach(r);
+            t.Attach();
             const Logs decke = drawn(r, t);
             r.ein.Typ = 1;
             const Logs boden = drawn(r, t);
@@ -301,7 +301,7 @@ TEST(PexaSketch, BaseSlabCarriesItsColumnAndKeepsThePlan) {
     PexaCalcRecord r;
     Basis(r, kFallRechteckInnen);
     r.ein.Typ = 1;
-    t.Attach(r);
+    t.Attach();
     const Logs l = drawn(r, t);
     std::vector<std::vector<double>> boxes;
     for (const std::string& c : l.g3)
@@ -348,7 +348,7 @@ TEST(PexaSketch, ColumnAndHeadByCase) {
         PexaCalcRecord r;
         Basis(r, c.fall);
         if (c.kopf) Kopf(r, c.kopf == 2);
-        t.Attach(r);
+        t.Attach();
         const Logs l = drawn(r, t);
         for (const std::string& call : c.calls2D) EXPECT_TRUE(Has(l.g2, call)) << call;
         for (const std::string& call : c.calls3D) EXPECT_TRUE(Has(l.g3, call)) << call;
@@ -364,7 +364,7 @@ TEST(PexaSketch, WallsAreLightGreenInThePictureAndRedInThePreview) {
         SCOPED_TRACE(fall);
         PexaCalcRecord r;
         Basis(r, fall);
-        t.Attach(r);
+        t.Attach();
         const Logs l = drawn(r, t);
         // Both start at the column's top left corner, (125 - 20, 125 - 20); the L has 6 corners, the wall 4.
         const std::string wall = "polygon pen=solid,1.00,#000000 brush=solid,#6FFF6F (105.00,105.00)";
@@ -398,7 +398,7 @@ TEST(PexaSketch, DesignCodeMarks) {
         SCOPED_TRACE(KernelCodeOf(c.norm));
         PexaCalcRecord r;
         Basis(r, c.fall, c.norm);
-        t.Attach(r);
+        t.Attach();
         const Logs l = drawn(r, t);
         EXPECT_EQ(Has(l.g2, "DrawArc(125, 125, 171, 125, 171, 125)"), c.dinKreis);
         EXPECT_EQ(Count(l.g2, "SetPen(0x323232, 0, 0, 0)") == 1, c.siaFlaeche);
@@ -437,7 +437,7 @@ TEST(PexaSketch, ShadowRaysOfOpenings) {
         Basis(r, c.fall, c.norm);
         r.ein.AnzAus = 1, r.ein.Typaus[0] = c.typ, r.ein.Baus[0] = c.b, r.ein.Daus[0] = c.d, r.ein.Xaus[0] = c.x,
         r.ein.Yaus[0] = c.y;
-        t.Attach(r);
+        t.Attach();
         const Logs l = drawn(r, t);
         int rays = 0;
         for (const std::string& call : l.g2) rays += call.rfind("DrawLine(125, 125, ", 0) == 0;
@@ -464,7 +464,7 @@ TEST(PexaSketch, RectangleShadowSpansItsNearCorners) {
     Basis(r);
     r.ein.AnzAus = 1, r.ein.Typaus[0] = 0, r.ein.Baus[0] = 30.0, r.ein.Daus[0] = 30.0, r.ein.Xaus[0] = 55.0,
     r.ein.Yaus[0] = 0.0;
-    t.Attach(r);
+    t.Attach();
     const Logs l = drawn(r, t);
     // The opening: 55 / 1.2 = 45.8 -> 46, half sides 15 / 1.2 = 12.5 -> 13.
     EXPECT_TRUE(Has(l.g2, "DrawRectangle(158, 112, 184, 138)"));
@@ -485,7 +485,7 @@ TEST(PexaSketch, CentreIndexOutsideTheTableDrawsTheWholeSketch) {
     PexaCalcRecord r;
     Basis(r);
     r.ein.AnzAus = 1, r.ein.Typaus[0] = 1, r.ein.Baus[0] = 24.0, r.ein.Xaus[0] = 60.0, r.ein.Yaus[0] = 0.0;
-    t.Attach(r);
+    t.Attach();
     const Logs ganz = drawn(r, t);
     for (int index : {100, -5, 1000}) {
         SCOPED_TRACE(index);
@@ -518,7 +518,7 @@ TEST(PexaSketch, DefaultsOfAFreshPositionStayOutOfTheRecord) {
     Targets t;
     CPexaData d;
     d.Reset();
-    t.Attach(d.m_record);
+    t.Attach(d.m_vorschau);
     const std::string before = compact(d.m_record);
     t.Clear();
     d.Draw2D(0);
@@ -564,7 +564,7 @@ TEST(PexaSketch, AColumnIsDrawnAsEnteredOrWithItsDefault) {
         d.m_record.erg.dm = c.dm;
         d.m_record.ein.Dicke = c.dicke;
         d.m_record.ein.Breite = c.breite;
-        t.Attach(d.m_record);
+        t.Attach(d.m_vorschau);
         t.Clear();
         d.Draw2D(0);
         EXPECT_NEAR(DrawScale, 264.0 / 230.0, 1e-6);
@@ -593,7 +593,7 @@ TEST(PexaSketch, DrawingLeavesACalculatedRecordAsItWas) {
     Kopf(r, true);
     r.erg.dm = 31.5, r.erg.lReihe[kPexaReihen - 1] = 70.0, r.erg.RsArt = 2, r.erg.RsX[0] = 12.0, r.ein.Verstaerkung = 1,
     r.ein.KopfHoehe = 0.0;
-    t.Attach(r);
+    t.Attach();
     const std::string before = compact(r);
     t.Clear();
     t.Draw(r);
@@ -617,18 +617,18 @@ TEST(PexaSketch, DestroyedControlsLeaveTheRecord) {
     auto view3D = std::make_unique<CQuorvis3D>();
     ASSERT_TRUE(view2D->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 250), preview.get(), 1));
     ASSERT_TRUE(view3D->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(300, 0, 550, 250), preview.get(), 2));
-    d.m_record.vorschau.pGraph2D = view2D.get();
+    d.m_vorschau.pGraph2D = view2D.get();
     d.Draw2D(0);
     EXPECT_EQ(view2D->GetControl()->RefreshCount(), 1);
     // Once both are named, either operation draws both.
-    d.m_record.vorschau.pGraph3D = view3D.get();
+    d.m_vorschau.pGraph3D = view3D.get();
     d.Draw3D(0);
     EXPECT_EQ(view2D->GetControl()->RefreshCount(), 2);
     EXPECT_EQ(Count(view3D->GetControl()->Calls(), "Refresh()"), 1);
     // The preview goes, its controls with it.
     preview->DestroyWindow();
-    EXPECT_EQ(d.m_record.vorschau.pGraph2D, nullptr);
-    EXPECT_EQ(d.m_record.vorschau.pGraph3D, nullptr);
+    EXPECT_EQ(d.m_vorschau.pGraph2D, nullptr);
+    EXPECT_EQ(d.m_vorschau.pGraph3D, nullptr);
     view2D.reset();
     view3D.reset();
     preview.reset();
@@ -692,7 +692,7 @@ TEST(PexaSketch, ReviewScenes) {
         Targets t;
         PexaCalcRecord r;
         s.setUp(r);
-        t.Attach(r);
+        t.Attach();
         t.Clear();
         t.Draw(r);
         EXPECT_TRUE(MatchesGolden(t.AllLogs(), std::string(KOSTRA_TEST_DATA) + "/sketch_" + s.name + ".txt"));
@@ -768,7 +768,7 @@ TEST(PexaSketch, Texts3DStandAtWhatTheyMeasure) {
         Targets t;
         PexaCalcRecord r;
         c.setUp(r);
-        t.Attach(r);
+        t.Attach();
         t.Clear();
         t.Draw(r);
         const std::vector<Text3DAt> texts = texts3D(t.Calls3D());
