@@ -131,13 +131,15 @@ void CRovaDlgLastenGrid::InitRow(int row) {
     SetComboItems(row, 2, groups);
     SetComboIndex(row, 2, 0);
     SetCellType(row, 3, kText);
-    static const char* const kKeys[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
+    // The value columns' fields in column order, as GridLasten::Werte lists them.
+    using G = RovaInput::GridLasten;
+    static constexpr CDouble G::*kFields[] = {&G::N, &G::Vy, &G::Vz, &G::Mt, &G::My, &G::Mz, &G::myy, &G::mxy};
     for (int c = kFirstValue; c < kCols; ++c) {
         SetCellType(row, c, kCDouble);
         SetCellFormat(row, c, "%lf", BeamFormat(c), 1.0);
         SetCellCDouble(row, c, CDouble(0.0, parser));
         SetTextAt(row, c, "");
-        SetCellRange(row, c, *RovaLoadRowFields().DeclarationOf(kKeys[c - kFirstValue]), "");
+        SetCellRange(row, c, *RovaLoadRowFields().DeclarationOf(kFields[c - kFirstValue]), "");
     }
     SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->rec.ein.m_GridLastdaten.size()) + 1 : row);
     // A new load starts in a load case of its own, the next number after the
