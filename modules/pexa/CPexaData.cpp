@@ -18,14 +18,14 @@
 namespace {
 
 // The live data objects of the library, so that a graph control that goes
-// is forgotten by every record naming it.
+// is forgotten by every data object naming it.
 std::vector<CPexaData*>& lebende() {
     static std::vector<CPexaData*> objekte;
     return objekte;
 }
 
-// A graph control whose window is destroyed leaves every record that names
-// it: the record must never lead a later drawing (a report's) into it.
+// A graph control whose window is destroyed leaves every data object that
+// names it: no later drawing may go into it.
 void vergesseGrafik(HWND fenster) {
     for (CPexaData* d : lebende()) {
         PexaVorschau& v = d->m_vorschau;

@@ -8,8 +8,9 @@
 // routine, given the object), so the results land in its record.
 //
 // Draw2D and Draw3D draw the punching sketch (pexacalc/PexaSketch.h) into the
-// graph controls the record names (the preview's); a control whose window is destroyed leaves
-// every record at once, so nothing draws into it afterwards. Redraw takes
+// preview's graph controls the data object names (`m_vorschau`); a control
+// whose window is destroyed leaves every data object at once, so nothing
+// draws into it afterwards. Redraw takes
 // the main dialog's pages into the record first (a data object without main
 // dialog draws only).
 #include <string>
@@ -53,8 +54,8 @@ public:
     void WriteData(QVDOMHANDLE doc) override;
     void Reset() override;
     void Redraw(int flag) override;
-    // The sketch in the area 250 x 250 with margin 10, when the record names
-    // the 2D (3D) control; every control the record names is drawn.
+    // The sketch in the area 250 x 250 with margin 10, when `m_vorschau`
+    // names the 2D (3D) control; every control it names is drawn.
     void Draw2D(int flag) override;
     void Draw3D(int flag) override;
     // The results of a position whose stored calculation is up to date (the

@@ -131,6 +131,8 @@ void CPexaSysGrid::InitCaseRows(int fall) {
             continue;
         }
         ModuleSetNumberFormats<PexaEingabe>(*this, cells, row);
+        // A refusal names the value as the row does ("Stützendurchmesser").
+        SetCellField(row, 1, translate("CPexaSysGrid", d.label));
     }
     ModuleShowNumbers<PexaEingabe>(*this, cells, r.ein);
     for (const Cell& c : cells) {
@@ -220,6 +222,7 @@ void CPexaSysGridKopf::InitCase(int fall) {
         }
         // Format, unit and range as the field declares them.
         ModuleSetNumberFormats<PexaEingabe>(*this, kopfCells(fall), row);
+        SetCellField(row, 1, translate("CPexaSysGridKopf", kKopfLabels[row]));
         if (!inner) {
             WriteCellCDouble(row, 1, CDouble(0.0), TRUE);
             SetCellText(row, 1, "");

@@ -256,8 +256,11 @@ struct PexaErgebnis {
 
 // One position's record in its two parts: the input (`ein`) the pages and
 // the document fill and the results (`erg`) the calculation writes. The
-// calculation's steps read the input as const and write only the results;
-// the preview's graph controls are the data object's (CPexaData.h).
+// calculation's steps read the input as const and write the results; three
+// write back into the input, each saying why: the assumed bars (Asx, Asy),
+// a column head without height switched off (Verstaerkung) and the stud-rail
+// pattern the next load case reads (Bolbild). The preview's graph controls
+// are the data object's (CPexaData.h).
 struct PexaCalcRecord {
     PexaEingabe ein;
     PexaErgebnis erg;

@@ -21,7 +21,7 @@ bool PexaWriteSketchPicture(const PexaCalcRecord& r, const std::string& file);
 // The same for the stored outline table.
 bool PexaWriteOutlinePicture(const std::string& file);
 
-// The sketch drawn into the report's work folder for the report's settings:
+// The sketch drawn into the file in the report's work folder:
 // the picture's file, or "" (no file left) when it cannot be made.
 std::string PexaDrawReportSketch(const PexaCalcRecord& r, const std::string& file);
 // The sketch, or the stored outline table, as a free picture; left out with

@@ -10,6 +10,7 @@
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSchubPara.h"
 #include "rova/CRovaPreviewDlg.h"
+#include "rovacalc/RovaSketch.h"
 #include "win/CButton.h"
 #include "win/CStatic.h"
 #include "system/FormatText.h"
@@ -283,7 +284,7 @@ void CRovaDlgSystem::OnEdgeReinforcement() {
             return;
         }
     if (d.m_pPreviewDlg) d.m_pPreviewDlg->ShowPlanForPicking();
-    d.rec.view.m_nInteraktion = 2;
+    d.rec.view.m_nInteraktion = kRovaEdgePicking;
     d.Draw2D(0);
     if (d.m_pGraph2D) {
         d.m_pGraph2D->SetCaption(T("Bitte Kante per Mausklick auswählen"), 8, 20);

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "draw/CGdiObject.h"
-#include "lingora/lingora.h"
+#include "rovacalc/RovaText.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaKernelInput.h"
 
 namespace {
 
 std::string T(std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
+    return RovaTranslate("CRovaData", german);
 }
 
 // The angle step of the 2D circle outlines (pi / 10, as a decimal).

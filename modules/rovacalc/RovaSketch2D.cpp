@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "helpers/DrawColours.h"
-#include "lingora/lingora.h"
+#include "rovacalc/RovaText.h"
 #include "rovacalc/RovaSectionOutline.h"
 #include "rovacalc/RovaSketch.h"
 
 namespace {
 
 std::string T(std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
+    return RovaTranslate("CRovaData", german);
 }
 
 // Colour-table entries of the sketches and the fixed colours.
@@ -283,7 +283,7 @@ bool RovaKeepSketchOutline(RovaRecord& rec) {
     rec.kept.m_xs = o.xs;
     rec.kept.m_ys = o.ys;
     const int first = FirstEdgeValue(o.kind);
-    if (picking && first >= 0)
+    if (picking && first >= 0 && rec.ein.m_Liniendaten.size() >= static_cast<std::size_t>(first) + o.edges.size())
         for (std::size_t a = 0; a < o.edges.size(); ++a)
             rec.ein.m_Liniendaten[static_cast<std::size_t>(first) + a] = o.edges[a];
     return true;

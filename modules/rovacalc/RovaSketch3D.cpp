@@ -10,14 +10,14 @@
 #include <numbers>
 
 #include "helpers/DrawColours.h"
-#include "lingora/lingora.h"
+#include "rovacalc/RovaText.h"
 #include "rovacalc/RovaSectionOutline.h"
 #include "rovacalc/RovaSketch.h"
 
 namespace {
 
 std::string T(std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
+    return RovaTranslate("CRovaData", german);
 }
 
 constexpr int kSectionColour = 5;

@@ -257,8 +257,6 @@ public:
     void DrawLauf2D(bool forDocument);
     // Plan and sections of the active landing; forDocument changes nothing.
     void DrawPode2D(bool forDocument);
-    // The name centred in the header strip, at factor x the view height.
-    void DrawSketchHeader(graph2d::Canvas* control, double factor, const std::string& text);
     // Every view cleared, "Keine Läufe definiert..." and the like as caption
     // and 3D text (a blank when both lists hold records).
     void DrawEmptySketches();

@@ -53,10 +53,6 @@ void CStovData::Draw2D(int) {
         DrawLauf2D(false);
 }
 
-void CStovData::DrawSketchHeader(graph2d::Canvas* control, double factor, const std::string& text) {
-    stovcalc::DrawSketchHeader(control, factor, text);
-}
-
 void CStovData::DrawLauf2D(bool forDocument) {
     for (int i = 0; i < 4; ++i)
         if (!m_p2DGraphs[i]) return;

@@ -1,5 +1,6 @@
 #include "stovcalc/StovSketchPictures.h"
 
+#include <iterator>
 #include <utility>
 
 #include "graphscene/Canvas2D.h"
@@ -38,7 +39,7 @@ void StovSketchPictures::write(const std::string& file, const std::function<void
 const SketchViews& StovSketchPictures::views() {
     if (!m_offScreen) {
         m_offScreen = std::make_unique<COffScreenSketches>(kViews2D, kBildBreite, kBildHoehe);
-        for (int i = 0; i < 6; ++i) m_views.views2D[i] = m_offScreen->View2D(i);
+        for (int i = 0; i < static_cast<int>(std::size(m_views.views2D)); ++i) m_views.views2D[i] = m_offScreen->View2D(i);
         m_views.header3D = m_offScreen->View2D(kHeader3D);
         m_views.view3D = m_offScreen->View3D();
         m_offScreen->RestoreView3D(m_position.perspektive3d);

@@ -92,6 +92,9 @@ TEST_F(SystemPage, ColumnCaseKeepsTheSlabValues) {
     ASSERT_EQ(page.m_sysGrid.GetRowCount(), 6);
     EXPECT_EQ(page.m_sysGrid.GetCellText(1, 0), "Stützendurchmesser");
     EXPECT_EQ(page.m_sysGrid.GetCellCDouble(1, 1).GetValue(), 30.0);
+    // A refused value is named as the row names it for the case.
+    EXPECT_EQ(page.m_sysGrid.CheckTypedValue(1, 1, "-1").rfind("Stützendurchmesser: \"-1\"", 0), 0u)
+        << page.m_sysGrid.CheckTypedValue(1, 1, "-1");
     EXPECT_EQ(R().ein.Breite.GetValue(), 30.0);
     EXPECT_EQ(R().ein.Plattendicke.GetValue(), 25.0);
     EXPECT_EQ(R().ein.cx.GetValue(), 4.0);
