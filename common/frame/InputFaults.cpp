@@ -1,5 +1,7 @@
 #include "frame/InputFaults.h"
 
+#include <cstring>
+
 #include "frame/ModuleText.h"
 
 namespace {
@@ -88,3 +90,10 @@ void InputFaults::OutOfPlace(QVDOMHANDLE element, std::string_view key, long pla
 }
 
 void InputFaults::Add(std::string line) { m_lines.push_back(std::move(line)); }
+
+std::vector<float> ReadFloatRecords(QVDOMHANDLE element, const char* key) {
+    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(element, key);
+    std::vector<float> values(bytes.size() / sizeof(float));
+    if (!values.empty()) std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
+    return values;
+}

@@ -19,6 +19,11 @@
 // ("input\system\Rissdaten"); the root's own name for the root.
 std::string ElementPath(QVDOMHANDLE element);
 
+// The floats the key stores as binary data (the preview's stored 3D view,
+// "perspektive3d"), whole 4-byte records only; none when less than one is
+// stored. A partial record is what InputFaults::PartialRecord names.
+std::vector<float> ReadFloatRecords(QVDOMHANDLE element, const char* key);
+
 // True when the element holds a value under the key: the attribute's text
 // is more than blanks, or a formula is stored beside it (a child of the
 // key's name whose "exp" is more than blanks).

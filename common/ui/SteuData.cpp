@@ -1,6 +1,6 @@
 #include "ui/SteuData.h"
 
-#include <cstring>
+#include "frame/InputFaults.h"
 
 namespace {
 
@@ -136,12 +136,7 @@ void SteuData::ReadData(QVDOMHANDLE input) {
     lastfall = QVDOM_GetInt32(e, "lastfall");
     bLastfall3 = QVDOM_GetInt32WithDefault(e, "bLastfall3", 1, 1);
 
-    perspektive3d.clear();
-    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(e, "perspektive3d");
-    if (bytes.size() > 3) {
-        perspektive3d.resize(bytes.size() / sizeof(float));
-        std::memcpy(perspektive3d.data(), bytes.data(), perspektive3d.size() * sizeof(float));
-    }
+    perspektive3d = ReadFloatRecords(e, "perspektive3d");
 
     readInts(e, *this, kDisplayFields);
     schriftgrad2d = QVDOM_GetDoubleWithDefault(e, "schriftgrad2d", 1.0, 0);

@@ -1,10 +1,10 @@
 #include "bralcalc/BralInput.h"
 
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "frame/InputFaults.h"
 #include "frame/InputRange.h"
 #include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
@@ -129,11 +129,7 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     in.schriftgrad3d = QVDOM_GetDoubleWithDefault(steu, "schriftgrad3d", 1.0, 0);
     in.bemassung3d = QVDOM_GetInt32WithDefault(steu, "bemassung3d", 1);
     // The view as the preview stored it, read as the preview reads it.
-    const std::vector<unsigned char> view = QVDOM_GetBinDataVector(steu, "perspektive3d");
-    if (view.size() > 3) {
-        in.perspektive3d.resize(view.size() / sizeof(float));
-        std::memcpy(in.perspektive3d.data(), view.data(), in.perspektive3d.size() * sizeof(float));
-    }
+    in.perspektive3d = ReadFloatRecords(steu, "perspektive3d");
     return in;
 }
 

@@ -1,9 +1,9 @@
 #include "stovcalc/StovInput.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
+#include "frame/InputFaults.h"
 #include "stovcalc/StovFields.h"
 
 namespace stovcalc {
@@ -174,12 +174,7 @@ int activeIndex(QVDOMHANDLE list, std::size_t count) {
 void readSketchSettings(QVDOMHANDLE input, QVDOMHANDLE steu, Position& p) {
     p.activeLanding = activeIndex(QVDOM_FindFirstChild(input, "pode"), p.landings.size());
     p.bemassung3d = QVDOM_GetInt32WithDefault(steu, "bemassung3d", 1, 1);
-    p.perspektive3d.clear();
-    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(steu, "perspektive3d");
-    if (bytes.size() > 3) {
-        p.perspektive3d.resize(bytes.size() / sizeof(float));
-        std::memcpy(p.perspektive3d.data(), bytes.data(), p.perspektive3d.size() * sizeof(float));
-    }
+    p.perspektive3d = ReadFloatRecords(steu, "perspektive3d");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -70,4 +72,25 @@ TEST(InputFaults, OneNamesAnElementGivenMoreThanOnce) {
     EXPECT_EQ(ChildCount(d.system, "Rissdaten"), 3);
     EXPECT_EQ(ChildCount(d.input, "Einwirkungen"), 0);
     EXPECT_EQ(ChildCount(0, "Rissdaten"), 0);
+}
+
+// The stored 3D view: whole floats read back as written; a record cut short
+// is not read (the reading's PartialRecord names it), nor is one of under 4 bytes.
+TEST(InputFaults, FloatRecordsReadWholeRecordsOnly) {
+    Doc d;
+    const float view[3] = {1.5f, -20.0f, 0.25f};
+    QVDOM_SetBinData(d.system, "perspektive3d", sizeof(view), view);
+    EXPECT_EQ(ReadFloatRecords(d.system, "perspektive3d"), (std::vector<float>{1.5f, -20.0f, 0.25f}));
+
+    unsigned char cut[13] = {};
+    std::memcpy(cut, view, sizeof(view));
+    QVDOM_SetBinData(d.system, "perspektive3d", sizeof(cut), cut);
+    EXPECT_EQ(ReadFloatRecords(d.system, "perspektive3d"), (std::vector<float>{1.5f, -20.0f, 0.25f}));
+    InputFaults f;
+    f.PartialRecord(d.system, "perspektive3d", sizeof(float));
+    EXPECT_EQ(f.Lines().size(), 1u);
+
+    QVDOM_SetBinData(d.system, "perspektive3d", 3, cut);
+    EXPECT_TRUE(ReadFloatRecords(d.system, "perspektive3d").empty());
+    EXPECT_TRUE(ReadFloatRecords(d.system, "absent").empty());
 }
