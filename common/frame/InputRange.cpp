@@ -35,6 +35,14 @@ std::string IndexOutOfRange(std::string_view field, long value, long min, long m
     return TranslateFormat(kTexts, "%s %ld liegt nicht zwischen %ld und %ld.", std::string(field), value, min, max);
 }
 
+std::string TooSmallForItsBars(std::string_view dimension, double value, std::string_view what, double need,
+                               std::string_view unit) {
+    if (value > need) return {};
+    return TranslateFormat(kTexts, "Der Querschnitt ist zu klein für seine Bewehrung: %s = %s ist nicht größer als %s = %s.",
+                           std::string(dimension), withUnit(RangeNumberText(value), unit), std::string(what),
+                           withUnit(RangeNumberText(need), unit));
+}
+
 const FieldRange* FindField(std::span<const FieldRange> table, std::string_view element, std::string_view key) {
     for (const FieldRange& f : table)
         if (element == f.element && key == f.key) return &f;

@@ -20,6 +20,15 @@ std::string IndexOutOfRange(std::string_view field, long value, long min, long m
 // decimal sign, an exponent only where needed (1e+160).
 std::string RangeNumberText(double value);
 
+// A member whose bars do not lie inside its concrete (covers and bars
+// larger than the dimension, or an effective depth that is not positive):
+// "Der Querschnitt ist zu klein für seine Bewehrung: <dimension> = <value>
+// <unit> ist nicht größer als <what> = <need> <unit>."; empty when value >
+// need. The caller names the dimension as its field does and says what the
+// needed room is made of ("Betondeckung oben + Betondeckung unten").
+std::string TooSmallForItsBars(std::string_view dimension, double value, std::string_view what, double need,
+                               std::string_view unit);
+
 // The field of a module's table stored under that element and key; null
 // when the table has none.
 const FieldRange* FindField(std::span<const FieldRange> table, std::string_view element, std::string_view key);

@@ -80,3 +80,16 @@ TEST(InputRange, ZeroForNoneIsTakenAndNothingBetweenItAndTheLeastValue) {
     EXPECT_EQ(FieldOutOfRange(width, "Breite", -4.9e-324),
               "Breite = -5e-324 m liegt nicht zwischen 0.01 und 100 m.");
 }
+
+// A plate typed 0,2 cm thick (meant 0.20 m) beside covers of 3 and 4 cm has no
+// room for its bars; at 20 cm it has. Equal room is no room either: the bars
+// would have no concrete around them.
+TEST(InputRange, AMemberTooSmallForItsBarsIsNamedWithWhatDoesNotFit) {
+    EXPECT_EQ(TooSmallForItsBars("Höhe h", 0.2, "Betondeckung oben + Betondeckung unten", 7.0, "cm"),
+              "Der Querschnitt ist zu klein für seine Bewehrung: Höhe h = 0.2 cm ist nicht größer als "
+              "Betondeckung oben + Betondeckung unten = 7 cm.");
+    EXPECT_EQ(TooSmallForItsBars("Höhe h", 7.0, "Betondeckung oben + Betondeckung unten", 7.0, "cm"),
+              "Der Querschnitt ist zu klein für seine Bewehrung: Höhe h = 7 cm ist nicht größer als "
+              "Betondeckung oben + Betondeckung unten = 7 cm.");
+    EXPECT_EQ(TooSmallForItsBars("Höhe h", 20.0, "Betondeckung oben + Betondeckung unten", 7.0, "cm"), "");
+}
