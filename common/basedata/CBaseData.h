@@ -10,10 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calcdoc/CuVEXSubData.h"
@@ -184,14 +186,16 @@ public:
     // when nothing is written. What "input" held before: a module whose every
     // key under "input" comes from its record (the corbel, the stairs) has it
     // emptied first (Input::Fresh), so that no key it no longer writes stays
-    // behind to be read again; a module that keeps in place what it does not
-    // write over (the cross-section refuses to write over two "system"
-    // elements and names them; the punching and watertight modules rewrite
-    // their "system" whole and leave the rest) writes into it as it stands
-    // (Input::AsItStands). Either way the stored file of a position opened
-    // and saved is the file as it was.
+    // behind to be read again; what neither the frame nor the module writes
+    // (the module names its elements: an attribute or element of another
+    // program or version) is kept, after the frame's. A module that keeps in
+    // place what it does not write over (the cross-section refuses to write
+    // over two "system" elements and names them; the punching and watertight
+    // modules rewrite their "system" whole and leave the rest) writes into it
+    // as it stands (Input::AsItStands). Either way the stored file of a
+    // position opened and saved is the file as it was.
     enum class Input { Fresh, AsItStands };
-    QVDOMHANDLE WriteFrame(QVDOMHANDLE doc, Input input);
+    QVDOMHANDLE WriteFrame(QVDOMHANDLE doc, Input input, std::initializer_list<std::string_view> moduleElements = {});
     virtual void Reset();
     virtual void Redraw(int) {}
     virtual void Draw2D(int) {}

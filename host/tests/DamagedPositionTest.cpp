@@ -222,9 +222,9 @@ const Damage kDamages[] = {
      "PODE gewählte Bewehrung mx,Rand as1 = 1e-300 cm²/m ist weder 0 noch zwischen 0.01 und 1000 cm²/m in \"P1\""},
     // A creep coefficient stored as the ratio 1e308 is infinite in per
     // mille: it was calculated and saved as "inf", which the next
-    // calculation refused.
+    // calculation refused. It is named as the file has it.
     {"FlightCreepOf1e308", "stov/treppenhaus.qvx", "beton_lauf", "epsL", "1e308",
-     "LAUF Endkriechzahl = inf ‰ liegt nicht zwischen 0 und 10 ‰"},
+     "LAUF Endkriechzahl = 1e308 · 1000 ‰ (als Verhältnis gespeichert) liegt nicht zwischen 0 und 10 ‰"},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }

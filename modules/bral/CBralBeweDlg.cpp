@@ -1,6 +1,7 @@
 #include "bral/CBralBeweDlg.h"
 
 #include "bral/BralText.h"
+#include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "dialogkit/ModuleGridCells.h"
 #include "win/DialogBuilder.h"
@@ -33,9 +34,11 @@ const char* const kLabels[6][2] = {
 void registerTemplate() {
     if (win::FindDialogTemplate(CBralBeweDlg::IDD)) return;
     using C = CBralBeweDlg;
-    win::DialogBuilder::Page(240, 154)
+    // Wider than the four columns' texts need: the label column holds
+    // "unteres Zugband in der Ausklinkung" beside three columns of areas.
+    win::DialogBuilder::Page(290, 154)
         .Controls({
-            win::Control("", C::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 24, 226, 123),
+            win::Control("", C::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 24, 276, 123),
             win::LText("Verbundbereich", IDC_STATIC, 13, 10, 51, 8),
             win::EditText(C::kVerbundbereich, 69, 8, 22, 14),
         })
@@ -47,28 +50,44 @@ void registerTemplate() {
 IMPLEMENT_DYNAMIC(CBralBeweGrid, CQVIGridCtrlBral)
 
 void CBralBeweGrid::InitGrid() {
-    Init(7, 3, 1, 1);
+    Init(7, 4, 1, 1);
     SetCellTextCentered(0, 0, translate("Bezeichnung").c_str());
     SetCellTextCentered(0, 1, translate("Durchmesser").c_str());
     SetCellTextCentered(0, 2, translate("gewählt: As").c_str());
-    SetColumnWidthPercent(0, 55);
-    SetColumnWidthPercent(1, 23);
-    SetColumnWidthPercent(2, 22);
+    SetCellTextCentered(0, kRequiredColumn, translate("erforderlich: As").c_str());
+    SetColumnWidthPercent(0, 43);
+    SetColumnWidthPercent(1, 18);
+    SetColumnWidthPercent(2, 19);
+    SetColumnWidthPercent(kRequiredColumn, 20);
     AdjustLayout();
 }
 
 void CBralBeweGrid::InitRow(int row) {
     if (row < 1 || row > 6) return;
     ModuleSetNumberFormats<Bewe>(*this, kCells, row);
+    // What the calculation requires is its value, never an input.
+    SetCellType(row, kRequiredColumn, kText);
+    SetCellReadOnly(row, kRequiredColumn, TRUE);
     AdjustLayout();
+}
+
+// The areas the input as it stands requires.
+void CBralBeweGrid::showRequired() {
+    const std::array<std::optional<double>, 6> required = m_pData->RequiredAreas();
+    for (int row = 1; row <= 6; ++row) {
+        const std::optional<double>& area = required[static_cast<std::size_t>(row - 1)];
+        SetCellText(row, kRequiredColumn, area ? ::FormatDouble(*area, 2) + " cm\xC2\xB2" : std::string());
+    }
 }
 
 void CBralBeweGrid::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
-    if (save)
+    if (save) {
         ModuleSaveNumbers<Bewe>(*this, kCells, m_pData->bewe, false);
-    else
+    } else {
         ModuleShowNumbers<Bewe>(*this, kCells, m_pData->bewe);
+        showRequired();
+    }
     const int variant = m_pData->geom.mitkonsole == 1 ? 0 : 1;
     for (int row = 1; row <= 6; ++row) SetCellTextCentered(row, 0, translate(kLabels[row - 1][variant]).c_str());
     SetCellTextCentered(0, 0, translate(variant == 0 ? "Konsole" : "Balken").c_str());

@@ -1,18 +1,25 @@
 #pragma once
 // "Bewehrung" (page 6575 of the corbel main dialog): for six kinds of
-// reinforcement the bar diameter and the area chosen, and the bond zone.
+// reinforcement the bar diameter and the area chosen, beside the area the
+// last calculation requires, and the bond zone.
 // The rows keep their keys in both variants; only their labels and the
 // title of the label column follow the variant (corbel or beam end).
 #include "bral/CDlgBaseBral.h"
 
-// The grid (22062): rows 1 to 6, diameter (mm) and chosen area (cm²).
+// The grid (22062): rows 1 to 6, diameter (mm) and chosen area (cm²),
+// and read-only the area the last calculation requires (cm²).
 class CBralBeweGrid : public CQVIGridCtrlBral {
     DECLARE_DYNAMIC(CBralBeweGrid)
 public:
+    static constexpr int kRequiredColumn = 3;
     void InitGrid() override;
     void InitRow(int row) override;
-    // The twelve numbers in the direction, then the labels of the variant.
+    // The twelve numbers in the direction (shown: with the required areas),
+    // then the labels of the variant.
     void ExchangeData(BOOL save) override;
+
+private:
+    void showRequired();
 };
 
 class CBralBeweDlg : public CDlgBaseBral {

@@ -198,7 +198,8 @@ void CBralData::ValidateMaterials() {
 }
 
 void CBralData::WriteData(QVDOMHANDLE doc) {
-    const QVDOMHANDLE input = WriteFrame(doc, Input::Fresh);
+    // What "input" holds beside the frame's and these elements is kept.
+    const QVDOMHANDLE input = WriteFrame(doc, Input::Fresh, {"steu", "mate", "geom", "last", "bewe"});
     if (!input) return;
 
     steu.WriteData(input);

@@ -10,6 +10,7 @@
 // the geometry and the result record (bralcalc/BralSketch.h). It reaches the
 // main dialog CBralDlg through BralMainDialog and the preview CBralPreviewDlg
 // through BralPreviewWindow, without owning either.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -141,13 +142,19 @@ public:
     // it (an unknown material is refused by name there). A number that is
     // no design code checks nothing.
     void ValidateMaterials();
-    // A fresh "input" with the frame's content and the module's elements;
-    // no result element.
+    // "input" with the frame's content and the module's elements written
+    // anew, what else it held kept; no result element.
     void WriteData(QVDOMHANDLE doc) override;
-    // The frame's results, the result record from the root, then the
-    // prefill of chosen areas still empty with the areas the calculation
-    // chose (its bars times the bar's area, as its report gives them).
+    // The frame's results, then the result record from the root. The chosen
+    // areas stay as typed: an area typed as chosen is what the calculation
+    // checks, so none is filled in from a result.
     void ReadResults(QVDOMHANDLE doc) override;
+    // The required area (cm²) of the reinforcement page's rows 1 to 6 (index
+    // 0 to 5), designed by the corbel calculation for the input as it
+    // stands; none where the model has no such reinforcement (the links of
+    // the other direction among them) or the input cannot be designed.
+    // Shown read-only beside the chosen areas. Changes no data.
+    std::array<std::optional<double>, 6> RequiredAreas();
     // The module reports nothing through the message list: TRUE.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The corbel, beam and load checks into the list; TRUE when no error.
@@ -247,7 +254,6 @@ public:
 private:
     // Every formula number of geometry, loads and reinforcement (49).
     std::vector<CDouble*> numbers();
-    void prefillChosenAreas();
     // Notes what "input" lacks of the elements and values the variant's
     // calculation takes.
     void noteReadFaults(QVDOMHANDLE input);

@@ -66,15 +66,27 @@ struct MessageTarget {
     void geomRule(bool failed, const char* text, BralGrid grid, int row) const {
         add(failed, text, CBralData::kTabGeom, grid, row, kValueColumn);
     }
+    // The variant's rules on the room of its bars (a depth addition against
+    // the dimension it lies in), each leading to the depth's cell: its
+    // message in the words every module uses for a member too small for its
+    // bars.
+    void barRooms(bralcalc::Variant variant, const CBralData::BralGeom& g) const {
+        const bralcalc::GeomRecord<double> plain = bralcalc::PlainGeometry(g);
+        for (const bralcalc::BarRoom& rule : bralcalc::BarRooms()) {
+            if (rule.variant != variant) continue;
+            const std::string fault = bralcalc::BarRoomFault(rule, plain);
+            const std::optional<BralGeomCell> at = BralGeomCellOf(bralcalc::GeomFieldOf(rule.depth).key);
+            if (!fault.empty() && at)
+                list.AddGridMessage(CPlauCtrlV2::kError, finding("GEOM", fault), CBralData::kTabGeom,
+                                    main ? main->Grid(at->grid) : nullptr, at->row, kValueColumn);
+        }
+    }
     // A range's message, when there is one.
     void range(const std::string& message, int tab, BralGrid grid, int row, int column) const {
         if (message.empty()) return;
         list.AddGridMessage(CPlauCtrlV2::kError, message, tab, main ? main->Grid(grid) : nullptr, row, column);
     }
 };
-
-// A depth addition deeper than half the width it lies in.
-bool overHalf(const CDouble& depth, const CDouble& width) { return (depth > (width / 2.0)) != FALSE; }
 
 // Reads the corbel's column, corbel and bearing plate values; writes to the
 // list the errors of the rules they break.
@@ -89,13 +101,7 @@ void checkCorbelGeometry(const MessageTarget& to, const CBralData::BralGeom& g) 
     to.geomRule(g.hs_s <= 0.0, "GEOM Stütze stat.Ergänzungshöhe d1 <= 0", BralGrid::Geom01, 6);
     to.geomRule(g.hso_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe oben d2 <= 0", BralGrid::Geom02, 3);
     to.geomRule(g.hss_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe seitlich d3 <= 0", BralGrid::Geom02, 6);
-    to.geomRule(overHalf(g.hs_s, g.breite_s), "GEOM Stütze stat.Erg-höhe > Breite in X/2", BralGrid::Geom01, 6);
-    to.geomRule(overHalf(g.hs_s, g.dicke_s), "GEOM Stütze stat.Erg-höhe > Breite in Y/2", BralGrid::Geom01, 6);
-    to.geomRule(overHalf(g.hso_k, g.hoehev_k), "GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
-                BralGrid::Geom02, 3);
-    // The side cover d3 lies in the corbel's own width, not the column's.
-    to.geomRule(overHalf(g.hss_k, g.dicke_k), "GEOM Konsole stat.Erg-höhe seitlich > Breite in Y/2",
-                BralGrid::Geom02, 6);
+    to.barRooms(bralcalc::Variant::Corbel, g);
     to.geomRule(g.breite_l <= 0.0, "GEOM Lagerplatte Breite in X <= 0", BralGrid::Geom03, 1);
     to.geomRule(g.dicke_l <= 0.0, "GEOM Lagerplatte Breite in Y <= 0", BralGrid::Geom03, 2);
     to.geomRule(g.hoehe_l <= 0.0, "GEOM Lagerplatte Dicke <= 0", BralGrid::Geom03, 3);
@@ -112,9 +118,7 @@ void checkBeamGeometry(const MessageTarget& to, const CBralData::BralGeom& g) {
     to.geomRule(g.hoehe_b <= 0.0, "GEOM Höhe der Ausklinkung <= 0", BralGrid::Geom06, 2);
     to.geomRule(g.ausk_b <= 0.0, "GEOM Länge der Ausklinkung <= 0", BralGrid::Geom06, 3);
     to.geomRule(g.hs_b <= 0.0, "GEOM Balken stat.Ergänzungshöhe <= 0", BralGrid::Geom05, 3);
-    to.geomRule(overHalf(g.hs_b, g.hoehe_t), "GEOM Balken stat.Ergänzungshöhe > Höhe/2", BralGrid::Geom05, 3);
-    to.geomRule(overHalf(g.hs_b, g.breite_b), "GEOM Balken stat.Ergänzungshöhe > Breite in Y/2", BralGrid::Geom05,
-                3);
+    to.barRooms(bralcalc::Variant::BeamEnd, g);
     to.geomRule(g.dsn_b <= 0.0, "GEOM Balken Druckstrebenneigung <= 0", BralGrid::Geom05, 4);
 }
 

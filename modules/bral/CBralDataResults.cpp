@@ -1,8 +1,11 @@
 // The results of the outside corbel calculation: the corbel's and the beam
-// end's check groups read from "result", their entries in the result tree,
-// and chosen areas still empty filled from the required ones.
+// end's check groups read from "result" and their entries in the result
+// tree; and the required areas the reinforcement page shows beside the
+// chosen, designed for the input as it stands.
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
+#include "bralcalc/BralInput.h"
+#include "bralcalc/BralModels.h"
 #include "helpers/TextFunctions.h"
 
 namespace {
@@ -261,15 +264,6 @@ void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
     addFolder(tree, kResultBalken, "Balken", "balken", b.typ);
 }
 
-// A chosen area still empty takes the area the calculation chose: its bars
-// of the chosen diameter times the bar's area (cm²), the area its report
-// gives; none where it chose no bars.
-void prefill(CDouble& chosen, int bars, double provided) {
-    if (chosen <= 0.0 && bars > 0 && provided > 0) chosen = provided;
-}
-
-void prefill(CDouble& chosen, const BralTie& tie) { prefill(chosen, tie.n, tie.asv); }
-
 }  // namespace
 
 void CBralData::ClearResultRecord() { result = BralResult(); }
@@ -293,24 +287,31 @@ void CBralData::ReadResultRecord(QVDOMHANDLE element) {
 void CBralData::ReadResults(QVDOMHANDLE doc) {
     CBaseData::ReadResults(doc);
     ReadResultRecord(QVDOM_GetRootElement(doc));
-    prefillChosenAreas();
 }
 
-void CBralData::prefillChosenAreas() {
-    if (geom.mitkonsole == 1) {
-        const BralResult::Konsole& k = result.konsole;
-        prefill(bewe.asoz, k.oben);
-        prefill(bewe.asuz, k.unten);
-        prefill(bewe.ass, k.aufhaengung);
-        prefill(bewe.asv, k.buegel.n_vertikal, k.buegel.asv_vertikal);
-        prefill(bewe.ash, k.buegel.n_horizontal, k.buegel.asv_horizontal);
-    } else {
-        const BralResult::Balken& b = result.balken;
-        prefill(bewe.asoz, b.unten);
-        prefill(bewe.asuz, b.unten_balken);
-        prefill(bewe.ass, b.aufhaengung);
-        prefill(bewe.asv, b.buegel.n_vertikal, b.buegel.asv_vertikal);
-        prefill(bewe.ash, b.buegel.n_horizontal, b.buegel.asv_horizontal);
-        prefill(bewe.ashs, b.oben);
-    }
+std::array<std::optional<double>, 6> CBralData::RequiredAreas() {
+    // The input as it stands, written as a calculation reads it, designed
+    // afresh: the areas hold for what the pages show, never for an input
+    // already changed.
+    const QVDOMHANDLE scratch = QVDOM_CreateDoc("");
+    if (m_hDoc) QVDOM_CloneElementTree(QVDOM_GetRootElement(m_hDoc), QVDOM_GetRootElement(scratch));
+    WriteData(scratch);
+    bralcalc::BralDesign design;
+    const std::string fault = bralcalc::Design(bralcalc::ReadInput(scratch), &design);
+    QVDOM_CloseDoc(scratch);
+    std::array<std::optional<double>, 6> required;
+    if (!fault.empty()) return required;
+    const auto tie = [&design](const char* key) -> std::optional<double> {
+        for (const bralcalc::TieDesign& t : design.ties)
+            if (t.key == key) return t.area;
+        return std::nullopt;
+    };
+    const bralcalc::LinkDesign& links = design.links;
+    const bool corbel = design.variant == bralcalc::Variant::Corbel;
+    required[0] = tie(corbel ? "oben" : "unten");
+    if (!corbel) required[1] = tie("unten_balken");
+    required[2] = tie("aufhaengung");
+    if (links.richtung == 1) required[3] = links.vertical.area;
+    else required[4] = links.horizontal.area;
+    return required;
 }

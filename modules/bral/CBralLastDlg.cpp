@@ -54,7 +54,7 @@ void registerTemplate() {
         .Controls({
             win::GroupBox("Lasten zwischen Balken und Konsole", IDC_STATIC, 13, 8, 391, 57),
             win::Control("BralLastGrid", C::kGrid1, "MFCGridCtrl", WS_TABSTOP, 18, 21, 377, 38),
-            win::GroupBox("Lasten in der Stütze über der Konsole", IDC_STATIC, 14, 69, 391, 57),
+            win::GroupBox("Lasten in der Stütze über der Konsole", C::kColumnGroup, 14, 69, 391, 57),
             win::Control("BralLastGrid", C::kGrid2, "MFCGridCtrl", WS_TABSTOP, 18, 82, 377, 38),
             win::PushButton("Lastübernahme", C::kLastuebernahme, 14, 128, 84, 14),
         })
@@ -164,6 +164,11 @@ void CBralLastDlg::ExchangeData(BOOL save) {
     m_grid1.ExchangeData(save);
     m_grid2.ExchangeData(save);
     UpdateData(save);
+    if (save || !m_pData) return;
+    // The stored column loads stay in the record either way.
+    const int show = m_pData->geom.mitkonsole == 1 ? SW_SHOW : SW_HIDE;
+    for (int id : {static_cast<int>(kColumnGroup), static_cast<int>(kGrid2)})
+        if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show);
 }
 
 BOOL CBralLastDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,6 @@
 #pragma once
 // "Belastung" (page 6533 of the corbel main dialog): the loads the beam puts
-// on the corbel (grid 1) and the loads in the column above it (grid 2),
+// on the corbel (grid 1) and, for a corbel, the loads in the column above it (grid 2),
 // permanent and variable, each a designation and formula numbers. A force
 // or moment can be taken over from another position cell by cell (the
 // context menu's "Lastübernahme"), or many at once with the button
@@ -37,7 +37,7 @@ class CBralLastDlg : public CDlgBaseBral {
     DECLARE_DYNAMIC(CBralLastDlg)
 public:
     enum { IDD = 6533 };
-    enum Control { kGrid1 = 53055, kGrid2 = 53056, kLastuebernahme = 13355 };
+    enum Control { kGrid1 = 53055, kGrid2 = 53056, kLastuebernahme = 13355, kColumnGroup = 53057 };
 
     explicit CBralLastDlg(CWnd* parent = nullptr);
 
@@ -48,7 +48,9 @@ public:
     void OnCancel() override {}
     void OnSize(UINT type, int cx, int cy) override;
 
-    // Grid 1, grid 2, then the page's own controls, all in the direction.
+    // Grid 1, grid 2, then the page's own controls, all in the direction;
+    // shown, the column's loads only for a corbel: a notched beam end has
+    // no column above it.
     void ExchangeData(BOOL save);
     // The takeover dialog of many values; on OK every input page is shown
     // anew from the data and the sketches are redrawn.

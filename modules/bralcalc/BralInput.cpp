@@ -1,5 +1,6 @@
 #include "bralcalc/BralInput.h"
 
+#include <cassert>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -98,6 +99,47 @@ const std::vector<GeomField>& GeomFields() {
     return fields;
 }
 
+const GeomField& GeomFieldOf(double GeomRecord<double>::*value) {
+    for (const GeomField& f : GeomFields())
+        if (f.value == value) return f;
+    assert(false && "a geometry member without its field");
+    return GeomFields().front();
+}
+
+const std::vector<BarRoom>& BarRooms() {
+    using R = GeomRecord<double>;
+    static const std::vector<BarRoom> rules = {
+        {Variant::Corbel, &R::breite_s, &R::hs_s, 2, true},
+        {Variant::Corbel, &R::dicke_s, &R::hs_s, 2, true},
+        {Variant::Corbel, &R::hoehev_k, &R::hso_k, 2, true},
+        // The effective depth at the column's face, hc - d2.
+        {Variant::Corbel, &R::hoehea_k, &R::hso_k, 1, false},
+        // The side cover d3 lies in the corbel's own width.
+        {Variant::Corbel, &R::dicke_k, &R::hss_k, 2, true},
+        {Variant::BeamEnd, &R::hoehe_t, &R::hs_b, 2, true},
+        {Variant::BeamEnd, &R::breite_b, &R::hs_b, 2, true},
+        // The nib holds its tie d1 above its soffit and the chord d1 below
+        // its top, with the strut between them.
+        {Variant::BeamEnd, &R::hoehe_b, &R::hs_b, 2, false},
+    };
+    return rules;
+}
+
+std::string BarRoomFault(const BarRoom& rule, const GeomRecord<double>& geom) {
+    const double dimension = geom.*rule.dimension, need = rule.faces * (geom.*rule.depth);
+    // A depth of 0 or less is missing: the check of the depth itself names it.
+    if (!(geom.*rule.depth > 0)) return {};
+    if (rule.equalFits ? !(dimension < need) : dimension > need) return {};
+    const GeomField& dim = GeomFieldOf(rule.dimension);
+    const GeomField& depth = GeomFieldOf(rule.depth);
+    const std::string depthName = std::string(depth.label) + " " + depth.symbol;
+    // Twice the depth says the depth itself as well: "2 × d1 = 2 × 5 cm".
+    const std::string what = rule.faces == 2 ? "2 × " + depthName + " = 2 × " + RangeNumberText(geom.*rule.depth) + " " +
+                                                   depth.unit
+                                             : depthName;
+    return TooSmallForItsBars(std::string(dim.label) + " " + dim.symbol, dimension, what, need, dim.unit);
+}
+
 BralInput ReadInput(QVDOMHANDLE doc) {
     BralInput in;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -149,6 +191,9 @@ std::string FirstInputFault(const BralInput& in) {
             return std::string("Geometrie ") + variantName(in.variant) + " fehlt: " + f.label + " (" + f.key +
                    ") = " + format("%.2f", v) + " " + f.unit + (positive ? " <= 0." : " < 0.");
     }
+    for (const BarRoom& rule : BarRooms())
+        if (rule.variant == in.variant)
+            if (std::string fault = BarRoomFault(rule, in); !fault.empty()) return fault;
     if (!corbel && !(in.a_b > 0))
         return "Lastabstand der Ausklinkung aA = " + format("%.2f", in.a_b) + " cm <= 0.";
     if (!corbel && in.hoehe_b >= in.hoehe_t)

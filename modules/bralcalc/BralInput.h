@@ -31,9 +31,32 @@ struct GeomField {
 };
 const std::vector<GeomField>& GeomFields();
 
+// Whether the bars lie inside the member: a static depth addition (the
+// distance of a reinforcement's axis from the face) against the dimension
+// it lies in. With two faces the bars lie at that depth from both (the
+// column's and the beam's bars on either side, the nib's tie below and its
+// chord above), so the dimension holds twice the depth; with one face the
+// effective depth, the dimension less the depth, is positive.
+struct BarRoom {
+    Variant variant;
+    double GeomRecord<double>::*dimension;
+    double GeomRecord<double>::*depth;
+    int faces;        // 1 or 2
+    bool equalFits;   // a dimension of exactly faces x depth holds the bars (they meet at its centre line)
+};
+// The rules in the order the input check names them.
+const std::vector<BarRoom>& BarRooms();
+// The rule's message when the geometry breaks it ("Der Querschnitt ist zu
+// klein für seine Bewehrung: ..."), naming the dimension and the depth with
+// their values; empty when the bars fit or the depth is 0 or less (missing,
+// which the depth's own check names).
+std::string BarRoomFault(const BarRoom& rule, const GeomRecord<double>& geom);
+// The field a member of the geometry is (its row's key, label, unit).
+const GeomField& GeomFieldOf(double GeomRecord<double>::*value);
+
 // The first reason why the position cannot be calculated that the input alone
-// shows (variant, geometry, loads, factors, suspension share, materials,
-// strut inclination), checked in that order before anything is divided by
+// shows (variant, geometry, the bars' room, loads, factors, suspension share,
+// materials, strut inclination), checked in that order before anything is divided by
 // a value of the input; empty when there is none. The models add the checks
 // of their node geometry.
 std::string FirstInputFault(const BralInput& input);

@@ -17,16 +17,18 @@ constexpr double kCm = 0.01;  // m per cm
 // Geometry comparisons allow for the rounding of lengths entered in cm.
 constexpr double kTolerance = 1e-9;
 
-// Reinforcement of the area area_cm2 in bars of the chosen diameter.
-TieDesign reinforcement(std::string key, std::string label, const char* diameterKey, double diameter,
-                        double area_cm2) {
+// The reinforcement for the required area area_cm2: the area typed as
+// chosen where there is one, else bars of the chosen diameter.
+TieDesign reinforcement(std::string key, std::string label, double diameter, double chosen_cm2, double area_cm2) {
     TieDesign t;
     t.key = std::move(key);
     t.label = std::move(label);
-    t.diameterKey = diameterKey;
     t.diameter = diameter;
+    t.chosen = chosen_cm2;
     t.area = area_cm2;
-    if (diameter > 0) {
+    if (t.Typed()) {
+        t.provided = chosen_cm2;
+    } else if (diameter > 0) {
         t.bars = BarCount(t.area, diameter);
         t.provided = t.bars * BarArea(diameter);
     }
@@ -34,9 +36,9 @@ TieDesign reinforcement(std::string key, std::string label, const char* diameter
 }
 
 // A tie: As = F / fyd, kN / (MN/m²) = 10 cm²; a member in compression needs none.
-TieDesign tie(std::string key, std::string label, const char* diameterKey, double diameter, double force,
-              double fyd) {
-    TieDesign t = reinforcement(std::move(key), std::move(label), diameterKey, diameter, std::max(0.0, force) * 10.0 / fyd);
+TieDesign tie(std::string key, std::string label, double diameter, double chosen_cm2, double force, double fyd) {
+    TieDesign t = reinforcement(std::move(key), std::move(label), diameter, chosen_cm2,
+                                std::max(0.0, force) * 10.0 / fyd);
     t.force = force;
     return t;
 }
@@ -46,8 +48,8 @@ TieDesign tie(std::string key, std::string label, const char* diameterKey, doubl
 std::vector<std::string> missingDiameters(const BralDesign& d) {
     std::vector<std::string> missing;
     auto note = [&missing](const TieDesign& t) {
-        if (t.diameter <= 0)
-            missing.push_back(t.label + ": Stabzahl und vorhandene Bewehrung, kein Stabdurchmesser gewählt");
+        if (t.diameter <= 0 && !t.Typed())
+            missing.push_back(t.label + ": Stabzahl und vorhandene Bewehrung, weder Stabdurchmesser noch Fläche gewählt");
     };
     for (const TieDesign& t : d.ties) note(t);
     if (d.links.richtung == 1) note(d.links.vertical);
@@ -82,8 +84,8 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
                              code.linkVertical, code.verticalOnlyAboveVRdc ? " bei FEd > VRd,c" : "",
                              code.linkVerticalClause);
     }
-    l.vertical = reinforcement("vertikal", "Bügel lotrecht", "dv", in.dv, asVertical);
-    l.horizontal = reinforcement("horizontal", "Bügel horizontal", "dh", in.dh, asHorizontal);
+    l.vertical = reinforcement("vertikal", "Bügel lotrecht", in.dv, in.asv, asVertical);
+    l.horizontal = reinforcement("horizontal", "Bügel horizontal", in.dh, in.ash, asHorizontal);
     return l;
 }
 
@@ -99,17 +101,22 @@ const char* tieCheck(const BralDesign& d, const TieDesign& t) {
     return d.variant == Variant::BeamEnd && t.key == "aufhaengung" ? "aufhaengung" : "zugband";
 }
 
+// The check of one reinforcement against what was chosen: not met where
+// the chosen is less, not made where nothing was chosen.
+void checkReinforcement(std::vector<UnsatisfiedCheck>& failed, const TieDesign& t, const std::string& node) {
+    if (NotChecked(t))
+        failed.emplace_back(NotCheckedText(t), node, true);
+    else if (!Holds(t))
+        failed.emplace_back(t.label, node);
+}
+
 // The checks of the designed model that do not hold or were not made.
 std::vector<UnsatisfiedCheck> failedChecks(const BralDesign& d) {
     std::vector<UnsatisfiedCheck> failed;
     if (d.strut.utilisation > 1.0) failed.emplace_back("Druckstrebe", checkNode(d, "druckstrebe"));
     if (d.hasBearing && d.bearing.utilisation > 1.0) failed.emplace_back("Auflagerpressung", checkNode(d, "auflager"));
-    // A reinforcement the model needs but no bar was chosen for is not
-    // checked against what is built: that check is not made, never met.
-    for (const TieDesign& t : d.ties)
-        if (NotChecked(t)) failed.emplace_back(NotCheckedText(t), checkNode(d, tieCheck(d, t)), true);
-    if (const TieDesign& l = d.links.richtung == 1 ? d.links.vertical : d.links.horizontal; NotChecked(l))
-        failed.emplace_back(NotCheckedText(l), checkNode(d, "buegel"), true);
+    for (const TieDesign& t : d.ties) checkReinforcement(failed, t, checkNode(d, tieCheck(d, t)));
+    checkReinforcement(failed, d.links.richtung == 1 ? d.links.vertical : d.links.horizontal, checkNode(d, "buegel"));
     return failed;
 }
 
@@ -118,6 +125,7 @@ std::vector<UnsatisfiedCheck> failedChecks(const BralDesign& d) {
 // last note (none when null), then the checks.
 void finishDesign(BralDesign* d, const char* lastNote) {
     for (std::string& note : missingDiameters(*d)) d->notComputed.push_back(std::move(note));
+    d->notComputed.push_back(BarArrangementNotChecked(*d));
     if (lastNote) d->notComputed.push_back(lastNote);
     d->failedChecks = failedChecks(*d);
     d->notComputed.push_back("Knoten- und Elementanzahl: kein Elementmodell, die Rechnung ist ein Stabwerk");
@@ -245,12 +253,13 @@ std::string designCorbel(const BralInput& in, BralDesign* d) {
     d->loadNodeX = g.x1;
     d->leverArm = g.z0;
     d->suspensionShare = g.alpha;
+    d->barWidth = g.bk;
     d->typ = g.ac <= 0.5 * g.hc ? "kurze Konsole" : "lange Konsole";
 
     const CorbelForces f = corbelForces(g, d->FEd, d->HEd);
     d->model = corbelModel(g, f, d->FEd, d->HEd);
-    d->ties.push_back(tie("oben", "Zugband oben", "doz", in.doz, f.top, d->fyd));
-    if (g.alpha > 0) d->ties.push_back(tie("aufhaengung", "Schrägaufhängung", "ds", in.ds, f.suspension, d->fyd));
+    d->ties.push_back(tie("oben", "Zugband oben", in.doz, in.asoz, f.top, d->fyd));
+    if (g.alpha > 0) d->ties.push_back(tie("aufhaengung", "Schrägaufhängung", in.ds, in.ass, f.suspension, d->fyd));
     else
         d->notComputed.push_back("Schrägaufhängung (Zugkraft, Bewehrung, Stabzahl): ihr Anteil ist 0 %, das Modell hat "
                                  "keine Schrägaufhängung");
@@ -359,14 +368,15 @@ std::string designBeamEnd(const BralInput& in, BralDesign* d) {
     d->leverHorizontal = g.c;
     d->loadNodeX = g.xA;
     d->leverArm = g.ha - 2.0 * g.c;
+    d->barWidth = g.bb;
     d->typ = "Ausklinkung mit lotrechter Aufhängung";
 
     const double strut = r / std::sin(g.theta);
     const double lower = hEd + r / g.t;
     d->model = beamEndModel(g, r, hEd, strut, lower);
-    d->ties.push_back(tie("unten", "Zugband unten in der Ausklinkung", "doz", in.doz, lower, d->fyd));
-    d->ties.push_back(tie("unten_balken", "Zugband unten im Balken", "duz", in.duz, r / g.t, d->fyd));
-    d->ties.push_back(tie("aufhaengung", "Aufhängebewehrung", "ds", in.ds, r, d->fyd));
+    d->ties.push_back(tie("unten", "Zugband unten in der Ausklinkung", in.doz, in.asoz, lower, d->fyd));
+    d->ties.push_back(tie("unten_balken", "Zugband unten im Balken", in.duz, in.asuz, r / g.t, d->fyd));
+    d->ties.push_back(tie("aufhaengung", "Aufhängebewehrung", in.ds, in.ass, r, d->fyd));
     d->notComputed.push_back("Zugband oben in der Ausklinkung (Zugkraft, Bewehrung, Stabzahl): über der Aufhängung "
                              "liegt der Druckgurt, das Modell hat kein oberes Zugband in der Ausklinkung");
     d->notComputed.push_back("Auflagerpressung: die Eingabe des Trägerendes hat keine Lagerplatte");
@@ -382,10 +392,20 @@ std::string designBeamEnd(const BralInput& in, BralDesign* d) {
 
 }  // namespace
 
-bool NotChecked(const TieDesign& t) { return t.area > 0 && t.diameter <= 0; }
+std::string BarArrangementNotChecked(const BralDesign& d) {
+    return fmt::format("Anordnung der Stäbe (lichter Stababstand, Lagen) in der Breite b = {:.2f} cm: nicht "
+                       "nachgewiesen, die gewählten Stäbe sind darin unterzubringen",
+                       d.barWidth / kCm);
+}
+
+bool NotChecked(const TieDesign& t) { return t.area > 0 && t.provided <= 0; }
+
+// The report gives areas to the hundredth of a cm²: a chosen area equal to
+// the required one as printed holds.
+bool Holds(const TieDesign& t) { return !NotChecked(t) && t.area <= t.provided + 0.005; }
 
 std::string NotCheckedText(const TieDesign& t) {
-    return t.label + " nicht nachgewiesen (kein Stabdurchmesser gewählt)";
+    return t.label + " nicht nachgewiesen (weder Stabdurchmesser noch Fläche gewählt)";
 }
 
 double BarArea(double diameter_mm) { return kPi * diameter_mm * diameter_mm / 400.0; }

@@ -20,11 +20,17 @@ std::string Design(const BralInput& input, BralDesign* design);
 // Bars of the diameter for the area: 0 without area or diameter, -1 when no
 // count an int holds gives it.
 int BarCount(double area_cm2, double diameter_mm);
-// A reinforcement the model needs (area above 0) without a chosen bar: its
-// check against the bars built is not made.
+// A reinforcement the model needs (area above 0) with neither an area nor
+// a bar chosen: its check against what is built is not made.
 bool NotChecked(const TieDesign& t);
+// The reinforcement provided covers the required (to the hundredth of a
+// cm² the report prints); false where the check is not made.
+bool Holds(const TieDesign& t);
 // How the result and the report name such a check.
 std::string NotCheckedText(const TieDesign& t);
 double BarArea(double diameter_mm);  // cm²
+// What the design leaves to the person: whether the bars fit side by side
+// in the width they lie in (their clear spacing) is not checked.
+std::string BarArrangementNotChecked(const BralDesign& d);
 
 }  // namespace bralcalc

@@ -59,16 +59,20 @@ struct BralInput : GeomRecord<double>, LastRecord<double>, BeweRecord<double> {
     double HEd() const { return gamg * fhg + gamq * fhq; }
 };
 
-// A tie of the model with its reinforcement.
+// A tie of the model with its reinforcement. What is provided is what the
+// person chose: the area typed as chosen ("gewählt: As") where there is one;
+// else, with a chosen diameter, the bars the design counts for the required
+// area; else nothing, and the check is not made.
 struct TieDesign {
     std::string key;       // result key suffix: "oben", "unten", "aufhaengung", "unten_balken"
     std::string label;     // for the report
-    const char* diameterKey = "";  // the key of "bewe" that chooses the bar
     double force = 0;      // kN; 0 or less needs no reinforcement
     double area = 0;       // required As = force / fyd (cm²)
     double diameter = 0;   // chosen bar (mm); 0: none chosen
-    int bars = 0;          // ceil(As / bar area), only with a diameter
-    double provided = 0;   // bars x bar area (cm²)
+    double chosen = 0;     // the area typed as chosen (cm²); 0: none typed
+    int bars = 0;          // counted by the design: ceil(As / bar area), only with a diameter and no typed area
+    double provided = 0;   // the typed area, else bars x bar area (cm²); 0: none
+    bool Typed() const { return chosen > 0; }
 };
 
 // Links of a corbel (or of the nib, read as a corbel).
@@ -115,6 +119,7 @@ struct BralDesign {
     double loadNodeX = 0;    // where the bearing force's line of action crosses the tie level (m)
     double leverArm = 0;     // corbel: z0 between tie and lower node; beam: nib strut rise (m)
     double suspensionShare = 0;  // corbel: aufh / 100
+    double barWidth = 0;     // the width the ties' bars lie in: the corbel's or the beam's (m)
     StrutTieModel model;
     std::vector<TieDesign> ties;  // in the order the result lists them
     StrutCheck strut;

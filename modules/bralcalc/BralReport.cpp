@@ -89,13 +89,14 @@ public:
     void writeMaterials(const BralInput& in, const BralDesign& d);
     void writeGeometry(const BralInput& in);
     void writeLoads(const BralInput& in, const BralDesign& d);
-    void writeChosenBars(const BralInput& in);
+    void writeChosenBars(const BralInput& in, const BralDesign& d);
     void writeModel(const BralDesign& d);
     void writeTies(const BralDesign& d);
     void writeTieVerdicts(const BralDesign& d);
     void writeStrut(const BralDesign& d, double sdsn);
     void writeBearing(const BralDesign& d);
     void writeLinks(const BralDesign& d);
+    void reinforcementVerdict(const TieDesign& t, const std::string& name, const char* symbol);
     void writePictures(const BralInput& in, const ReportDraft& draft);
     void heading(int level, const std::string& text) { m_out.Paragraph(level, text); }
     void line(const std::string& text) { m_out.Paragraph(0, text); }
@@ -155,6 +156,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
          num(d.HEdInput, 2) + " kN.");
     if (d.HEdInput < 0)
         line("HEd wirkt zum Auflager hin und entlastet das Zugband; bemessen wird mit HEd = 0.");
+    // A notched beam end has no column above it.
+    if (d.variant != Variant::Corbel) return;
     heading(-4, "Stützenlasten (nur berichtet)");
     {
         Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", headed("N", LastRows<double>(), &Last::sfvg),
@@ -165,19 +168,38 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     line("Die Stützenlasten belasten die Stütze, nicht das Stabwerk der Konsole.");
 }
 
-void Writer::writeChosenBars(const BralInput& in) {
+void Writer::writeChosenBars(const BralInput& in, const BralDesign& d) {
     heading(-3, "Gewählte Bewehrung");
     const bool corbel = in.variant == Variant::Corbel;
-    Table t = table({7.0, 3.0, 3.0},
-                    {"Lage", headed("ds", BeweRows<double>(), &Bewe::doz), headed("As gewählt", BeweRows<double>(), &Bewe::asoz)});
-    t.Text(corbel ? "Zugband oben" : "Zugband unten in der Ausklinkung").Number(in.doz, 0).Number(in.asoz, 2);
-    t.Text(corbel ? "Zugband unten" : "Zugband im Balken").Number(in.duz, 0).Number(in.asuz, 2);
-    t.Text(corbel ? "Schrägaufhängung" : "Aufhängung").Number(in.ds, 0).Number(in.ass, 2);
-    t.Text("Bügel lotrecht").Number(in.dv, 0).Number(in.asv, 2);
-    t.Text("Bügel horizontal").Number(in.dh, 0).Number(in.ash, 2);
-    t.Text(corbel ? "Bügel horizontal über der Konsole" : "Zugband oben in der Ausklinkung")
-        .Number(in.dhs, 0)
-        .Number(in.ashs, 2);
+    const auto hasTie = [&d](const char* key) {
+        return std::any_of(d.ties.begin(), d.ties.end(), [key](const TieDesign& t) { return t.key == key; });
+    };
+    struct Row {
+        const char* name;
+        double diameter, area;
+        bool checked;  // the model has this reinforcement and checks it against what is chosen
+    };
+    const Row rows[] = {
+        {corbel ? "Zugband oben" : "Zugband unten in der Ausklinkung", in.doz, in.asoz, true},
+        {corbel ? "Zugband unten" : "Zugband im Balken", in.duz, in.asuz, !corbel},
+        {corbel ? "Schrägaufhängung" : "Aufhängung", in.ds, in.ass, hasTie("aufhaengung")},
+        {"Bügel lotrecht", in.dv, in.asv, d.links.richtung == 1},
+        {"Bügel horizontal", in.dh, in.ash, d.links.richtung != 1},
+        {corbel ? "Bügel horizontal über der Konsole" : "Zugband oben in der Ausklinkung", in.dhs, in.ashs, false},
+    };
+    std::string unchecked;
+    {
+        Table t = table({7.0, 3.0, 3.0}, {"Lage", headed("ds", BeweRows<double>(), &Bewe::doz),
+                                          headed("As gewählt", BeweRows<double>(), &Bewe::asoz)});
+        for (const Row& r : rows) {
+            t.Text(r.name).Number(r.diameter, 0).Number(r.area, 2);
+            if (!r.checked && (r.diameter > 0 || r.area > 0)) unchecked += (unchecked.empty() ? "" : ", ") + std::string(r.name);
+        }
+    }
+    // What was chosen for a reinforcement the model does not have is not
+    // checked: said, so that it never reads as met.
+    if (!unchecked.empty())
+        line("Nicht nachgewiesen, da nicht Teil des Stabwerks oder der maßgebenden Bügelrichtung: " + unchecked + ".");
 }
 
 const char* kindName(MemberKind k) {
@@ -244,32 +266,53 @@ void Writer::writeModel(const BralDesign& d) {
          " kN.");
 }
 
+// Where the provided area of a reinforcement comes from, for its row.
+std::string providedSource(const TieDesign& t) {
+    if (t.Typed()) return "gewählt";
+    if (t.diameter > 0) return "n Ø" + num(t.diameter, 0);
+    return "-";
+}
+
+// The required area against the provided: met, not met, or not made.
+void Writer::reinforcementVerdict(const TieDesign& t, const std::string& name, const char* symbol) {
+    if (NotChecked(t)) {
+        notProven(name + ": erf. " + symbol + " = " + num(t.area, 2) + " cm², weder Stabdurchmesser noch Fläche gewählt");
+        return;
+    }
+    const bool ok = Holds(t);
+    verdict(ok, name + ": erf. " + symbol + " = " + num(t.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
+                    num(t.provided, 2) + " cm²" + (t.Typed() ? " (gewählt)" : ""));
+}
+
 void Writer::writeTies(const BralDesign& d) {
     const CodeValues& code = ValuesOf(d.code);
     heading(-3, "Zugbänder");
     line(std::string("As = Z / fyd, fyd = ") + num(d.fyd, 2) + " MN/m² (" + code.gammaClause +
-         "); Stabzahl n = aufgerundet As / As,Stab.");
-    Table t = table({5.0, 2.3, 2.6, 1.8, 1.2, 2.9}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
+         "). Vorhanden ist die als gewählt eingegebene Fläche; ohne sie n Stäbe des gewählten Durchmessers, "
+         "n = aufgerundet As / As,Stab.");
+    Table t = table({4.6, 2.1, 2.4, 1.6, 1.1, 2.2, 2.6},
+                    {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]", "vorh. aus"});
     for (const TieDesign& tie : d.ties) {
         t.Text(tie.label).Number(tie.force, 2).Number(tie.area, 2);
-        if (tie.diameter > 0) t.Number(tie.diameter, 0).Int(tie.bars).Number(tie.provided, 2);
-        else t.Text("-").Text("-").Text("-");
+        if (tie.diameter > 0) t.Number(tie.diameter, 0);
+        else t.Text("-");
+        if (tie.bars > 0) t.Int(tie.bars);
+        else t.Text("-");
+        if (tie.provided > 0) t.Number(tie.provided, 2);
+        else t.Text("-");
+        t.Text(providedSource(tie));
     }
 }
 
-// Each tie's required area beside the area its bars give.
+// Each tie's required area beside the area provided.
 void Writer::writeTieVerdicts(const BralDesign& d) {
     for (const TieDesign& tie : d.ties) {
-        if (tie.diameter > 0) {
-            const bool ok = tie.area <= tie.provided + 0.005;
-            verdict(ok, tie.label + ": erf. As = " + num(tie.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
-                            num(tie.provided, 2) + " cm²");
-        } else if (NotChecked(tie)) {
-            notProven(tie.label + ": erf. As = " + num(tie.area, 2) + " cm², kein Stabdurchmesser gewählt");
-        } else {
+        if (tie.area > 0 || tie.diameter > 0 || tie.Typed())
+            reinforcementVerdict(tie, tie.label, "As");
+        else
             line(tie.label + ": Z = " + num(tie.force, 2) + " kN, keine Bewehrung erforderlich.");
-        }
     }
+    line(BarArrangementNotChecked(d) + ".");
 }
 
 void Writer::writeStrut(const BralDesign& d, double sdsn) {
@@ -318,17 +361,14 @@ void Writer::writeLinks(const BralDesign& d) {
         line("VRd,c = " + num(l.resistance, 2) + " kN (" + ValuesOf(d.code).vrdcClause + "), FEd = " +
              num(d.FEd, 2) + " kN: " + (l.required ? "Bügel erforderlich." : "keine Bügel erforderlich."));
     const TieDesign& b = l.richtung == 1 ? l.vertical : l.horizontal;
-    line("erf. As,lnk = " + num(b.area, 2) + " cm²" +
-         (b.diameter > 0 ? ", ds " + num(b.diameter, 0) + " mm: n = " + std::to_string(b.bars) + ", vorh. As = " +
-                               num(b.provided, 2) + " cm²."
-                         : "."));
-    if (b.diameter > 0) {
-        const bool ok = b.area <= b.provided + 0.005;
-        verdict(ok, "Bügel: erf. As,lnk = " + num(b.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
-                        num(b.provided, 2) + " cm²");
-    } else if (NotChecked(b)) {
-        notProven("Bügel: erf. As,lnk = " + num(b.area, 2) + " cm², kein Stabdurchmesser gewählt");
-    }
+    std::string provided = ".";
+    if (b.Typed())
+        provided = ", vorh. As = " + num(b.provided, 2) + " cm² (gewählt).";
+    else if (b.diameter > 0)
+        provided = ", ds " + num(b.diameter, 0) + " mm: n = " + std::to_string(b.bars) + ", vorh. As = " +
+                   num(b.provided, 2) + " cm².";
+    line("erf. As,lnk = " + num(b.area, 2) + " cm²" + provided);
+    if (b.area > 0 || b.diameter > 0 || b.Typed()) reinforcementVerdict(b, "Bügel", "As,lnk");
 }
 
 void Writer::writePictures(const BralInput& in, const ReportDraft& draft) {
@@ -378,7 +418,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     w.writeMaterials(in, d);
     w.writeGeometry(in);
     w.writeLoads(in, d);
-    w.writeChosenBars(in);
+    w.writeChosenBars(in, d);
     w.writeModel(d);
     w.heading(-2, "Bemessung und Nachweise");
     w.writeTies(d);

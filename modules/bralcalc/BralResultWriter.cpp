@@ -10,15 +10,15 @@ QVDOMHANDLE freshResult(QVDOMHANDLE root) {
     return QVDOM_AddChildElement(root, "result");
 }
 
-// "z_", "as_" and, with a chosen diameter, "n_" and "asv_" of one tie. A
-// reinforcement without force (links) writes no "z_".
+// "z_", "as_" and what is provided of one tie: "asv_" where anything was
+// chosen (the typed area, or the bars the design counts for a chosen
+// diameter), "n_" where the design counted bars. A reinforcement without force (links) writes no "z_".
 void writeBars(QVDOMHANDLE group, const TieDesign& t, bool withForce) {
     if (withForce) QVDOM_SetDouble(group, "z_" + t.key, t.force);
     QVDOM_SetDouble(group, "as_" + t.key, t.area);
-    if (t.diameter > 0) {
-        QVDOM_SetInt(group, "n_" + t.key, t.bars);
-        QVDOM_SetDouble(group, "asv_" + t.key, t.provided);
-    }
+    if (!t.Typed() && t.diameter <= 0) return;
+    if (!t.Typed()) QVDOM_SetInt(group, "n_" + t.key, t.bars);
+    QVDOM_SetDouble(group, "asv_" + t.key, t.provided);
 }
 
 void writeStrut(QVDOMHANDLE part, const BralDesign& d) {

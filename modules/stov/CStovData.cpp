@@ -269,7 +269,8 @@ void CStovData::migrateFlightLoads() {
 }
 
 void CStovData::WriteData(QVDOMHANDLE doc) {
-    const QVDOMHANDLE input = WriteFrame(doc, Input::Fresh);
+    // What "input" holds beside the frame's and these elements is kept.
+    const QVDOMHANDLE input = WriteFrame(doc, Input::Fresh, {"steu", "mate", "lauf", "pode", "rissenachweis"});
     if (!input) return;
 
     m_steu.WriteData(input);

@@ -195,6 +195,12 @@ public:
         std::string betonstahl_lauf;                // reinforcing steel of the flights
         std::string betonstahl_pode;                // reinforcing steel of the landings
         CDouble epsL;  // per mille; stored as the plain ratio in "epsL" of "beton_lauf"
+        // The stored ratio's text where it is no number in per mille (1e308
+        // times 1000 is beyond a double): written back and named as read.
+        std::string epsLStored;
+        // The message of an "Endkriechzahl" outside its range, with its
+        // value as read; empty within.
+        std::string EpsLOutOfRange(const std::string& label) const;
     };
 
     CStovData();
@@ -209,7 +215,8 @@ public:
     // the default code of a template; grades the material database lacks for
     // the code become its first grade.
     void ReadData(QVDOMHANDLE doc) override;
-    // A fresh "input" with the frame's content and the module's elements.
+    // "input" with the frame's content and the module's elements written
+    // anew, what else it held kept.
     void WriteData(QVDOMHANDLE doc) override;
     // The frame's results, then the result tree from "result" (emptied when
     // the document has none).

@@ -15,6 +15,7 @@
 #include "stov/StovRanges.h"
 #include "stov/StovText.h"
 #include "stovcalc/StovFields.h"
+#include "stovcalc/StovInput.h"
 #include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
 
@@ -158,6 +159,17 @@ struct MessageTarget {
 
 constexpr int kError = CPlauCtrlV2::kError;
 
+// Reads a member's total depth h and effective depth d (cm); writes to the
+// list the error that its bars do not lie inside it (d not less than h),
+// in the words every module uses for a member too small for its bars,
+// leading to d's cell. A missing d is the rule's that names it.
+void barsInside(const MessageTarget& to, double h, double d, const char* area, const std::string& in, int tab,
+                InputGrid g) {
+    if (!(d > 0)) return;
+    const std::string message = stovcalc::BarsOutsideSection(h, d);
+    if (!message.empty()) to.list.AddGridMessage(kError, area + finding(message) + in, tab, to.grid(g), 2, 1);
+}
+
 // Reads a flight's depths, lengths and loads; writes to the list the errors
 // of the values it needs that are missing or do not agree (in: the flight's
 // name as the messages end).
@@ -170,7 +182,7 @@ void checkLaufValues(const MessageTarget& to, const CStovData::StovLauf& l, cons
     const double length = l.geom_laenge.GetValue();
     add(h <= 0, "LAUF Gesamthöhe des Laufs nicht definiert", InputGrid::Lauf04, 1, 1);
     add(d <= 0, "LAUF statische Nutzhöhe nicht definiert", InputGrid::Lauf04, 2, 1);
-    add(d > h, "LAUF stat.Nutzhöhe > Gesamthöhe des Laufs", InputGrid::Lauf04, 2, 1);
+    barsInside(to, h, d, "LAUF ", in, CStovData::kTabLauf, InputGrid::Lauf04);
     add(length <= 0, "LAUF Gesamtlänge nicht definiert", InputGrid::Lauf05, 1, 1);
     add(l.geom_breite.GetValue() <= 0, "LAUF Breite nicht definiert", InputGrid::Lauf05, 2, 1);
     add(l.geom_steigung.GetValue() <= 0, "LAUF Steigung nicht definiert", InputGrid::Lauf05, 3, 1);
@@ -205,15 +217,17 @@ void checkTreadFit(const MessageTarget& to, const CStovData::StovLauf& l, const 
     if (f.deviation() > kTreadTolerance)
         to.list.AddGridMessage(
             CPlauCtrlV2::kWarning,
-            FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm: der "
+            // The flight is named beside the deviation, where a list or a
+            // box cut at its width still shows it.
+            FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm%s: der "
                              "geneigte Teil (Gesamtlänge %.2lf m - Podestlängen %.2lf m) = %.2lf m ist kein "
                              "Vielfaches des Auftritts %.1lf cm; Gesamtlänge um %.1lf cm auf %.2lf m "
                              "verkleinern (%d Auftritte) oder um %.1lf cm auf %.2lf m vergrößern (%d "
-                             "Auftritte)%s"),
-                        f.deviation() * 100.0, length, l.lpu.GetValue() + l.lpo.GetValue(), f.inclined,
+                             "Auftritte)"),
+                        f.deviation() * 100.0, in, length, l.lpu.GetValue() + l.lpo.GetValue(), f.inclined,
                         l.geom_auftritt.GetValue(), (f.inclined - f.below) * 100.0, length - (f.inclined - f.below),
                         f.treadsBelow, (f.above - f.inclined) * 100.0, length + (f.above - f.inclined),
-                        f.treadsBelow + 1, in),
+                        f.treadsBelow + 1),
             CStovData::kTabLauf, to.grid(InputGrid::Lauf05), 1, 1);
 }
 
@@ -264,7 +278,7 @@ void checkPode(const MessageTarget& to, const std::vector<CStovData::StovPode>& 
     const double stairWidth = p.geom_stov_breite.GetValue();
     add(h <= 0, "PODE Gesamthöhe des Podests nicht definiert", InputGrid::Pode04, 1, 1);
     add(d <= 0, "PODE statische Nutzhöhe nicht definiert", InputGrid::Pode04, 2, 1);
-    add(d > h, "PODE stat.Nutzhöhe > Gesamthöhe des Podests", InputGrid::Pode04, 2, 1);
+    barsInside(to, h, d, "PODE ", in, CStovData::kTabPode, InputGrid::Pode04);
     add(length <= 0, "PODE Länge nicht definiert", InputGrid::Pode05, 1, 1);
     add(p.geom_breite.GetValue() <= 0, "PODE Breite nicht definiert", InputGrid::Pode05, 2, 1);
     add(stairWidth <= 0, "PODE Treppenbreite nicht definiert", InputGrid::Pode05, 3, 1);
@@ -310,9 +324,7 @@ void checkCrackInput(CPlauCtrlV2& list, const CStovData::StovRisse& lauf, const 
 // page.
 void checkMaterials(CPlauCtrlV2& list, const CStovData::StovMate& m, bool flights, bool landings, NormCode norm) {
     if (flights)
-        if (std::string message =
-                FieldOutOfRange(stovrows::kEpsLField, text(stovrows::kEpsLField.label), m.epsL.GetValue());
-            !message.empty())
+        if (std::string message = m.EpsLOutOfRange(text(stovrows::kEpsLField.label)); !message.empty())
             list.AddGridMessage(kError, "LAUF " + finding(message), CStovData::kTabSteu, nullptr, -1, -1);
     const std::string steel = "Betonstahl";
     for (const std::string& message :

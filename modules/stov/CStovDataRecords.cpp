@@ -10,7 +10,9 @@
 #include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
+#include "stov/StovText.h"
 #include "stovcalc/StovFields.h"
+#include "system/FormatText.h"
 
 namespace {
 
@@ -223,8 +225,19 @@ void CStovData::StovMate::ReadData(QVDOMHANDLE input) {
     DomGetMaterialRef(mate, "beton_pode", nullptr, &beton_pode_gruppe, &beton_pode, nullptr, TRUE);
     DomGetMaterialRef(mate, "betonstahl_lauf", nullptr, nullptr, &betonstahl_lauf, nullptr, TRUE);
     DomGetMaterialRef(mate, "betonstahl_pode", nullptr, nullptr, &betonstahl_pode, nullptr, TRUE);
-    if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf"))
+    if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf")) {
         epsL = QVDOM_HasAttr(beton, "epsL") ? PerMilleOfRatio(QVDOM_GetDouble(beton, "epsL")) : 0.5;
+        epsLStored = std::isfinite(epsL.GetValue()) ? std::string() : QVDOM_GetString(beton, "epsL");
+    }
+}
+
+std::string CStovData::StovMate::EpsLOutOfRange(const std::string& label) const {
+    const FieldRange& f = stovrows::kEpsLField;
+    if (std::isfinite(epsL.GetValue()) || epsLStored.empty()) return FieldOutOfRange(f, label, epsL.GetValue());
+    // The ratio as the file has it: its value in per mille has no number.
+    return FormatTextV(StovTranslate("StovData", "%s = %s · 1000 %s (als Verhältnis gespeichert) liegt nicht zwischen "
+                                                 "%s und %s %s."),
+                       label, epsLStored, f.unit, RangeNumberText(f.min), RangeNumberText(f.max), f.unit);
 }
 
 void CStovData::StovMate::WriteData(QVDOMHANDLE input, NormCode norm) {
@@ -236,8 +249,12 @@ void CStovData::StovMate::WriteData(QVDOMHANDLE input, NormCode norm) {
     DomSetMaterialRef(mate, "betonstahl_pode", "Stahl", "Betonstahl", betonstahl_pode, norm, "");
     // A value beyond a double in per mille (the stored ratio 1e308) keeps
     // the text it was read from: "inf" is no number any reader takes.
-    if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf"); beton && std::isfinite(epsL.GetValue()))
-        QVDOM_SetDouble(beton, "epsL", epsL.GetValue() / 1000.0);
+    if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf")) {
+        if (std::isfinite(epsL.GetValue()))
+            QVDOM_SetDouble(beton, "epsL", epsL.GetValue() / 1000.0);
+        else if (!epsLStored.empty())
+            QVDOM_SetString(beton, "epsL", epsLStored);
+    }
 }
 
 void CStovData::StovMate::Reset() {
@@ -248,4 +265,5 @@ void CStovData::StovMate::Reset() {
     betonstahl_lauf.clear();
     betonstahl_pode.clear();
     epsL = 0.0;
+    epsLStored.clear();
 }

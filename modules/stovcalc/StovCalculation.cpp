@@ -11,6 +11,7 @@
 #include "stovcalc/FireTables.h"
 #include "stovcalc/Plate.h"
 #include "stovcalc/StovCalc.h"
+#include "stovcalc/StovInput.h"
 #include "stovcalc/StovText.h"
 
 namespace stovcalc {
@@ -60,7 +61,7 @@ private:
 void checkSection(const std::string& what, double h, double d) {
     if (h <= 0.0) throw Stop(TrF("%s: Die Gesamthöhe h ist nicht größer als 0.", what));
     if (d <= 0.0) throw Stop(TrF("%s: Die statische Höhe d ist nicht größer als 0.", what));
-    if (d >= h) throw Stop(TrF("%s: Die statische Höhe d ist nicht kleiner als die Gesamthöhe h.", what));
+    if (const std::string outside = BarsOutsideSection(h, d); !outside.empty()) throw Stop(what + ": " + outside);
 }
 
 // g and q of an end load, from another flight's reaction or as given.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/InputFaults.h"
+#include "frame/InputRange.h"
 #include "stovcalc/StovFields.h"
 
 namespace stovcalc {
@@ -189,6 +190,12 @@ const FieldRange* DeclarationOf(double Landing::*number) {
     for (const auto& [n, stored] : kLandingNumbers)
         if (n == number) return kPodeRows.DeclarationOf(stored);
     return nullptr;
+}
+
+std::string BarsOutsideSection(double h_cm, double d_cm) {
+    const FieldRange* h = DeclarationOf(&Flight::h);
+    const FieldRange* d = DeclarationOf(&Flight::d);
+    return TooSmallForItsBars(h->label, h_cm, d->label, d_cm, h->unit);
 }
 
 bool ReadPosition(QVDOMHANDLE root, Position& p) {

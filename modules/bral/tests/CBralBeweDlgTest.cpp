@@ -1,13 +1,16 @@
 // The reinforcement page in the corbel main dialog: six rows
 // of diameter and chosen area on fixed keys, labels by variant, formulas
-// through a save and a reload, and the areas a calculation fills in.
+// through a save and a reload, and the areas a calculation requires beside them.
 #include "bral/CBralBeweDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "BralDialogs.h"
 #include "GridHand.h"
 #include "BralTestPositions.h"
+#include "TempDir.h"
 
 using namespace bral_test;
 using namespace gridhand;
@@ -119,26 +122,44 @@ TEST_F(CBralBeweDlgTest, AFormulaSurvivesASaveAndAReload) {
     EXPECT_EQ(font->lfUnderline, 1);
 }
 
-// After a calculation the areas still empty show the bars the calculation
-// chose, as its report gives them (the beam end's tie in the beam needs
-// 6.2 cm², 4 Ø 16 = 4 x 2.011 = 8.04 cm²; its upper tie in the notch
-// 0.9 cm², 2 Ø 8 = 2 x 0.503 = 1.01 cm²); an entered area stays.
-TEST_F(CBralBeweDlgTest, TheCalculatedAreasShowAfterACalculation) {
-    open(Balken());
-    data().bewe.asuz = 0.0;
-    data().bewe.ashs = 0.0;
-    data().bewe.ass = 1.57;
-    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc->handle), "result");
-    const QVDOMHANDLE balken = QVDOM_AddChildElement(result, "balken");
-    const QVDOMHANDLE zugband = QVDOM_AddChildElement(balken, "zugband");
-    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
-             {"as_unten_balken", "6.2"}, {"n_unten_balken", "4"}, {"asv_unten_balken", "8.04"},
-             {"as_oben", "0.9"}, {"n_oben", "2"}, {"asv_oben", "1.01"}})
-        QVDOM_SetString(zugband, key, value);
-    QVDOM_SetString(QVDOM_AddChildElement(balken, "aufhaengung"), "as_aufhaengung", "3.3");
-    data().ReadResults(doc->handle);
+// Beside the chosen areas stand, read-only, the areas the input as it
+// stands requires: a click and typing there change nothing, and the chosen
+// areas stay as typed (0: none chosen). The notched beam end of the
+// examples (DIN 1045-1) by hand: R = 1.35 · 160 + 1.5 · 90 = 351 kN, θ = 50°,
+// nib and beam ties 351 / tan 50° = 294.52 kN, / 434.78 MN/m² = 6.77 cm²,
+// the hanger 351 / 434.78 = 8.07 cm², horizontal links 0.5 · 6.77 = 3.39 cm²
+// (aA = 12 <= 0.5 hA); no vertical links, no upper tie in the notch. Without
+// the variable load R = 216 kN: ties 181.25 kN, 4.17 cm², hanger 4.97 cm²,
+// links 2.08 cm², shown as soon as the page is entered again, before any
+// calculation.
+TEST_F(CBralBeweDlgTest, TheRequiredAreasShowReadOnlyBesideTheChosen) {
+    kostra::testing::TempDir dir;
+    doc = std::make_unique<Doc>(QVDOM_OpenDoc(dir.write(
+        "ausklinkung.qvx",
+        kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/ausklinkung.qvx"))));
+    host.Read(doc->handle);
     host.OpenBewe();
-    EXPECT_EQ(page().m_grid.GetTextAt(2, 2), "8.04 cm\xC2\xB2");
-    EXPECT_EQ(page().m_grid.GetTextAt(6, 2), "1.01 cm\xC2\xB2");
-    EXPECT_EQ(page().m_grid.GetTextAt(3, 2), "1.57 cm\xC2\xB2");
+    CBralBeweGrid& grid = page().m_grid;
+    constexpr int kRequired = CBralBeweGrid::kRequiredColumn;
+    EXPECT_EQ(grid.GetTextAt(0, kRequired), "erforderlich: As");
+    const auto expectRequired = [&grid](std::array<const char*, 6> byHand) {
+        for (int row = 1; row <= 6; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(grid.GetTextAt(row, kRequired), byHand[static_cast<std::size_t>(row - 1)]);
+            EXPECT_TRUE(grid.IsCellReadOnly(row, kRequired));
+            EXPECT_EQ(grid.GetTextAt(row, 2), "0.00 cm\xC2\xB2");  // none chosen, as the example has it
+        }
+    };
+    expectRequired({"6.77 cm\xC2\xB2", "6.77 cm\xC2\xB2", "8.07 cm\xC2\xB2", "", "3.39 cm\xC2\xB2", ""});
+    TypeInCell(grid, 2, kRequired, "9");
+    EXPECT_EQ(grid.GetTextAt(2, kRequired), "6.77 cm\xC2\xB2");
+    host.LeaveBewe();
+    for (const CDouble* chosen : {&data().bewe.asoz, &data().bewe.asuz, &data().bewe.ass, &data().bewe.ash})
+        EXPECT_EQ(chosen->GetValue(), 0.0);
+
+    host.OpenLast();
+    TypeInCell(host.last.m_grid1, 2, 2, "0");
+    host.LeaveLast();
+    host.OpenBewe();
+    expectRequired({"4.17 cm\xC2\xB2", "4.17 cm\xC2\xB2", "4.97 cm\xC2\xB2", "", "2.08 cm\xC2\xB2", ""});
 }

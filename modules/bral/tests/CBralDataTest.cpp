@@ -120,6 +120,33 @@ TEST_F(CBralDataDoc, SavingTwiceReplacesTheInput) {
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(Child(Input(doc.handle), "geom"), "ausk_k"), 42.5);
 }
 
+// What "input" holds that neither the frame nor the module writes (an
+// attribute and an element of another program, with what lies inside it)
+// is saved as it was read, twice over; a key inside the module's own
+// elements that it no longer writes is not.
+TEST_F(CBralDataDoc, ASaveKeepsWhatInputHoldsBesideTheModule) {
+    Doc doc(MakePosition(Konsole()));
+    const QVDOMHANDLE input = Input(doc.handle);
+    QVDOM_SetString(input, "fremd", "1,5 m");
+    const QVDOMHANDLE note = QVDOM_AddChildElement(input, "notiz");
+    QVDOM_SetString(note, "text", "Konsole K1 geprüft");
+    QVDOM_SetInt(QVDOM_AddChildElement(note, "zeile"), "nr", 2);
+    QVDOM_SetString(Child(input, "geom"), "alt", "7");
+    auto data = readPosition(doc.handle);
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        data->WriteData(doc.handle);
+        const QVDOMHANDLE written = Input(doc.handle);
+        EXPECT_EQ(QVDOM_GetString(written, "fremd"), "1,5 m");
+        ASSERT_EQ(Children(written, "notiz").size(), 1u);
+        const QVDOMHANDLE kept = Child(written, "notiz");
+        EXPECT_EQ(QVDOM_GetString(kept, "text"), "Konsole K1 geprüft");
+        EXPECT_EQ(QVDOM_GetInt(Child(kept, "zeile"), "nr"), 2);
+        EXPECT_FALSE(QVDOM_HasAttr(Child(written, "geom"), "alt"));
+        for (const char* name : {"steu", "mate", "geom", "last", "bewe"}) EXPECT_EQ(Children(written, name).size(), 1u);
+    }
+}
+
 // The variant comes from the module name alone, compared case-sensitively;
 // the stored flags play no part.
 TEST_F(CBralDataDoc, VariantFollowsTheModuleName) {

@@ -45,13 +45,14 @@ void pick(const char* name, double value) {
 // on the material page, the code and an output switch, the reinforcement.
 void editLoadsControlsReinforcement(BralPagesDialogs& host, CBralGeomDlg& geom) {
     // Loads: the permanent vertical force typed, the variable one taken over,
-    // the column's moment a formula.
+    // a corbel's column moment a formula (a beam end shows no column loads).
     host.OpenLast();
     TypeInCell(host.last.m_grid1, 1, 2, "230");
     TypeInCell(host.last.m_grid1, 1, 1, "Eigengewicht Decke");
     pick("P7_Av", 180.0);
     MenuOnCell(host.last.m_grid1, 2, 2, CBralLastGrid::kTakeOver);
-    TypeInCell(host.last.m_grid2, 1, 3, "15+10");
+    EXPECT_EQ(host.last.m_grid2.IsWindowVisible() != FALSE, host.data.geom.mitkonsole == 1);
+    if (host.data.geom.mitkonsole == 1) TypeInCell(host.last.m_grid2, 1, 3, "15+10");
     host.LeaveLast();
 
     // Materials: the beam's steel becomes the second of the list.

@@ -136,17 +136,30 @@ const std::vector<Case>& cases() {
         {"neither variant", [](CBralData& d) { d.Reset(); }, kNoLoads},
         {"neither variant, loads given", [](CBralData& d) { d.geom.mitkonsole = 0; d.geom.sap = -1; }, {}},
         // The column's static depth against half its widths: equal passes.
+        // A depth beyond names the width and twice the depth, in the words
+        // of every module's member too small for its bars.
         {"hs_s half of breite_s", [](CBralData& d) { d.geom.hs_s = 20; }, {}},
         {"hs_s a little more", [](CBralData& d) { d.geom.hs_s = 20.01; },
-         {{"GEOM Stütze stat.Erg-höhe > Breite in X/2", 2, G::Geom01, 6, 2}}},
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Stütze Breite in X bxS = 40 cm ist nicht größer als 2 × Stütze stat. Ergänzungshöhe d1 = 2 × "
+           "20.01 cm = 40.02 cm", 2, G::Geom01, 6, 2}}},
         {"hs_s over both halves", [](CBralData& d) { d.geom.hs_s = 31; },
-         {{"GEOM Stütze stat.Erg-höhe > Breite in X/2", 2, G::Geom01, 6, 2},
-          {"GEOM Stütze stat.Erg-höhe > Breite in Y/2", 2, G::Geom01, 6, 2}}},
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Stütze Breite in X bxS = 40 cm ist nicht größer als 2 × Stütze stat. Ergänzungshöhe d1 = 2 × "
+           "31 cm = 62 cm", 2, G::Geom01, 6, 2},
+          {"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Stütze Breite in Y byS = 60 cm ist nicht größer als 2 × Stütze stat. Ergänzungshöhe d1 = 2 × "
+           "31 cm = 62 cm", 2, G::Geom01, 6, 2}}},
         {"hso_k over half the free end", [](CBralData& d) { d.geom.hso_k = 20.5; },
-         {{"GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2", 2, G::Geom02, 3, 2}}},
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Konsole Höhe freies Ende hv = 40 cm ist nicht größer als 2 × Konsole stat. Erg.-höhe oben d2 = "
+           "2 × 20.5 cm = 41 cm", 2, G::Geom02, 3, 2}}},
+        // The effective depth at the column's face, hc - d2, a height typed
+        // in m where the page takes cm.
+        {"hc below d2", [](CBralData& d) { d.geom.hoehea_k = 0.6; },
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Konsole Höhe Anschnitt hc = 0.6 cm ist nicht größer als Konsole stat. Erg.-höhe oben d2 = 5 cm", 2,
+           G::Geom02, 3, 2}}},
+        {"hc just above d2", [](CBralData& d) { d.geom.hoehea_k = 5.01; }, {}},
         // d3 lies in the corbel's width: a thin corbel on a wide column fails...
         {"hss_k over half a thin corbel", [](CBralData& d) { d.geom.dicke_k = 20; d.geom.hss_k = 12; },
-         {{"GEOM Konsole stat.Erg-höhe seitlich > Breite in Y/2", 2, G::Geom02, 6, 2}}},
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Konsole Breite in Y byK = 20 cm ist nicht größer als 2 × Konsole stat. Erg.-höhe seitlich d3 = 2 × "
+           "12 cm = 24 cm", 2, G::Geom02, 6, 2}}},
         // ...and a wide corbel on a narrow column passes.
         {"hss_k within a wide corbel", [](CBralData& d) { d.geom.dicke_s = 20; d.geom.hs_s = 5; d.geom.hss_k = 12; }, {}},
         {"hss_k half the corbel", [](CBralData& d) { d.geom.hss_k = 15; }, {}},
@@ -156,9 +169,17 @@ const std::vector<Case>& cases() {
          {{"GEOM Lagerplatte Dicke <= 0", 2, G::Geom03, 3, 2}}},
         {"beam depth over half its height and width",
          [](CBralData& d) { validBalken(d); d.geom.hoehe_t = 30; d.geom.breite_b = 20; d.geom.hs_b = 15.5; },
-         {{"GEOM Balken stat.Ergänzungshöhe > Höhe/2", 2, G::Geom05, 3, 2},
-          {"GEOM Balken stat.Ergänzungshöhe > Breite in Y/2", 2, G::Geom05, 3, 2}}},
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Balken Höhe hB = 30 cm ist nicht größer als 2 × Balken stat. Ergänzungshöhe d1 = 2 × 15.5 cm = "
+           "31 cm", 2, G::Geom05, 3, 2},
+          {"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Balken Breite in Y byB = 20 cm ist nicht größer als 2 × Balken stat. Ergänzungshöhe d1 = 2 × "
+           "15.5 cm = 31 cm", 2, G::Geom05, 3, 2}}},
         {"beam depth half its width", [](CBralData& d) { validBalken(d); d.geom.breite_b = 10; }, {}},
+        // The nib holds its tie and its chord, each d1 from a face, and the
+        // strut between them: twice d1 is too little.
+        {"nib twice the beam's depth", [](CBralData& d) { validBalken(d); d.geom.hoehe_b = 10; },
+         {{"GEOM Der Querschnitt ist zu klein für seine Bewehrung: Ausklinkung Höhe hA = 10 cm ist nicht größer als 2 × Balken stat. Ergänzungshöhe d1 = 2 × 5 cm = "
+           "10 cm", 2, G::Geom05, 3, 2}}},
+        {"nib a little more", [](CBralData& d) { validBalken(d); d.geom.hoehe_b = 10.01; }, {}},
         {"loads cancelling out", [](CBralData& d) { d.last.fvg = 10; d.last.fvq = -10; },
          {{"LAST keine Belastung eingegeben", 3, G::Last, 1, 2}}},
         {"only a variable load", [](CBralData& d) { d.last.fvg = 0; }, {}},

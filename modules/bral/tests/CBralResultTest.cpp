@@ -3,9 +3,11 @@
 // the chosen areas that the required ones fill while still empty.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include <utility>
@@ -147,78 +149,42 @@ TEST(CBralResult, OpeningAPositionLeavesTheRecordEmpty) {
     EXPECT_TRUE(data.result.konsole.bZugband);
 }
 
-// After a calculation, a chosen area of 0 or less takes the area the
-// calculation chose for its pair, its bars times the bar's area as the
-// report gives it (3 Ø 16 = 3 x 2.011 = 6.03 cm² where 5.76 cm² are
-// required), when it chose bars; an entered area stays. A pair without bars
-// (no diameter chosen) leaves the chosen area as it is. The corbel's pairs
-// serve "B1", the beam end's every other variant.
-TEST(CBralResult, TheChosenBarsFillOnlyEmptyChosenAreas) {
+// Reading the results leaves the chosen areas as typed: an area typed as
+// chosen is what the calculation checks, so none is filled in from a result,
+// neither where nothing was chosen nor over a formula that gives 0.
+TEST(CBralResult, ResultsLeaveTheChosenAreasAsTyped) {
     ResultDoc r;
-    const QVDOMHANDLE k = add(r.result, "konsole");
-    add(k, "zuggurt", kTie);
-    // 2 Ø 10 = 2 x 0.785 = 1.57 cm²; no horizontal links.
-    add(k, "buegel", {{"as_vertikal", "1.2"}, {"n_vertikal", "2"}, {"asv_vertikal", "1.57"}, {"as_horizontal", "-0.5"}});
+    add(add(r.result, "konsole"), "zuggurt", kTie);
     const QVDOMHANDLE b = add(r.result, "balken");
-    // 2 Ø 8 = 1.01, 4 Ø 12 = 4.52, 4 Ø 16 = 8.04 cm².
     add(b, "zugband",
         {{"as_oben", "0.9"}, {"n_oben", "2"}, {"asv_oben", "1.01"}, {"as_unten", "4.1"}, {"n_unten", "4"},
          {"asv_unten", "4.52"}, {"as_unten_balken", "6.2"}, {"n_unten_balken", "4"}, {"asv_unten_balken", "8.04"}});
-    // 3 Ø 10 = 2.36 cm² vertical; horizontal links required, but no diameter chosen.
-    add(b, "buegel", {{"as_vertikal", "2.2"}, {"n_vertikal", "3"}, {"asv_vertikal", "2.36"}, {"as_horizontal", "1.1"}});
-    // 3 Ø 12 = 3.39 cm².
     add(b, "aufhaengung", {{"as_aufhaengung", "3.3"}, {"n_aufhaengung", "3"}, {"asv_aufhaengung", "3.39"}});
-
     using A = CDouble CBralData::BralBewe::*;
     using B = CBralData::BralBewe;
-    struct Case {
-        const char* name;
-        int mitkonsole, mitbalken;
-        // Chosen areas before: asoz, asuz, ass, asv, ash, ashs; after likewise.
-        double before[6];
-        double after[6];
-    };
     const A areas[6] = {&B::asoz, &B::asuz, &B::ass, &B::asv, &B::ash, &B::ashs};
-    const Case cases[] = {
-        {"corbel, all empty", 1, 0, {0, 0, 0, 0, 0, 0}, {6.03, 3.08, 2.01, 1.57, 0, 0}},
-        {"corbel, negatives count as empty", 1, 0, {-1, -2, 0, -0.1, -1, -1}, {6.03, 3.08, 2.01, 1.57, -1, -1}},
-        {"corbel, entered areas stay", 1, 0, {7, 0.01, 2, 0, 3, 0.5}, {7, 0.01, 2, 1.57, 3, 0.5}},
-        {"beam end, all empty", 0, 1, {0, 0, 0, 0, 0, 0}, {4.52, 8.04, 3.39, 2.36, 0, 1.01}},
-        {"beam end, entered areas stay", 0, 1, {5, 0, 4, 0, 2, 1}, {5, 8.04, 4, 2.36, 2, 1}},
-        {"neither variant uses the beam's pairs", 0, 0, {0, 0, 0, 0, 0, 0}, {4.52, 8.04, 3.39, 2.36, 0, 1.01}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    const double chosen[6] = {0, 7, -2, 0, 3, 0.5};
+    for (int mitkonsole : {1, 0}) {
+        SCOPED_TRACE(mitkonsole);
         CBralData data;
-        data.geom.mitkonsole = c.mitkonsole;
-        data.geom.mitbalken = c.mitbalken;
-        for (int i = 0; i < 6; ++i) data.bewe.*areas[i] = c.before[i];
+        data.geom.mitkonsole = mitkonsole;
+        data.geom.mitbalken = 1 - mitkonsole;
+        for (int i = 0; i < 6; ++i) data.bewe.*areas[i] = chosen[i];
+        data.bewe.asoz.SetText("2-2");
         data.ReadResults(r.doc.handle);
-        for (int i = 0; i < 6; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_DOUBLE_EQ((data.bewe.*areas[i]).GetValue(), c.after[i]);
-        }
+        EXPECT_TRUE(data.result.konsole.bZugband);
+        EXPECT_STREQ(data.bewe.asoz.GetText(), "2-2");
+        for (int i = 1; i < 6; ++i) EXPECT_DOUBLE_EQ((data.bewe.*areas[i]).GetValue(), chosen[i]) << i;
     }
-
-    // A formula that evaluates to 0 is empty too; the chosen bars' area replaces it.
-    CBralData data;
-    data.geom.mitkonsole = 1;
-    data.bewe.asoz.SetText("2-2");
-    data.bewe.asuz.SetText("1+1");
-    data.ReadResults(r.doc.handle);
-    EXPECT_TRUE(data.bewe.asoz.m_plain);
-    EXPECT_DOUBLE_EQ(data.bewe.asoz.GetValue(), 6.03);
-    EXPECT_FALSE(data.bewe.asuz.m_plain);
-    EXPECT_STREQ(data.bewe.asuz.GetText(), "1+1");
 }
 
-// The notched beam end of the examples (DIN 1045-1) calculated: the areas
-// the Bewehrung page shows as chosen are the bars the report gives as
-// provided, by hand: the tie in the notch 4 Ø 16 = 4 x 2.011 = 8.04 cm²
-// (for 6.77 required), the tie in the beam 3 Ø 20 = 3 x 3.142 = 9.42 cm²,
-// the hanger 8 Ø 12 = 8 x 1.131 = 9.05 cm², the horizontal links 5 Ø 10 =
-// 5 x 0.785 = 3.93 cm²; the report says "vorh. As = 8.04".
-TEST(CBralResult, TheNotchedBeamShowsTheBarsItsReportGives) {
+// The notched beam end of the examples (DIN 1045-1) calculated and read
+// back: the chosen areas stay 0 as the file holds them; the required areas
+// the reinforcement page shows beside them are its report's, by hand: nib
+// and beam ties 351 / tan 50° = 294.52 kN / 434.78 MN/m² = 6.77 cm², the
+// hanger 351 kN / 434.78 = 8.07 cm², the horizontal links 0.5 · 6.77 =
+// 3.39 cm²; no vertical links and no upper tie in the notch.
+TEST(CBralResult, TheNotchedBeamShowsTheAreasItsReportRequires) {
     kostra::testing::TempDir dir;
     const Doc doc(QVDOM_OpenDoc(dir.write(
         "ausklinkung.qvx",
@@ -227,19 +193,13 @@ TEST(CBralResult, TheNotchedBeamShowsTheBarsItsReportGives) {
     CBralData data;
     data.ReadData(doc.handle);
     data.ReadResults(doc.handle);
-    const struct {
-        const char* what;
-        double shown;
-        double byHand;
-    } areas[] = {
-        {"Zugband in der Ausklinkung", data.bewe.asoz.GetValue(), 4 * 2.0106},
-        {"Zugband im Balken", data.bewe.asuz.GetValue(), 3 * 3.1416},
-        {"Aufhängung", data.bewe.ass.GetValue(), 8 * 1.1310},
-        {"horizontale Bügel", data.bewe.ash.GetValue(), 5 * 0.7854},
-    };
-    for (const auto& a : areas) {
-        SCOPED_TRACE(a.what);
-        EXPECT_NEAR(a.shown, a.byHand, 0.005);
+    for (const CDouble* chosen : {&data.bewe.asoz, &data.bewe.asuz, &data.bewe.ass, &data.bewe.ash})
+        EXPECT_EQ(chosen->GetValue(), 0.0);
+    const std::array<std::optional<double>, 6> required = data.RequiredAreas();
+    const double byHand[] = {6.774, 6.774, 8.073, -1, 3.387, -1};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(required[i].value_or(-1), byHand[i], 0.001);
     }
     const std::string rtf = kostra::testing::ReadFileBytes(dir.file("ausklinkung.rtf"));
     EXPECT_NE(rtf.find("Zugband unten in der Ausklinkung: erf. As = 6.77 cm\\'b2 \\u8804? vorh. As = 8.04 cm"),
@@ -442,11 +402,13 @@ TEST(CBralResult, TreeFollowsTheRecord) {
     EXPECT_FALSE(data.result.konsole.bZugband);
 }
 
-// The corbel example calculated, once as it stands and once without the top
-// tie's bar (doz 0): each check entry of the results tree shows the verdict
-// the calculation stored, the one the host's exit status reads. Without a bar
-// the tie is not checked against what is built: its entry and the corbel's
-// folder are not made, never ticked; the strut, bearing and links hold.
+// The corbel example calculated as it stands, without the top tie's bar
+// (doz 0) and with 5.00 cm² chosen for it (8.69 needed): each check entry of
+// the results tree shows the verdict the calculation stored, the one the
+// host's exit status reads. Without a bar or an area the tie is not checked
+// against what is built: its entry and the corbel's folder are not made,
+// never ticked; with too little chosen they are not met. The strut, bearing
+// and links hold.
 TEST(CBralResult, EachCheckEntryShowsTheStoredVerdict) {
     struct Case {
         const char* bar;
@@ -454,16 +416,20 @@ TEST(CBralResult, EachCheckEntryShowsTheStoredVerdict) {
         int zugband, konsole;
     };
     const Case cases[] = {
-        {"doz=\"20\"", {}, kIconCheck, kIconFolder},
-        {"doz=\"0\"", {"Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt)"}, kIconNotMade, kIconNotMade},
+        {"doz=\"20\" asoz=\"0\"", {}, kIconCheck, kIconFolder},
+        {"doz=\"0\" asoz=\"0\"", {"Zugband oben nicht nachgewiesen (weder Stabdurchmesser noch Fläche gewählt)"},
+         kIconNotMade, kIconNotMade},
+        // 5.00 cm² chosen where 8.69 are needed.
+        {"doz=\"20\" asoz=\"5\"", {"Zugband oben"}, kIconNotMet, kIconNotMet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar);
         kostra::testing::TempDir dir;
         std::string text = kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx");
-        const std::size_t at = text.find("doz=\"20\"");
+        const std::string bars = "doz=\"20\" asoz=\"0\"";
+        const std::size_t at = text.find(bars);
         ASSERT_NE(at, std::string::npos);
-        text.replace(at, 8, c.bar);
+        text.replace(at, bars.size(), c.bar);
         const Doc doc(QVDOM_OpenDoc(dir.write("konsole.qvx", text)));
         ASSERT_EQ(bralcalc::Calculate(doc.handle, 0), 1);
         EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc.handle)), c.stored);

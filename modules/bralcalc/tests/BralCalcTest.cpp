@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "BralTestPositions.h"
 #include "TempDir.h"
 #include "basedata/CBaseData.h"
 #include "bralcalc/BralCalc.h"
+#include "bralcalc/BralInput.h"
 #include "bralcalc/BralReport.h"
 #include "frame/CRtfOutput.h"
 #include "frame/tests/ToldToCaller.h"
@@ -122,9 +124,10 @@ TEST(BralCalc, WritesTheGroupsTheModuleReads) {
     }
 }
 
-// A chosen diameter of 0 leaves the bar count and the provided area out, and
-// the check of the bars against the area needed is not made: it is named in
-// the message as not proven, as a strut that cannot carry its force is named.
+// A chosen diameter of 0 without a chosen area leaves the bar count and the
+// provided area out, and the check against the area needed is not made: it
+// is named in the message as not proven, as a strut that cannot carry its
+// force is named.
 TEST(BralCalc, LeavesOutCountsWithoutDiameterAndNamesFailedChecks) {
     Position p = bral_testing::ShortCorbel();
     p.bewe = {{"doz", 0}, {"dh", 0}};
@@ -136,9 +139,118 @@ TEST(BralCalc, LeavesOutCountsWithoutDiameterAndNamesFailedChecks) {
     EXPECT_EQ(attributes(child(result, "konsole/buegel")), (Names{"richtung", "as_horizontal"}));
     EXPECT_NEAR(QVDOM_GetDouble(child(result, "konsole/druckstrebe"), "aufnehmbar"), 628.55, 0.01);
     EXPECT_EQ(QVDOM_GetString(result, "message"),
-              "Nachweis nicht erfüllt: Druckstrebe, Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt), "
-              "Bügel horizontal nicht nachgewiesen (kein Stabdurchmesser gewählt)");
+              "Nachweis nicht erfüllt: Druckstrebe, Zugband oben nicht nachgewiesen (weder Stabdurchmesser noch "
+              "Fläche gewählt), Bügel horizontal nicht nachgewiesen (weder Stabdurchmesser noch Fläche gewählt)");
     QVDOM_CloseDoc(doc);
+}
+
+// An area typed as chosen ("gewählt: As") is the provided area of its check,
+// with or without a diameter; the design counts no bars for it. The short
+// corbel by hand (EN 1992-1-1 J.3, Bild J.5): FEd = 705 kN, θ = 60°, top tie
+// 705 / tan 60° = 407.03 kN, fyd = 500 / 1.15 = 434.78 MN/m², As = 9.3617 cm²;
+// ac = 20 <= 0.5 hc = 30: horizontal links k1 As = 0.25 · 9.3617 = 2.3404 cm²
+// (EN 1992-1-1 J.3 (3)). Chosen areas are checked to the hundredth printed:
+// 9.36 holds, 9.35 does not.
+TEST(BralCalc, TheChosenAreaIsTheProvidedArea) {
+    const struct {
+        const char* what;
+        std::map<std::string, double> bewe;
+        const char* message;
+        double asvOben, asvHorizontal;  // stored provided areas
+        bool countOben;                 // "n_oben" stored: the design counted bars
+    } cases[] = {
+        {"no area typed: bars of 20 mm, 3 x 3.14 = 9.42", {}, "Berechnung fehlerfrei", 9.4248, 2.3562, true},
+        {"top tie 5.00 of 9.36", {{"asoz", 5.0}}, "Nachweis nicht erfüllt: Zugband oben", 5.0, 2.3562, false},
+        {"top tie 9.35 of 9.36", {{"asoz", 9.35}}, "Nachweis nicht erfüllt: Zugband oben", 9.35, 2.3562, false},
+        {"top tie 9.36 of 9.36", {{"asoz", 9.36}}, "Berechnung fehlerfrei", 9.36, 2.3562, false},
+        {"top tie 9.36 without a diameter", {{"asoz", 9.36}, {"doz", 0}}, "Berechnung fehlerfrei", 9.36, 2.3562, false},
+        {"links 1.00 of 2.34", {{"ash", 1.0}}, "Nachweis nicht erfüllt: Bügel horizontal", 9.4248, 1.0, true},
+        {"links 2.34 of 2.34", {{"ash", 2.34}}, "Berechnung fehlerfrei", 9.4248, 2.34, true},
+        {"both short", {{"asoz", 5.0}, {"ash", 1.0}}, "Nachweis nicht erfüllt: Zugband oben, Bügel horizontal", 5.0,
+         1.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position p = bral_testing::ShortCorbel();
+        for (const auto& [key, value] : c.bewe) p.bewe[key] = value;
+        const QVDOMHANDLE doc = MakeDocument(p);
+        EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+        const QVDOMHANDLE result = child(QVDOM_GetRootElement(doc), "result");
+        EXPECT_EQ(QVDOM_GetString(result, "message"), c.message);
+        const QVDOMHANDLE ties = child(result, "konsole/zuggurt");
+        EXPECT_NEAR(QVDOM_GetDouble(ties, "as_oben"), 9.3617, 1e-4);
+        EXPECT_NEAR(QVDOM_GetDouble(ties, "asv_oben"), c.asvOben, 1e-4);
+        EXPECT_EQ(QVDOM_HasAttr(ties, "n_oben") != 0, c.countOben);
+        const QVDOMHANDLE links = child(result, "konsole/buegel");
+        EXPECT_NEAR(QVDOM_GetDouble(links, "as_horizontal"), 2.3404, 1e-4);
+        EXPECT_NEAR(QVDOM_GetDouble(links, "asv_horizontal"), c.asvHorizontal, 1e-4);
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// A member whose bars do not lie inside it is refused before it is
+// designed, naming the dimension and the static depth that do not fit: the
+// short corbel (d1 = d2 = d3 = 5 cm) and the beam end (d1 = 5 cm) with one
+// dimension typed too small, a unit slip among them (hc "0,6" meant in m).
+// A column, corbel end or beam exactly twice as wide or high as its depth
+// addition still holds its bars (they meet at the centre line), the nib not:
+// it needs room for its strut between tie and chord.
+TEST(BralCalc, RefusesAMemberTooSmallForItsBars) {
+    const char* const kFits = "";
+    const struct {
+        const char* module;
+        const char* key;
+        double value;
+        const char* message;  // kFits: the bars' room passes
+    } cases[] = {
+        {"B1", "breite_s", 9.9,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Stütze Breite in X bxS = 9.9 cm ist nicht größer als 2 × "
+         "Stütze stat. Ergänzungshöhe d1 = 2 × 5 cm = 10 cm."},
+        {"B1", "dicke_s", 9.9,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Stütze Breite in Y byS = 9.9 cm ist nicht größer als 2 × "
+         "Stütze stat. Ergänzungshöhe d1 = 2 × 5 cm = 10 cm."},
+        {"B1", "dicke_s", 10, kFits},
+        {"B1", "hoehev_k", 9.9,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Konsole Höhe freies Ende hv = 9.9 cm ist nicht größer "
+         "als 2 × Konsole stat. Erg.-höhe oben d2 = 2 × 5 cm = 10 cm."},
+        {"B1", "hoehea_k", 0.6,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Konsole Höhe Anschnitt hc = 0.6 cm ist nicht größer als "
+         "Konsole stat. Erg.-höhe oben d2 = 5 cm."},
+        {"B1", "hoehea_k", 5,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Konsole Höhe Anschnitt hc = 5 cm ist nicht größer als "
+         "Konsole stat. Erg.-höhe oben d2 = 5 cm."},
+        {"B1", "hoehea_k", 5.1, kFits},
+        {"B1", "dicke_k", 9.9,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Konsole Breite in Y byK = 9.9 cm ist nicht größer als 2 × "
+         "Konsole stat. Erg.-höhe seitlich d3 = 2 × 5 cm = 10 cm."},
+        {"B2", "hoehe_t", 9.9,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Balken Höhe hB = 9.9 cm ist nicht größer als 2 × Balken "
+         "stat. Ergänzungshöhe d1 = 2 × 5 cm = 10 cm."},
+        {"B2", "breite_b", 9.9,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Balken Breite in Y byB = 9.9 cm ist nicht größer als 2 × "
+         "Balken stat. Ergänzungshöhe d1 = 2 × 5 cm = 10 cm."},
+        {"B2", "breite_b", 10, kFits},
+        {"B2", "hoehe_b", 10,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Ausklinkung Höhe hA = 10 cm ist nicht größer als 2 × "
+         "Balken stat. Ergänzungshöhe d1 = 2 × 5 cm = 10 cm."},
+        {"B2", "hoehe_b", 10.1, kFits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + " " + c.key + " " + std::to_string(c.value));
+        Position p = std::string(c.module) == "B1" ? bral_testing::ShortCorbel() : bral_testing::BeamEnd();
+        p.geom[c.key] = c.value;
+        const QVDOMHANDLE doc = MakeDocument(p);
+        const bralcalc::BralInput in = bralcalc::ReadInput(doc);
+        const std::string fault = bralcalc::FirstInputFault(in);
+        if (*c.message) {
+            EXPECT_EQ(fault, c.message);
+            EXPECT_EQ(bralcalc::Calculate(doc, 0), 0);
+            EXPECT_EQ(QVDOM_GetString(child(QVDOM_GetRootElement(doc), "result"), "message"), c.message);
+        } else {
+            EXPECT_EQ(fault.find("zu klein für seine Bewehrung"), std::string::npos) << fault;
+        }
+        QVDOM_CloseDoc(doc);
+    }
 }
 
 // Each stop: "abbruch" 1, its one message, no result items, and the rest of
@@ -187,8 +299,8 @@ TEST(BralCalc, StopsWithOneMessageAndLeavesTheRestUnchanged) {
          "Knotengeometrie: die Druckstrebe mit 60.00° erreicht den Obergurt vor der einspringenden Ecke; für die "
          "Aufhängung bleibt kein Platz (Neigung höchstens 55.78°)."},
         {"nib too low for a strut", beam([](Position& p) { p.geom["hoehe_b"] = 10; }),
-         "Knotengeometrie: die Ausklinkung (hA = 10.00 cm) lässt zwischen Zugband und Obergurt (je d1 = 5.00 cm) "
-         "keine Druckstrebe."},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Ausklinkung Höhe hA = 10 cm ist nicht größer als 2 × "
+         "Balken stat. Ergänzungshöhe d1 = 2 × 5 cm = 10 cm."},
         {"suspension above 100 %", corbel([](Position& p) { p.geom["aufh"] = 120; }),
          "Anteil der Schrägaufhängung 120.00 % liegt nicht zwischen 0 und 100 %."},
         {"suspension below 0 %", corbel([](Position& p) { p.geom["aufh"] = -5; }),

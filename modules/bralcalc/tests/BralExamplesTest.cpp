@@ -208,15 +208,59 @@ TEST_P(BralExamples, CalculatedThroughTheRecordsLibrary) {
     for (const char* t : {"gamma", "theta", "sigma"}) EXPECT_EQ(text.find(t), std::string::npos) << t;
 }
 
-// A tie or link the model needs without a chosen bar diameter: its bars are
-// not checked against the area it needs, which is a check not made, never
-// met: "kostra calc" names it after "nicht erfüllt" (exit 3), the result
-// stores it and the report says "nicht nachgewiesen" in red. Where the model
-// needs no such reinforcement, nothing is left unchecked. Areas by hand as
-// above: the corbel's top tie 8.69 cm², its horizontal links 4.35 cm², the
-// beam end's hanger 8.07 cm²; with half the load hung up (aufh 50) and no
-// horizontal force the top tie carries HEd + (1 - 2 · 0.5) FEd / tan θ = 0
-// (links 0.5 · 0 = 0) and the suspension 0.5 · 558 / sin 60° = 322.16 kN.
+namespace {
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// An example edited as a person would, calculated by "kostra calc": its exit
+// status, what the host said, the stored message and the report's text.
+struct EditedRun {
+    int status = -1;
+    std::string out, message, report, skip;
+};
+EditedRun runEdited(const char* file, const std::vector<std::pair<std::string, std::string>>& edits,
+                    const std::string& picture) {
+    EditedRun run;
+    TempDir dir;
+    std::string text = ReadFileBytes(example(file));
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    const std::string position = dir.write(file, text);
+    run.out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &run.status);
+    run.out = replaceAll(run.out, position, "POS");
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    if (!doc) return run;
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+    run.message = QVDOM_GetString(result, "message");
+    QVDOM_CloseDoc(doc);
+    TempDir pdf;
+    const OfficeReading reading = ReadWithOffice(dir.file(fs::path(file).stem().string() + ".rtf"), pdf, picture);
+    run.skip = reading.skip;
+    // Lines as the report has them, not as the page breaks them.
+    run.report = replaceAll(reading.text, "\n", " ");
+    return run;
+}
+
+}  // namespace
+
+// A tie or link the model needs with neither a bar diameter nor an area
+// chosen: what is built is not checked against the area it needs, which is
+// a check not made, never met: "kostra calc" names it after "nicht erfüllt"
+// (exit 3), the result stores it and the report says "nicht nachgewiesen"
+// in red. Where the model needs no such reinforcement, nothing is left
+// unchecked. Areas by hand as above: the corbel's top tie 8.69 cm², its
+// horizontal links 4.35 cm², the beam end's hanger 8.07 cm²; with half the
+// load hung up (aufh 50) and no horizontal force the top tie carries HEd +
+// (1 - 2 · 0.5) FEd / tan θ = 0 (links 0.5 · 0 = 0) and the suspension
+// 0.5 · 558 / sin 60° = 322.16 kN.
 TEST(BralExampleUnchecked, AReinforcementWithoutBarsIsNotProven) {
     if (!fs::exists(std::string(KOSTRA_BIN_DIR) + "/DlgBral.so")) GTEST_SKIP() << "the corbel module is not built";
     const struct {
@@ -228,14 +272,14 @@ TEST(BralExampleUnchecked, AReinforcementWithoutBarsIsNotProven) {
         const char* report;  // its line in the report
     } cases[] = {
         {"corbel, top tie", "konsole.qvx", {{"doz=\"20\"", "doz=\"0\""}}, 3,
-         "Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt)",
-         "Zugband oben: erf. As = 8.69 cm², kein Stabdurchmesser gewählt: nicht nachgewiesen"},
+         "Zugband oben nicht nachgewiesen (weder Stabdurchmesser noch Fläche gewählt)",
+         "Zugband oben: erf. As = 8.69 cm², weder Stabdurchmesser noch Fläche gewählt: nicht nachgewiesen"},
         {"corbel, links", "konsole.qvx", {{"dh=\"10\"", "dh=\"0\""}}, 3,
-         "Bügel horizontal nicht nachgewiesen (kein Stabdurchmesser gewählt)",
-         "Bügel: erf. As,lnk = 4.35 cm², kein Stabdurchmesser gewählt: nicht nachgewiesen"},
+         "Bügel horizontal nicht nachgewiesen (weder Stabdurchmesser noch Fläche gewählt)",
+         "Bügel: erf. As,lnk = 4.35 cm², weder Stabdurchmesser noch Fläche gewählt: nicht nachgewiesen"},
         {"beam end, hanger", "ausklinkung.qvx", {{"ds=\"12\"", "ds=\"0\""}}, 3,
-         "Aufhängebewehrung nicht nachgewiesen (kein Stabdurchmesser gewählt)",
-         "Aufhängebewehrung: erf. As = 8.07 cm², kein Stabdurchmesser gewählt: nicht nachgewiesen"},
+         "Aufhängebewehrung nicht nachgewiesen (weder Stabdurchmesser noch Fläche gewählt)",
+         "Aufhängebewehrung: erf. As = 8.07 cm², weder Stabdurchmesser noch Fläche gewählt: nicht nachgewiesen"},
         {"corbel without a top tie force", "konsole.qvx",
          {{"aufh=\"0\"", "aufh=\"50\""}, {"fhg=\"28\"", "fhg=\"0\""}, {"fhq=\"12\"", "fhq=\"0\""},
           {"doz=\"20\"", "doz=\"0\""}, {"dh=\"10\"", "dh=\"0\""}},
@@ -243,38 +287,68 @@ TEST(BralExampleUnchecked, AReinforcementWithoutBarsIsNotProven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        std::string text = ReadFileBytes(example(c.file));
-        for (const auto& [from, to] : c.edits) {
-            const std::size_t at = text.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at, from.size(), to);
-        }
-        const std::string position = dir.write(c.file, text);
-        int status = -1;
-        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
-        EXPECT_EQ(status, c.status) << out;
-        const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
-        ASSERT_NE(doc, 0);
-        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
-        EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
-        const std::string message = QVDOM_GetString(result, "message");
-        QVDOM_CloseDoc(doc);
+        const EditedRun run = runEdited(c.file, c.edits, std::string("unchecked_") + fs::path(c.file).stem().string());
+        EXPECT_EQ(run.status, c.status) << run.out;
         if (*c.check) {
-            EXPECT_NE(out.find(position + ": gerechnet - nicht erfüllt:\n  " + c.check + "\n"), std::string::npos)
-                << out;
-            EXPECT_EQ(message, std::string("Nachweis nicht erfüllt: ") + c.check);
+            EXPECT_NE(run.out.find(std::string("POS: gerechnet - nicht erfüllt:\n  ") + c.check + "\n"),
+                      std::string::npos)
+                << run.out;
+            EXPECT_EQ(run.message, std::string("Nachweis nicht erfüllt: ") + c.check);
         } else {
-            EXPECT_NE(out.find(position + ": gerechnet - Berechnung fehlerfrei"), std::string::npos) << out;
-            EXPECT_EQ(message, "Berechnung fehlerfrei");
+            EXPECT_NE(run.out.find("POS: gerechnet - Berechnung fehlerfrei"), std::string::npos) << run.out;
+            EXPECT_EQ(run.message, "Berechnung fehlerfrei");
         }
-        const std::string report = dir.file(fs::path(c.file).stem().string() + ".rtf");
-        TempDir pdf;
-        const OfficeReading reading =
-            ReadWithOffice(report, pdf, std::string("unchecked_") + fs::path(c.file).stem().string());
-        if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
-        EXPECT_NE(reading.text.find(c.report), std::string::npos) << reading.text;
-        EXPECT_EQ(reading.text.find("Nicht erfüllte Nachweise") != std::string::npos, *c.check != 0) << reading.text;
+        if (!run.skip.empty()) GTEST_SKIP() << run.skip;
+        EXPECT_NE(run.report.find(c.report), std::string::npos) << run.report;
+        EXPECT_EQ(run.report.find("Nicht erfüllte Nachweise") != std::string::npos, *c.check != 0) << run.report;
+    }
+}
+
+// What a person types as the chosen area ("gewählt: As") is the provided
+// area of its check, whatever bars the design would count: below the area
+// needed the check is not met (exit 3, "nicht erfüllt" in the line, the
+// result and the report, beside the chosen area), at it the check holds.
+// Areas by hand as above: the corbel's top tie 8.69 cm² and its horizontal
+// links 4.35 cm², the beam end's hanger 8.07 cm² and its tie in the beam
+// 6.77 cm². The report prints the chosen areas in "Gewählte Bewehrung" and
+// says that the bars' arrangement in the width is not checked.
+TEST(BralExampleChosen, TheChosenAreaIsWhatIsChecked) {
+    if (!fs::exists(std::string(KOSTRA_BIN_DIR) + "/DlgBral.so")) GTEST_SKIP() << "the corbel module is not built";
+    const struct {
+        const char* what;
+        const char* file;
+        std::vector<std::pair<std::string, std::string>> edits;
+        const char* failed;                // the checks not met, "" for none
+        std::vector<const char*> report;   // lines of the report
+    } cases[] = {
+        {"corbel, top tie 5.00 and links 1.00", "konsole.qvx",
+         {{"asoz=\"0\"", "asoz=\"5\""}, {"ash=\"0\"", "ash=\"1\""}}, "Zugband oben, Bügel horizontal",
+         {"Zugband oben: erf. As = 8.69 cm² > vorh. As = 5.00 cm² (gewählt): nicht erfüllt",
+          "Bügel: erf. As,lnk = 4.35 cm² > vorh. As = 1.00 cm² (gewählt): nicht erfüllt", "Gewählte Bewehrung",
+          "Anordnung der Stäbe (lichter Stababstand, Lagen) in der Breite b = 40.00 cm: nicht nachgewiesen"}},
+        {"corbel, top tie and links as needed", "konsole.qvx",
+         {{"asoz=\"0\"", "asoz=\"8.69\""}, {"ash=\"0\"", "ash=\"4.35\""}}, "",
+         {"Zugband oben: erf. As = 8.69 cm² ≤ vorh. As = 8.69 cm² (gewählt): erfüllt",
+          "Bügel: erf. As,lnk = 4.35 cm² ≤ vorh. As = 4.35 cm² (gewählt): erfüllt"}},
+        {"beam end, hanger 8.00, tie in the beam 7.00", "ausklinkung.qvx",
+         {{"ass=\"0\"", "ass=\"8\""}, {"asuz=\"0\"", "asuz=\"7\""}}, "Aufhängebewehrung",
+         {"Aufhängebewehrung: erf. As = 8.07 cm² > vorh. As = 8.00 cm² (gewählt): nicht erfüllt",
+          "Zugband unten im Balken: erf. As = 6.77 cm² ≤ vorh. As = 7.00 cm² (gewählt): erfüllt",
+          "Anordnung der Stäbe (lichter Stababstand, Lagen) in der Breite b = 30.00 cm: nicht nachgewiesen"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EditedRun run = runEdited(c.file, c.edits, std::string("chosen_") + fs::path(c.file).stem().string());
+        if (*c.failed) {
+            EXPECT_EQ(run.status, 3) << run.out;
+            EXPECT_EQ(run.message, std::string("Nachweis nicht erfüllt: ") + c.failed);
+            EXPECT_NE(run.out.find("POS: gerechnet - nicht erfüllt:"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.out;
+            EXPECT_EQ(run.message, "Berechnung fehlerfrei");
+        }
+        if (!run.skip.empty()) GTEST_SKIP() << run.skip;
+        for (const char* line : c.report) EXPECT_NE(run.report.find(line), std::string::npos) << line << "\n" << run.report;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 #include "StovTestPositions.h"
@@ -150,6 +152,47 @@ TEST_F(CStovDataDoc, SavingTwiceKeepsOneOfEachAndNumbersTheRecords) {
     const auto landings = Children(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
     ASSERT_EQ(landings.size(), 2u);
     EXPECT_EQ(QVDOM_GetInt(landings[1], "nr"), 1);
+}
+
+// What "input" holds that neither the frame nor the module writes (an
+// attribute and an element of another program, with what lies inside it)
+// is saved as it was read, twice over; a key inside the module's own
+// elements that it no longer writes is not.
+TEST_F(CStovDataDoc, ASaveKeepsWhatInputHoldsBesideTheModule) {
+    Doc doc(MakePosition(FullPosition()));
+    const QVDOMHANDLE input = Input(doc.handle);
+    QVDOM_SetString(input, "fremd", "1,5 m");
+    const QVDOMHANDLE note = QVDOM_AddChildElement(input, "notiz");
+    QVDOM_SetString(note, "text", "Treppe geprüft");
+    QVDOM_SetInt(QVDOM_AddChildElement(note, "zeile"), "nr", 2);
+    QVDOM_SetString(QVDOM_FindFirstChild(input, "lauf"), "alt", "7");
+    auto data = readPosition(doc.handle);
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        data->WriteData(doc.handle);
+        const QVDOMHANDLE written = Input(doc.handle);
+        EXPECT_EQ(QVDOM_GetString(written, "fremd"), "1,5 m");
+        ASSERT_EQ(Children(written, "notiz").size(), 1u);
+        const QVDOMHANDLE kept = QVDOM_FindFirstChild(written, "notiz");
+        EXPECT_EQ(QVDOM_GetString(kept, "text"), "Treppe geprüft");
+        EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(kept, "zeile"), "nr"), 2);
+        EXPECT_FALSE(QVDOM_HasAttr(QVDOM_FindFirstChild(written, "lauf"), "alt"));
+        for (const char* name : {"steu", "mate", "lauf", "pode", "rissenachweis"})
+            EXPECT_EQ(Children(written, name).size(), 1u);
+    }
+}
+
+// A creep coefficient stored as the ratio 1e308 is beyond a double in per
+// mille: the save writes back the text it was read from.
+TEST_F(CStovDataDoc, ACreepRatioBeyondADoubleInPerMilleIsSavedAsRead) {
+    Doc doc(MakePosition(FullPosition()));
+    const QVDOMHANDLE beton = QVDOM_FindFirstChild(QVDOM_FindFirstChild(Input(doc.handle), "mate"), "beton_lauf");
+    QVDOM_SetString(beton, "epsL", "1e308");
+    auto data = readPosition(doc.handle);
+    EXPECT_FALSE(std::isfinite(data->m_mate.epsL.GetValue()));
+    data->WriteData(doc.handle);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_FindFirstChild(Input(doc.handle), "mate"), "beton_lauf"), "epsL"),
+              "1e308");
 }
 
 // Reading takes the records in document order and ignores "nr".

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "helpers/NormCode.h"
 #include "materials/CMateHandler.h"
@@ -87,9 +88,9 @@ Pode& p1(CStovData& d) { return d.m_pode[0]; }
 // The tread warning of a flight 3.00 m long with landing parts of 0.50 m
 // and treads of 28 cm.
 const std::string kTreads28 =
-    "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm: der geneigte Teil (Gesamtlänge 3.00 m - "
-    "Podestlängen 1.00 m) = 2.00 m ist kein Vielfaches des Auftritts 28.0 cm; Gesamtlänge um 4.0 cm auf 2.96 m "
-    "verkleinern (7 Auftritte) oder um 24.0 cm auf 3.24 m vergrößern (8 Auftritte) in \"L1\"";
+    "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L1\": der geneigte Teil (Gesamtlänge "
+    "3.00 m - Podestlängen 1.00 m) = 2.00 m ist kein Vielfaches des Auftritts 28.0 cm; Gesamtlänge um 4.0 cm auf "
+    "2.96 m verkleinern (7 Auftritte) oder um 24.0 cm auf 3.24 m vergrößern (8 Auftritte)";
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
@@ -99,11 +100,19 @@ const std::vector<Case>& cases() {
         {"flight without depth", [](CStovData& d) { l1(d).quer_h = 0; l1(d).quer_d = 0; },
          {{E, inL1("LAUF Gesamthöhe des Laufs nicht definiert"), 2, 1, 1},
           {E, inL1("LAUF statische Nutzhöhe nicht definiert"), 2, 2, 1}}},
+        // Bars at the effective depth d lie inside the slab only below its
+        // total depth h: d equal to h puts them on its face. A depth typed
+        // in m where the page takes cm (0,16 for 16 cm) is such a slab.
         {"effective depth above the depth", [](CStovData& d) { l1(d).quer_d = 17; },
-         {{E, inL1("LAUF stat.Nutzhöhe > Gesamthöhe des Laufs"), 2, 2, 1}}},
+         {{E, inL1("LAUF Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 16 cm ist nicht größer als statische Nutzhöhe d = 17 cm"), 2, 2, 1}}},
+        {"effective depth equal to the depth", [](CStovData& d) { l1(d).quer_d = 16; },
+         {{E, inL1("LAUF Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 16 cm ist nicht größer als statische Nutzhöhe d = 16 cm"), 2, 2, 1}}},
+        {"effective depth just below the depth", [](CStovData& d) { l1(d).quer_d = 15.99; }, {}},
+        {"depth typed in m", [](CStovData& d) { l1(d).quer_h = 0.16; },
+         {{E, inL1("LAUF Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 0.16 cm ist nicht größer als statische Nutzhöhe d = 13 cm"), 2, 2, 1}}},
         {"effective depth above a missing depth", [](CStovData& d) { l1(d).quer_h = -1; },
          {{E, inL1("LAUF Gesamthöhe des Laufs nicht definiert"), 2, 1, 1},
-          {E, inL1("LAUF stat.Nutzhöhe > Gesamthöhe des Laufs"), 2, 2, 1}}},
+          {E, inL1("LAUF Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = -1 cm ist nicht größer als statische Nutzhöhe d = 13 cm"), 2, 2, 1}}},
         {"no length", [](CStovData& d) { l1(d).geom_laenge = 0; l1(d).lpu = 0; l1(d).lpo = 0; },
          {{E, inL1("LAUF Gesamtlänge nicht definiert"), 2, 1, 1}}},
         {"no width", [](CStovData& d) { l1(d).geom_breite = 0; },
@@ -166,9 +175,10 @@ const std::vector<Case>& cases() {
         {"treads off by 4 mm", [](CStovData& d) { l1(d).geom_laenge = 2.996; }, {}},
         {"treads off by 6 mm", [](CStovData& d) { l1(d).geom_laenge = 3.006; },
          {{W,
-           "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 0.6 cm: der geneigte Teil (Gesamtlänge "
-           "3.01 m - Podestlängen 1.00 m) = 2.01 m ist kein Vielfaches des Auftritts 25.0 cm; Gesamtlänge um 0.6 cm "
-           "auf 3.00 m verkleinern (8 Auftritte) oder um 24.4 cm auf 3.25 m vergrößern (9 Auftritte) in \"L1\"",
+           "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 0.6 cm in \"L1\": der geneigte Teil "
+           "(Gesamtlänge 3.01 m - Podestlängen 1.00 m) = 2.01 m ist kein Vielfaches des Auftritts 25.0 cm; "
+           "Gesamtlänge um 0.6 cm auf 3.00 m verkleinern (8 Auftritte) oder um 24.4 cm auf 3.25 m vergrößern (9 "
+           "Auftritte)",
            2, 1, 1}}},
         // Names compared without regard to case: one error for each flight.
         {"flights L1 and l1",
@@ -186,11 +196,11 @@ const std::vector<Case>& cases() {
         // Landing checks 1 to 10.
         {"landing without depth", [](CStovData& d) { p1(d).quer_h = 0; },
          {{E, inP1("PODE Gesamthöhe des Podests nicht definiert"), 3, 1, 1},
-          {E, inP1("PODE stat.Nutzhöhe > Gesamthöhe des Podests"), 3, 2, 1}}},
+          {E, inP1("PODE Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 0 cm ist nicht größer als statische Nutzhöhe d = 15 cm"), 3, 2, 1}}},
         {"landing without effective depth", [](CStovData& d) { p1(d).quer_d = 0; },
          {{E, inP1("PODE statische Nutzhöhe nicht definiert"), 3, 2, 1}}},
         {"landing effective depth above the depth", [](CStovData& d) { p1(d).quer_d = 18.5; },
-         {{E, inP1("PODE stat.Nutzhöhe > Gesamthöhe des Podests"), 3, 2, 1}}},
+         {{E, inP1("PODE Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 18 cm ist nicht größer als statische Nutzhöhe d = 18.5 cm"), 3, 2, 1}}},
         {"landing without length", [](CStovData& d) { p1(d).geom_laenge = 0; },
          {{E, inP1("PODE Länge nicht definiert"), 3, 1, 1},
           {E, inP1("PODE Länge < 2*(Treppenbreite+Randabstand)"), 3, 1, 1}}},
@@ -225,6 +235,12 @@ const std::vector<Case>& cases() {
         // The creep coefficient the material page enters, in per mille.
         {"creep coefficient of 20 per mille", [](CStovData& d) { d.m_mate.epsL = 20.0; },
          {{E, "LAUF Endkriechzahl = 20 ‰ liegt nicht zwischen 0 und 10 ‰", 1, -1, -1}}},
+        // Stored as the ratio 1e308, a thousand times that in per mille is no
+        // number: it is named as the file has it, never as "inf".
+        {"creep coefficient stored as the ratio 1e308",
+         [](CStovData& d) { d.m_mate.epsL = std::numeric_limits<double>::infinity(); d.m_mate.epsLStored = "1e308"; },
+         {{E, "LAUF Endkriechzahl = 1e308 · 1000 ‰ (als Verhältnis gespeichert) liegt nicht zwischen 0 und 10 ‰", 1,
+           -1, -1}}},
         {"landings P1 and p1", [](CStovData& d) { d.m_pode.push_back(validLanding("p1")); },
          {{E, "PODE Unterpositionsnamen müssen unterschiedlich sein", 3, -1, -1},
           {E, "PODE Unterpositionsnamen müssen unterschiedlich sein", 3, -1, -1}}},
@@ -278,7 +294,9 @@ TEST(CStovDataPlausibility, ChecksEveryRecordInOrder) {
     ASSERT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list.GetMessage(0).text, "LAUF Breite nicht definiert in \"L1\"");
     EXPECT_EQ(list.GetMessage(1).text, "LAUF Breite nicht definiert in \"L3\"");
-    EXPECT_EQ(list.GetMessage(2).text, kTreads28.substr(0, kTreads28.size() - 4) + "\"L3\"");
+    std::string l3 = kTreads28;
+    l3.replace(l3.find("\"L1\""), 4, "\"L3\"");
+    EXPECT_EQ(list.GetMessage(2).text, l3);
     EXPECT_EQ(list.GetMessage(3).text, "PODE Nutzlast nicht definiert in \"P2\"");
     EXPECT_EQ(list.GetErrorCount(), 3);
     EXPECT_EQ(list.GetWarningCount(), 1);

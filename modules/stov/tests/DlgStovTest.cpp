@@ -150,7 +150,9 @@ TEST_F(DlgStov, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
                                                         "Fehler: LAUF Gesamthöhe des Laufs nicht definiert in \"L1\"\n"
-                                                        "Fehler: LAUF stat.Nutzhöhe > Gesamthöhe des Laufs in \"L1\""});
+                                                        "Fehler: LAUF Der Querschnitt ist zu klein für seine "
+                                                        "Bewehrung: Gesamthöhe h = 0 cm ist nicht größer als "
+                                                        "statische Nutzhöhe d = 13 cm in \"L1\""});
     EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
     QVDOM_CloseDoc(doc);
 }

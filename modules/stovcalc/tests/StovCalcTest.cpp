@@ -334,7 +334,9 @@ TEST(StovCalc, InputItCannotCalculateStopsWithOneMessage) {
         {"Lauf \"L1\": Die Gesamtlänge ist nicht größer als 0.", [](Position& p) { p.flights[0].laenge = 0.0; }},
         {"Lauf \"L2\": Die Gesamthöhe h ist nicht größer als 0.", [](Position& p) { p.flights[1].h = -1.0; }},
         {"Lauf \"L1\": Die statische Höhe d ist nicht größer als 0.", [](Position& p) { p.flights[0].d = 0.0; }},
-        {"Lauf \"L1\": Die statische Höhe d ist nicht kleiner als die Gesamthöhe h.",
+        // d = h: the bars would lie on the slab's face.
+        {"Lauf \"L1\": Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 18 cm ist nicht größer als "
+         "statische Nutzhöhe d = 18 cm.",
          [](Position& p) { p.flights[0].d = p.flights[0].h; }},
         {"Lauf \"L1\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 1).",
          [](Position& p) { p.flights[0].lower = {EndLoadKind::FromFlight, 0, 0, 0, 1}; }},
@@ -345,7 +347,8 @@ TEST(StovCalc, InputItCannotCalculateStopsWithOneMessage) {
              p.landings = {calctest::MakeLanding("P1")};
              p.landings[0].laenge = 0.0;
          }},
-        {"Podest \"P1\": Die statische Höhe d ist nicht kleiner als die Gesamthöhe h.",
+        {"Podest \"P1\": Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 18 cm ist nicht größer als "
+         "statische Nutzhöhe d = 20 cm.",
          [](Position& p) {
              p.landings = {calctest::MakeLanding("P1")};
              p.landings[0].d = 20.0;
