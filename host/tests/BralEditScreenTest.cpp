@@ -15,6 +15,8 @@
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
+#include "graph2d/Control.h"
+#include "graphics/CQuorvis2D.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
@@ -125,6 +127,145 @@ TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
     clickTab(previewTabs(), 2);
     EXPECT_EQ(previewTabs()->GetCurSel(), 2);
     keep("preview_output.png");
+}
+
+// The reinforcement tab of the corbel example as a person works it: beside
+// the chosen areas stand, read-only, the areas the corbel requires (by hand
+// after EN 1992-1-1 J.3 with the German annex: FEd = 1.35 · 280 + 1.5 · 120
+// = 558 kN, HEd = 55.8 kN, Ftd = 55.8 + 558 / tan 60° = 377.96 kN, As =
+// 377.96 / 434.78 = 8.69 cm²; horizontal links 0.5 · 8.69 = 4.35 cm²). The
+// top tie's chosen area typed as 5.00 and the links' as 1.00: Berechnen says
+// both checks are not met, the saved file holds the areas as typed, the
+// report checks them ("erf. As = 8.69 cm² > vorh. As = 5.00 cm² (gewählt)")
+// and kostra calc of the saved file ends with status 3. Typed as 8.69 and
+// 4.35, the checks hold (status 0).
+TEST_F(BralEditOnScreen, TheChosenAreasTypedAreWhatIsChecked) {
+    constexpr int kBeweGrid = 22062;
+    constexpr int kRequiredColumn = 3;
+    const std::string pos =
+        m_dir.write("konsole.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx"));
+    open(pos);
+    clickTab(tabs(), 4);
+    ASSERT_EQ(tabs()->GetCurSel(), 4);
+    auto* grid = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kBeweGrid));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetTextAt(1, kRequiredColumn), "8.69 cm²");
+    EXPECT_EQ(grid->GetTextAt(5, kRequiredColumn), "4.35 cm²");
+    EXPECT_EQ(grid->GetTextAt(4, kRequiredColumn), "");  // no vertical links: the load is near the column
+    // The required area takes no typing.
+    typeInto(*grid, 1, kRequiredColumn, "99");
+    EXPECT_EQ(grid->GetTextAt(1, kRequiredColumn), "8.69 cm²");
+
+    const struct {
+        const char *tie, *links;
+        const char* line;  // what the frame's line says after "gerechnet - "
+        std::vector<std::string> report;
+        int status;
+    } steps[] = {
+        {"5", "1", "nicht erfüllt: Zugband oben; Bügel horizontal",
+         {"Zugband oben: erf. As = 8.69 cm\\'b2 > vorh. As = 5.00 cm\\'b2 (gew\\'e4hlt): nicht erf\\'fcllt",
+          "B\\'fcgel: erf. As,lnk = 4.35 cm\\'b2 > vorh. As = 1.00 cm\\'b2 (gew\\'e4hlt): nicht erf\\'fcllt"},
+         3},
+        {"8.69", "4.35", "Berechnung fehlerfrei",
+         {"Zugband oben: erf. As = 8.69 cm\\'b2 \\u8804? vorh. As = 8.69 cm\\'b2 (gew\\'e4hlt): erf\\'fcllt"}, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tie);
+        typeInto(*grid, 1, 2, step.tie);
+        typeInto(*grid, 5, 2, step.links);
+        keep((std::string("chosen_areas_") + step.tie + "_" + screenName() + ".png").c_str());
+        fs::remove(m_opened);
+        win::test::ResetMessageBoxes();
+        answerEveryBox();
+        press(CEditFrame::kCalculate);
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }))
+            << m_frame->StatusLine() << " / "
+            << (win::test::MessageBoxLog().empty() ? "" : win::test::MessageBoxLog().back().text);
+        Pump(200);
+        EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet - " + step.line);
+        QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+        const QVDOMHANDLE bewe = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "bewe");
+        EXPECT_EQ(QVDOM_GetString(bewe, "asoz"), step.tie);
+        EXPECT_EQ(QVDOM_GetString(bewe, "ash"), step.links);
+        QVDOM_CloseDoc(saved);
+        const std::string rtf = ReadFileBytes(m_dir.file("konsole.rtf"));
+        for (const std::string& line : step.report) EXPECT_NE(rtf.find(line), std::string::npos) << line;
+        // kostra calc of the saved file (a copy: the frame keeps its own) reads it alike.
+        const std::string copy = m_dir.write(std::string("saved_") + step.tie + ".qvx", ReadFileBytes(pos));
+        int status = -1;
+        const std::string out =
+            kostra::testing::RunCommand("env -u KOSTRA_DISPLAY " + bin() + "/kostra calc --force '" + copy + "'", &status);
+        EXPECT_EQ(status, step.status) << out;
+    }
+}
+
+// The loads tab of a notched beam end: the loads between beam and corbel,
+// and no loads of a column above a corbel, which a beam end has not.
+TEST_F(BralEditOnScreen, ANotchedBeamShowsNoColumnLoads) {
+    constexpr int kColumnLoadsGrid = 53056;
+    const std::string pos =
+        m_dir.write("ausklinkung.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/ausklinkung.qvx"));
+    open(pos);
+    clickTab(tabs(), 3);
+    ASSERT_EQ(tabs()->GetCurSel(), 3);
+    CWnd* columnLoads = findBelow(m_frame->MainDialog(), kColumnLoadsGrid);
+    ASSERT_NE(columnLoads, nullptr);
+    EXPECT_FALSE(columnLoads->IsWindowVisible());
+    EXPECT_TRUE(findBelow(m_frame->MainDialog(), kLoadGrid)->IsWindowVisible());
+    keep(("beam_end_loads_" + screenName() + ".png").c_str());
+}
+
+// The results of the notched beam end of the examples, its tension ties
+// chosen in the tree as a person does: the preview's diagram labels the
+// required and provided areas (nib tie 6.77 cm² with 4 Ø 16 = 8.04, beam
+// tie 6.77 with 3 Ø 20 = 9.42), every one of them green, for every check
+// holds; none is drawn in the red of a check not met, and no two labels
+// share a place.
+TEST_F(BralEditOnScreen, TheNotchedBeamsTieLabelsShowTheirVerdict) {
+    const std::string pos =
+        m_dir.write("ausklinkung.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/ausklinkung.qvx"));
+    open(pos);
+    clickTab(tabs(), 5);
+    ASSERT_EQ(tabs()->GetCurSel(), 5);
+    auto* tree = dynamic_cast<CTreeCtrl*>(findBelow(m_frame->MainDialog(), kResultTree));
+    ASSERT_NE(tree, nullptr);
+    const HTREEITEM beam = tree->GetRootItem();
+    ASSERT_EQ(tree->GetItemText(beam), "Balken");
+    tree->Expand(beam, TVE_EXPAND);
+    HTREEITEM ties = nullptr;
+    for (HTREEITEM i = tree->GetChildItem(beam); i; i = tree->GetNextSiblingItem(i))
+        if (tree->GetItemText(i) == "Zugband") ties = i;
+    ASSERT_NE(ties, nullptr);
+    CRect rect;
+    tree->GetItemRect(ties, &rect, TRUE);
+    clickAt(tree->m_hWnd, rect);
+    Pump(300);
+    ASSERT_EQ(tree->GetSelectedItem(), ties);
+    keep(("beam_end_ties_" + screenName() + ".png").c_str());
+    // The preview's result view: the graph control it shows.
+    CQuorvis2D* graph = nullptr;
+    std::vector<HWND> below{m_frame->Preview()->m_hWnd};
+    while (!graph && !below.empty()) {
+        const HWND h = below.back();
+        below.pop_back();
+        for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(c)) continue;
+            if (auto* g = dynamic_cast<CQuorvis2D*>(CWnd::FromHandle(c)); g && g->GetControl()) graph = g;
+            below.push_back(c);
+        }
+    }
+    ASSERT_NE(graph, nullptr);
+    // Each label with the pen it is written in.
+    std::string pen;
+    std::vector<std::string> labels;
+    for (const std::string& call : graph->GetControl()->Calls()) {
+        if (call.rfind("SetPen(", 0) == 0) pen = call.substr(7, 8);
+        if (call.rfind("DrawText(", 0) == 0 && call.find(" = ") != std::string::npos) {
+            labels.push_back(call);
+            EXPECT_EQ(pen, "0x40C040") << call;  // green
+        }
+    }
+    EXPECT_EQ(labels.size(), 4u);
 }
 
 // "kostra new" writes an empty beam end; it opens in the dialog at its

@@ -410,3 +410,79 @@ TEST_F(StovEditOnScreen, ANamelessFlightIsRefusedOnceEachTime) {
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_dir.file("treppenhaus.rtf")));
 }
+
+// The flights page on the screen the test runs on (1280 x 1024 in CI, 1600
+// x 1000 as well): every grid of the page lies in the part of the frame
+// the dialog is seen in, beside the preview, and the editor of the total
+// depth h opens whole there, no scroll bar needed. Both flights lengthened
+// by 8 cm (L1 3.28 m with 0.40 m of landing, L2 3.58 m with 0.70 m: 2.88 m
+// inclined, 10 treads of 28 cm and 8 cm over), the list before the
+// calculation warns of each, naming its flight beside the 8.0 cm.
+TEST_F(StovEditOnScreen, TheFlightsPageIsSeenWholeAndItsWarningsNameTheirFlight) {
+    constexpr int kEndLoadsGrid = 25753, kSectionGrid = 25755, kGeometryGrid = 25756, kZonesGrid = 25757;
+    const std::string pos = m_dir.write("treppenhaus.qvx",
+                                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx"));
+    open(pos);
+    ASSERT_EQ(tabs()->GetCurSel(), 2);
+    CRect seen;
+    m_frame->DialogArea().GetClientRect(&seen);
+    m_frame->DialogArea().ClientToScreen(&seen);
+    CRect preview;
+    m_frame->Preview()->GetWindowRect(&preview);
+    EXPECT_LE(seen.right, preview.left);
+    const auto inView = [&](CWnd& w) {
+        CRect r;
+        w.GetWindowRect(&r);
+        return r.left >= seen.left && r.right <= seen.right && r.top >= seen.top && r.bottom <= seen.bottom;
+    };
+    for (int id : {kFlightList, kEndLoadsGrid, kLoadGrid, kSectionGrid, kGeometryGrid, kZonesGrid}) {
+        SCOPED_TRACE(id);
+        CWnd* grid = findBelow(m_frame->MainDialog(), id);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(inView(*grid));
+    }
+    EXPECT_FALSE(m_frame->DialogArea().GetStyle() & WS_HSCROLL);
+    auto* section = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kSectionGrid));
+    ASSERT_NE(section, nullptr);
+    CRect h;
+    ASSERT_TRUE(section->GetCellBounds(1, 1, &h));
+    clickAt(section->m_hWnd, h);
+    CWnd* editor = CWnd::GetFocus();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetParent(), section);
+    EXPECT_TRUE(inView(*editor));
+    keep(("flights_page_editing_h_" + screenName() + ".png").c_str());
+    win::gtk::SimulateKey(frame(), VK_ESCAPE);
+    Pump(150);
+
+    auto* geometry = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kGeometryGrid));
+    auto* flights = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kFlightList));
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_NE(flights, nullptr);
+    typeInto(*geometry, 1, 1, "3.28");
+    CRect l2;
+    ASSERT_TRUE(flights->GetCellBounds(2, 2, &l2));
+    clickAt(flights->m_hWnd, l2);
+    typeInto(*geometry, 1, 1, "3.58");
+
+    auto messages = std::make_shared<std::vector<std::string>>();
+    const std::string picture = "flights_tread_warnings_" + screenName() + ".png";
+    WhenReady(
+        frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+        [this, messages, picture] {
+            const HWND list = ActiveOtherThan(frame());
+            if (auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(list)->GetDlgItem(kCheckTree)))
+                *messages = treeTexts(*tree);
+            KeepPicture(Screenshot(list), picture);
+            win::gtk::SimulateKey(list, VK_ESCAPE);
+        });
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !messages->empty() && !ActiveOtherThan(frame()); }));
+    for (const char* flight : {"L1", "L2"}) {
+        const std::string named =
+            std::string("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 8.0 cm in \"") + flight + "\": ";
+        EXPECT_TRUE(std::any_of(messages->begin(), messages->end(),
+                                [&named](const std::string& m) { return m.rfind(named, 0) == 0; }))
+            << named;
+    }
+}

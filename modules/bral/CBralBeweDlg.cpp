@@ -68,6 +68,7 @@ void CBralBeweGrid::InitRow(int row) {
     // What the calculation requires is its value, never an input.
     SetCellType(row, kRequiredColumn, kText);
     SetCellReadOnly(row, kRequiredColumn, TRUE);
+    SetCellAlignment(row, kRequiredColumn, 1);  // centred, as the numbers beside it
     AdjustLayout();
 }
 

@@ -46,6 +46,11 @@ void takeOver(CQVIGridCtrlBral& grid, CBralData& data, int row, int column) {
     });
 }
 
+// The takeover button (dialog units): below the column's loads, or, where
+// a notched beam end has none, where their group stands.
+constexpr int kButtonLeft = 14, kButtonWidth = 84, kButtonHeight = 14;
+constexpr int kButtonTopCorbel = 128, kButtonTopBeam = 69;
+
 // Template 6533.
 void registerTemplate() {
     if (win::FindDialogTemplate(CBralLastDlg::IDD)) return;
@@ -56,7 +61,8 @@ void registerTemplate() {
             win::Control("BralLastGrid", C::kGrid1, "MFCGridCtrl", WS_TABSTOP, 18, 21, 377, 38),
             win::GroupBox("Lasten in der Stütze über der Konsole", C::kColumnGroup, 14, 69, 391, 57),
             win::Control("BralLastGrid", C::kGrid2, "MFCGridCtrl", WS_TABSTOP, 18, 82, 377, 38),
-            win::PushButton("Lastübernahme", C::kLastuebernahme, 14, 128, 84, 14),
+            win::PushButton("Lastübernahme", C::kLastuebernahme, kButtonLeft, kButtonTopCorbel, kButtonWidth,
+                            kButtonHeight),
         })
         .Register(CBralLastDlg::IDD);
 }
@@ -165,10 +171,17 @@ void CBralLastDlg::ExchangeData(BOOL save) {
     m_grid2.ExchangeData(save);
     UpdateData(save);
     if (save || !m_pData) return;
-    // The stored column loads stay in the record either way.
-    const int show = m_pData->geom.mitkonsole == 1 ? SW_SHOW : SW_HIDE;
+    // The stored column loads stay in the record either way; without them
+    // the takeover button moves up to where their group stood.
+    const bool corbel = m_pData->geom.mitkonsole == 1;
     for (int id : {static_cast<int>(kColumnGroup), static_cast<int>(kGrid2)})
-        if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show);
+        if (CWnd* control = GetDlgItem(id)) control->ShowWindow(corbel ? SW_SHOW : SW_HIDE);
+    if (CWnd* button = GetDlgItem(kLastuebernahme)) {
+        const int top = corbel ? kButtonTopCorbel : kButtonTopBeam;
+        CRect place(kButtonLeft, top, kButtonLeft + kButtonWidth, top + kButtonHeight);
+        MapDialogRect(&place);
+        button->MoveWindow(place, TRUE);
+    }
 }
 
 BOOL CBralLastDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,7 @@
 // with their numbered dimensions.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "bralcalc/BralSketch.h"
 #include "bralcalc/BralTranslate.h"
@@ -149,7 +150,19 @@ double prepareView2D(const Sketch2D& k, const SketchOptions& options) {
     graph2d::Canvas* const g = k.g;
     const SketchPointTable& p = k.p;
     double h = 0;
-    k.style.PrepareView(g, p[kFrameMin], p[kFrameMax], options.fontScale2D * 4, &h, true, true);
+    const double percent = options.fontScale2D * 4;
+    k.style.PrepareView(g, p[kFrameMin], p[kFrameMax], percent, &h, true, true);
+    // The text height follows the view's height, which a tall, narrow
+    // window (the preview beside the dialog) makes far larger than the
+    // drawing: texts three times the height of a report picture's stood on
+    // the outlines. It is the height it has in a window of 4:3 (the report's
+    // picture) at most.
+    const double frameWidth = p[kFrameMax].x - p[kFrameMin].x, frameHeight = p[kFrameMax].y - p[kFrameMin].y;
+    const double largest = percent * 0.01 * std::max(frameHeight, 0.75 * frameWidth);
+    if (h > largest) {
+        h = largest;
+        k.style.SetTextSize(g, static_cast<float>(h), 16);
+    }
     k.style.ClearAndFit(g, p[kFrameMin], MakeXY(p[kFrameMax].x, p[kFrameMax].y + h), kWhite);
     g->SetViewFlag(TRUE);
     // From here on a picked object reports 0 and a dimension its item: the
@@ -338,16 +351,26 @@ void dimensionBeamSection(const Sketch2D& k) {
 }
 
 // Reads the places and the text height h; writes the two views' captions
-// and their axis symbols.
+// and their axis symbols. Each caption stands over its own view: the side
+// view's from its left edge to the front view's dimensions, the front
+// view's from there to the drawing's right edge. A caption wider than its
+// room at 1.1 times the text height (a large lettering scale, a narrow
+// drawing) is set smaller, so that the two never meet.
 void drawViewCaptions(const Sketch2D& k, double h) {
     CDrawStyle& style = k.style;
     graph2d::Canvas* const g = k.g;
     const std::string side = draftText("Seitenansicht (XZ-Ebene)");
     const std::string front = draftText("Frontansicht (YZ-Ebene)");
-    const XY a{-k.dims.stdb, k.s.H + k.dims.captionOffset};
-    const double w = style.MeasureText(g, front);
-    const XY b{k.s.xB + k.dims.byb.value - w, a.y};
-    style.SetTextSize(g, static_cast<float>(1.1 * h), 16);
+    const double gap = h;
+    const double sideLeft = -k.dims.stdb, frontLeft = k.s.x0 - 2 * k.s.d;
+    const double sideRoom = frontLeft - gap - sideLeft, frontRoom = k.p[kFrameMax].x - frontLeft;
+    // Widths grow with the text height.
+    double height = 1.1 * h;
+    for (const auto& [text, room] : {std::pair{side, sideRoom}, std::pair{front, frontRoom}})
+        if (const double w = style.MeasureText(g, text); w > 0 && room > 0) height = std::min(height, h * room / w);
+    const XY a{sideLeft, k.s.H + k.dims.captionOffset};
+    const XY b{frontLeft, a.y};
+    style.SetTextSize(g, static_cast<float>(height), 16);
     style.SetColourAndLineStyle(g, kBlack, kSolid);
     style.DrawText(g, a, side, 0);
     style.DrawText(g, b, front, 0);

@@ -1,6 +1,7 @@
 // The corbel's result sketches: one small diagram per check of the result
-// tree, labelled reinforcement areas for ties, stirrups and suspension, and
-// demand against capacity with the utilisation for struts and the bearing.
+// tree, labelled reinforcement areas for ties, stirrups and suspension in
+// the colour of their check's verdict, and demand against capacity with the
+// utilisation for struts and the bearing.
 // They draw from the checks read back from the result and change no data.
 #include <algorithm>
 #include <string>
@@ -56,6 +57,25 @@ void startDiagram(graph2d::Canvas* g, CDrawStyle& style, const Frame& f, const s
     style.SetSketchTitle(g, title, kTitlePosition, false, kTitleSize);
 }
 
+// The height of a label diagram's scale (world units): 50, or taller up to
+// 100 where two values lie so close that the texts between their lines,
+// 6 high, would be crossed by a line (a tie of 6.77 cm² with 8.04 provided
+// beside another of 9.42): lines at least 1.4 text heights apart. Equal
+// values share their line; their texts stand side by side.
+double labelScaleHeight(const std::vector<SketchValueItem>& items, double maxValue) {
+    constexpr double kTextHeight = 6.0, kLeast = 50.0, kMost = 100.0;
+    std::vector<double> values;
+    for (const SketchValueItem& item : items) values.push_back(item.value);
+    std::sort(values.begin(), values.end());
+    double closest = maxValue;
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (values[i] - values[i - 1] > 0.005) closest = std::min(closest, values[i] - values[i - 1]);
+    if (!(closest > 0) || !(maxValue > 0)) return kLeast;
+    // The lines stand 3/3.5 of the height times the value's share of the largest apart.
+    const double needed = 1.4 * kTextHeight * 3.5 / 3.0 * maxValue / closest;
+    return std::clamp(needed, kLeast, kMost);
+}
+
 // The caption comes translated.
 void labelDiagram(graph2d::Canvas* g, const std::string& caption, std::initializer_list<Area> areas) {
     if (!g) return;
@@ -67,8 +87,11 @@ void labelDiagram(graph2d::Canvas* g, const std::string& caption, std::initializ
         if (a.value > 0) items.emplace_back(a.colour, resuText(a.prefix) + FormatDouble(a.value, 2), a.value);
         maxValue = std::max(maxValue, a.value);
     }
-    startDiagram(g, style, kLabelFrame, caption);
-    style.DrawValueLabels(g, XY{0, 0}, XY{150, 50}, kLabelsDownward, 6.0, maxValue, items, "cm²", "");
+    const double height = labelScaleHeight(items, maxValue);
+    Frame frame = kLabelFrame;
+    frame.b.y += height - 50.0;
+    startDiagram(g, style, frame, caption);
+    style.DrawValueLabels(g, XY{0, 0}, XY{150, height}, kLabelsDownward, 6.0, maxValue, items, "cm²", "");
     RefreshGraph2D(g);
 }
 
@@ -93,27 +116,38 @@ void barDiagram(graph2d::Canvas* g, const std::string& title, const char* demand
     RefreshGraph2D(g);
 }
 
+// A reinforcement's colour is its check's verdict: green where what is
+// provided covers what is required (to the hundredth of a cm² the report
+// prints), red where it does not or nothing is provided.
+int verdictColour(double required, double provided) {
+    return provided > 0 && required <= provided + 0.005 ? kGreen : kRed;
+}
+
 std::string stirrupTitle(const char* member, int richtung) {
     return resuText(member) + resuText(richtung == 1 ? " (vertikal)" : " (horizontal)");
 }
 
-// Horizontal stirrups red, vertical ones green.
+// Each pair of required and provided links in its verdict's colour.
 void stirrupDiagram(graph2d::Canvas* g, const char* member, const BralStirrups& b) {
     if (!g) return;
+    const int horizontal = verdictColour(b.as_horizontal, b.asv_horizontal);
+    const int vertical = verdictColour(b.as_vertikal, b.asv_vertikal);
     labelDiagram(g, stirrupTitle(member, b.richtung),
-                 {{"as = ", b.as_horizontal, kRed},
-                  {"asv = ", b.asv_horizontal, kRed},
-                  {"as = ", b.as_vertikal, kGreen},
-                  {"asv = ", b.asv_vertikal, kGreen}});
+                 {{"as = ", b.as_horizontal, horizontal},
+                  {"asv = ", b.asv_horizontal, horizontal},
+                  {"as = ", b.as_vertikal, vertical},
+                  {"asv = ", b.asv_vertikal, vertical}});
 }
+
+int verdictColour(const BralTie& t) { return verdictColour(t.as, t.asv); }
 
 // One diagram per check; each returns at once without a canvas.
 void drawKonsoleZugband(const BralKonsoleResult& k, graph2d::Canvas* g) {
     labelDiagram(g, resuText("Konsole - Zugband"),
-                 {{"asu = ", k.unten.as, kRed},
-                  {"asvu = ", k.unten.asv, kRed},
-                  {"aso = ", k.oben.as, kGreen},
-                  {"asvo = ", k.oben.asv, kGreen}});
+                 {{"asu = ", k.unten.as, verdictColour(k.unten)},
+                  {"asvu = ", k.unten.asv, verdictColour(k.unten)},
+                  {"aso = ", k.oben.as, verdictColour(k.oben)},
+                  {"asvo = ", k.oben.asv, verdictColour(k.oben)}});
 }
 
 void drawKonsoleDruckstrebe(const BralKonsoleResult& k, graph2d::Canvas* g) {
@@ -133,12 +167,12 @@ void drawKonsoleBuegel(const BralKonsoleResult& k, graph2d::Canvas* g) {
 
 void drawBalkenZugband(const BralBalkenResult& b, graph2d::Canvas* g) {
     labelDiagram(g, resuText("Balken - Zugband"),
-                 {{"asu = ", b.unten.as, kRed},
-                  {"asvu = ", b.unten.asv, kRed},
-                  {"aso = ", b.oben.as, kGreen},
-                  {"asvo = ", b.oben.asv, kGreen},
-                  {"asbalken = ", b.unten_balken.as, kGreen},
-                  {"asvbalken = ", b.unten_balken.asv, kGreen}});
+                 {{"asu = ", b.unten.as, verdictColour(b.unten)},
+                  {"asvu = ", b.unten.asv, verdictColour(b.unten)},
+                  {"aso = ", b.oben.as, verdictColour(b.oben)},
+                  {"asvo = ", b.oben.asv, verdictColour(b.oben)},
+                  {"asbalken = ", b.unten_balken.as, verdictColour(b.unten_balken)},
+                  {"asvbalken = ", b.unten_balken.asv, verdictColour(b.unten_balken)}});
 }
 
 void drawBalkenDruckstrebe(const BralBalkenResult& b, graph2d::Canvas* g) {
@@ -150,7 +184,7 @@ void drawBalkenDruckstrebe(const BralBalkenResult& b, graph2d::Canvas* g) {
 void drawBalkenBuegel(const BralBalkenResult& b, graph2d::Canvas* g) { stirrupDiagram(g, "Balken - Bügel", b.buegel); }
 
 void drawBalkenAufhaengung(const BralBalkenResult& b, graph2d::Canvas* g) {
-    labelDiagram(g, resuText("Balken - Aufhängung"), {{"as = ", b.aufhaengung.as, kRed}});
+    labelDiagram(g, resuText("Balken - Aufhängung"), {{"as = ", b.aufhaengung.as, verdictColour(b.aufhaengung)}});
 }
 
 // A folder's code draws its first check present.

@@ -12,7 +12,7 @@ CStovListPageDlg::CStovListPageDlg(UINT templateId, CWnd* parent, Controls contr
     : CDlgBaseStov(templateId, parent), m_controls(std::move(controls)) {}
 
 win::DialogTemplate CStovListPageDlg::PageTemplate(std::vector<win::DialogItem> items, int hidden) {
-    win::DialogTemplate t = win::DialogBuilder::Page(560, 250).Build();
+    win::DialogTemplate t = win::DialogBuilder::Page(kPageWidth, 250).Build();
     t.items = std::move(items);
     for (win::DialogItem& item : t.items)
         if (item.id == hidden) item.hidden = true;

@@ -36,8 +36,11 @@ public:
     void OnBrandschutz();
     virtual void OnBewehrung() = 0;
 
-    // The template of such a page: a child without caption, 560 x 250, in
+    // The template of such a page: a child without caption, 490 x 250, in
     // "MS Sans Serif" 8, with the given items; the item hidden stays hidden.
+    // As wide as a screen 1280 pixels wide shows beside the preview: the
+    // grids stand in three rows, none beyond the page's seen part.
+    static constexpr int kPageWidth = 490;
     static win::DialogTemplate PageTemplate(std::vector<win::DialogItem> items, int hidden);
 
 protected:

@@ -25,14 +25,14 @@ void registerTemplate() {
         win::PushButton("Material", C::kMaterial, 7, 210, 68, 14),
         win::PushButton("Brandschutz", C::kBrandschutz, 79, 210, 68, 14),
         win::PushButton("Bewehrung", C::kBewehrung, 7, 228, 68, 14),
-        win::GroupBox("Randlasten", IDC_STATIC, 155, 2, 398, 64),
-        win::Control("", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 160, 12, 388, 50),
-        win::GroupBox("Belastung", IDC_STATIC, 155, 70, 210, 64),
-        win::Control("", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 160, 80, 200, 50),
-        win::GroupBox("Querschnittswerte", IDC_STATIC, 370, 70, 183, 64),
-        win::Control("", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 375, 80, 173, 50),
-        win::GroupBox("Geometrie", IDC_STATIC, 155, 138, 210, 84),
-        win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 200, 70),
+        win::GroupBox("Randlasten", IDC_STATIC, 155, 2, 330, 64),
+        win::Control("", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 160, 12, 320, 50),
+        win::GroupBox("Belastung", IDC_STATIC, 155, 70, 190, 64),
+        win::Control("", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 160, 80, 180, 50),
+        win::GroupBox("Querschnittswerte", IDC_STATIC, 350, 70, 135, 64),
+        win::Control("", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 355, 80, 125, 50),
+        win::GroupBox("Geometrie", IDC_STATIC, 155, 138, 190, 84),
+        win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 180, 70),
     };
     win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, C::PageTemplate(std::move(items), C::kSkizze));
 }
