@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BralTestPositions.h"
+#include "basedata/tests/ForeignInput.h"
 #include "RecordingMainDialog.h"
 #include "frame/CRegSettings.h"
 #include "graphics/CQuorvis2D.h"
@@ -127,21 +128,14 @@ TEST_F(CBralDataDoc, SavingTwiceReplacesTheInput) {
 TEST_F(CBralDataDoc, ASaveKeepsWhatInputHoldsBesideTheModule) {
     Doc doc(MakePosition(Konsole()));
     const QVDOMHANDLE input = Input(doc.handle);
-    QVDOM_SetString(input, "fremd", "1,5 m");
-    const QVDOMHANDLE note = QVDOM_AddChildElement(input, "notiz");
-    QVDOM_SetString(note, "text", "Konsole K1 geprüft");
-    QVDOM_SetInt(QVDOM_AddChildElement(note, "zeile"), "nr", 2);
+    kostra::testing::AddForeignInput(input);
     QVDOM_SetString(Child(input, "geom"), "alt", "7");
     auto data = readPosition(doc.handle);
     for (int save = 1; save <= 2; ++save) {
         SCOPED_TRACE(save);
         data->WriteData(doc.handle);
         const QVDOMHANDLE written = Input(doc.handle);
-        EXPECT_EQ(QVDOM_GetString(written, "fremd"), "1,5 m");
-        ASSERT_EQ(Children(written, "notiz").size(), 1u);
-        const QVDOMHANDLE kept = Child(written, "notiz");
-        EXPECT_EQ(QVDOM_GetString(kept, "text"), "Konsole K1 geprüft");
-        EXPECT_EQ(QVDOM_GetInt(Child(kept, "zeile"), "nr"), 2);
+        kostra::testing::ExpectForeignInputKept(written);
         EXPECT_FALSE(QVDOM_HasAttr(Child(written, "geom"), "alt"));
         for (const char* name : {"steu", "mate", "geom", "last", "bewe"}) EXPECT_EQ(Children(written, name).size(), 1u);
     }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "basedata/tests/ForeignInput.h"
 #include "StovTestPositions.h"
 #include "frame/CRegSettings.h"
 #include "materials/CMateHandler.h"
@@ -161,24 +162,16 @@ TEST_F(CStovDataDoc, SavingTwiceKeepsOneOfEachAndNumbersTheRecords) {
 TEST_F(CStovDataDoc, ASaveKeepsWhatInputHoldsBesideTheModule) {
     Doc doc(MakePosition(FullPosition()));
     const QVDOMHANDLE input = Input(doc.handle);
-    QVDOM_SetString(input, "fremd", "1,5 m");
-    const QVDOMHANDLE note = QVDOM_AddChildElement(input, "notiz");
-    QVDOM_SetString(note, "text", "Treppe geprüft");
-    QVDOM_SetInt(QVDOM_AddChildElement(note, "zeile"), "nr", 2);
+    kostra::testing::AddForeignInput(input);
     QVDOM_SetString(QVDOM_FindFirstChild(input, "lauf"), "alt", "7");
     auto data = readPosition(doc.handle);
     for (int save = 1; save <= 2; ++save) {
         SCOPED_TRACE(save);
         data->WriteData(doc.handle);
         const QVDOMHANDLE written = Input(doc.handle);
-        EXPECT_EQ(QVDOM_GetString(written, "fremd"), "1,5 m");
-        ASSERT_EQ(Children(written, "notiz").size(), 1u);
-        const QVDOMHANDLE kept = QVDOM_FindFirstChild(written, "notiz");
-        EXPECT_EQ(QVDOM_GetString(kept, "text"), "Treppe geprüft");
-        EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(kept, "zeile"), "nr"), 2);
+        kostra::testing::ExpectForeignInputKept(written);
         EXPECT_FALSE(QVDOM_HasAttr(QVDOM_FindFirstChild(written, "lauf"), "alt"));
-        for (const char* name : {"steu", "mate", "lauf", "pode", "rissenachweis"})
-            EXPECT_EQ(Children(written, name).size(), 1u);
+        for (const char* name : {"steu", "mate", "lauf", "pode", "rissenachweis"}) EXPECT_EQ(Children(written, name).size(), 1u);
     }
 }
 
