@@ -22,16 +22,11 @@ void registerTemplate() {
         win::PushButton("Material", C::kMaterial, 7, 190, 68, 14),
         win::PushButton("Brandschutz", C::kBrandschutz, 79, 190, 68, 14),
         win::PushButton("Bewehrung", C::kBewehrung, 7, 208, 68, 14),
-        win::GroupBox("Lauflasten", IDC_STATIC, 155, 2, 330, 64),
-        win::Control("", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 160, 12, 320, 50),
-        win::GroupBox("Belastung", IDC_STATIC, 155, 70, 190, 64),
-        win::Control("", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 160, 80, 180, 50),
-        win::GroupBox("Querschnittswerte", IDC_STATIC, 350, 70, 135, 64),
-        win::Control("", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 355, 80, 125, 50),
-        win::GroupBox("Geometrie", IDC_STATIC, 155, 138, 155, 84),
-        win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 145, 70),
-        win::Control("", C::kGrid06, "MFCGridCtrl", WS_TABSTOP, 315, 142, 170, 96),
     };
+    for (win::DialogItem& item : C::GridGroups("Lauflasten", {C::kGrid02, C::kGrid03, C::kGrid04, C::kGrid05}, 155))
+        items.push_back(std::move(item));
+    // The end zones beside the geometry.
+    items.push_back(win::Control("", C::kGrid06, "MFCGridCtrl", WS_TABSTOP, 315, 142, 170, 96));
     win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, C::PageTemplate(std::move(items), C::kSkizze));
 }
 

@@ -19,6 +19,20 @@ win::DialogTemplate CStovListPageDlg::PageTemplate(std::vector<win::DialogItem> 
     return t;
 }
 
+std::vector<win::DialogItem> CStovListPageDlg::GridGroups(const char* endLoads, std::array<int, 4> grids,
+                                                          int geometryWidth) {
+    return {
+        win::GroupBox(endLoads, IDC_STATIC, 155, 2, 330, 64),
+        win::Control("", grids[0], "MFCGridCtrl", WS_TABSTOP, 160, 12, 320, 50),
+        win::GroupBox("Belastung", IDC_STATIC, 155, 70, 190, 64),
+        win::Control("", grids[1], "MFCGridCtrl", WS_TABSTOP, 160, 80, 180, 50),
+        win::GroupBox("Querschnittswerte", IDC_STATIC, 350, 70, 135, 64),
+        win::Control("", grids[2], "MFCGridCtrl", WS_TABSTOP, 355, 80, 125, 50),
+        win::GroupBox("Geometrie", IDC_STATIC, 155, 138, geometryWidth, 84),
+        win::Control("", grids[3], "MFCGridCtrl", WS_TABSTOP, 160, 148, geometryWidth - 10, 70),
+    };
+}
+
 void CStovListPageDlg::updateButtonsAndGrids(BOOL save) {
     const CStovData::StovBrand* brand = activeBrand();
     if (CWnd* button = GetDlgItem(m_controls.brandschutz)) button->EnableWindow(brand && brand->brand == 1);

@@ -5,6 +5,7 @@
 // fire-protection dialog of the active record and the reinforcement dialog.
 #include <initializer_list>
 #include <span>
+#include <array>
 #include <vector>
 
 #include "stov/CDlgBaseStov.h"
@@ -42,6 +43,11 @@ public:
     // grids stand in three rows, none beyond the page's seen part.
     static constexpr int kPageWidth = 490;
     static win::DialogTemplate PageTemplate(std::vector<win::DialogItem> items, int hidden);
+    // The number grids both pages show right of their list, each in its
+    // group box: the end loads (titled as given) across the page, below
+    // them the area loads beside the section, below those the geometry,
+    // as wide as given (dialog units). The grids' ids in that order.
+    static std::vector<win::DialogItem> GridGroups(const char* endLoads, std::array<int, 4> grids, int geometryWidth);
 
 protected:
     CStovListPageDlg(UINT templateId, CWnd* parent, Controls controls);
