@@ -156,8 +156,7 @@ const Example kExamples[] = {
      // depth of 5 cm leaves the strut no lever arm, NA 6.2.3 (1), and is refused.)
      {"laufgruppe", "last_nutz_lauf", "50"}, "Druckzone überlastet"},
     {"bral/konsole.qvx", {"info", "norm", "77"}, {"geom", "hoehev_k", "0"}, CalcOutcome::Refused,
-     "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\n"
-     "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
+     "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\nkostra:",
      {"last", "fvg", "1.7e308"}, CalcOutcome::Refused,
      // 900 kN permanent load on the corbel: its strut carries less.
      {"last", "fvg", "900"}, "Druckstrebe"},

@@ -1,13 +1,13 @@
 #pragma once
 // "Bewehrung" (page 6575 of the corbel main dialog): for six kinds of
 // reinforcement the bar diameter and the area chosen, beside the area the
-// last calculation requires, and the bond zone.
+// input as it stands requires, and the bond zone.
 // The rows keep their keys in both variants; only their labels and the
 // title of the label column follow the variant (corbel or beam end).
 #include "bral/CDlgBaseBral.h"
 
 // The grid (22062): rows 1 to 6, diameter (mm) and chosen area (cm²),
-// and read-only the area the last calculation requires (cm²).
+// and read-only the area the input as it stands requires (cm²).
 class CBralBeweGrid : public CQVIGridCtrlBral {
     DECLARE_DYNAMIC(CBralBeweGrid)
 public:

@@ -127,8 +127,8 @@ const std::vector<BarRoom>& BarRooms() {
 
 std::string BarRoomFault(const BarRoom& rule, const GeomRecord<double>& geom) {
     const double dimension = geom.*rule.dimension, need = rule.faces * (geom.*rule.depth);
-    // A depth of 0 or less is missing: the check of the depth itself names it.
-    if (!(geom.*rule.depth > 0)) return {};
+    // A depth or a dimension of 0 or less is missing: its own check names it.
+    if (!(geom.*rule.depth > 0) || !(dimension > 0)) return {};
     if (rule.equalFits ? !(dimension < need) : dimension > need) return {};
     const GeomField& dim = GeomFieldOf(rule.dimension);
     const GeomField& depth = GeomFieldOf(rule.depth);

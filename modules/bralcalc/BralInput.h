@@ -48,8 +48,8 @@ struct BarRoom {
 const std::vector<BarRoom>& BarRooms();
 // The rule's message when the geometry breaks it ("Der Querschnitt ist zu
 // klein für seine Bewehrung: ..."), naming the dimension and the depth with
-// their values; empty when the bars fit or the depth is 0 or less (missing,
-// which the depth's own check names).
+// their values; empty when the bars fit or the depth or the dimension is 0
+// or less (missing, which its own check names).
 std::string BarRoomFault(const BarRoom& rule, const GeomRecord<double>& geom);
 // The field a member of the geometry is (its row's key, label, unit).
 const GeomField& GeomFieldOf(double GeomRecord<double>::*value);

@@ -162,10 +162,10 @@ constexpr int kError = CPlauCtrlV2::kError;
 // Reads a member's total depth h and effective depth d (cm); writes to the
 // list the error that its bars do not lie inside it (d not less than h),
 // in the words every module uses for a member too small for its bars,
-// leading to d's cell. A missing d is the rule's that names it.
+// leading to d's cell. A missing h or d is the rule's that names it.
 void barsInside(const MessageTarget& to, double h, double d, const char* area, const std::string& in, int tab,
                 InputGrid g) {
-    if (!(d > 0)) return;
+    if (!(h > 0) || !(d > 0)) return;
     const std::string message = stovcalc::BarsOutsideSection(h, d);
     if (!message.empty()) to.list.AddGridMessage(kError, area + finding(message) + in, tab, to.grid(g), 2, 1);
 }

@@ -194,10 +194,9 @@ TEST_F(DlgBral, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     const QVDOMHANDLE doc = MakePosition(p, path);
     const std::string before = kostra::testing::ReadFileBytes(path);
     EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
+    // The missing height is named once, not also as too low for its tie.
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
-                                                        "Fehler: GEOM Konsole Höhe freies Ende <= 0\n"
-                                                        "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies "
-                                                        "Ende/2"});
+                                                        "Fehler: GEOM Konsole Höhe freies Ende <= 0"});
     EXPECT_EQ(kostra::testing::ReadFileBytes(path), before);
     QVDOM_CloseDoc(doc);
 }

@@ -148,11 +148,9 @@ TEST_F(DlgStov, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     p.flights[0].formulas.erase("quer_h");
     const QVDOMHANDLE doc = MakePosition(p, m_dir.file("Fehler.qvx"));
     EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
+    // The missing depth is named once, not also as too thin for its bars.
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
-                                                        "Fehler: LAUF Gesamthöhe des Laufs nicht definiert in \"L1\"\n"
-                                                        "Fehler: LAUF Der Querschnitt ist zu klein für seine "
-                                                        "Bewehrung: Gesamthöhe h = 0 cm ist nicht größer als "
-                                                        "statische Nutzhöhe d = 13 cm in \"L1\""});
+                                                        "Fehler: LAUF Gesamthöhe des Laufs nicht definiert in \"L1\""});
     EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
     QVDOM_CloseDoc(doc);
 }
