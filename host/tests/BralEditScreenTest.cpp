@@ -5,6 +5,7 @@
 // calculation library, and Berechnen writing the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -199,6 +200,35 @@ TEST_F(BralEditOnScreen, TheChosenAreasTypedAreWhatIsChecked) {
     }
 }
 
+// A corbel whose height at the column's face is typed in metres where the
+// page takes centimetres ("0,6" for 60 cm, read as 0.6 cm) leaves no room
+// for its top tie 5 cm below the top: Berechnen lists the refusal in the
+// words every module uses for a member too small for its bars, naming the
+// height and the depth; nothing is calculated and the saved file keeps its
+// result as it was.
+TEST_F(BralEditOnScreen, ACorbelTooLowForItsTieIsRefusedByName) {
+    constexpr int kCorbelGrid = 25768;  // the geometry page's grid "Konsole": row 1 its height at the face
+    const std::string pos =
+        m_dir.write("konsole.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx"));
+    open(pos);
+    ASSERT_EQ(tabs()->GetCurSel(), 2);
+    auto* grid = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kCorbelGrid));
+    ASSERT_NE(grid, nullptr);
+    typeInto(*grid, 1, 2, "0,6");
+    press(CEditFrame::kSave);
+    const std::string saved = ReadFileBytes(pos);
+    const auto messages = readAndCloseTheList("corbel_too_low_" + screenName() + ".png");
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !messages->empty() && !ActiveOtherThan(frame()); }));
+    Pump(300);
+    EXPECT_NE(std::find(messages->begin(), messages->end(),
+                        "GEOM Der Querschnitt ist zu klein für seine Bewehrung: Konsole Höhe Anschnitt hc = 0.6 cm ist "
+                        "nicht größer als Konsole stat. Erg.-höhe oben d2 = 5 cm"),
+              messages->end());
+    EXPECT_NE(m_frame->StatusLine().find("wurde nicht gerechnet"), std::string::npos) << m_frame->StatusLine();
+    EXPECT_EQ(ReadFileBytes(pos), saved);
+}
+
 // The loads tab of a notched beam end: the loads between beam and corbel,
 // and no loads of a column above a corbel, which a beam end has not.
 TEST_F(BralEditOnScreen, ANotchedBeamShowsNoColumnLoads) {
@@ -324,7 +354,6 @@ TEST_F(BralEditOnScreen, TheCheckListLeadsToTheCellOfTheStrutAngle) {
     ASSERT_EQ(tabs()->GetCurSel(), 1);
     const std::string before = ReadFileBytes(pos);
 
-    constexpr int kCheckTree = 10098;     // the list's messages
     constexpr int kJumpButton = 11116;    // "Zum Eingabefeld springen"
     constexpr int kStutzeGrid = 25767;    // the geometry page's grid "Stütze"
     auto chosen = std::make_shared<std::string>();

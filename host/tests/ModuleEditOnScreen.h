@@ -19,6 +19,7 @@
 #include "frame/CRegSettings.h"
 #include "grid/CGridCtrl.h"
 #include "win/CTabCtrl.h"
+#include "win/CTreeCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -158,6 +159,39 @@ protected:
         typeText(text);
         win::gtk::SimulateKey(frame(), VK_RETURN);
         kostra::screen::Pump(200);
+    }
+    // The module's list of findings before a calculation, once it is on the
+    // screen: the texts of its messages kept (and the list's picture, where
+    // a name is given), then closed with Escape as a person who has read it
+    // does.
+    std::shared_ptr<std::vector<std::string>> readAndCloseTheList(const std::string& picture = "") {
+        auto messages = std::make_shared<std::vector<std::string>>();
+        kostra::screen::WhenReady(
+            frame(), [this] { return kostra::screen::ActiveOtherThan(frame()) &&
+                                     win::gtk::IsDrawn(kostra::screen::ActiveOtherThan(frame())); },
+            [this, messages, picture] {
+                const HWND list = kostra::screen::ActiveOtherThan(frame());
+                if (auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(list)->GetDlgItem(kCheckTree)))
+                    *messages = treeTexts(*tree);
+                if (!picture.empty()) kostra::screen::KeepPicture(kostra::screen::Screenshot(list), picture);
+                win::gtk::SimulateKey(list, VK_ESCAPE);
+            });
+        return messages;
+    }
+    static constexpr int kCheckTree = 10098;  // the messages of the list of findings
+    // The texts of every item of a tree, depth first.
+    static std::vector<std::string> treeTexts(CTreeCtrl& tree) {
+        std::vector<std::string> texts;
+        std::vector<HTREEITEM> open{tree.GetRootItem()};
+        while (!open.empty()) {
+            HTREEITEM item = open.back();
+            open.pop_back();
+            for (; item; item = tree.GetNextSiblingItem(item)) {
+                texts.push_back(tree.GetItemText(item));
+                if (HTREEITEM child = tree.GetChildItem(item)) open.push_back(child);
+            }
+        }
+        return texts;
     }
     // A picture of the frame, once the screen shows it, kept under the name.
     void keep(const char* name) {

@@ -76,21 +76,6 @@ std::vector<std::string> savedFlights(const std::string& path) {
     return names;
 }
 
-// The texts of every item of a tree, depth first.
-std::vector<std::string> treeTexts(CTreeCtrl& tree) {
-    std::vector<std::string> texts;
-    std::vector<HTREEITEM> open{tree.GetRootItem()};
-    while (!open.empty()) {
-        HTREEITEM item = open.back();
-        open.pop_back();
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            texts.push_back(tree.GetItemText(item));
-            if (HTREEITEM child = tree.GetChildItem(item)) open.push_back(child);
-        }
-    }
-    return texts;
-}
-
 int listsShown() {
     return static_cast<int>(std::count_if(win::test::ModalLog().begin(), win::test::ModalLog().end(),
                                           [](const win::test::ModalRun& r) { return r.className == "CPlauDlg"; }));
@@ -112,21 +97,6 @@ protected:
             win::gtk::SimulateRightClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
         Pump(600);
     }
-    // The module's list of refusals, once it is on the screen: its messages
-    // kept, then closed with Escape as a person who has read it does.
-    std::shared_ptr<std::vector<std::string>> readAndCloseTheList() {
-        auto messages = std::make_shared<std::vector<std::string>>();
-        WhenReady(
-            frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
-            [this, messages] {
-                const HWND list = ActiveOtherThan(frame());
-                if (auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(list)->GetDlgItem(kCheckTree)))
-                    *messages = treeTexts(*tree);
-                win::gtk::SimulateKey(list, VK_ESCAPE);
-            });
-        return messages;
-    }
-    static constexpr int kCheckTree = 10098;  // the messages of the list of refusals
 };
 
 }  // namespace
@@ -465,17 +435,7 @@ TEST_F(StovEditOnScreen, TheFlightsPageIsSeenWholeAndItsWarningsNameTheirFlight)
     clickAt(flights->m_hWnd, l2);
     typeInto(*geometry, 1, 1, "3.58");
 
-    auto messages = std::make_shared<std::vector<std::string>>();
-    const std::string picture = "flights_tread_warnings_" + screenName() + ".png";
-    WhenReady(
-        frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
-        [this, messages, picture] {
-            const HWND list = ActiveOtherThan(frame());
-            if (auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(list)->GetDlgItem(kCheckTree)))
-                *messages = treeTexts(*tree);
-            KeepPicture(Screenshot(list), picture);
-            win::gtk::SimulateKey(list, VK_ESCAPE);
-        });
+    const auto messages = readAndCloseTheList("flights_tread_warnings_" + screenName() + ".png");
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return !messages->empty() && !ActiveOtherThan(frame()); }));
     for (const char* flight : {"L1", "L2"}) {
@@ -485,4 +445,34 @@ TEST_F(StovEditOnScreen, TheFlightsPageIsSeenWholeAndItsWarningsNameTheirFlight)
                                 [&named](const std::string& m) { return m.rfind(named, 0) == 0; }))
             << named;
     }
+}
+
+// A flight's total depth typed in metres where the page takes centimetres
+// ("0,16" for 16 cm, read as 0.16 cm) beside its effective depth of 15 cm:
+// Berechnen lists the refusal in the words every module uses for a member
+// too small for its bars, naming both depths and the flight; nothing is
+// calculated, no report is written.
+TEST_F(StovEditOnScreen, AFlightThinnerThanItsEffectiveDepthIsRefusedByName) {
+    constexpr int kSectionGrid = 25755;
+    const std::string pos = m_dir.write("treppenhaus.qvx",
+                                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx"));
+    open(pos);
+    auto* section = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kSectionGrid));
+    ASSERT_NE(section, nullptr);
+    typeInto(*section, 1, 1, "0,16");
+    EXPECT_EQ(section->GetTextAt(1, 1), "0.2 cm");
+    press(CEditFrame::kSave);
+    const std::string saved = ReadFileBytes(pos);
+    const auto messages = readAndCloseTheList();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !messages->empty() && !ActiveOtherThan(frame()); }));
+    Pump(300);
+    EXPECT_NE(std::find(messages->begin(), messages->end(),
+                        "LAUF Der Querschnitt ist zu klein für seine Bewehrung: Gesamthöhe h = 0.16 cm ist nicht "
+                        "größer als statische Nutzhöhe d = 15 cm in \"L1\""),
+              messages->end())
+        << messages->front();
+    EXPECT_NE(m_frame->StatusLine().find("wurde nicht gerechnet"), std::string::npos) << m_frame->StatusLine();
+    EXPECT_EQ(ReadFileBytes(pos), saved);
+    EXPECT_FALSE(fs::exists(m_dir.file("treppenhaus.rtf")));
 }
