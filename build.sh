@@ -44,7 +44,7 @@ case "$mode" in
     python3 tools/check_doc_links.py .
     # The benchmarks build and run once with the tests (bench/BenchMain.h), so
     # that one that no longer builds or runs fails; their figures come from a
-    # release build of their own (README, "Benchmarks").
+    # release build of their own (doc/benchmarks.md).
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=ON "${launcher[@]}"
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
