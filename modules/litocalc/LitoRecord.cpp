@@ -116,9 +116,9 @@ std::vector<std::string> CRissBem::RangeMessages() const {
 }
 
 // The inputs a calculation cannot take, each named in its message: numbers
-// that are not finite, dimensions that are not positive, a bar axis outside
-// the section, a crack width the limiting-diameter table does not cover, and
-// choices outside their lists.
+// that are not finite, dimensions that are not positive, bars that do not
+// lie inside the member (BarsOutsideMessage), a crack width the
+// limiting-diameter table does not cover, and choices outside their lists.
 bool CRissBem::CheckInput(bool slab) {
     // Each value named as its row declares it.
     const auto name = [](const FieldRange* f) { return LitoTranslate(kContext, f->label); };
