@@ -267,8 +267,12 @@ void drawReinforcementDimensions(graph2d::Canvas& v, const std::vector<double>& 
     valueDimension(v, 0, diameterAt - ds / 2, 0, diameterAt + ds / 2, kLeft, 0, arrow, FormatTextV("%d mm", ds_mm), 2,
                    1);
     valueDimension(v, 1, 0, 1, t, kRight - 1, 0, arrow, "", 2, -1);
-    valueDimension(v, kZones - 0.04, 0, kZones - 0.04, h, 0.04, 0, arrow, "", 2, -1);
-    valueDimension(v, kZones - 0.04, t - h, kZones - 0.04, t, 0.04, 0, arrow, "", 2, -1);
+    // Both zones with the one depth's text: measured from t - h, the upper
+    // one's length may round the other way (0.40 - 0.095 gave "0.09" beside
+    // "0.10").
+    const std::string zone = FormatTextV("%.2f", h);
+    valueDimension(v, kZones - 0.04, 0, kZones - 0.04, h, 0.04, 0, arrow, zone, 2, -1);
+    valueDimension(v, kZones - 0.04, t - h, kZones - 0.04, t, 0.04, 0, arrow, zone, 2, -1);
     keepRoomAt(v, {{0.5, kBelow - kValueRoom}, {kLeft - kValueRoom, diameterAt}, {kZones + kValueRoom, t / 2}});
 }
 

@@ -375,7 +375,11 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
 // at 1280 x 1024, 440 at 1600 x 1000) and the report's picture (640 x 480).
 // The values in points once kept their size while the room between line and
 // strip shrank with the view: "1.00" stood on the strip's lower edge and the
-// thickness 0.45 on its right one. Each member's sketch is kept as a picture.
+// thickness 0.45 on its right one. Both tension zones print their one depth:
+// the slab of 0.40 m with friction under bending has h_eff = min(2.0 d1,
+// 0.5 (h - x)) = min(0.100, 0.095) m (x = 0.6 (0.40 - 0.05) = 0.21 m), "0.10"
+// twice, where the upper zone's length measured from 0.40 - 0.095 printed
+// "0.09". Each member's sketch is kept as a picture.
 TEST(LitoDrawings, ReinforcementValuesStandClearOfTheStripAtEverySize) {
     using kostra::testing::Describe;
     using kostra::testing::LabelClashes;
@@ -385,9 +389,14 @@ TEST(LitoDrawings, ReinforcementValuesStandClearOfTheStripAtEverySize) {
         bool wall;
         double t;
         int zugArt;
+        bool friction;
+        const char* zone;  // the tension zones' depth as printed, or empty
     };
-    const Member members[] = {{"slab_030_central", false, 0.30, 0}, {"slab_045_above", false, 0.45, 2},
-                              {"slab_045_below", false, 0.45, 1}, {"wall_030", true, 0.30, 0}};
+    const Member members[] = {{"slab_030_central", false, 0.30, 0, false, "0.13"},
+                              {"slab_045_above", false, 0.45, 2, false, ""},
+                              {"slab_045_below", false, 0.45, 1, false, ""},
+                              {"slab_040_friction", false, 0.40, 2, true, "0.10"},
+                              {"wall_030", true, 0.30, 0, false, "0.13"}};
     for (const CSize size : {CSize(240, 220), CSize(440, 400), CSize(640, 480)}) {
         for (const Member& m : members) {
             const std::string name = std::string(m.name) + "_" + std::to_string(size.cx) + "x" + std::to_string(size.cy);
@@ -402,6 +411,7 @@ TEST(LitoDrawings, ReinforcementValuesStandClearOfTheStripAtEverySize) {
                 Slab(data);
                 data.m_rissBem.ein.PlattenDicke = m.t;
                 data.m_rissBem.ein.ZugArt = m.zugArt;
+                if (m.friction) data.m_rissBem.erg.Fnue = 50;
             }
             v.Clear();
             if (m.wall)
@@ -409,7 +419,13 @@ TEST(LitoDrawings, ReinforcementValuesStandClearOfTheStripAtEverySize) {
             else
                 data.DrawSlabReinforcement(&v.view2D);
             const draw::Recording shown = v.view2D.GetControl()->Render();
-            const std::string thickness = m.t == 0.30 ? "0.30" : "0.45";
+            const std::string thickness = m.t == 0.30 ? "0.30" : m.t == 0.40 ? "0.40" : "0.45";
+            if (*m.zone) {
+                int zones = 0;
+                for (const draw::Primitive& p : shown.Items())
+                    if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == m.zone) ++zones;
+                EXPECT_EQ(zones, 2) << m.zone;
+            }
             // Each value once, at least 10 pixels high.
             for (const std::string value : {std::string("1.00"), thickness, std::string("14 mm")}) {
                 int found = 0;
