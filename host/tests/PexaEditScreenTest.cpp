@@ -272,3 +272,29 @@ TEST_F(PexaEditOnScreen, TheColumnsSidesAreTypedAndReportedAlike) {
     EXPECT_NE(report.find("St\\'fctzendicke\\tab \\tab b{\\sub St} = 40.00 cm"), std::string::npos);
     EXPECT_NE(report.find("krit. Rundschnitt u{\\sub 1} = 2.59 m"), std::string::npos);
 }
+
+// A position that fails says so once, with what would help: raising the bars
+// alone (kind "Erhöhung der Längsbewehrung bis mue-gr") does not carry 900 kN
+// on the example's column. Berechnen brings up one box, the verdict, naming
+// the check and what helps, shear reinforcement or a thicker slab (a box
+// "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus" came before it);
+// the file stores the same words.
+TEST_F(PexaEditOnScreen, AFailingPositionSaysItOnceWithWhatWouldHelp) {
+    const std::string pos =
+        m_dir.write("innenstuetze.qvx", exampleWith({{"IbTyp=\"1\"", "IbTyp=\"0\""}, {"Ved=\"690\"", "Ved=\"900\""}}));
+    open(pos);
+    win::test::ResetMessageBoxes();
+    const auto answered = answerBoxes(VK_RETURN, 3);
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    Pump(300);
+    const std::string help =
+        "Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus - abhelfen kann Schubbewehrung "
+        "(unter \"Art der Durchstanzbewehrung\") oder eine dickere Platte";
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(win::test::MessageBoxLog()[0].text.find("nicht erfüllt:\n  " + help), std::string::npos)
+        << win::test::MessageBoxLog()[0].text;
+    EXPECT_EQ(answered->size(), 1u);
+    keep("failing_position_said_once.png");
+    EXPECT_NE(ReadFileBytes(pos).find("abhelfen kann Schubbewehrung (unter"), std::string::npos);
+}

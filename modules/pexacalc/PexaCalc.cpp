@@ -358,7 +358,9 @@ std::vector<std::string> PexaNichtErfuellt(const PexaEingabe& ein, const PexaErg
         const Duebelwiderstand w = duebelwiderstand(ein, erg);
         if (!(w.vrdsy > w.vsd)) checks.push_back(T("Tragfähigkeit der Dübelleisten"));
     } else if (PexaErhoehungReichtNicht(erg)) {
-        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus"));
+        // The one place a person reads this failure: with what would help.
+        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus - abhelfen "
+                           "kann Schubbewehrung (unter \"Art der Durchstanzbewehrung\") oder eine dickere Platte"));
     }
     return checks;
 }

@@ -546,7 +546,7 @@ int Nachweis(const PexaEingabe& ein, PexaErgebnis& erg, int lf) {
                 if (!Erhoehe(erg, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             case Ausgang::ErhoehungReichtNicht:
-                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+                // No box: the verdict says it once, with what would help (PexaNichtErfuellt).
                 erg.AnzReihen = -1;
                 return 1;
             case Ausgang::Schubbewehrung:

@@ -271,7 +271,7 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
                 SpeichereKraefte(r.erg, w, vEd, krit.u);
                 continue;
             case Ausgang::ErhoehungReichtNicht:
-                PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
+                // No box: the verdict says it once, with what would help (PexaNichtErfuellt).
                 r.erg.AnzReihen = -1;
                 SpeichereKraefte(r.erg, w, vEd, krit.u);
                 return 1;

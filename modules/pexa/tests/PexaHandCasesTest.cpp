@@ -228,9 +228,11 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     EXPECT_EQ(paragraphs(h.out, "Schubbewehrung erforderlich"), 1);
 
     // Raising the bars alone (kind 0) is not enough: stated as such, with the
-    // maximum resistance as computed and no exceeded capacity.
+    // maximum resistance as computed and no exceeded capacity; said once, by
+    // the check that does not hold, with what would help (no box besides).
     for (const DesignCode norm : {kPexaDin1045_1, kPexaEc2}) {
         SCOPED_TRACE(KernelCodeOf(norm));
+        kostra::testing::ForgetToldAndShown();
         CPexaData k;
         Position q;
         q.norm = norm, q.ibTyp = 0, q.V = norm == kPexaEc2 ? 800 : 900;
@@ -242,6 +244,11 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
                   1);
         EXPECT_EQ(paragraphs(rep.out, "Grenztragfähigkeit"), 0);
         EXPECT_TRUE(contains(k.m_record.erg.ResultText, "Nachweis nicht erbracht")) << k.m_record.erg.ResultText;
+        EXPECT_TRUE(boxes().empty()) << boxes().front();
+        EXPECT_EQ(PexaNichtErfuellt(k.m_record.ein, k.m_record.erg),
+                  std::vector<std::string>{"Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus "
+                                           "- abhelfen kann Schubbewehrung (unter \"Art der Durchstanzbewehrung\") oder "
+                                           "eine dickere Platte"});
     }
 }
 
