@@ -1306,3 +1306,62 @@ TEST_F(PexaHandCases, Din10451OuterPerimeterLiesOneAndAHalfDBeyondTheLastRow) {
         EXPECT_EQ(paragraphs(rep.out, "V{\\sub Rdmax} = 1.5·V{\\sub R,ct} = "), 1);
     }
 }
+
+// SIA 262 4.3.6.2: v_Rd = k_r tau_cd d with k_r = 1 / (0.45 + 0.9 r_y) (58),
+// at least 1 / (1 + 2.2 d), and r_y = 0.15 l (m_sd / m_Rd)^1.5 the larger of
+// both directions; the report states each step, so that a k_r above 1 can be
+// followed. The design moments are the minimum moments eta V_d the module
+// takes (inner column: eta = 1/8, DIN 1045-1 10.5.6 Tab. 14); m_Rd = a_s f_sd
+// (d - 0.41 x), x = a_s f_sd / (0.81 f_cd), held to 0.5 to 4 m_sd. Inner
+// column 45 x 45, h 26, axes 4 and 5.5 cm (d = 21.25 cm), C30/37 (f_cd =
+// 20 MN/m²), f_sd = 434.78 MN/m², spans 6.75 and 7.20 m:
+// - a_s 15.7 / 14.1 cm²/m, V_d 690 kN: m_sd = 86.25 kNm/m; x = 15.7e-4
+//   434.78 / 16.2 = 4.214 cm, m_Rd,x = 682.61 (0.2125 - 0.01728) = 133.26,
+//   m_Rd,y = 120.76 kNm/m; r_y = max(1.0125 0.64723^1.5, 1.08 0.71422^1.5) =
+//   max(0.527, 0.652) m; k_r = 1 / (0.45 + 0.587) = 0.965 above 1 / (1 +
+//   0.4675) = 0.681.
+// - a_s 40 / 40, V_d 400: m_sd = 50, m_Rd = 293.02 held to 4 m_sd = 200 kNm/m;
+//   r_y = max(1.0125, 1.08) 0.25^1.5 = 0.135 m, k_r = 1 / 0.5715 = 1.750.
+// 0.005 kNm/m, 0.0005 m and 0.0005.
+TEST_F(PexaHandCases, SiaKrIsStatedWithTheMomentsItComesFrom) {
+    struct Case {
+        double asx, asy, V;
+        double ms, mRx, mRy, ryx, ryy, kr;
+        const char* lines[4];
+    };
+    const Case cases[] = {
+        {15.7, 14.1, 690, 86.25, 133.26, 120.76, 0.5272, 0.6519, 0.9646,
+         {"Biegemomente über der Stütze: m{\\sub sd,x} = 86.25, m{\\sub sd,y} = 86.25 kNm/m (Mindestmomente "
+          "η·V{\\sub d} nach der Lage der Stütze, DIN 1045-1 10.5.6 Tab. 14)",
+          "Widerstandsmomente: m{\\sub Rd,x} = 133.26, m{\\sub Rd,y} = 120.76 kNm/m",
+          ") = max(0.527; 0.652) = 0.652 m (SIA 262 4.3.6.2)",
+          "k{\\sub r} = max(1 / (0.45 + 0.9 r{\\sub y}) = 0.965; 1 / (1 + 2.2 d) = 0.681) = 0.965 (SIA 262 4.3.6.2, "
+          "(58))"}},
+        {40, 40, 400, 50.0, 200.0, 200.0, 0.1266, 0.135, 1.7498,
+         {"m{\\sub sd,x} = 50.00, m{\\sub sd,y} = 50.00 kNm/m",
+          "Widerstandsmomente: m{\\sub Rd,x} = 200.00, m{\\sub Rd,y} = 200.00 kNm/m", ") = max(0.127; 0.135) = 0.135 m",
+          "k{\\sub r} = max(1 / (0.45 + 0.9 r{\\sub y}) = 1.750; 1 / (1 + 2.2 d) = 0.681) = 1.750"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.V);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaSia262, p.h = 26, p.cx = 4, p.cy = 5.5, p.B = p.D = 45, p.as = c.asx, p.V = c.V, p.lx = 6.75,
+        p.ly = 7.2;
+        setUp(d.m_record, p);
+        d.m_record.ein.Asy = c.asy;
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaErgebnis::SiaRotation& k = d.m_record.erg.sia;
+        EXPECT_NEAR(d.m_record.erg.dm, 21.25, 1e-9);
+        EXPECT_NEAR(k.msx, c.ms, 0.005);
+        EXPECT_NEAR(k.msy, c.ms, 0.005);
+        EXPECT_NEAR(k.mRx, c.mRx, 0.005);
+        EXPECT_NEAR(k.mRy, c.mRy, 0.005);
+        EXPECT_NEAR(k.ryx, c.ryx, 0.0005);
+        EXPECT_NEAR(k.ryy, c.ryy, 0.0005);
+        EXPECT_NEAR(k.krMin, 1 / 1.4675, 0.0005);
+        EXPECT_NEAR(d.m_record.erg.kappa, c.kr, 0.0005);
+        for (const char* line : c.lines) EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+    }
+}
