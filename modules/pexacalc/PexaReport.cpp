@@ -501,7 +501,8 @@ void CPexaReport::PexaReportResultDin1045() {
          F(" und %c min μ =0.5%%", CompareChar(r.erg.rhol, 0.5)));
     Para(F("mit κ{\\sub 1} = %.2f", r.erg.kappa1) + U(" ⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.erg.vRdc * 10.0) +
          U(" , κ{\\sub 2} = %.2f ", r.erg.kappa2) + U("⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.erg.vRdmax * 10.0) +
-         U(" (τ{\\sub 011} = %.2f ", r.erg.tau012 * 10.0) +
+         U(" (τ{\\sub 011} = %.2f MN/m{\\super 2} ", r.erg.tau012 * 10.0) +
+         T("nach DIN 1045 Tab. 13 Z. 1b, Platten mit nicht gestaffelter Zugbewehrung") +
          U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.erg.tau02 * 10.0));
     if (r.erg.vRdc > r.erg.vEd) Para(T("\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"));
     if (r.ein.IbTyp < 3) {

@@ -1365,3 +1365,28 @@ TEST_F(PexaHandCases, SiaKrIsStatedWithTheMomentsItComesFrom) {
         for (const char* line : c.lines) EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
     }
 }
+
+// DIN 1045 Tab. 13: tau_011 of slabs whose tension reinforcement is not
+// staggered (line 1b) is 0.35, 0.50, 0.60, 0.70 and 0.80 MN/m² for B 15 to
+// B 55 (line 1a, staggered: 0.25, 0.35, 0.40, 0.50, 0.55); tau_02 1.2, 1.8,
+// 2.4, 2.7, 3.0. The report names the line the value is read from.
+TEST_F(PexaHandCases, Din1045NamesTheLineOfTau011) {
+    const double tau011[] = {0.35, 0.50, 0.60, 0.70, 0.80};
+    const double tau02[] = {1.2, 1.8, 2.4, 2.7, 3.0};
+    for (int beton = 0; beton < 5; ++beton) {
+        SCOPED_TRACE(beton);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045, p.beton = beton, p.V = 300;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        EXPECT_NEAR(d.m_record.erg.tau012 * 10, tau011[beton], 1e-12);
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "(τ{\\sub 011} = %.2f MN/m{\\super 2} nach DIN 1045 Tab. 13 Z. 1b, Platten mit nicht gestaffelter "
+                      "Zugbewehrung, τ{\\sub 02} = %.2f MN/m{\\super 2})",
+                      tau011[beton], tau02[beton]);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+    }
+}
