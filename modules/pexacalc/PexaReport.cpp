@@ -441,8 +441,10 @@ void CPexaReport::PexaReportHeadNote() {
 }
 
 void CPexaReport::PexaReportSections() {
-    if (r.ein.Norm != kPexaDin1045_1 && r.ein.Norm != kPexaEc2 && r.ein.Norm != kPexaEc2De) return;
-    const bool fuenf = r.ein.Norm != kPexaEc2;
+    // The French and British annexes print their rows too: a row may need
+    // more than the A_sw of one perimeter, its own minimum (9.4.3 (2)).
+    if (r.ein.Norm != kPexaDin1045_1 && !PexaIstEc2(r.ein.Norm)) return;
+    const bool fuenf = r.ein.Norm == kPexaDin1045_1 || r.ein.Norm == kPexaEc2De;
     if (fuenf)
         Table({2.5, 3.9, 3.2, 3.2, 3.2});
     else
