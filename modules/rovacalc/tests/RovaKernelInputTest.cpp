@@ -761,3 +761,54 @@ TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
         }
     }
 }
+
+// The bars and box the calculation lays on a section without them are the
+// program's: dropping them loses nothing a person made. A record of the
+// person's (another bar, cover or edge) or a box of their own is theirs.
+TEST(RovaKernelInput, StartReinforcementIsTheProgramsOwn) {
+    auto laid = [](CRovaCalcData& d) {
+        d.rec.ein.m_Rand.clear();
+        d.rec.ein.m_SchubPX.clear();
+        d.rec.ein.m_SchubPY.clear();
+        RovaLayStartReinforcement(d.rec.ein, d.rec.kept);
+    };
+    const struct {
+        const char* what;
+        void (*fill)(CRovaCalcData&);
+        void (*change)(CRovaCalcData&);
+        bool own;
+    } cases[] = {
+        {"rectangle as laid", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); }, [](CRovaCalcData&) {}, true},
+        {"T-beam as laid", [](CRovaCalcData& d) { rova_test::TBeam(d); }, [](CRovaCalcData&) {}, true},
+        {"circle as laid",
+         [](CRovaCalcData& d) {
+             rova_test::Circle(d, 50.0);
+             d.rec.ein.m_Namen = {""};  // the diameter entered
+         },
+         [](CRovaCalcData&) {}, true},
+        {"bars only, no box",
+         [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) {
+             d.rec.ein.m_SchubPX.clear();
+             d.rec.ein.m_SchubPY.clear();
+         },
+         true},
+        {"a cover typed", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_Rand[0].c = 3.5; }, false},
+        {"a bar typed", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_Rand[1] = rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.0); }, false},
+        {"a third record", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_Rand.push_back(rova_test::Edge(0, 0, 3, 2, 10, 1.57, 3.0, 0.0)); }, false},
+        {"a box of its own", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_SchubTeff = 7.0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        c.fill(d);
+        laid(d);
+        ASSERT_FALSE(d.rec.ein.m_Rand.empty());
+        c.change(d);
+        EXPECT_EQ(RovaHoldsStartReinforcementOnly(d.rec.ein), c.own);
+    }
+}
