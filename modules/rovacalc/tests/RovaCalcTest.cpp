@@ -1806,3 +1806,36 @@ TEST_F(RovaCalc, PlateLayersAreDesignedOnTheHorizontalBranch) {
               std::string::npos)
         << u;
 }
+
+// Both shear components, Vy governing under biaxial bending: the T-beam
+// example (EC2, C30/37, B500B) with Vy = 300, Vz = 50 kN, My = 200, Mz =
+// 300 kNm, the shear check alone. Across Vy the web is the flange's 20 cm
+// and A_sl the bars the bending about z pulls (EC2 6.2.2 (1)); taking the
+// strain of the whole plane counted the bars only My pulls and gave rho_l
+// 0.0178, z 49.02 cm, V_Rd,max 357.0 kN, 5.71 cm²/m. The values are those
+// of the checking engineer's case; by hand from the lever arm z = 50.37 cm
+// of the bending (its plane is the kernel's): V_Ed = sqrt(300² + 50²) =
+// 304.1 kN; cot theta = 2.5 (none prescribed); V_Rd,max = nu f_cd b_w z /
+// (cot + tan) = 0.528 x 20 x 0.20 x 0.5037 / 2.9 = 366.8 kN (EC2 6.2.3 (3),
+// nu = 0.6 (1 - 30/250)); a_sw = V_Ed / (z f_yd cot theta) = 0.3041 /
+// (0.5037 x 434.78 x 2.5) = 5.56 cm²/m (EC2 6.2.3 (3) eq. 6.8).
+TEST_F(RovaCalc, ShearAcrossVyUnderBiaxialBendingTakesTheBarsMzPulls) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Vy", {0, 300, 50, 0, 200, 300, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    RecordingRtfOutput rtf;
+    const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+    EXPECT_NEAR(e.m_HebelZ, 50.37, 0.005);
+    EXPECT_NEAR(e.m_Schub_Vrdmax, 366.8, 0.05);
+    EXPECT_NEAR(e.m_Schub_Asw, 5.56, 0.005);
+    const Texts& lines = rtf.Lines();
+    EXPECT_EQ(LineStartingWith(lines, "Stegbreite"), "Stegbreite\t\t\tb{\\sub w}  = 20.00 cm (kleinste Breite der Zugzone)");
+    EXPECT_EQ(LineStartingWith(lines, "Längsbewehrungsgrad"),
+              "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0167 (A{\\sub sl}: die Stäbe, die die Biegung um z zu V{\\sub y} "
+              "zieht)");
+    EXPECT_EQ(LineStartingWith(lines, "Bemessungsquerkraft"), "Bemessungsquerkraft\t\tV{\\sub Ed}  = 304.1 kN");
+    const std::string druckstrebe = LineStartingWith(lines, "Querkrafttragfähigkeit");
+    EXPECT_NE(druckstrebe.find("V{\\sub Rd,max}  = 366.8 kN"), std::string::npos) << druckstrebe;
+    EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung"), "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 5.56 cm²/m");
+    EXPECT_TRUE(Messages().empty());
+}
