@@ -3,9 +3,9 @@
 // list of records with the input of the active one in number grids, check
 // boxes of its switches, and the buttons that open the material page, the
 // fire-protection dialog of the active record and the reinforcement dialog.
+#include <array>
 #include <initializer_list>
 #include <span>
-#include <array>
 #include <vector>
 
 #include "stov/CDlgBaseStov.h"
