@@ -643,7 +643,7 @@ struct FormulaComma {
 // link of 0 mm for 10, each "fehlerfrei".
 const FormulaComma kFormulaCommas[] = {
     {"PunchingLoad", "pexa/innenstuetze.qvx", "Belastung", "Ved", "690,0", "690"},
-    {"WaterColumn", "lito/bodenplatte.qvx", "Rissdaten", "Wasser", "2,5", "2.5"},
+    {"WaterColumn", "lito/bodenplatte.qvx", "Rissdaten", "HoeheWasser", "2,5", "2.5"},
     {"SlabThickness", "lito/bodenplatte.qvx", "Rissdaten", "PlattenDicke", "0,4", "0.4"},
     {"StairsRiser", "stov/treppenhaus.qvx", "laufgruppe", "geom_steigung", "17,5", "17.5"},
     {"CrossSectionMoment", "rova/plattenbalken.qvx", "RovaLastdaten", "My", "420,0", "420"},
