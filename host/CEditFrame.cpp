@@ -411,8 +411,13 @@ BOOL CEditFrame::Open(const Position& position) {
     // taken, once that order has settled.
     m_info->GetData(m_dialog, m_doc);
     Remember();
-    // Why nothing typed here can be saved, said from the start.
-    if (ReadOnly()) Tell(m_readOnlyReason + "; " + Text("sie wird nur zum Lesen geöffnet"), false);
+    // Why nothing typed here can be saved, said from the start; so is a
+    // report that a run which ended before it saved the position left.
+    const std::string foreign = AfterRunsThatDied(m_doc);
+    if (ReadOnly())
+        Tell(m_readOnlyReason + "; " + Text("sie wird nur zum Lesen geöffnet"), false);
+    else if (!foreign.empty())
+        Tell(foreign + "; " + Text("Berechnen schreibt es neu"));
     ShowWindow(SW_SHOW);
     if (CWnd* first = m_dialog->GetNextDlgTabItem(nullptr)) first->SetFocus();
     return TRUE;
@@ -537,9 +542,18 @@ void CEditFrame::Message(const std::string& text, UINT type) {
     ::MessageBox(m_hWnd, text, fs::path(win::ToNativePath(m_path)).filename().string(), type);
 }
 
+bool CEditFrame::TakeInput() {
+    if (!m_dialog) return true;
+    const std::int64_t taken = m_info->GetData(m_dialog, m_doc);
+    return taken != 0 || m_info->lastUnknownCommand == "GetData";
+}
+
 bool CEditFrame::Save() {
     if (m_dialog) {
-        m_info->GetData(m_dialog, m_doc);
+        if (!TakeInput()) {
+            Tell(Format("%s: die Eingabe wurde abgelehnt; die Datei bleibt unverändert", m_path));
+            return false;
+        }
         // A module that does not give the position back would have the file
         // lose what the person typed: nothing is saved, and the line says why.
         if (m_info->lastUnknownCommand == "GetData") {
@@ -577,7 +591,12 @@ void CEditFrame::Calculate() {
         Message(m_readOnlyReason + "; " + Text("die Position wird nicht gerechnet"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    // A field the module refuses (its box has named it) leaves everything as it is.
+    if (!TakeInput()) {
+        Tell(Format("%s wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert", m_path));
+        m_outcomeOnLine = true;
+        return;
+    }
     // The report as it is: a calculation that cannot be saved puts it back,
     // so that no report of input the file does not hold is left.
     const ReportSnapshot reportBefore(GetOutputDocumentName(QVDOM_GetCompleteFileName(m_doc)));
@@ -683,6 +702,9 @@ void CEditFrame::Calculate() {
 }
 
 void CEditFrame::OpenReport(const std::string& report) {
+    // The line says where the report is, under the outcome, at once; the
+    // viewer is started without waiting for it.
+    ReportOnLine(report, "");
     int format = 0;
     g_RegSettings.GetRegInt("", "formatOutput", format, 0);
     if (format != 0 || !g_RegSettings.Lister.empty()) {
@@ -704,20 +726,25 @@ void CEditFrame::OpenReport(const std::string& report) {
     m_viewer = pid;
     m_viewerFile = report;
     m_viewerStarted = std::chrono::steady_clock::now();
-    // The verdict is on the line already and the frame takes clicks and keys
-    // as ever: the opener's answer comes after it, once it has decided.
+    // The frame takes clicks and keys as ever: the opener's answer comes
+    // after it, once it has decided, on the line.
     SetTimer(kViewerTimer, kViewerPoll_ms);
+}
+
+void CEditFrame::ReportOnLine(const std::string& report, const std::string& failure) {
+    const std::string where = Format("Ausgabe: %s", report) + (failure.empty() ? "" : " - " + failure);
+    CWnd* line = GetDlgItem(kStatusLine);
+    if (!line) return;
+    // Under the outcome while the line still shows it; else alone.
+    line->SetWindowText(m_outcomeOnLine && !m_outcome.empty() ? m_outcome + "\r\n" + where : where);
+    line->Invalidate();
 }
 
 void CEditFrame::NoViewer(const std::string& report) {
     Say(Format("Ausgabe %s: kein Programm öffnet sie", report));
-    // The outcome and its checks stay in the line; the report's fate is added.
-    const std::string none = Text("kein Programm öffnet die Ausgabe");
-    Tell(m_outcome.empty() ? none : m_outcome + " (" + none + ")", false);
-    // The words the output routing says where it finds no program at all.
-    Message(Format("Kein Programm öffnet die Datei %s (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
-                   report),
-            MB_OK | MB_ICONEXCLAMATION);
+    // Told on the line, never in a box: it comes seconds after the click,
+    // over whatever the person does by then.
+    ReportOnLine(report, Text("kein Programm öffnet sie (weder die Einstellung \"Lister\" noch xdg-open nennt eines)"));
 }
 
 void CEditFrame::OnTimer(UINT_PTR id) {
@@ -736,9 +763,8 @@ void CEditFrame::OnTimer(UINT_PTR id) {
     m_viewer = 0;
     if (done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     // xdg-open that finds no program for the file ends with an error (3 or 4)
-    // within a few seconds: a box says so. One that ran longer had found its
-    // program; its error is printed, never put in a box across what the
-    // person does meanwhile.
+    // within a few seconds. One that ran longer had found its program, whose
+    // error is printed.
     if (std::chrono::steady_clock::now() - m_viewerStarted <= kViewerWait)
         NoViewer(m_viewerFile);
     else
@@ -752,6 +778,8 @@ void CEditFrame::TogglePreview() {
 }
 
 bool CEditFrame::Close() {
+    // A field the module refuses keeps the frame open, the field in front.
+    if (!TakeInput()) return false;
     if (HasChanges()) {
         const int answer = ::MessageBox(m_hWnd, Text("Änderungen speichern?"),
                                         fs::path(win::ToNativePath(m_path)).filename().string(),

@@ -131,6 +131,9 @@ public:
 private:
     // Saves the document as it stands; false after the message box that says why not.
     bool SaveDocument();
+    // GetData into the document; false when the module refused a field (its
+    // box has named it, and the field has the focus): nothing is taken.
+    bool TakeInput();
     void Layout();
     // Embeds a module window as a child of the parent (the frame or the part
     // the dialog is seen in).
@@ -144,11 +147,14 @@ private:
     void Tell(const std::string& line, bool print = true);
     // The report handed to the viewer the output settings name; without one,
     // to the desktop's program for RTF files (xdg-open), asked without
-    // waiting: the verdict stays on the line and the frame takes clicks;
-    // where the opener finds no program, a box says so once it has decided.
+    // waiting: the line says where the report is under the verdict, and the
+    // frame takes clicks; where the opener finds no program, the line says
+    // so once it has decided, never a box.
     void OpenReport(const std::string& report);
-    // Says on the screen that no program opens the report; the outcome of
-    // the calculation stays in the line.
+    // The line's row of the report: "Ausgabe: <report>" and, when it could
+    // not be opened, why; under the outcome while the line shows it.
+    void ReportOnLine(const std::string& report, const std::string& failure);
+    // Says on the line (and prints) that no program opens the report.
     void NoViewer(const std::string& report);
     void DestroyModuleWindows();
 

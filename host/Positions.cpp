@@ -17,6 +17,7 @@
 #include "Installation.h"
 #include "Positions.h"
 #include "basedata/CBaseData.h"
+#include "draw/FileAnew.h"
 #include "frame/CPosConverter.h"
 #include "frame/CalcOutcome.h"
 #include "frame/CProgDB.h"
@@ -498,6 +499,10 @@ int calcPosition(const std::string& path, bool force) {
         Complain(NotReadable(path));
         return kFailed;
     }
+    // A run killed before its end may have left files half written and a
+    // report beside a position that is not its own: the files go, the pair
+    // is named, and the calculation below writes the report anew.
+    if (const std::string foreign = AfterRunsThatDied(doc); !foreign.empty()) Say(foreign);
     CProgInfo* info = programOfPosition(path, true);
     if (!info || checkWritable(path) != kDone) {
         QVDOM_CloseDoc(doc);
@@ -618,6 +623,26 @@ std::string NotReadable(const std::string& path) {
 
 std::string WhyNotSaved(const std::string& path) {
     return notSavedReason(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
+}
+
+std::string AfterRunsThatDied(QVDOMHANDLE doc) {
+    const std::string file = QVDOM_GetCompleteFileName(doc);
+    if (file.empty()) return {};
+    const std::string folder = fs::path(win::ToNativePath(file)).parent_path().string();
+    // The new files of reports and pictures, and the positions' saves.
+    for (const char* tail : {".~new", ".~tmp"}) draw::RemoveFilesOfDeadRuns(folder, "", tail);
+    const std::string report = GetOutputDocumentName(file);
+    Digest now{};
+    if (report.empty() || !QVDOM_GetFingerPrintOfFile(report, now.data())) return {};
+    // The report the position's last calculation wrote carries the fingerprint
+    // it stored; another one was written by a run that ended before it saved
+    // the position (or changed since).
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info");
+    const std::vector<unsigned char> stored = QVDOM_GetBinDataVector(info, "output_fingerprint");
+    if (stored.size() == now.size() && std::equal(now.begin(), now.end(), stored.begin())) return {};
+    return Format("%s gehört nicht zur gespeicherten Position: es wurde nach ihrer letzten Berechnung geschrieben "
+                  "(ein Lauf endete vor dem Speichern) oder geändert",
+                  report);
 }
 
 std::string CalcVerdict::Text() const {

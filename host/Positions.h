@@ -26,6 +26,13 @@ std::string WhyNotSaved(const std::string& path);
 // and where the layer knows it the damage and its line.
 std::string NotReadable(const std::string& path);
 
+// What runs that died (killed, or the machine gone) before their end left
+// beside the position: their files half written are removed, and where the
+// report is not the one the saved position's last calculation wrote (the
+// run wrote it and ended before it saved the position), the line that says
+// so; empty when the report belongs to the position or there is none.
+std::string AfterRunsThatDied(QVDOMHANDLE doc);
+
 // What a calculation came to whose results belong to the input (calculated,
 // or up to date), read from the position as the calculation left it: the
 // same words for "calc" and for Berechnen on the screen. The checks that do

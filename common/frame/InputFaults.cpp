@@ -57,10 +57,18 @@ void InputFaults::MissingElement(QVDOMHANDLE parent, std::string_view name) {
 QVDOMHANDLE InputFaults::One(QVDOMHANDLE parent, std::string_view name) {
     if (!parent) return 0;
     const QVDOMHANDLE first = QVDOM_FindFirstChild(parent, name);
-    if (const int count = ChildCount(parent, name); count > 1)
+    if (const int count = ChildCount(parent, name); count > 1) {
         Add(TranslateFormat(kTexts, "Das Element \"%s\" steht %d-mal in \"%s\"; gelesen würde nur das erste.",
                             std::string(name), count, ElementPath(parent)));
+        m_doubled.emplace_back(parent, std::string(name));
+    }
     return first;
+}
+
+bool InputFaults::NamedMoreThanOnce(QVDOMHANDLE parent, std::string_view name) const {
+    for (const auto& [p, n] : m_doubled)
+        if (p == parent && n == name) return true;
+    return false;
 }
 
 void InputFaults::CountDisagrees(QVDOMHANDLE element, std::string_view countKey, long count, std::string_view rowName,

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qvdom/qvdom.h"
@@ -48,6 +49,9 @@ public:
     // save keep it alone, the others' values lost: "Das Element "geom" steht
     // 2-mal in "input"; gelesen würde nur das erste."
     QVDOMHANDLE One(QVDOMHANDLE parent, std::string_view name);
+    // Whether One found more than one child of that name under the parent:
+    // a writer that cannot write such an element says nothing more of it.
+    bool NamedMoreThanOnce(QVDOMHANDLE parent, std::string_view name) const;
     // A count against the rows it counts: "Die Anzahl "AnzLf" = 1 in
     // "input\system" passt nicht zu den 2 Elementen "Belastung"."; nothing
     // when they agree.
@@ -66,10 +70,14 @@ public:
     void OutOfPlace(QVDOMHANDLE element, std::string_view key, long place);
     void Add(std::string line);
 
-    void Clear() { m_lines.clear(); }
+    void Clear() {
+        m_lines.clear();
+        m_doubled.clear();
+    }
     bool Empty() const { return m_lines.empty(); }
     const std::vector<std::string>& Lines() const { return m_lines; }
 
 private:
     std::vector<std::string> m_lines;
+    std::vector<std::pair<QVDOMHANDLE, std::string>> m_doubled;  // what One found more than once
 };

@@ -11,6 +11,7 @@
 #include "grid/CQVIGridCellRich.h"
 #include "grid/CQVIGridCells.h"
 #include "grid/CQVIGridCtrl.h"
+#include "helpers/TypedNumber.h"
 #include "windowhelpers/CMenuCreator.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
@@ -39,7 +40,7 @@ bool IsNumberType(int type) {
 }
 
 // What is typed is quoted as typed, cut where a message would not hold it.
-std::string Typed(const std::string& text) { return text.size() > 80 ? text.substr(0, 80) + "..." : text; }
+std::string Typed(const std::string& text) { return QuotedTyped(text); }
 
 // Whole-grid context-menu entries reach this far.
 constexpr int kWholeGrid = 0x40000000;
@@ -165,34 +166,13 @@ std::string CQVIGridCtrl::FieldNameOf(int row, int col) {
 std::string CQVIGridCtrl::CheckTypedValue(int row, int col, const std::string& text) {
     const cellInfo* info = FindInfo(row, col);
     if (!info || !IsNumberType(info->type)) return {};
-    double x = 0.0;
-    if (!ReadTypedNumber(text, x)) {
-        // A formula cell takes a formula its parser evaluates to a finite
-        // number without a warning (an unknown name is one).
-        bool formula = false;
-        if (info->type == kCDouble && text.find_first_not_of(" \t") != std::string::npos) {
-            CQVIParser* parser = info->value && info->value->m_parser ? info->value->m_parser : &g_GlobalParser;
-            std::string normalised = text;
-            NormalizeFormula(normalised);
-            double result = 0.0;
-            const bool evaluated = parser->Evaluate(normalised, &result) != FALSE;
-            const bool warned = std::any_of(parser->m_warnings.begin(), parser->m_warnings.end(),
-                                            [](const CQVIParser::CParserWarning& w) { return w.m_code != 1; });
-            if (evaluated && !warned && std::isfinite(result)) {
-                formula = true;
-                x = result;
-            } else if (!warned || parser->m_warnings.empty()) {
-                return FormatTextV(T("%s: \"%s\" ist keine Zahl und keine auswertbare Formel."),
-                                   FieldNameOf(row, col), Typed(text));
-            } else {
-                const auto w = std::find_if(parser->m_warnings.begin(), parser->m_warnings.end(),
-                                            [](const CQVIParser::CParserWarning& p) { return p.m_code != 1; });
-                return FormatTextV(T("%s: \"%s\" ist keine Zahl und keine auswertbare Formel (%s)."),
-                                   FieldNameOf(row, col), Typed(text), w->m_text);
-            }
-        }
-        if (!formula) return FormatTextV(T("%s: \"%s\" ist keine Zahl."), FieldNameOf(row, col), Typed(text));
-    }
+    // A formula cell takes a formula; every other number cell a number alone.
+    CQVIParser* parser = nullptr;
+    if (info->type == kCDouble)
+        parser = info->value && info->value->m_parser ? info->value->m_parser : &g_GlobalParser;
+    const TypedNumber typed = ReadTypedNumberField(FieldNameOf(row, col), text, parser);
+    if (!typed.read) return typed.refusal;
+    const double x = typed.value;
     if (info->type == kInt && x != std::trunc(x))
         return FormatTextV(T("%s: \"%s\" ist keine ganze Zahl."), FieldNameOf(row, col), Typed(text));
     const double value = info->type == kDouble && info->factor != 0.0 ? x / info->factor : x;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "helpers/CExprEvaluator.h"
+
 namespace {
 
 // Value of an attribute that is not there.
@@ -37,7 +39,59 @@ void noteFormula(QVDOMHANDLE element, std::string_view name, const std::string& 
     faults.push_back({element, std::string(name), formula, std::move(reason)});
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A formula as a document stores it, read as the evaluator takes it: a comma
+// between two digits is a decimal comma, as the attribute reader takes it
+// ("690,0" is 690.0, "max(1,5; 2)" is max(1.5; 2)); any other comma stood
+// where ";" separates arguments ("max(a,b)").
+std::string storedFormulaText(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ',')
+            text[i] = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]) ? '.' : ';';
+    return text;
+}
+
+// Whether the item of a list assigns a variable (outside brackets): "k = 2",
+// "k += 2"; a comparison ("==", "<=", ">=", "!=") assigns nothing.
+bool assigns(std::string_view item) {
+    int depth = 0;
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        const char c = item[i];
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c != '=' || depth != 0) continue;
+        if (i + 1 < item.size() && item[i + 1] == '=') {
+            ++i;  // "=="
+            continue;
+        }
+        if (i > 0 && (item[i - 1] == '<' || item[i - 1] == '>' || item[i - 1] == '!')) continue;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string FormulaListFault(std::string_view formula) {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const char c = formula[i];
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c != ';' || depth != 0) continue;
+        const std::string_view item = formula.substr(start, i - start);
+        if (!assigns(item)) {
+            const std::size_t b = item.find_first_not_of(" \t");
+            const std::size_t e = item.find_last_not_of(" \t");
+            const std::string_view dropped = b == std::string_view::npos ? item : item.substr(b, e - b + 1);
+            return FormulaMessage("Eine Liste, wo eine Zahl gemeint ist: \"%s\" bliebe ohne Wirkung.", {dropped});
+        }
+        start = i + 1;
+    }
+    return {};
+}
 
 CDouble::CDouble() : m_plain(TRUE), m_value(0.0), m_parser(&g_GlobalParser) {}
 
@@ -108,6 +162,7 @@ double CDouble::GetValue() const {
 
 std::string CDouble::FormulaProblem() const {
     if (m_plain || !m_parser) return {};
+    if (std::string list = FormulaListFault(m_text); !list.empty()) return list;
     double value = 0.0;
     if (!m_parser->Evaluate(m_text, &value))
         return m_parser->m_warnings.empty() ? std::string("?") : m_parser->m_warnings.front().m_text;
@@ -173,8 +228,7 @@ void CDouble::ReadDom(QVDOMHANDLE element, std::string_view name) {
     m_value = QVDOM_GetDouble(element, name);
     if (const QVDOMHANDLE formula = QVDOM_FindFirstChild(element, name)) {
         m_plain = FALSE;
-        m_text = QVDOM_GetString(formula, "exp");
-        std::replace(m_text.begin(), m_text.end(), ',', ';');
+        m_text = storedFormulaText(QVDOM_GetString(formula, "exp"));
     } else {
         m_plain = TRUE;
         m_text.clear();

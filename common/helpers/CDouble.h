@@ -34,7 +34,8 @@ public:
     // The value; a formula is evaluated first, on every call. When the
     // evaluation fails the last value stays and the parser's warnings say why.
     double GetValue() const;
-    // Why the formula gives no value to calculate with: the parser's first
+    // Why the formula gives no value to calculate with: a list whose value
+    // would be its last item alone (FormulaListFault), the parser's first
     // warning when it cannot be evaluated, or the warning of a variable it
     // names that is not defined (which would count as 0). Empty for a plain
     // number and for a formula that evaluates; the value is not changed.
@@ -86,7 +87,10 @@ public:
 
     // Document form under name N in element E: attribute N holds the value
     // after evaluation; a formula also gets one child element N whose
-    // attribute "exp" holds the text with every "," written as ".". A
+    // attribute "exp" holds the text with every "," written as ".". Read
+    // back, a comma between two digits of "exp" is a decimal comma, as the
+    // attribute reader takes it ("690,0" is 690.0), and any other one
+    // separates arguments ("max(a,b)" is "max(a;b)"). A
     // formula that gives no value when it is written (FormulaProblem) keeps
     // its last value there and is noted against the document
     // (FormulaFaults), so that no calculation takes that value for its result.
@@ -98,6 +102,13 @@ public:
     mutable double m_value;      // for a formula the result of its last successful evaluation
     CQVIParser* m_parser;        // evaluates the formula; not owned
 };
+
+// Why a formula is a list where one number is meant: an item before the
+// last (";" outside brackets) that assigns no variable would count for
+// nothing, the list's value being its last item ("690;0" is 0). Empty for
+// a formula that is no list and for one whose earlier items assign
+// ("k = 2; k*h").
+std::string FormulaListFault(std::string_view formula);
 
 // A formula number that gave no value when it was last written into a
 // document: where, the formula as stored and why.

@@ -1,7 +1,8 @@
 #include "helpers/NormCode.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "qvdom/qvdom.h"
 
 namespace {
 
@@ -28,12 +29,11 @@ std::string GetNormName(NormCode code, int plain) { return NormCodeToName(code, 
 bool IsKnownNormCode(long long code) { return code >= 0 && code <= 32; }
 
 NormCode NormCodeFromText(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    // Read as a number, so that "30.0" is code 30 as the document layer reads it.
+    // Read as the document layer reads every number ("30.0", "30,0" and
+    // " 1 " are codes 30 and 1); a blank text names none.
     double code = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-    if (error != std::errc() || end != text.data() + text.size()) return kUnknownNormCode;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos || !QVDOM_ParseNumber(text, code))
+        return kUnknownNormCode;
     if (!(code >= 0.0 && code <= 32.0) || code != std::floor(code)) return kUnknownNormCode;
     return static_cast<NormCode>(code);
 }

@@ -1,12 +1,13 @@
 // Boxes in order on the GTK screen: without a report viewer in the settings,
 // the desktop's opener that takes seconds to find no program for the report
-// is asked without holding the frame: the verdict is on the line at once, a
-// click meanwhile does what it is meant to, and the box that says no program
-// opens the report comes once the opener has decided. A landing that fails
-// its fire check brings the verdict box.
+// is asked without holding the frame: the verdict and where the report is
+// are on the line at once, a click meanwhile does what it is meant to, and
+// once the opener has decided that no program opens the report the line
+// says so; no box comes up seconds after the click over what the person
+// does by then (it came 3.7 to 6.5 s late). A landing that fails its fire
+// check brings the verdict box, the only one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,19 +36,24 @@ protected:
         if (!m_pathBefore.empty()) ::setenv("PATH", m_pathBefore.c_str(), 1);
         ModuleEditOnScreen::TearDown();
     }
-    // An xdg-open that looks for seconds, finds nothing and ends with its
-    // error (leaving a mark as it ends), first on the PATH; no viewer in the
-    // settings.
+    // An xdg-open that looks until the test lets it go (decide()), finds
+    // nothing and ends with its error (leaving a mark as it ends), first on
+    // the PATH; no viewer in the settings. No timing: what the frame does
+    // while the opener looks is seen while it surely still looks.
     void slowOpenerFindingNothing() {
         fs::create_directories(m_dir.file("bin"));
         const std::string opener = m_dir.write(
-            "bin/xdg-open", "#!/bin/sh\nsleep 2\necho \"no method available for opening $1\" >&2\ntouch '" +
+            "bin/xdg-open", "#!/bin/sh\nn=0\nwhile [ ! -f '" + m_dir.file("go") +
+                                "' ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done\n"
+                                "echo \"no method available for opening $1\" >&2\ntouch '" +
                                 m_dir.file("opener-done") + "'\nexit 3\n");
         fs::permissions(opener, fs::perms::owner_all);
         m_pathBefore = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (m_dir.file("bin") + ":" + m_pathBefore).c_str(), 1);
         g_RegSettings.Lister.clear();
     }
+    // Lets the opener decide.
+    void decide() { m_dir.write("go", ""); }
     std::string m_pathBefore;
 };
 
@@ -66,11 +72,10 @@ TEST_F(BoxesInOrder, NoProgramForTheReportIsSaidAfterTheVerdictAndClicksAreTaken
     win::test::ResetMessageBoxes();
 
     // The verdict box answered with Enter; then, while the opener still
-    // looks, Vorschau clicked; then the box of the report answered.
+    // looks, Vorschau clicked.
     const auto boxes = answerBoxes(VK_RETURN, 2);
     bool clickedWhileWaiting = false;
     std::string lineWhenClicked;
-    std::chrono::steady_clock::time_point answeredAt{};
     bool openerStillLooking = false;
     const auto clickPreview = [&] {
         lineWhenClicked = m_frame->StatusLine();
@@ -82,45 +87,46 @@ TEST_F(BoxesInOrder, NoProgramForTheReportIsSaidAfterTheVerdictAndClicksAreTaken
         const int scale = win::gtk::ScreenScale();
         clickedWhileWaiting = win::gtk::SimulateClick(frame(), (screen.left + screen.right) / 2 / scale,
                                                       (screen.top + screen.bottom) / 2 / scale);
+        // Only now does the opener decide.
+        decide();
     };
-    // Half a second after the verdict box has gone, well within the
-    // opener's two seconds.
-    WhenReady(
-        frame(), [&] { return boxes->size() == 1 && ActiveOtherThan(frame()) == nullptr; },
-        [&] {
-            answeredAt = std::chrono::steady_clock::now();
-            WhenReady(
-                frame(),
-                [&] { return std::chrono::steady_clock::now() - answeredAt > std::chrono::milliseconds(500); },
-                clickPreview);
-        });
+    // Once the verdict box has gone.
+    WhenReady(frame(), [&] { return boxes->size() == 1 && ActiveOtherThan(frame()) == nullptr; }, clickPreview);
     press(CEditFrame::kCalculate);
-    ASSERT_TRUE(PumpUntil([&] { return boxes->size() >= 2 && ActiveOtherThan(frame()) == nullptr; }, 20000))
-        << boxes->size();
-    Pump(300);
+    const std::string report = m_dir.file("podest_a30.rtf");
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_dir.file("opener-done")) &&
+                                       m_frame->StatusLine().find("kein Programm öffnet sie") != std::string::npos; },
+                          20000))
+        << m_frame->StatusLine();
+    Pump(500);
     EXPECT_TRUE(clickedWhileWaiting);
     EXPECT_TRUE(openerStillLooking);
-    // While the opener looked, the line said the verdict.
+    // While the opener looked, the line said the verdict and where the report is.
     EXPECT_EQ(lineWhenClicked.rfind(pos + ": gerechnet - nicht erfüllt", 0), 0u) << lineWhenClicked;
+    EXPECT_NE(lineWhenClicked.find("\r\nAusgabe: " + report), std::string::npos) << lineWhenClicked;
 
-    // The verdict first, the report's box after it, nothing between.
+    // The verdict's box, and no other.
     const auto& log = win::test::MessageBoxLog();
-    ASSERT_EQ(log.size(), 2u);
+    ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].text.find("Achsabstand a = 30 mm"), std::string::npos) << log[0].text;
-    EXPECT_EQ(log[1].text, "Kein Programm öffnet die Datei " + m_dir.file("podest_a30.rtf") +
-                               " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).");
     // The click meant for Vorschau was taken: the preview is hidden. The
     // frame is open, and the line keeps the verdict with the report's fate.
     ASSERT_TRUE(m_frame->m_hWnd && ::IsWindow(m_frame->m_hWnd));
     EXPECT_FALSE(m_frame->Preview()->IsWindowVisible());
     EXPECT_TRUE(::IsWindowEnabled(frame()));
-    EXPECT_NE(m_frame->StatusLine().find("kein Programm öffnet die Ausgabe"), std::string::npos) << m_frame->StatusLine();
+    EXPECT_EQ(m_frame->StatusLine().rfind(pos + ": gerechnet - nicht erfüllt", 0), 0u) << m_frame->StatusLine();
+    EXPECT_NE(m_frame->StatusLine().find("\r\nAusgabe: " + report +
+                                         " - kein Programm öffnet sie (weder die Einstellung \"Lister\" noch "
+                                         "xdg-open nennt eines)"),
+              std::string::npos)
+        << m_frame->StatusLine();
     keep(("boxes_in_order_after_" + screenName() + ".png").c_str());
 }
 
-// A position that holds: the line says "gerechnet" while the opener still
-// looks for a program (it came 0.6 to 1.9 s late, after the opener), and
-// the frame takes clicks meanwhile.
+// A position that holds: the line says "gerechnet" and where the report is
+// while the opener still looks for a program (it came 0.6 to 1.9 s late,
+// after the opener), and the frame takes clicks meanwhile; that no program
+// opens the report comes on the line after it, no box.
 TEST_F(BoxesInOrder, TheVerdictIsOnTheLineBeforeTheOpenerHasDecided) {
     slowOpenerFindingNothing();
     const std::string pos =
@@ -129,17 +135,21 @@ TEST_F(BoxesInOrder, TheVerdictIsOnTheLineBeforeTheOpenerHasDecided) {
     win::test::ResetMessageBoxes();
     const auto boxes = answerBoxes(VK_RETURN, 2);
     press(CEditFrame::kCalculate);
+    const std::string report = m_dir.file("podest.rtf");
     ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine().rfind(pos + ": gerechnet", 0) == 0; }, 20000))
         << m_frame->StatusLine();
     EXPECT_FALSE(fs::exists(m_dir.file("opener-done")));
+    EXPECT_NE(m_frame->StatusLine().find("\r\nAusgabe: " + report), std::string::npos) << m_frame->StatusLine();
     EXPECT_TRUE(::IsWindowEnabled(frame()));
     keep(("verdict_before_opener_" + screenName() + ".png").c_str());
-    // The opener's answer after it.
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_dir.file("opener-done")) && !boxes->empty() &&
-                                       ActiveOtherThan(frame()) == nullptr; },
-                          20000));
-    Pump(300);
-    ASSERT_FALSE(win::test::MessageBoxLog().empty());
-    EXPECT_EQ(win::test::MessageBoxLog().back().text, "Kein Programm öffnet die Datei " + m_dir.file("podest.rtf") +
-                                                          " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).");
+    decide();
+    // The opener's answer after it, on the line.
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_dir.file("opener-done")) &&
+                                       m_frame->StatusLine().find("kein Programm öffnet sie") != std::string::npos; },
+                          20000))
+        << m_frame->StatusLine();
+    Pump(500);
+    EXPECT_TRUE(boxes->empty());
+    EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
+    keep(("opener_found_nothing_" + screenName() + ".png").c_str());
 }

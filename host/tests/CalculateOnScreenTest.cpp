@@ -138,7 +138,7 @@ TEST_F(CalculateOnScreen, EveryModuleSaysTheChecksThatDoNotHold) {
             inBox += "\n  " + checks[i];
         }
         const std::string calculated = pos + ": gerechnet - nicht erfüllt:";
-        EXPECT_EQ(m_frame->StatusLine(), calculated + onLine);
+        EXPECT_EQ(outcomeRow(), calculated + onLine);
         ASSERT_FALSE(win::test::MessageBoxLog().empty());
         EXPECT_EQ(win::test::MessageBoxLog().back().text, calculated + inBox);
         EXPECT_TRUE(win::test::MessageBoxLog().back().shown);
@@ -150,7 +150,7 @@ TEST_F(CalculateOnScreen, EveryModuleSaysTheChecksThatDoNotHold) {
         Pump(300);
         const std::string again =
             pos + (c.upToDateAgain ? ": aktuell, nicht neu gerechnet - nicht erfüllt:" : ": gerechnet - nicht erfüllt:");
-        EXPECT_EQ(m_frame->StatusLine(), again + onLine);
+        EXPECT_EQ(outcomeRow(), again + onLine);
         ASSERT_FALSE(win::test::MessageBoxLog().empty());
         EXPECT_EQ(win::test::MessageBoxLog().back().text, again + inBox);
         m_frame.reset();
@@ -337,8 +337,8 @@ TEST_F(CalculateOnScreen, TheReportShownIsTheOneJustCalculated) {
 }
 
 // Without a viewer in the settings the desktop's program opens the report;
-// where there is none (xdg-open ends with its error), a box says so, and the
-// line keeps the outcome with the check that does not hold.
+// where there is none (xdg-open ends with its error), the line says so under
+// the outcome with the check that does not hold, no box.
 TEST_F(CalculateOnScreen, AReportNoProgramOpensIsSaidOnTheScreen) {
     const std::string folder = m_dir.file("bin");
     fs::create_directories(folder);
@@ -352,17 +352,19 @@ TEST_F(CalculateOnScreen, AReportNoProgramOpensIsSaidOnTheScreen) {
     win::test::ResetMessageBoxes();
     const auto boxes = answerEveryBox();
     press(CEditFrame::kCalculate);
-    const bool said = PumpUntil([&] { return boxes->size() >= 2; }, 10000);
+    const bool said =
+        PumpUntil([&] { return m_frame->StatusLine().find("kein Programm öffnet sie") != std::string::npos; }, 10000);
     ::setenv("PATH", pathBefore.c_str(), 1);
-    ASSERT_TRUE(said);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 2u);
-    EXPECT_TRUE(win::test::MessageBoxLog().back().shown);
+    ASSERT_TRUE(said) << m_frame->StatusLine();
+    Pump(300);
+    // The verdict's box alone: the report's fate is on the line.
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(boxes->size(), 1u);
     const std::string report = m_dir.file("plattenbalken.rtf");
-    EXPECT_EQ(win::test::MessageBoxLog().back().text,
-              "Kein Programm öffnet die Datei " + report +
-                  " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).");
     EXPECT_EQ(m_frame->StatusLine(), pos +
                                          ": gerechnet - nicht erfüllt: Nachweis Spannungen nach Z I für LastKollektiv 2: "
-                                         "gerissen, maßgebend sind die Nachweise im Zustand II "
-                                         "(kein Programm öffnet die Ausgabe)");
+                                         "gerissen, maßgebend sind die Nachweise im Zustand II\r\nAusgabe: " +
+                                         report +
+                                         " - kein Programm öffnet sie (weder die Einstellung \"Lister\" noch "
+                                         "xdg-open nennt eines)");
 }

@@ -474,7 +474,7 @@ TEST(DamagedDatabase, ADecimalCommaIsTheNumberItMeansInTheCheckAndTheDesign) {
 // A second sign is no number: "+-3.5" was -3.5 to the check and 0 to the
 // design (eps_c2u = 0: every required area 0.00, "erfüllt"). The database
 // is refused naming the file, the line, the value, the property and the
-// material.
+// material, once.
 TEST(DamagedDatabase, AValueWithTwoSignsIsRefusedNamingMaterialPropertyAndFile) {
     Installation install(inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C30/37", [](const std::string& m) {
         return propertySet(m, "epsilon_c2u", "+-3.5");
@@ -487,10 +487,11 @@ TEST(DamagedDatabase, AValueWithTwoSignsIsRefusedNamingMaterialPropertyAndFile) 
         EXPECT_NE(out.find("Die Materialdatenbank " + install.database() + " ist beschädigt: Zeile "),
                   std::string::npos)
             << out;
-        EXPECT_NE(out.find(", der Wert \"+-3.5\" von \"epsilon_c2u\" ist keine Zahl. Material: \"C30/37\" unter "
-                           "Beton / Normalbeton / EC2 NA (DE)."),
-                  std::string::npos)
-            << out;
+        const std::string said = ", der Wert \"+-3.5\" von \"epsilon_c2u\" ist keine Zahl. Material: \"C30/37\" unter "
+                                 "Beton / Normalbeton / EC2 NA (DE).";
+        EXPECT_NE(out.find(said), std::string::npos) << out;
+        // Said once (the T-beam's bending and shear steel named it each).
+        EXPECT_EQ(out.find(said, out.find(said) + 1), std::string::npos) << out;
         EXPECT_EQ(ReadFileBytes(install.position()), example(module));
         EXPECT_FALSE(fs::exists(install.report()));
     }

@@ -225,6 +225,15 @@ const Damage kDamages[] = {
     // calculation refused. It is named as the file has it.
     {"FlightCreepOf1e308", "stov/treppenhaus.qvx", "beton_lauf", "epsL", "1e308",
      "LAUF Endkriechzahl = 1e308 · 1000 ‰ (als Verhältnis gespeichert) liegt nicht zwischen 0 und 10 ‰"},
+    // The test module's rectangle took any side above 0 and printed
+    // "0.000 m" with "fehlerfrei": from a centimetre, what its three
+    // decimals of a metre show.
+    {"RectangleWidthOf1em320", "rechteck.qvx", "input", "b", "1e-320",
+     "Breite b = 1e-320 m liegt nicht zwischen 0.01 und 100 m."},
+    {"RectangleHeightOf2p2em308", "rechteck.qvx", "input", "h", "2.2e-308",
+     "Höhe h = 2.2e-308 m liegt nicht zwischen 0.01 und 100 m."},
+    {"RectangleWidthOf1em7", "rechteck.qvx", "input", "b", "1e-7",
+     "Breite b = 1e-07 m liegt nicht zwischen 0.01 und 100 m."},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
@@ -296,6 +305,10 @@ const Comma kCommas[] = {
     {"WatertightConcrete", "lito/wand.qvx", "Rissdaten", "WandHoehe", "3,25", "3.25"},
     {"Stairs", "stov/treppenhaus.qvx", "laufgruppe", "last_nutz_lauf", "3,5", "3.5"},
     {"Corbel", "bral/konsole.qvx", "last", "fvg", "280,5", "280.5"},
+    // The design code is read as every other number ("eine Norm, die das
+    // Programm nicht kennt" before) and saved as the number it is.
+    {"DesignCodeWithADecimalComma", "pexa/innenstuetze.qvx", "info", "norm", "30,0", "30"},
+    {"DesignCodeWithBlanks", "pexa/randstuetze.qvx", "info", "norm", " 1 ", "1"},
 };
 
 void PrintTo(const Comma& c, std::ostream* os) { *os << c.name; }
@@ -512,6 +525,19 @@ const Edit kEdits[] = {
      "'q_nutz' nicht definiert"},
     {"FormulaOfACorbel", "bral/konsole.qvx", [](const std::string& x) { return withFormula(x, "last", "fvg", "Fg+"); },
      "Die Formel \"Fg+\" von \"fvg\" in \"input\\last\" ergibt keinen Wert"},
+    // A list where one number is meant: its value was its last item, so
+    // "690;0" (as "690,0" was saved) designed the inner column for 0 kN.
+    {"FormulaListOfAPunchingLoad", "pexa/innenstuetze.qvx",
+     [](const std::string& x) { return withFormula(x, "Belastung", "Ved", "690;0"); },
+     "Die Formel \"690;0\" von \"Ved\" in \"input\\Belastung\" ergibt keinen Wert: Eine Liste, wo eine Zahl "
+     "gemeint ist: \"690\" bliebe ohne Wirkung."},
+    {"FormulaListOfANameAndANumber", "rova/plattenbalken.qvx",
+     [](const std::string& x) { return withFormula(x, "RovaLastdaten", "My", "v,0"); },
+     "Die Formel \"v;0\" von \"My\" in \"input\\Belastung\\RovaLastdaten\" ergibt keinen Wert: Eine Liste, wo "
+     "eine Zahl gemeint ist: \"v\" bliebe ohne Wirkung."},
+    {"FormulaOfTwoDecimalCommas", "lito/wand.qvx",
+     [](const std::string& x) { return withFormula(x, "Rissdaten", "WandHoehe", "3,2,5"); },
+     "Die Formel \"3.2.5\" von \"WandHoehe\" in \"input\\system\\Rissdaten\" ergibt keinen Wert"},
     // Nested 35,000 deep the evaluator ran out of stack (exit 139).
     {"FormulaNestedTooDeep", "pexa/innenstuetze.qvx",
      [](const std::string& x) {
@@ -598,6 +624,112 @@ TEST_P(EditedPosition, IsRefusedNamingWhatIsWrongAndTheFileStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, EditedPosition, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct FormulaComma {
+    const char* name;
+    const char* example;
+    const char* element;
+    const char* attribute;
+    const char* formula;  // stored as "exp" beside the attribute of the first element
+    const char* meant;    // the number it means, stored plainly in the reference
+};
+
+// The values the damaged files gave (a comma read as a list separator, the
+// list's value its last item): V_Ed 0 for 690 (load case 1, 610 kN, governed
+// with V_Sd 671 kN in place of 759 kN), a water column of 5.00 m for 2.5, a
+// slab 4.00 m thick for 0.4, a riser of 5.0 cm for 17.5, M_y 0 for 420, a
+// link of 0 mm for 10, each "fehlerfrei".
+const FormulaComma kFormulaCommas[] = {
+    {"PunchingLoad", "pexa/innenstuetze.qvx", "Belastung", "Ved", "690,0", "690"},
+    {"WaterColumn", "lito/bodenplatte.qvx", "Rissdaten", "HoeheWasser", "2,5", "2.5"},
+    {"SlabThickness", "lito/bodenplatte.qvx", "Rissdaten", "PlattenDicke", "0,4", "0.4"},
+    {"StairsRiser", "stov/treppenhaus.qvx", "laufgruppe", "geom_steigung", "17,5", "17.5"},
+    {"CrossSectionMoment", "rova/plattenbalken.qvx", "RovaLastdaten", "My", "420,0", "420"},
+    {"CorbelLink", "bral/konsole.qvx", "bewe", "dv", "10,0", "10"},
+};
+
+void PrintTo(const FormulaComma& f, std::ostream* os) { *os << f.name; }
+
+class FormulaWithADecimalComma : public Positions, public ::testing::TestWithParam<FormulaComma> {};
+
+}  // namespace
+
+// A formula stored beside its key reads a comma between digits as the
+// attribute reader does, as a decimal comma: the position calculates as
+// with the number written plainly, and is saved with the formula as it
+// means it, with a point.
+TEST_P(FormulaWithADecimalComma, CalculatesTheNumberItMeans) {
+    const FormulaComma& f = GetParam();
+    const std::string xml = withFormula(example(f.example), f.element, f.attribute, f.formula);
+    const std::string path = place(f.example, xml);
+    int status = -1;
+    const std::string out = calc(path, status);
+    SCOPED_TRACE(out);
+    ASSERT_TRUE(status == 0 || status == 3) << status;
+    EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos);
+    const std::string saved = ReadFileBytes(path);
+    std::string withPoint = f.formula;
+    withPoint[withPoint.find(',')] = '.';
+    EXPECT_EQ(attributeText(saved, f.attribute, "exp"), withPoint);
+    EXPECT_EQ(std::stod(attributeText(saved, f.element, f.attribute)), std::stod(f.meant));
+
+    TempDir other;
+    const std::string plainPath = other.write(fs::path(f.example).filename().string(),
+                                              damaged(example(f.example), f.element, f.attribute, f.meant));
+    int plainStatus = -1;
+    const std::string plainOut = calc(plainPath, plainStatus);
+    ASSERT_EQ(plainStatus, status) << plainOut;
+    EXPECT_FALSE(resultElement(saved).empty());
+    EXPECT_EQ(resultElement(saved), resultElement(ReadFileBytes(plainPath)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, FormulaWithADecimalComma, ::testing::ValuesIn(kFormulaCommas),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A comment a person wrote into a position, inside its root or after it,
+// was dropped by the first save of every module (one before the root was
+// kept): each stays, in the file "kostra calc" saves.
+TEST_F(TextsAndDocuments, CommentsInsideAndAfterTheRootAreKept) {
+    for (const char* file : {"rova/plattenbalken.qvx", "pexa/innenstuetze.qvx", "lito/wand.qvx",
+                             "stov/treppenhaus.qvx", "bral/konsole.qvx", "rechteck.qvx"}) {
+        SCOPED_TRACE(file);
+        std::string xml = example(file);
+        xml = replacedOnce(xml, "<input", "<!-- Notiz vor der Eingabe -->\n\t<input");
+        xml = replacedOnce(xml, "</input>", "\t<!-- Notiz am Ende der Eingabe -->\n\t</input>");
+        xml += "<!-- Notiz nach der Position -->\n";
+        const std::string path = place(file, xml);
+        int status = -1;
+        const std::string out = calc(path, status);
+        EXPECT_TRUE(status == 0 || status == 3) << out;
+        EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos) << out;
+        const std::string saved = ReadFileBytes(path);
+        for (const char* note : {"<!-- Notiz vor der Eingabe -->", "<!-- Notiz am Ende der Eingabe -->",
+                                 "<!-- Notiz nach der Position -->"})
+            EXPECT_NE(saved.find(note), std::string::npos) << note << "\n" << saved.substr(0, 600);
+        EXPECT_GT(saved.find("<!-- Notiz nach der Position -->"), saved.find("</root>"));
+    }
+}
+
+// A fault is said once: a doubled "PlatData" was named by the writer
+// ("Kein eindeutiger 'PlatData' - Knoten!") before the refusal named it.
+TEST_F(TextsAndDocuments, ADoubledElementIsNamedOnce) {
+    std::string xml = example("rova/platte.qvx");
+    const std::size_t at = xml.find("<PlatData ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = xml.substr(at, xml.find("/>", at) + 2 - at);
+    xml.insert(at, line + "\n\t\t");
+    const std::string path = place("rova/platte.qvx", xml);
+    int status = -1;
+    const std::string out = calc(path, status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Das Element \"PlatData\" steht 2-mal in \"input\"; gelesen würde nur das erste."),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Kein eindeutiger"), std::string::npos) << out;
+    EXPECT_EQ(ReadFileBytes(path), xml);
+}
 
 namespace {
 

@@ -173,7 +173,8 @@ TEST_F(EditDetailsOnScreen, EveryHelpTipThePagesNameIsFound) {
 // once the box is answered, the editor is still in the cell for the person
 // to correct it there (the watertight and punching grids moved on to the
 // next field). Escape closes it: the cell shows its value as before, and the
-// position holds what it held when opened.
+// position holds what it held when opened. What is typed only begins with a
+// number ("5abc"), which no file reads as 5 either.
 TEST_F(EditDetailsOnScreen, ARefusedValueKeepsItsEditorAndEscapeRestoresTheCell) {
     struct Refused {
         const char* example;
@@ -203,13 +204,13 @@ TEST_F(EditDetailsOnScreen, ARefusedValueKeepsItsEditorAndEscapeRestoresTheCell)
         clickAt(grid->m_hWnd, cell);
         win::gtk::SimulateKey(frame(), VK_END);
         for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
-        typeText("abc");
+        typeText("5abc");
         win::gtk::SimulateKey(frame(), VK_RETURN);
         ASSERT_TRUE(PumpUntil([&] { return boxes->size() == 1 && !ActiveOtherThan(frame()); }));
         Pump(300);
         ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
         const std::string& text = win::test::MessageBoxLog()[0].text;
-        EXPECT_EQ(text.rfind(std::string(c.label) + ": \"abc\"", 0), 0u) << text;
+        EXPECT_EQ(text.rfind(std::string(c.label) + ": \"5abc\" ist keine Zahl", 0), 0u) << text;
         EXPECT_TRUE(grid->IsCellEditing(c.row, c.column));
         keep((fs::path(c.example).stem().string() + "_refused_editor_kept.png").c_str());
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -194,6 +195,53 @@ TEST_F(EditOnScreen, TypedDigitsAreSavedAsTheModuleWritesThem) {
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
 
+// A field of the module's page reads what is typed as the files read
+// numbers: "5abc" in Höhe was taken as 5 ("gerechnet - Berechnung
+// fehlerfrei", saved h="5"). Berechnen and Speichern name the field in a
+// box, the field keeps the focus with what was typed, the line says that
+// nothing was taken and the file stays as it was; the correction typed
+// there is calculated and saved.
+TEST_F(EditOnScreen, AFieldTypedAsNoNumberIsRefusedByItsName) {
+    open();
+    const std::string before = ReadFileBytes(m_pos);
+    click(control(kHeight));
+    win::gtk::SimulateKey(frame(), VK_END);
+    for (std::size_t i = control(kHeight)->GetWindowText().size(); i > 0; --i) win::gtk::SimulateKey(frame(), VK_BACK);
+    for (const char c : std::string("5abc")) win::gtk::SimulateKey(frame(), static_cast<UINT>(std::toupper(c)));
+    Pump(150);
+    ASSERT_EQ(control(kHeight)->GetWindowText(), "5abc");
+    const struct {
+        UINT button;
+        std::string line;
+        const char* shot;
+    } presses[] = {
+        {CEditFrame::kCalculate, m_pos + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert",
+         "refused_field.png"},
+        {CEditFrame::kSave, m_pos + ": die Eingabe wurde abgelehnt; die Datei bleibt unverändert", ""},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.button);
+        win::test::ResetMessageBoxes();
+        press(p.button, VK_RETURN, p.shot);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind("Höhe h: \"5abc\" ist keine Zahl", 0), 0u)
+            << win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(m_frame->StatusLine(), p.line);
+        EXPECT_EQ(CWnd::GetFocus(), control(kHeight));
+        EXPECT_EQ(control(kHeight)->GetWindowText(), "5abc");
+        EXPECT_EQ(ReadFileBytes(m_pos), before);
+        EXPECT_FALSE(fs::exists(m_dir.file("rechteck.rtf")));
+    }
+    typeInto(kHeight, "5");
+    win::test::ResetMessageBoxes();
+    press(CEditFrame::kCalculate);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(m_pos);
+    EXPECT_EQ(QVDOM_GetString(childOf(saved, "input"), "h"), "5");
+    EXPECT_NEAR(QVDOM_GetDouble(childOf(saved, "result"), "A"), 1.5, 1e-12);  // 0.30 m x 5 m
+    QVDOM_CloseDoc(saved);
+}
+
 // The module's preview stands beside its dialog; Vorschau hides it (the
 // dialog takes its room) and shows it again.
 TEST_F(EditOnScreen, VorschauHidesAndShowsThePreview) {
@@ -319,36 +367,58 @@ TEST_F(EditOnScreen, BerechnenCalculatesSavesAndOpensTheReport) {
 }
 
 // Without a viewer named by "Lister" the desktop's viewer for RTF opens the
-// report (xdg-open); where there is none either, a message says so.
-TEST_F(EditOnScreen, WithoutAListerTheDesktopOpensTheReportOrTheUserIsTold) {
+// report (xdg-open), started without waiting: the line says where the
+// report is as soon as the calculation has ended, under its outcome, and
+// the frame takes clicks while the opener looks for a program. Where there
+// is none (no xdg-open, or one that ends with an error after a while, as it
+// does when it finds no program for RTF files), the line says so; no box
+// comes up over what the person does by then.
+TEST_F(EditOnScreen, WithoutAListerTheDesktopOpensTheReportOrTheLineSaysItCannot) {
+    const std::string go = m_dir.file("go");
     const std::string opener = m_dir.write("bin/xdg-open", "#!/bin/sh\necho \"xdg-open $1\" >> '" + m_opened + "'\n");
+    const std::string slow = m_dir.write("slow/xdg-open", "#!/bin/sh\nwhile [ ! -f '" + go + "' ]; do sleep 0.05; done\n"
+                                                         "echo \"xdg-open $1\" >> '" + m_opened + "'\nexit 3\n");
     fs::permissions(opener, fs::perms::owner_all);
+    fs::permissions(slow, fs::perms::owner_all);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     g_RegSettings.Lister.clear();
+    const std::string report = m_dir.file("rechteck.rtf");
+    const std::string none = "Ausgabe: " + report +
+                             " - kein Programm öffnet sie (weder die Einstellung \"Lister\" noch xdg-open nennt eines)";
     struct Case {
         std::string path;  // $PATH while the report opens
-        bool opened;
+        bool waits;        // the opener waits for the test's word before it ends
+        std::string lastRow;  // the line's row of the report once the opener has ended
     };
-    const Case cases[] = {{m_dir.file("bin") + ":" + path, true}, {m_dir.file("nowhere"), false}};
+    const Case cases[] = {{m_dir.file("bin") + ":" + path, false, "Ausgabe: " + report},
+                          {m_dir.file("nowhere"), false, none},
+                          {m_dir.file("slow") + ":" + path, true, none}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         fs::remove(m_opened);
+        fs::remove(go);
         ::setenv("PATH", c.path.c_str(), 1);
         open();
         win::test::ResetMessageBoxes();
-        press(CEditFrame::kCalculate, c.opened ? 0 : VK_RETURN);
+        press(CEditFrame::kCalculate);
         ::setenv("PATH", path.c_str(), 1);
-        if (c.opened) {
-            ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
-            EXPECT_EQ(ReadFileBytes(m_opened), "xdg-open " + m_dir.file("rechteck.rtf") + "\n");
-            EXPECT_TRUE(win::test::MessageBoxLog().empty());
-        } else {
-            ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-            EXPECT_EQ(win::test::MessageBoxLog().front().text.find("Kein Programm öffnet die Datei " +
-                                                                   m_dir.file("rechteck.rtf")),
-                      0u)
-                << win::test::MessageBoxLog().front().text;
+        const std::string outcome = m_pos + ": gerechnet - Berechnung fehlerfrei";
+        if (c.waits) {
+            // The calculation has ended and the opener still looks: the line
+            // says where the report is already.
+            EXPECT_FALSE(fs::exists(m_opened));
+            EXPECT_EQ(m_frame->StatusLine(), outcome + "\r\nAusgabe: " + report);
+            KeepPicture(Screenshot(frame()), "edit_report_where.png");
+            m_dir.write("go", "");
         }
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine() == outcome + "\r\n" + c.lastRow; }, 8000))
+            << m_frame->StatusLine();
+        if (c.path != m_dir.file("nowhere")) {
+            ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+            EXPECT_EQ(ReadFileBytes(m_opened), "xdg-open " + report + "\n");
+        }
+        Pump(500);
+        EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
         m_frame.reset();
     }
 }

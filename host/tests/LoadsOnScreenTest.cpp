@@ -195,7 +195,7 @@ TEST_F(LoadsOnScreen, ANewSectionIsDesignedFromItsDefaultBars) {
     answerEveryBox();
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
-    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    EXPECT_EQ(outcomeRow(), pos + ": gerechnet");
     EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
 
     QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -455,7 +455,7 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     answerEveryBox();
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
-    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    EXPECT_EQ(outcomeRow(), pos + ": gerechnet");
     doc = QVDOM_OpenDoc(pos);
     const QVDOMHANDLE collective = child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten");
     EXPECT_NEAR(QVDOM_GetDouble(collective, "My"), 202.5, 1e-9);
@@ -572,7 +572,7 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     answerEveryBox();
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
-    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    EXPECT_EQ(outcomeRow(), pos + ": gerechnet");
     auto collective = [&](const char* value) {
         QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
         const double v = QVDOM_GetDouble(
@@ -599,7 +599,7 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     answerEveryBox();
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
-    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    EXPECT_EQ(outcomeRow(), pos + ": gerechnet");
     EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
     EXPECT_NEAR(collective("Vz"), 382.5, 1e-9);
     EXPECT_NEAR(collective("My"), 495.0, 1e-9);

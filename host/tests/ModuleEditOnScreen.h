@@ -81,6 +81,12 @@ protected:
         kostra::screen::Pump(200);
     }
     HWND frame() const { return m_frame->m_hWnd; }
+    // The line's first row: the outcome of the last calculation (the row
+    // under it says where the report is).
+    std::string outcomeRow() const {
+        const std::string line = m_frame->StatusLine();
+        return line.substr(0, line.find("\r\n"));
+    }
     // A click through the X server on the middle of a rectangle of a window's client area.
     void clickAt(HWND window, const RECT& client) {
         const RECT at = kostra::screen::InTopLevel(window, client);

@@ -340,7 +340,7 @@ TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalc
         // The line says calculated, and names every check that does not hold.
         std::string line = pos + ": gerechnet" + k.lineTail;
         for (std::size_t i = 0; i < k.unmet.size(); ++i) line += (i ? "; " : " - nicht erfüllt: ") + k.unmet[i];
-        EXPECT_EQ(m_frame->StatusLine(), line);
+        EXPECT_EQ(outcomeRow(), line);
         const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
         const QVDOMHANDLE root = QVDOM_GetRootElement(saved);
         const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "helpers/TypedNumber.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaFields.h"
@@ -249,15 +250,17 @@ void CPexaSysDlg::OnFall(int fall) {
 void CPexaSysDlg::OnSpanEdited(int id) {
     if (!m_pData) return;
     ExchangeAll(TRUE);
-    std::string text = id == kLxId ? m_lx : m_ly;
-    std::replace(text.begin(), text.end(), ',', '.');
-    double value = 0.0;
-    char rest = 0;
+    // Read as every number field reads it ("0x10" is no 16), refused by its name.
+    const CWnd* group = GetDlgItem(kSpanGroupId);
+    const bool fundament = group && group->GetWindowText() == translate("Fundamentabmessungen");
+    const std::string field =
+        translate(fundament ? "Fundamentabmessung" : "Stützweite") + (id == kLxId ? " lx" : " ly");
     CDouble& span = id == kLxId ? m_pData->m_pRecord->ein.Lx : m_pData->m_pRecord->ein.Ly;
-    if (std::sscanf(text.c_str(), "%lf %c", &value, &rest) == 1 && std::isfinite(value))
-        span = CDouble(value);
+    const TypedNumber typed = ReadTypedNumberField(field, id == kLxId ? m_lx : m_ly, nullptr);
+    if (typed.read)
+        span = CDouble(typed.value);
     else
-        AfxMessageBox(translate("Die Stützweite muss eine Zahl sein."));
+        AfxMessageBox(typed.refusal);
     ExchangeAll(FALSE);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/CRegSettings.h"
+#include "grid/NumberField.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaPreviewDlg2D.h"
 #include "win/DialogBuilder.h"
@@ -32,9 +33,6 @@ void RegisterTemplate() {
         })
         .Register(CRovaDlgCoord::IDD);
 }
-
-// Reads a whole text as one number the way "%lf" does.
-bool ReadNumber(const std::string& text, double& value) { return std::sscanf(text.c_str(), "%lf", &value) == 1; }
 
 }  // namespace
 
@@ -96,16 +94,8 @@ BOOL CRovaDlgCoord::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CRovaDlgCoord::OnSet() {
     if (!m_pOwner) return;
     UpdateData(TRUE);
-    std::replace(m_strX.begin(), m_strX.end(), ',', '.');
-    std::replace(m_strY.begin(), m_strY.end(), ',', '.');
+    // Read as every number field reads them ("5abc" is no 5), each refused by its field.
     double x = 0.0, y = 0.0;
-    if (!ReadNumber(m_strX, x)) {
-        AfxMessageBox(m_strX + T(" ist keine Zahl. Bitte ändern"), MB_OK);
-        return;
-    }
-    if (!ReadNumber(m_strY, y)) {
-        AfxMessageBox(m_strY + T(" ist keine Zahl. Bitte ändern"), MB_OK);
-        return;
-    }
+    if (!ReadNumberField(*this, kX, "x", x) || !ReadNumberField(*this, kY, "y", y)) return;
     m_pOwner->OnCoordinateSet(x, y, 0, m_nMode);
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "kernel/QuerWerte.h"
+#include "grid/NumberField.h"
+#include "helpers/FieldRange.h"
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "rovacalc/RovaEdgeBars.h"
@@ -30,12 +32,12 @@ std::string Shown(std::string_view key, double v) { return RovaEdgeText(key, v);
 constexpr double kNeuRandabstand_cm = 3.5;
 constexpr double kNeuAbstand_cm = 10.0;
 
-// Reads a text with "%lf" after "," became "."; a text that cannot be read
-// leaves the value as it was.
-double ReadDouble(std::string text, double previous) {
-    std::replace(text.begin(), text.end(), ',', '.');
+// Reads a text as every number field reads it (a decimal comma allowed,
+// "5abc" none); a text that cannot be read leaves the value as it was (OnOK
+// refuses it by its field).
+double ReadDouble(const std::string& text, double previous) {
     double v = previous;
-    return std::sscanf(text.c_str(), "%lf", &v) == 1 ? v : previous;
+    return ReadTypedNumber(text, v) ? v : previous;
 }
 
 int ReadInt(const std::string& text, int previous) {
@@ -408,6 +410,15 @@ void CRovaDlgKantenBew::DistributeOnCircle() {
 
 void CRovaDlgKantenBew::OnOK() {
     UpdateData(TRUE);
+    // A value typed as no number is refused by its field, never stored as
+    // the number it begins with or as the one before.
+    const std::pair<int, const char*> fields[] = {
+        {kLaenge, "Länge"}, {kRandabstand, "Randabstand c"}, {kAbstand, "Bewehrungsabstand"}, {kAs, "vorhanden As"}};
+    for (const auto& [id, field] : fields) {
+        double value = 0.0;
+        CWnd* edit = GetDlgItem(id);
+        if (edit && edit->IsWindowVisible() && !ReadNumberField(*this, id, T(field), value)) return;
+    }
     const bool evenly = m_bGleichmaessig && IsRound();
     // Bars the calculation would refuse are not stored: the dialog stays
     // open with what was entered.

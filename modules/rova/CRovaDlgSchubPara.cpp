@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "helpers/FieldRange.h"
+#include "grid/NumberField.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rovacalc/RovaShearBox.h"
@@ -24,11 +26,9 @@ std::string Format1(double v) {
     return buf;
 }
 
-// "%lf" after "," became "."; false when the text is no number.
-bool ReadDouble(std::string text, double& value) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return std::sscanf(text.c_str(), "%lf", &value) == 1;
-}
+// The number as every number field reads it (a decimal comma allowed,
+// "5abc" none); false, the value as it was, when the text is no number.
+bool ReadDouble(const std::string& text, double& value) { return ReadTypedNumber(text, value); }
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgSchubPara::IDD)) return;
@@ -208,9 +208,11 @@ void CRovaDlgSchubPara::OnOK() {
         UpdateData(FALSE);
         return;
     }
-    d.rec.ein.m_Schub = 1;
     double teff = d.rec.ein.m_SchubTeff, theta = d.rec.kept.m_SchubTheta;
-    ReadDouble(m_strWanddicke, teff);
+    if (!ReadNumberField(*this, kWanddicke, T("Wanddicke teff"), teff) ||
+        !ReadNumberField(*this, kCotTheta, T("Diagonalenneigung cot theta"), theta))
+        return;
+    d.rec.ein.m_Schub = 1;
     // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8: the
     // divisor becomes 8 and the wall follows it. The wall shown to one
     // place stands for the wall dm / n it shows (3.8 for 30 / 8 = 3.75).
@@ -226,7 +228,6 @@ void CRovaDlgSchubPara::OnOK() {
         }
     }
     d.rec.ein.m_SchubDm = m_nTeiler;
-    ReadDouble(m_strCotTheta, theta);
     d.rec.ein.m_SchubTeff = teff;
     d.rec.kept.m_SchubTheta = theta;
     double low = 0.0, high = 0.0;

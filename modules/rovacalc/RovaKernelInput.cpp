@@ -134,8 +134,12 @@ std::vector<std::string> RovaRangeMessages(const RovaInput& d, const RovaKeptInp
     }
     // An empty list names the database; a value of the chosen materials that
     // is no positive number in the code tables' range is never designed with.
-    add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
-    if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
+    // A damaged database is named once, not once for each steel.
+    const std::string bending = KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID);
+    add(bending);
+    if (d.m_SchubStahlID != d.m_BiegeStahlID)
+        if (std::string shear = KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID); shear != bending)
+            add(std::move(shear));
     // Each table's rows in table order, the label completed as it names the value.
     RovaSystemFields().OutOfRange(d, kept, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
     auto list = [&check](const FieldRange& f, std::size_t i, double value) {

@@ -81,12 +81,15 @@ void noteSurplusValues(InputFaults& faults, QVDOMHANDLE system, const char* name
 }
 
 // The element to write into: the existing one (added when missing); 0 when
-// there are two, after the message (told, for the caller to show).
-QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate, std::vector<std::string>& told) {
+// there are two, after the message (told, for the caller to show) unless
+// the reading named them already (read: what it found), which the refusal
+// of the position says.
+QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate, const InputFaults& read,
+                         std::vector<std::string>& told) {
     QVDOMHANDLE e = QVDOM_FindFirstChild(parent, name);
     if (e && QVDOM_FindNextChild(e, name)) {
         const std::string text = std::string("Kein eindeutiger '") + name + "' - Knoten!";
-        told.push_back(translate ? translated(text) : text);
+        if (!read.NamedMoreThanOnce(parent, name)) told.push_back(translate ? translated(text) : text);
         return 0;
     }
     return e ? e : QVDOM_AddChildElement(parent, name);
@@ -383,7 +386,7 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
 // points and names; writes them to "system" of "input". False when
 // "system" cannot be written (the reason to m_toTell).
 bool CRovaCalcData::writeSystem(QVDOMHANDLE input) {
-    const QVDOMHANDLE system = childToWrite(input, "system", false, m_toTell);
+    const QVDOMHANDLE system = childToWrite(input, "system", false, rec.ein.m_readFaults, m_toTell);
     if (!system) return false;
     RovaSystemFields().Write(system, rec.ein, rec.kept);
     if (rec.ein.m_Punkte.empty()) {
@@ -427,7 +430,7 @@ bool CRovaCalcData::writeSystem(QVDOMHANDLE input) {
 // "Belastung" of "input" in place of what it held. False when "Belastung"
 // cannot be written (the reason to m_toTell).
 bool CRovaCalcData::writeLoads(QVDOMHANDLE input) {
-    const QVDOMHANDLE last = childToWrite(input, "Belastung", false, m_toTell);
+    const QVDOMHANDLE last = childToWrite(input, "Belastung", false, rec.ein.m_readFaults, m_toTell);
     if (!last) return false;
     QVDOM_DeleteAllElements(last, "GridLastdaten");
     QVDOM_DeleteAllElements(last, "RovaLastdaten");
@@ -456,17 +459,17 @@ bool CRovaCalcData::writeLoads(QVDOMHANDLE input) {
 // writes "Ausgabe", "PlatData" and "Einwirkungen" of "input". False when
 // one of them cannot be written (the reason to m_toTell).
 bool CRovaCalcData::writeOutputPlateAndSituations(QVDOMHANDLE input) {
-    const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true, m_toTell);
+    const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true, rec.ein.m_readFaults, m_toTell);
     if (!ausgabe) return false;
     RovaOutputFields().Write(ausgabe, rec.ein);
-    const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
+    const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, rec.ein.m_readFaults, m_toTell);
     if (!platte) return false;
     RovaPlateFields().Write(platte, rec.ein);
     // A position that never held the switch keeps its mesh checked and is
     // written as it was read, without it.
     if (rec.ein.m_PlatteBemessen != 0 || QVDOM_HasAttr(platte, "Bemessen"))
         RovaPlateDesignField().Write(platte, rec.ein);
-    const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
+    const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, rec.ein.m_readFaults, m_toTell);
     if (!einwirkungen) return false;
     RovaSituationFields().Write(einwirkungen, rec.ein);
     return true;
@@ -475,7 +478,7 @@ bool CRovaCalcData::writeOutputPlateAndSituations(QVDOMHANDLE input) {
 // Reads the checks' results m_Nachweis and the verdict stored under "root";
 // writes the checks to "result" of "root" and the verdict behind them.
 void CRovaCalcData::writeResults(QVDOMHANDLE root) {
-    const QVDOMHANDLE result = childToWrite(root, "result", true, m_toTell);
+    const QVDOMHANDLE result = childToWrite(root, "result", true, rec.ein.m_readFaults, m_toTell);
     if (!result) return;
     // The verdict stays behind the checks it judges, where the calculation
     // put it: a position written back unchanged stays the same document.

@@ -44,39 +44,30 @@ std::string temporaryBeside(const std::string& path) {
            std::string(kTail);
 }
 
+// The process that made a file named "<...>.<pid>-<n><tail>", as this
+// process names its new files; 0 when the name is none of that form.
+long makerOf(std::string_view name, std::string_view tail) {
+    if (name.size() <= tail.size() || name.substr(name.size() - tail.size()) != tail) return 0;
+    name.remove_suffix(tail.size());
+    const std::size_t point = name.rfind('.');
+    if (point == std::string_view::npos) return 0;
+    // "<pid>-<n>" after the last point, digits only.
+    const std::string_view middle = name.substr(point + 1);
+    const std::size_t dash = middle.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() ||
+        middle.find_first_not_of("0123456789-") != std::string_view::npos ||
+        middle.find('-', dash + 1) != std::string_view::npos)
+        return 0;
+    long pid = 0;
+    const auto r = std::from_chars(middle.data(), middle.data() + dash, pid);
+    return r.ec == std::errc() ? pid : 0;
+}
+
 // Removes the new files of this name that processes no longer running left
-// behind (killed between making and renaming one). A process still running
-// may be writing: its files stay, and so does anything not named as ours.
+// behind (killed between making and renaming one).
 void removeStaleTemporaries(const std::string& path) {
-    const std::string begin = temporaryBegin(path);
     const std::string folder = folderOf(path);
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> stale;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name(e->d_name);
-        if (name.size() <= begin.size() + kTail.size() || name.substr(0, begin.size()) != begin ||
-            name.substr(name.size() - kTail.size()) != kTail)
-            continue;
-        // "<pid>-<n>" between the beginning and the tail, digits only.
-        const std::string_view middle = name.substr(begin.size(), name.size() - begin.size() - kTail.size());
-        const std::size_t dash = middle.find('-');
-        if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() ||
-            middle.find_first_not_of("0123456789-") != std::string_view::npos ||
-            middle.find('-', dash + 1) != std::string_view::npos)
-            continue;
-        long pid = 0;
-        const auto r = std::from_chars(middle.data(), middle.data() + dash, pid);
-        if (r.ec != std::errc() || pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        stale.emplace_back(name);
-    }
-    ::closedir(dir);
-    for (const std::string& name : stale) {
-        const std::string file = folder + name;
-        struct stat st;
-        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
-    }
+    RemoveFilesOfDeadRuns(folder.empty() ? "." : folder, temporaryBegin(path), kTail);
 }
 
 // What has the name now may be replaced: nothing, a symbolic link (replaced
@@ -205,6 +196,28 @@ void noteFailure(int error) {
 }
 
 }  // namespace
+
+void RemoveFilesOfDeadRuns(const std::string& nativeFolder, std::string_view begin, std::string_view tail) {
+    DIR* dir = ::opendir(nativeFolder.empty() ? "." : nativeFolder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name.substr(0, begin.size()) != begin) continue;
+        const long pid = makerOf(name.substr(begin.size()), tail);
+        // A process still running may be writing: its files stay.
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        stale.emplace_back(name);
+    }
+    ::closedir(dir);
+    const std::string folder = nativeFolder.empty() || nativeFolder.back() == '/' ? nativeFolder : nativeFolder + "/";
+    for (const std::string& name : stale) {
+        const std::string file = folder + name;
+        struct stat st;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+    }
+}
 
 bool LastFileAnewFoundNoRoom() { return t_lastError == ENOSPC || t_lastError == EDQUOT || t_lastError == EFBIG; }
 

@@ -111,6 +111,14 @@ private:
     std::size_t m_first = 0;  // the first write of the name this watch may undo
 };
 
+// Removes the files a process that no longer runs left in the folder (a run
+// killed while it wrote them), named as this process names the files it
+// writes before they take their names: "<begin>...<.><pid>-<n><tail>" (a new
+// file of FileAnew: ".<name>.<pid>-<n>.~new"; a document's save:
+// "<name>.<pid>-<n>.~tmp"). Only regular files; those of a process that
+// runs, or of one whose state cannot be asked, stay.
+DRAW_API void RemoveFilesOfDeadRuns(const std::string& nativeFolder, std::string_view begin, std::string_view tail);
+
 // Removes the file (or symbolic link) under the native path; under a watch
 // (ReplacementWatch) it is kept to be put back. True when the name holds
 // nothing afterwards.

@@ -33,6 +33,7 @@
 #include "Md5.h"
 #include "winsys/paths.h"
 #include "winsys/savefile.h"
+#include "winsys/numbertext.h"
 #include "winsys/utf8.h"
 
 namespace {
@@ -110,6 +111,11 @@ struct Element {
     Document* doc = nullptr;
     QVDOMHANDLE handle = 0;
     bool pooled = false;  // lives in its document's block, freed with the document
+    // The comments the file has among the children, kept for the save: those
+    // that stand before this element and those after its last child (each
+    // "<!--...-->", one a line). Most elements have none.
+    std::unique_ptr<std::string> commentsBefore;
+    std::unique_ptr<std::string> commentsInside;
 };
 
 // Storage for up to a known number of objects, made one after another in
@@ -157,6 +163,7 @@ struct Document {
     bool encodingDeclared = false;  // the declaration names the encoding (else it was told from the bytes)
     std::string declaration;  // the file's XML declaration with its line end, written back as it was
     std::string leadingComments;  // the comments before the top element, each on a line, written back
+    std::string trailingComments;  // the comments after the top element, each on a line, written back
     // What the file held when it was read or last written: a save of the
     // document refuses to replace what another program wrote meanwhile.
     bool knowsFile = false;
@@ -276,9 +283,51 @@ void appendChild(Element* parent, Element* child) {
     parent->lastChild = child;
 }
 
+// Comments appended to those a place holds already.
+void addComments(std::unique_ptr<std::string>& to, const std::string& comments) {
+    if (comments.empty()) return;
+    if (!to) to = std::make_unique<std::string>();
+    *to += comments;
+}
+
+// The comments of the element and of all it holds, in the order of the
+// file, taken out of them.
+std::string takeComments(Element* top) {
+    std::string taken;
+    auto take = [&taken](std::unique_ptr<std::string>& c) {
+        if (c) taken += *c;
+        c.reset();
+    };
+    // Elements whose children are written, with the next child to visit.
+    std::vector<std::pair<Element*, Element*>> open;
+    take(top->commentsBefore);
+    open.push_back({top, top->firstChild});
+    while (!open.empty()) {
+        auto& [e, child] = open.back();
+        if (!child) {
+            take(e->commentsInside);
+            open.pop_back();
+            continue;
+        }
+        Element* c = child;
+        child = c->next;
+        take(c->commentsBefore);
+        open.push_back({c, c->firstChild});
+    }
+    return taken;
+}
+
 void unlink(Element* e) {
     Element* p = e->parent;
     if (!p) return;
+    // The comments of what goes stay in the document where it stood: before
+    // the element that follows it, or at the end of its parent (an element
+    // written anew is removed and added again at the end).
+    if (std::string moved = takeComments(e); !moved.empty()) {
+        std::unique_ptr<std::string>& place = e->next ? e->next->commentsBefore : p->commentsInside;
+        if (place) moved += *place;
+        place = std::make_unique<std::string>(std::move(moved));
+    }
     (e->prev ? e->prev->next : p->firstChild) = e->next;
     (e->next ? e->next->prev : p->lastChild) = e->prev;
     e->parent = e->prev = e->next = nullptr;
@@ -342,6 +391,7 @@ E* nextInTree(E* e, const Element* top) {
     return nullptr;
 }
 
+// The element's attributes and children gone, with the comments among them.
 void clearContent(Element* e) {
     for (Element* c = e->firstChild; c;) {
         Element* n = c->next;
@@ -349,6 +399,7 @@ void clearContent(Element* e) {
         c = n;
     }
     e->firstChild = e->lastChild = nullptr;
+    e->commentsInside.reset();
     freeAttrs(e);
 }
 
@@ -390,31 +441,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-bool QVDOM_ParseNumber(std::string_view text, double& out) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    if (b == e) {
-        out = 0.0;  // an empty text is a number not given
-        return true;
-    }
-    std::string t(text.substr(b, e - b));
-    // One sign at most: "+-3.5" is no number (strtod reads it as 0).
-    if (t[0] == '+') {
-        t.erase(0, 1);
-        if (t.empty() || t[0] == '-' || t[0] == '+') return false;
-    }
-    // A decimal comma in place of the point, as typed in a German setting.
-    if (const std::size_t comma = t.find(','); comma != std::string::npos && t.find('.') == std::string::npos &&
-                                               t.find(',', comma + 1) == std::string::npos)
-        t[comma] = '.';
-    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-' || t[0] == '.')) return false;
-    double d = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), d);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(d)) return false;
-    out = d;
-    return true;
-}
+bool QVDOM_ParseNumber(std::string_view text, double& out) { return win::ReadNumberText(text, out); }
 
 namespace {
 
@@ -914,6 +941,9 @@ std::string fileBytes(const Document* d, const std::string& xml) {
     return (d->declaration.empty() ? std::string() : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) + xml;
 }
 
+// A comment as the file is written with it, on a line of its own.
+std::string commentText(std::string_view value) { return "<!--" + std::string(value) + "-->\n"; }
+
 // The tree of the file's top element into d: every element and attribute
 // from the one block of each that the document keeps, names and values as
 // views into the parsed bytes, which the document keeps as well. The blocks
@@ -950,20 +980,29 @@ Element* fromXml(const pugi::xml_node& top, Document* d, std::size_t maxElements
     struct Open {
         pugi::xml_node node;
         Element* element;
+        std::string comments;  // read since the last child element
     };
     Element* root = make(top);
-    std::vector<Open> stack{{top.first_child(), root}};
+    std::vector<Open> stack{{top.first_child(), root, {}}};
     while (!stack.empty()) {
-        pugi::xml_node n = stack.back().node;
+        Open& open = stack.back();
+        pugi::xml_node n = open.node;
         if (!n) {
+            addComments(open.element->commentsInside, open.comments);
             stack.pop_back();
             continue;
         }
-        stack.back().node = n.next_sibling();
+        open.node = n.next_sibling();
+        if (n.type() == pugi::node_comment) {
+            open.comments += commentText(n.value());
+            continue;
+        }
         if (n.type() != pugi::node_element) continue;
         Element* e = make(n);
-        appendChild(stack.back().element, e);
-        stack.push_back({n.first_child(), e});
+        appendChild(open.element, e);
+        addComments(e->commentsBefore, open.comments);
+        open.comments.clear();
+        stack.push_back({n.first_child(), e, {}});
     }
     return root;
 }
@@ -1013,7 +1052,28 @@ void appendOpenTag(std::string& out, std::string_view name, const Element* e, st
         appendEscaped(out, a->value);
         out += '"';
     }
-    out += e->firstChild ? ">\n" : " />\n";
+    out += e->firstChild || e->commentsInside ? ">\n" : " />\n";
+}
+
+// Comments, each on a line of its own, indented to the depth.
+void appendComments(std::string& out, const std::unique_ptr<std::string>& comments, std::size_t depth) {
+    if (!comments) return;
+    std::string_view rest = *comments;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("-->\n");
+        const std::size_t length = end == std::string_view::npos ? rest.size() : end + 4;
+        out.append(std::min(depth, kMaxIndent), '\t');
+        out += rest.substr(0, length);
+        rest.remove_prefix(length);
+    }
+}
+
+void appendCloseTag(std::string& out, std::string_view name, const Element* e, std::size_t depth) {
+    appendComments(out, e->commentsInside, depth + 1);
+    out.append(std::min(depth, kMaxIndent), '\t');
+    out += "</";
+    out += name;
+    out += ">\n";
 }
 
 // XML without declaration, one element per line, indented by tabs, after
@@ -1023,27 +1083,31 @@ std::string serialise(const Document* d) {
     const Element* root = d->root;
     // The file's top element is always "root", whatever the tree calls it.
     appendOpenTag(out, "root", root, 0);
-    if (!root->firstChild) return out;
-    std::vector<const Element*> stack{root->firstChild};  // the element to write next, per level
-    while (!stack.empty()) {
-        const Element* e = stack.back();
-        if (!e) {
-            stack.pop_back();
-            const Element* closed = stack.empty() ? root : stack.back();
-            out.append(std::min(stack.size(), kMaxIndent), '\t');
-            out += "</";
-            out += stack.empty() ? std::string_view("root") : closed->name.view();
-            out += ">\n";
-            if (!stack.empty()) stack.back() = closed->next;
-            continue;
-        }
-        appendOpenTag(out, e->name, e, stack.size());
-        if (e->firstChild)
-            stack.push_back(e->firstChild);
-        else
+    if (root->firstChild) {
+        std::vector<const Element*> stack{root->firstChild};  // the element to write next, per level
+        while (!stack.empty()) {
+            const Element* e = stack.back();
+            if (!e) {
+                stack.pop_back();
+                const Element* closed = stack.empty() ? root : stack.back();
+                appendCloseTag(out, stack.empty() ? std::string_view("root") : closed->name.view(), closed,
+                               stack.size());
+                if (!stack.empty()) stack.back() = closed->next;
+                continue;
+            }
+            appendComments(out, e->commentsBefore, stack.size());
+            appendOpenTag(out, e->name, e, stack.size());
+            if (e->firstChild) {
+                stack.push_back(e->firstChild);
+                continue;
+            }
+            if (e->commentsInside) appendCloseTag(out, e->name, e, stack.size());
             stack.back() = e->next;
+        }
+    } else if (root->commentsInside) {
+        appendCloseTag(out, "root", root, 0);
     }
-    return out;
+    return out + d->trailingComments;
 }
 
 // Writes the document into a file; guarded, only while the file still holds
@@ -1197,6 +1261,7 @@ Element* cloneTree(const Element* src, Document* d) {
             attr->value.assign(a->value);
             appendAttr(e, attr);
         }
+        if (from->commentsInside) e->commentsInside = std::make_unique<std::string>(*from->commentsInside);
         return e;
     };
     Element* top = copy(src);
@@ -1204,6 +1269,7 @@ Element* cloneTree(const Element* src, Document* d) {
     std::vector<Element*> parents{top};
     for (const Element* s = src->firstChild; s;) {
         Element* e = copy(s);
+        if (s->commentsBefore) e->commentsBefore = std::make_unique<std::string>(*s->commentsBefore);
         appendChild(parents.back(), e);
         if (s->firstChild) {
             parents.push_back(e);
@@ -1267,7 +1333,8 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     };
     pugi::xml_document x;
     const pugi::xml_parse_result r =
-        x.load_buffer_inplace(d->bytes.data(), d->bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
+        x.load_buffer_inplace(d->bytes.data(), d->bytes.size(), pugi::parse_escapes | pugi::parse_comments,
+                              pugi::encoding_utf8);
     if (!r) {
         // A file cut short is damaged at its last line that holds something,
         // not on the empty line after it.
@@ -1294,6 +1361,8 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
         return openFails(QVDOM_OpenError::AttributeTwice, lineOf(twice.name()), twice.name(), owner.name());
     table().reserve(maxElements);
     d->root = fromXml(top, d.get(), maxElements, maxAttrs);
+    for (pugi::xml_node n = top.next_sibling(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_comment) d->trailingComments += commentText(n.value());
     d->path = full;
     d->knownPath = full;
     d->handle = table().add(Kind::Document, d.get());
@@ -1474,6 +1543,7 @@ int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target) {
     for (Attr* a = t->firstAttr; a; a = a->next) a->owner = t;
     copy->firstAttr = copy->lastAttr = nullptr;
     copy->attrCount = 0;
+    t->commentsInside = std::move(copy->commentsInside);
     for (Element* c = copy->firstChild; c;) {
         Element* n = c->next;
         c->prev = c->next = nullptr;

@@ -27,7 +27,10 @@ QVDOM_API void QVDOM_CloseDoc(QVDOMHANDLE doc);                     // frees wit
 // no UTF-8 at all) is read into UTF-8 and saved back in its encoding, its
 // declaration as it was; a file is never written in bytes that are not the
 // encoding it declares (a text set with bytes that are no UTF-8 is taken as
-// the Windows-1252 characters of those bytes).
+// the Windows-1252 characters of those bytes). The file's comments are
+// saved back where they stood: before the top element, among the children
+// of an element, after the top element; those of an element that is
+// removed stay where it stood (an element written anew is added at the end).
 // A document is read whole or not at all. QVDOM_OpenDoc gives 0, and
 // QVDOM_GetLastOpenFailure says why, for a file larger than
 // QVDOM_MAX_FILE_SIZE (known before a byte of it is read), XML that is not

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "win/WindowState.h"
+#include "winsys/numbertext.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -46,14 +47,10 @@ bool ParseLong(const std::string& text, long long& out) {
     return *end == '\0';
 }
 
+// A number as the documents read one (a decimal comma allowed, "0x10" or
+// "5abc" none); an empty field holds none.
 bool ParseDouble(const std::string& text, double& out) {
-    const char* s = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(s, &end);
-    if (end == s || errno == ERANGE || !std::isfinite(out)) return false;
-    while (*end == ' ' || *end == '\t') ++end;
-    return *end == '\0';
+    return text.find_first_not_of(" \t\r\n") != std::string::npos && win::ReadNumberText(text, out);
 }
 
 void Complain(CDataExchange* dx, const std::string& message) {

@@ -12,6 +12,8 @@
 
 #include "basedata/DataCommands.h"
 #include "frame/InputFaults.h"
+#include "frame/InputRange.h"
+#include "grid/NumberField.h"
 #include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
 #include "system/Folders.h"
@@ -19,6 +21,12 @@
 #include "winsys/paths.h"
 
 namespace {
+
+// The rectangle's sides: from a centimetre, the least the report's three
+// decimals of a metre show as what it is (1e-7 m printed "0.000 m"), to a
+// hundred metres.
+const FieldRange kWidth{"input", "b", "Breite b", 0.01, 100.0, "m", FieldRange::kNumber, nullptr, kPlausibilityBound};
+const FieldRange kHeight{"input", "h", "Höhe h", 0.01, 100.0, "m", FieldRange::kNumber, nullptr, kPlausibilityBound};
 
 class CKostraTestData : public CBaseData {
 public:
@@ -64,8 +72,9 @@ public:
             messages.insert(messages.end(), m_readFaults.Lines().begin(), m_readFaults.Lines().end());
             return false;
         }
-        if (m_b <= 0) messages.push_back("Die Breite b muss größer als 0 sein.");
-        if (m_h <= 0) messages.push_back("Die Höhe h muss größer als 0 sein.");
+        for (const auto& [field, value] : {std::pair{&kWidth, &m_b}, std::pair{&kHeight, &m_h}})
+            if (std::string out = FieldOutOfRange(*field, field->label, value->GetValue()); !out.empty())
+                messages.push_back(std::move(out));
         return messages.empty();
     }
 
@@ -117,7 +126,7 @@ class CTestMainDlg : public CDialog {
     DECLARE_DYNAMIC(CTestMainDlg)
 public:
     static constexpr UINT kTemplate = 30000;
-    static constexpr int kWidth = 30001, kHeight = 30002, kArea = 30003;
+    static constexpr int kWidthId = 30001, kHeightId = 30002, kArea = 30003;
 
     CTestMainDlg() : CDialog(kTemplate) {}
     ~CTestMainDlg() override {
@@ -136,23 +145,20 @@ public:
         t.items = {
             win::GroupBox("Rechteckquerschnitt", IDC_STATIC, 7, 7, 206, 72),
             win::LText("Breite b [m]", IDC_STATIC, 16, 24, 80, 8),
-            win::EditText(kWidth, 110, 22, 90, 13),
+            win::EditText(kWidthId, 110, 22, 90, 13),
             win::LText("Höhe h [m]", IDC_STATIC, 16, 42, 80, 8),
-            win::EditText(kHeight, 110, 40, 90, 13),
+            win::EditText(kHeightId, 110, 40, 90, 13),
             win::LText("Fläche A [m²]", IDC_STATIC, 16, 60, 80, 8),
             win::EditText(kArea, 110, 58, 90, 13, ES_READONLY | ES_AUTOHSCROLL),
         };
         win::RegisterDialogTemplate(nullptr, kTemplate, std::move(t));
     }
 
+    // A side typed as no number ("5abc") is refused naming its field, which
+    // keeps the focus; the data object keeps what it held.
     void DoDataExchange(CDataExchange* dx) override {
-        std::string b = m_data.m_b.GetText(), h = m_data.m_h.GetText();
-        DDX_Text(dx, kWidth, b);
-        DDX_Text(dx, kHeight, h);
-        if (dx->m_bSaveAndValidate) {
-            m_data.m_b.SetText(b.c_str());
-            m_data.m_h.SetText(h.c_str());
-        }
+        DDX_Number(dx, kWidthId, m_data.m_b, ::kWidth.label);
+        DDX_Number(dx, kHeightId, m_data.m_h, ::kHeight.label);
     }
 
     // The position as the page shows it: its input, the area of its last
@@ -193,7 +199,8 @@ std::int64_t exchange(const CommandArgs& a, bool set) {
         data.UpdateVariables();  // as the pages do when they show the position
         dlg->Show(a.Document(1));
     } else {
-        dlg->UpdateData(TRUE);
+        // A field refused (its box has named it) gives nothing back.
+        if (!dlg->UpdateData(TRUE)) return 0;
         data.WriteData(a.Document(1));
     }
     return 1;

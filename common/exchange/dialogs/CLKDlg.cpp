@@ -5,6 +5,7 @@
 
 #include "dialogs/CLKResultDlg.h"
 #include "frame/CRegSettings.h"
+#include "grid/NumberField.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/DialogBuilder.h"
@@ -12,6 +13,8 @@
 IMPLEMENT_DYNAMIC(CLKDlg, CDialog)
 
 namespace {
+
+std::string translate(const char* german) { return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "LKDlg", german); }
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CLKDlg::IDD)) return;
@@ -34,15 +37,6 @@ void registerTemplate() {
 
 void show(CWnd& dlg, int id, bool visible) {
     if (CWnd* c = dlg.GetDlgItem(id)) c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
-}
-
-// The number the text begins with (decimal comma read as point); 0 when it
-// begins with none.
-double leadingNumber(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    const double x = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(x) ? x : 0.0;
 }
 
 }  // namespace
@@ -80,17 +74,22 @@ BOOL CLKDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CLKDlg::applyFields() {
-    if (!pLKData) return;
+bool CLKDlg::applyFields() {
+    if (!pLKData) return true;
+    // The altitude is read as every number field reads it ("5abc" is none,
+    // it was 5) and refused by its name.
+    double altitude = pLKData->schneeHoehe;
+    if (!ReadNumberField(*this, kHoeheId, translate("Höhe über NN"), altitude)) return false;
     pLKData->nachweisMitGammaInf = gammaInf != 0;
     pLKData->GInfFactor = gammaSup12811 ? 1.5 / 1.35 : 1.0;
-    pLKData->schneeHoehe = leadingNumber(hoeheText);
+    pLKData->schneeHoehe = altitude;
+    return true;
 }
 
 void CLKDlg::OnOK() {
     UpdateData(TRUE);
     grid.ExchangeData(TRUE);
-    applyFields();
+    if (!applyFields()) return;
     if (!pLKData) {
         EndDialog(IDOK);
         return;
@@ -107,8 +106,7 @@ void CLKDlg::OnCancel() {
 
 void CLKDlg::OnRegelnAnsehen() {
     UpdateData(TRUE);
-    applyFields();
-    if (!pLKData) return;
+    if (!applyFields() || !pLKData) return;
     if (manuell || pLKData->Generate()) {
         generiert = true;
         CLKResultDlg result(this);
@@ -119,7 +117,7 @@ void CLKDlg::OnRegelnAnsehen() {
 
 void CLKDlg::OnRegelnErzeugen() {
     UpdateData(TRUE);
-    applyFields();
+    if (!applyFields()) return;
     if (pLKData) pLKData->Generate();
     OnRegelnAnsehen();
 }

@@ -116,6 +116,7 @@ public:
     int gammaInf = 1;
 
 private:
-    // The dialog's own fields into the data.
-    void applyFields();
+    // The dialog's own fields into the data; false after the box naming a
+    // field typed as no number (the data as it was).
+    bool applyFields();
 };

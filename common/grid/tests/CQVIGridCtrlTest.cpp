@@ -254,6 +254,11 @@ TEST_F(CQVIGridCtrlTest, ATypedValueIsCheckedWhenTheCellIsLeft) {
         {CQVIGridCtrl::kCDouble, "0", "0.00 [cm]", ""},
         {CQVIGridCtrl::kCDouble, "12,5", "12.50 [cm]", ""},
         {CQVIGridCtrl::kCDouble, "2*20", "40.00 [cm]", ""},
+        // A list whose value would be its last item: 0, "690" dropped.
+        {CQVIGridCtrl::kCDouble, "690;0", "30.00 [cm]",
+         "Stützenbreite: \"690;0\" ist keine Zahl und keine auswertbare Formel (Eine Liste, wo eine Zahl gemeint ist: "
+         "\"690\" bliebe ohne Wirkung.)."},
+        {CQVIGridCtrl::kDouble, "0x10", "30.00 [cm]", "Stützenbreite: \"0x10\" ist keine Zahl."},
         {CQVIGridCtrl::kDouble, "7abc", "30.00 [cm]", "Stützenbreite: \"7abc\" ist keine Zahl."},
         {CQVIGridCtrl::kDouble, "-5", "30.00 [cm]", "liegt nicht zwischen 0 und 2000 cm."},
         {CQVIGridCtrl::kDouble, " 45 ", "45.00 [cm]", ""},

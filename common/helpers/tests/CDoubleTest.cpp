@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "TempDir.h"
@@ -154,6 +155,68 @@ TEST(CDouble, FormulaSurvivesASavedAndReopenedDocument) {
     EXPECT_EQ(alt.m_text, "max(a;b)");
     EXPECT_EQ(alt.m_value, 4.0);
     EXPECT_EQ(DomGetCDouble(input, "wieder").m_value, 5.0);
+    QVDOM_CloseDoc(doc);
+}
+
+// A formula stored beside its key is read as the number it means: a comma
+// between two digits is a decimal comma, as the attribute reader takes it
+// ("690,0" was read as the list "690;0", whose value is its last item, 0);
+// any other comma separates arguments. A list where one number is meant, and
+// a text no decimal comma explains, give no value and are noted where they
+// are written, naming the formula; written back, the formula keeps what it
+// means, with a point.
+TEST(CDouble, AStoredFormulaIsReadAsTheNumberItMeans) {
+    const struct {
+        const char* stored;  // "exp" as the file holds it
+        const char* text;    // read
+        double value;        // evaluated with a = 3, b = 4, h = 2
+        const char* problem;  // the beginning of why it has none; empty: it has one
+        const char* written;  // "exp" written back
+    } cases[] = {
+        {"690,0", "690.0", 690.0, "", "690.0"},
+        {"2,5", "2.5", 2.5, "", "2.5"},
+        {"2*345,0", "2*345.0", 690.0, "", "2*345.0"},
+        {"max(1,5; 2)", "max(1.5; 2)", 2.0, "", "max(1.5; 2)"},
+        {"max(a,b)", "max(a;b)", 4.0, "", "max(a;b)"},
+        {"max(1, 5)", "max(1; 5)", 5.0, "", "max(1; 5)"},
+        {"k = 2,5; k*h", "k = 2.5; k*h", 5.0, "", "k = 2.5; k*h"},
+        {"k == 2; h", "k == 2; h", 0.0, "Eine Liste, wo eine Zahl gemeint ist: \"k == 2\" bliebe ohne Wirkung.", ""},
+        // Lists whose earlier items count for nothing.
+        {"690;0", "690;0", 0.0, "Eine Liste, wo eine Zahl gemeint ist: \"690\" bliebe ohne Wirkung.", ""},
+        {"v,0", "v;0", 0.0, "Eine Liste, wo eine Zahl gemeint ist: \"v\" bliebe ohne Wirkung.", ""},
+        {"690, 0", "690; 0", 0.0, "Eine Liste, wo eine Zahl gemeint ist: \"690\" bliebe ohne Wirkung.", ""},
+        // Two decimal commas in one number: no number.
+        {"1,234,5", "1.234.5", 0.0, "Fehlerhaftes Zahlenformat", ""},
+    };
+    CQVIParser parser;
+    parser.SetVariable("a", "", "", 3.0);
+    parser.SetVariable("b", "", "", 4.0);
+    parser.SetVariable("h", "", "", 2.0);
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE input = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QVDOM_SetDouble(input, "Ved", 610.0);
+        QVDOM_SetString(QVDOM_AddChildElement(input, "Ved"), "exp", c.stored);
+        CDouble value(0.0, &parser);
+        value.ReadDom(input, "Ved");
+        EXPECT_FALSE(value.m_plain);
+        EXPECT_EQ(value.m_text, c.text);
+        const std::string problem = value.FormulaProblem();
+        EXPECT_EQ(problem.substr(0, std::strlen(c.problem)), c.problem) << problem;
+        value.WriteDom(input, "Ved");
+        const std::vector<FormulaFault> faults = FormulaFaults(doc);
+        if (*c.problem != '\0') {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults[0].name, "Ved");
+            EXPECT_EQ(faults[0].formula, c.text);
+        } else {
+            EXPECT_TRUE(faults.empty());
+            EXPECT_EQ(QVDOM_GetDouble(input, "Ved"), c.value);
+            EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(input, "Ved"), "exp"), c.written);
+        }
+        while (const QVDOMHANDLE old = QVDOM_FindFirstChild(input, "Ved")) QVDOM_DeleteElement(old);
+    }
     QVDOM_CloseDoc(doc);
 }
 

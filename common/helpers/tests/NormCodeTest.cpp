@@ -48,6 +48,15 @@ TEST(NormCode, StoredTextsNameAKnownCodeOrNone) {
         {"0", 0, "EC2"},
         {" 1", 1, "DIN 1045-1"},
         {"12.0", 12, "SIA 262:2003"},
+        // Read as every other number of a position: blanks around it and a
+        // decimal comma ("eine Norm, die das Programm nicht kennt" before).
+        {" 1 ", 1, "DIN 1045-1"},
+        {"30,0", 30, "EC2 NA (DE)"},
+        {"+30", 30, "EC2 NA (DE)"},
+        {"3,0,0", kUnknownNormCode, "unbekannt (3,0,0)"},
+        {"30abc", kUnknownNormCode, "unbekannt (30abc)"},
+        {"0x1E", kUnknownNormCode, "unbekannt (0x1E)"},
+        {" ", kUnknownNormCode, "unbekannt ( )"},
         {"99999999999999999999999", kUnknownNormCode, "unbekannt (99999999999999999999999)"},
         {"4294967296", kUnknownNormCode, "unbekannt (4294967296)"},
         {"33", kUnknownNormCode, "unbekannt (33)"},

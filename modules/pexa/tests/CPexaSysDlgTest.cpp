@@ -177,9 +177,13 @@ TEST_F(SystemPage, SpansByCodeAndSlab) {
     typeSpan("8,5");
     EXPECT_EQ(R().ein.Ly.GetValue(), 8.5);
     EXPECT_EQ(ly->GetWindowText(), "8.50");
-    typeSpan("abc");
+    // Only the number a text begins with is none, nor a number in hexadecimal.
+    typeSpan("5abc");
     ASSERT_EQ(kostra::testing::ToldAndShown().size(), 1u);
-    EXPECT_EQ(kostra::testing::ToldAndShown()[0], "Die Stützweite muss eine Zahl sein.");
+    EXPECT_EQ(kostra::testing::ToldAndShown()[0], "Stützweite ly: \"5abc\" ist keine Zahl.");
+    typeSpan("0x10");
+    ASSERT_EQ(kostra::testing::ToldAndShown().size(), 2u);
+    EXPECT_EQ(kostra::testing::ToldAndShown()[1], "Stützweite ly: \"0x10\" ist keine Zahl.");
     EXPECT_EQ(R().ein.Ly.GetValue(), 8.5);
     EXPECT_EQ(ly->GetWindowText(), "8.50");
 

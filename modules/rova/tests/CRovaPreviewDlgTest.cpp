@@ -555,13 +555,14 @@ TEST(RovaDlgCoord, ReadsNumbersAndKeepsItsPlace) {
     EXPECT_EQ(owner.sets[0].mode, 0);
 
     win::test::ResetMessageBoxes();
-    type(CRovaDlgCoord::kX, "abc");
+    // A coordinate that only begins with a number is none (it was set as 5).
+    type(CRovaDlgCoord::kX, "5abc");
     type(CRovaDlgCoord::kY, "xyz");
     press(CRovaDlgCoord::kSet);
     EXPECT_EQ(kostra::testing::TextsOf(win::test::MessageBoxLog()),
-              std::vector<std::string>{"abc ist keine Zahl. Bitte ändern"});
+              std::vector<std::string>{"x: \"5abc\" ist keine Zahl."});
     EXPECT_EQ(owner.sets.size(), 1u);
-    EXPECT_EQ(dlg.GetDlgItemText(CRovaDlgCoord::kX), "abc");
+    EXPECT_EQ(dlg.GetDlgItemText(CRovaDlgCoord::kX), "5abc");
 
     type(CRovaDlgCoord::kX, "3");
     type(CRovaDlgCoord::kY, "4");

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -521,6 +522,55 @@ TEST(Pictures, EmfPlaysBackToItsRecording) {
     std::vector<BYTE> cut = draw::EmfBytes(r);
     cut.resize(cut.size() - 20);
     EXPECT_FALSE(kostra::testing::PlayEmf(cut).ok);
+}
+
+namespace {
+
+// A PNG of 8-bit RGBA pixels (colour type 6), one row of them, put
+// together by hand: signature, IHDR, IDAT (the row after its filter byte
+// 0, deflated by zlib) and IEND, each chunk with its CRC.
+std::vector<unsigned char> RgbaPng(std::uint32_t width, const std::vector<unsigned char>& rgba) {
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&png](const char* type, const std::vector<unsigned char>& data) {
+        const auto length = static_cast<std::uint32_t>(data.size());
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(length >> shift));
+        std::vector<unsigned char> typed(type, type + 4);
+        typed.insert(typed.end(), data.begin(), data.end());
+        png.insert(png.end(), typed.begin(), typed.end());
+        const uLong crc = crc32(0L, typed.data(), static_cast<uInt>(typed.size()));
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(crc >> shift));
+    };
+    std::vector<unsigned char> header;
+    for (std::uint32_t v : {width, 1u})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<unsigned char>(v >> shift));
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", header);
+    std::vector<unsigned char> row = {0};
+    row.insert(row.end(), rgba.begin(), rgba.end());
+    uLongf packed = compressBound(static_cast<uLong>(row.size()));
+    std::vector<unsigned char> idat(packed);
+    compress(idat.data(), &packed, row.data(), static_cast<uLong>(row.size()));
+    idat.resize(packed);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return png;
+}
+
+}  // namespace
+
+// A PNG's transparent pixels are read as a page shows them, laid on white:
+// red with alpha 0 is white, blue with alpha 128 half blue on white
+// (R = G = 255 x 127/255 = 127 = 0x7F after rounding, B = 255). Laid on
+// black they read 000000 and 000080.
+TEST(PixelReaders, TransparentPngPixelsLieOnWhite) {
+    const std::vector<unsigned char> png = RgbaPng(2, {255, 0, 0, 0, 0, 0, 255, 128});
+    draw::Recording back;
+    ASSERT_TRUE(draw::ReadPngPixels(png, back));
+    ASSERT_EQ(back.Items().size(), 1u);
+    const auto& b = std::get<draw::Bitmap>(back.Items()[0]);
+    EXPECT_EQ(b.width, 2);
+    EXPECT_EQ(b.height, 1);
+    EXPECT_EQ(b.pixels, (std::vector<std::uint32_t>{0xFFFFFF, 0x7F7FFF}));
 }
 
 // Pictures a document embeds are read back to the pixels they were written

@@ -1155,12 +1155,12 @@ TEST(QvdomChanges, EveryChangeThroughTheDocumentCallsCounts) {
     }
 }
 
-// The comments before the top element (a file's header, the material
-// database's sources) were dropped by the first save: they are written back
-// as they stand, each on a line, between the declaration and the root; a
-// processing instruction there is passed over, comments inside the tree are
-// not kept.
-TEST(QvdomSave, CommentsBeforeTheRootAreKept) {
+// The comments of a file (a file's header, the material database's
+// sources, a person's notes beside the input) were dropped by the first
+// save, those inside the root and after it still later: they are written
+// back where they stood, each on a line, indented as the elements around
+// them; a processing instruction before the root is passed over.
+TEST(QvdomSave, CommentsAreKeptWhereTheyStood) {
     const struct {
         const char* what;
         std::string file;
@@ -1174,7 +1174,14 @@ TEST(QvdomSave, CommentsBeforeTheRootAreKept) {
          "<!-- a -->\n<!-- b -->\n<root a=\"2\" />\n"},
         {"umlauts in Windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<!-- W\xE4nde -->\n<root a=\"1\" />\n",
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<!-- W\xE4nde -->\n<root a=\"2\" />\n"},
-        {"none", "<root a=\"1\">\n<!-- inside -->\n</root>\n", "<root a=\"2\" />\n"},
+        {"inside an empty root", "<root a=\"1\">\n<!-- inside -->\n</root>\n",
+         "<root a=\"2\">\n\t<!-- inside -->\n</root>\n"},
+        {"among the children, at their end and in a leaf",
+         "<root a=\"1\"><!-- Notiz: Achse B --><info n=\"30\" /><input><!-- leer --></input><!-- Ende --></root>",
+         "<root a=\"2\">\n\t<!-- Notiz: Achse B -->\n\t<info n=\"30\" />\n\t<input>\n\t\t<!-- leer -->\n\t</input>\n"
+         "\t<!-- Ende -->\n</root>\n"},
+        {"after the root", "<!-- a -->\n<root a=\"1\"><x /></root>\n<!-- nach -->\n<!-- zwei -->\n",
+         "<!-- a -->\n<root a=\"2\">\n\t<x />\n</root>\n<!-- nach -->\n<!-- zwei -->\n"},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -1193,4 +1200,29 @@ TEST(QvdomSave, CommentsBeforeTheRootAreKept) {
         ASSERT_EQ(QVDOM_SaveDoc(again.h), 1);
         EXPECT_EQ(ReadFileBytes(path), c.saved);
     }
+}
+
+// What a module writes anew it removes and adds again at the end of its
+// parent: the comments in and before what was removed stay in the document
+// where it stood, before the element that followed it or at the end of the
+// parent; a copy of an element takes the comments it holds.
+TEST(QvdomSave, CommentsOfARemovedElementStayWhereItStood) {
+    TempDir dir;
+    const std::string path = dir.write(
+        "pos.qvx", "<root><!-- vor system --><system h=\"1\"><!-- in system --></system><input><!-- in input --></input>"
+                   "<!-- vor last -->"
+                   "<last /></root>");
+    {
+        Doc d(QVDOM_OpenDoc(path));
+        ASSERT_NE(d.h, 0);
+        QVDOM_DeleteAllElements(d.root(), "system");
+        QVDOM_SetInt(QVDOM_AddChildElement(d.root(), "system"), "h", 2);
+        QVDOM_DeleteElement(QVDOM_FindFirstChild(d.root(), "last"));
+        const QVDOMHANDLE copy = QVDOM_AddChildElement(d.root(), "kopie");
+        ASSERT_EQ(QVDOM_CloneElementTree(QVDOM_FindFirstChild(d.root(), "input"), copy), 1);
+        ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(path),
+              "<root>\n\t<!-- vor system -->\n\t<!-- in system -->\n\t<input>\n\t\t<!-- in input -->\n\t</input>\n"
+              "\t<!-- vor last -->\n\t<system h=\"2\" />\n\t<kopie>\n\t\t<!-- in input -->\n\t</kopie>\n</root>\n");
 }

@@ -712,6 +712,38 @@ TEST_F(Qvirtfx, WritesAPaletteWhereThePictureHasAtMost256Colours) {
     }
 }
 
+// A row of indices repeats the one above only where the whole row of pixels
+// does: a second row that begins as the first (white, white) and goes on
+// in another colour keeps its own colour. Compared only in its first third,
+// it read white-white-red x 4, the first row again.
+TEST_F(Qvirtfx, APaletteRowRepeatsTheOneAboveOnlyWhenItIsTheSameWhole) {
+    constexpr std::uint32_t W = 0xFFFFFF, R = 0xFF0000, B = 0x0000FF;
+    draw::Bitmap bitmap;
+    bitmap.width = 6;
+    bitmap.height = 2;
+    bitmap.dest = {0.0, 0.0, 6.0, 2.0};
+    bitmap.pixels = {W, W, R, R, R, R,  //
+                     W, W, B, B, B, B};
+    draw::Recording picture;
+    picture.SetSize(6, 2);
+    picture.Draw(bitmap);
+    const std::string file = m_dir.file("zeilen.bmp");
+    ASSERT_TRUE(draw::WriteBmp(picture, file));
+    const std::string path = OpenPlain();
+    QVIRTFX_Picture(file, 1, 0.0, 0.0);
+    const std::string body = CloseAndReadBody(path);
+    int width = 0, height = 0, colourType = 0, depth = 0;
+    const std::vector<unsigned char> rows = PngPixels(body, width, height, &colourType, &depth);
+    EXPECT_EQ(colourType, 3);  // three colours: a palette at 2 bits a pixel
+    EXPECT_EQ(depth, 2);
+    // Each row: its filter byte (0), then R, G, B of each pixel.
+    const std::vector<unsigned char> expected = {
+        0, 255, 255, 255, 255, 255, 255, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0,
+        0, 255, 255, 255, 255, 255, 255, 0,   0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(PixelsOf(PictureBytes(body, "pngblip"), true), bitmap.pixels);
+}
+
 // A picture this process has just written goes into the report from what
 // it wrote: the same group as a copy of the file gives, whose pixels are the
 // file's. A file that has changed since it was written goes in

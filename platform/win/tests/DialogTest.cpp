@@ -105,6 +105,39 @@ TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenAtTheControl) {
     EXPECT_EQ(dlg.m_count, 7);
 }
 
+// A real number in a field is read as the documents read one: a decimal
+// comma is the point, blanks around it are passed over; a text that only
+// begins with a number, a hexadecimal one (strtod took "0x10" as 16), one
+// beyond a double's range and an empty field are none: the check fails with
+// its message and the member keeps its value.
+TEST_F(DialogTest, ARealNumberIsReadAsTheDocumentsReadOne) {
+    struct Page : CDialog {
+        Page() : CDialog(kTemplateId) {}
+        double value = 7.0;
+        void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kName, value); }
+    };
+    const struct {
+        const char* typed;
+        bool read;
+        double value;
+    } cases[] = {{"2,5", true, 2.5},    {" 3 ", true, 3.0},   {"-1.5e-3", true, -0.0015}, {"5abc", false, 7.0},
+                 {"0x10", false, 7.0},  {"1e999", false, 7.0}, {"", false, 7.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Page page;
+        ASSERT_TRUE(page.Create(kTemplateId));
+        page.SetDlgItemText(kName, c.typed);
+        win::test::ResetMessageBoxes();
+        EXPECT_EQ(page.UpdateData(TRUE) != FALSE, c.read);
+        EXPECT_EQ(page.value, c.value);
+        if (!c.read) {
+            ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+            EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Geben Sie eine Zahl ein.");
+        }
+        page.DestroyWindow();
+    }
+}
+
 // Mnemonics: Alt with a letter of a label goes to the control after it, and
 // with a button's letter presses it.
 TEST_F(DialogTest, AltWithALetterGoesToItsControl) {

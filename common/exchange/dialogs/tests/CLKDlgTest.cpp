@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "DialogScenario.h"
+#include "Expectations.h"
 #include "dialogs/CLKResultDlg.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
@@ -198,6 +199,24 @@ TEST_F(LKDialog, CancelAfterViewingRestoresEverythingTheCopyHolds) {
     ASSERT_EQ(data.results.size(), before.results.size());
     EXPECT_EQ(data.results[0].regelUser, before.results[0].regelUser);
     EXPECT_EQ(data.results[0].factors, before.results[0].factors);
+}
+
+// The altitude is read as every number field reads it: "5abc" was 5 m.
+// Refused by its name, the dialog stays open and the data keeps 300 m.
+TEST_F(LKDialog, AnAltitudeThatIsNoNumberIsRefusedByItsName) {
+    data.SetNorm(CLKData::kSia260);
+    data.schneeHoehe = 300;
+    run([](CLKDlg& d) {
+        win::test::ResetMessageBoxes();
+        d.SetDlgItemText(CLKDlg::kHoeheId, "5abc");
+        press(d, IDOK);
+        EXPECT_EQ(kostra::testing::TextsOf(win::test::MessageBoxLog()),
+                  std::vector<std::string>{"Höhe über NN: \"5abc\" ist keine Zahl."});
+        EXPECT_EQ(d.pLKData->schneeHoehe, 300.0);
+        EXPECT_TRUE(::IsWindow(d.m_hWnd));
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(data.schneeHoehe, 300.0);
 }
 
 // What the dialog shows: the γG,inf box only where it may be chosen, the
