@@ -82,18 +82,25 @@ void CRovaDlgLastfallGrid::InitGrid() {
     AdjustLayout();
 }
 
+void CRovaDlgLastfallGrid::OnComboSelChanged(int row, int column, int option) {
+    CLKDlg::CLKLastfallGrid::OnComboSelChanged(row, column, option);
+    if (column != 2 || !m_pPage || !m_pPage->m_pData || !pLKData) return;
+    // The pick is the load case's action at once, while its list is still
+    // open (the cells are not read: that would end the editing under it):
+    // the collectives show what it forms before the cell is left.
+    std::vector<CLKData::LK_LastfallType>& cases = pLKData->lastfaelle;
+    if (row < 1 || static_cast<std::size_t>(row) > cases.size()) return;
+    cases[static_cast<std::size_t>(row - 1)].einw = OfferedEinwirkung(option);
+    if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
+    m_pPage->FollowLoadCases();
+}
+
 void CRovaDlgLastfallGrid::OnCellChanged(int row, int column, int type) {
     CLKDlg::CLKLastfallGrid::OnCellChanged(row, column, type);
     if (column != 2 || !m_pPage || !m_pPage->m_pData) return;
     // Another action is another input than the one last calculated.
     if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
-    CRovaData& d = *m_pPage->m_pData;
-    // The collectives follow the action chosen, where the generator formed
-    // them; otherwise the calculation names the load case.
-    if (!d.FollowLoadCaseActions()) return;
-    m_pPage->RefillCollectiveList();
-    d.Draw2D(0);
-    d.Draw3D(0);
+    m_pPage->FollowLoadCases();
 }
 
 // --- the load grid --------------------------------------------------------------------------------------
@@ -183,6 +190,9 @@ void CRovaDlgLastenGrid::RecountLoadCases() {
     if (m_pPage && m_pPage->m_lfGrid.GetSafeHwnd()) {
         m_pPage->m_lfGrid.SetNumOfLastfaelle(m_pData->rec.ein.m_nLastfaelle);
         m_pPage->m_lfGrid.ExchangeData(TRUE);
+        // A load case gone with its last load leaves the actions and the
+        // collectives formed with it.
+        m_pPage->FollowLoadCases();
     }
 }
 
@@ -337,6 +347,11 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
     CRovaData& d = *m_pData;
     const int i = row - 1;
     const int n = static_cast<int>(d.rec.ein.m_GridLastdaten.size());
+    // A load deleted, copied or taken over is a change of the input the
+    // last calculation was made with.
+    auto toldChanged = [this] {
+        if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
+    };
     auto renumber = [](auto& list) {
         int number = 1;
         for (auto& r : list) r.Nummer = number++;
@@ -357,6 +372,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             }
             d.FormCollectives();
             ExchangeData(FALSE);
+            toldChanged();
             break;
         case kCopyLoad: {
             if (i < 0 || i >= n) return;
@@ -367,6 +383,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             RecountLoadCases();
             d.FormCollectives();
             ExchangeData(FALSE);
+            toldChanged();
             break;
         }
         case kTakeOver: {
@@ -384,6 +401,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             if (d.m_pMainDlg) d.m_pMainDlg->UpdateVariablePage(FALSE);
             m_remembered = CDouble(-1.0);
             OnCellChanged(row, col, kCDouble);
+            toldChanged();
             break;
         }
         default: break;
@@ -475,30 +493,49 @@ BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
 }
 
 void CRovaDlgLasten::FillCollectiveList() {
+    if (!m_pData) {
+        if (CListBox* list = List()) list->ResetContent();
+        return;
+    }
+    m_pData->ListCombinations();
+    ShowCollectiveList();
+}
+
+void CRovaDlgLasten::ShowCollectiveList() {
     CListBox* list = List();
-    if (list) list->ResetContent();
-    if (!m_pData) return;
-    CRovaData& d = *m_pData;
-    d.ListCombinations();
-    const std::size_t n = d.rec.ein.m_Formel.size();
     if (!list) return;
+    list->ResetContent();
+    if (!m_pData) return;
+    const CRovaData& d = *m_pData;
+    const std::size_t n = d.rec.ein.m_Formel.size();
     const std::string format = PageText("LK[%d],%s, = ");
     for (std::size_t i = 0; i < n; ++i) {
         char head[256];
         std::snprintf(head, sizeof head, format.c_str(), static_cast<int>(i), d.rec.ein.m_Name[i].c_str());
         list->InsertString(static_cast<int>(i), (head + d.rec.ein.m_Formel[i]).c_str());
     }
+    for (std::size_t i = 0; i < n && i < d.rec.ein.m_Aktiv.size(); ++i)
+        if (d.rec.ein.m_Aktiv[i]) list->SetSel(static_cast<int>(i), TRUE);
     if (n > 0) list->SetCaretIndex(0);
 }
 
 void CRovaDlgLasten::RefillCollectiveList() {
     if (!m_pData) return;
     const std::vector<int> aktiv = m_pData->rec.ein.m_Aktiv;
-    FillCollectiveList();
+    m_pData->ListCombinations();
     if (aktiv.size() == m_pData->rec.ein.m_Aktiv.size()) m_pData->rec.ein.m_Aktiv = aktiv;
-    if (CListBox* list = List())
-        for (std::size_t i = 0; i < m_pData->rec.ein.m_Aktiv.size(); ++i)
-            list->SetSel(static_cast<int>(i), m_pData->rec.ein.m_Aktiv[i] ? TRUE : FALSE);
+    ShowCollectiveList();
+}
+
+void CRovaDlgLasten::FollowLoadCases() {
+    if (!m_pData) return;
+    CRovaData& d = *m_pData;
+    // The collectives follow the actions of the load cases, where the
+    // generator formed them; otherwise the calculation names the load case.
+    if (!d.FollowLoadCaseActions()) return;
+    ShowCollectiveList();
+    d.Draw2D(0);
+    d.Draw3D(0);
 }
 
 void CRovaDlgLasten::OnCollectiveSelChange() {
@@ -550,9 +587,8 @@ void CRovaDlgLasten::OnFormCombinations() {
     // there is offered by its name, no longer as a new one.
     m_lfGrid.ExchangeData(FALSE);
     if (answer != IDOK) return;
-    d.rec.ein.m_RovaLastdaten.clear();
-    d.rec.view.m_nAktKollektiv = -1;
-    FillCollectiveList();
+    d.KeepCollectivesFormedAgain();
+    ShowCollectiveList();
     win::input::PersonChangedInput(m_hWnd);
 }
 

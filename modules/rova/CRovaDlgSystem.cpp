@@ -244,7 +244,7 @@ void CRovaDlgSystem::ChangeKind(int kind, void (CRovaDlgSystemGrid::*setUp)()) {
     if (entered &&
         AfxMessageBox(
             T("Achtung: Wenn Sie den Querschnittstyp ändern werden alle Querschnitts- und Lastdaten gelöscht!."),
-            MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
+            MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDOK) {  // Return keeps the section
         // The radio button the click checked goes back to the kind kept, so
         // that leaving the page does not store the refused kind.
         m_nKind = d.rec.ein.m_Querschnitt;

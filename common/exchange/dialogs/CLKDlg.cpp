@@ -1,5 +1,6 @@
 #include "dialogs/CLKDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/DialogBuilder.h"
+#include "win/msgbox.h"
 
 IMPLEMENT_DYNAMIC(CLKDlg, CDialog)
 
@@ -34,6 +36,10 @@ void registerTemplate() {
 
 void show(CWnd& dlg, int id, bool visible) {
     if (CWnd* c = dlg.GetDlgItem(id)) c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+}
+
+std::string translate(const char* german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "LKDlg", german);
 }
 
 // The number the text begins with (decimal comma read as point); 0 when it
@@ -96,7 +102,20 @@ void CLKDlg::OnOK() {
         return;
     }
     if (!pLKData->CheckEinwirkungen()) return;
-    if (!manuell && !generiert) pLKData->Generate();
+    if (!manuell && !generiert && !pLKData->generierenGesperrt) {
+        // A refused generation keeps the dialog: OK would take the
+        // combinations of before as formed from what it shows.
+        const bool anyAssigned = pLKData->modus != CLKData::kModusVoll ||
+                                 std::any_of(pLKData->lastfaelle.begin(), pLKData->lastfaelle.end(),
+                                             [](const CLKData::LK_LastfallType& l) { return l.einw != 0; });
+        if (!anyAssigned) {
+            AfxMessageBox(translate("Keinem Lastfall ist eine Einwirkung zugeordnet: es lassen sich keine "
+                                    "Lastkombinationen bilden."),
+                          MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        if (!pLKData->Generate()) return;  // it said why
+    }
     EndDialog(IDOK);
 }
 
