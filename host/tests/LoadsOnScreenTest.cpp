@@ -1217,6 +1217,36 @@ bool inView(CWnd* window, host::CDialogViewport& part, std::string& where) {
     return r.left >= seen.left && r.right <= seen.right && r.top >= seen.top && r.bottom <= seen.bottom;
 }
 
+// The texts of the sketch shown in the view that read one of the numbers,
+// each checked to lie in the view and to be crossed by no line of the
+// sketch; how many there are.
+int numbersClearOfLines(CQuorvis2D& sketch, const std::vector<std::string>& numbers) {
+    const std::string size = screenSize();
+    const draw::Recording shown = sketch.GetControl()->Render();
+    const CSize pixels = sketch.GetControl()->PixelSize();
+    int found = 0;
+    for (const draw::Primitive& p : shown.Items()) {
+        const auto* text = std::get_if<draw::Text>(&p);
+        if (!text || std::find(numbers.begin(), numbers.end(), text->text) == numbers.end()) continue;
+        ++found;
+        SCOPED_TRACE(text->text);
+        const std::vector<draw::Point> box = draw::TextCorners(*text);
+        for (const draw::Point& c : box) {
+            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= pixels.cx && c.y <= pixels.cy)
+                << size << " corner " << c.x << "," << c.y << " in " << pixels.cx << "x" << pixels.cy;
+        }
+        for (const draw::Primitive& q : shown.Items()) {
+            const auto* line = std::get_if<draw::Polyline>(&q);
+            for (std::size_t i = 1; line && i < line->points.size(); ++i) {
+                EXPECT_FALSE(segmentCrossesBox(line->points[i - 1], line->points[i], box))
+                    << size << " line " << line->points[i - 1].x << "," << line->points[i - 1].y << " to "
+                    << line->points[i].x << "," << line->points[i].y;
+            }
+        }
+    }
+    return found;
+}
+
 // A text's width in a window's font.
 int textWidth(CWnd* window, const std::string& text) {
     CClientDC dc(window);
@@ -1244,29 +1274,7 @@ TEST_F(LoadsOnScreen, TheSketchTheLoadsAndTheResultsButtonAreLegible) {
     {
         CQuorvis2D* sketch = visibleSketch(m_frame->Preview());
         ASSERT_NE(sketch, nullptr);
-        const draw::Recording shown = sketch->GetControl()->Render();
-        const CSize pixels = sketch->GetControl()->PixelSize();
-        int numbers = 0;
-        for (const draw::Primitive& p : shown.Items()) {
-            const auto* text = std::get_if<draw::Text>(&p);
-            if (!text || (text->text != "30.00" && text->text != "60.00")) continue;
-            ++numbers;
-            SCOPED_TRACE(text->text);
-            const std::vector<draw::Point> box = draw::TextCorners(*text);
-            for (const draw::Point& c : box) {
-                EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= pixels.cx && c.y <= pixels.cy)
-                    << size << " corner " << c.x << "," << c.y << " in " << pixels.cx << "x" << pixels.cy;
-            }
-            for (const draw::Primitive& q : shown.Items()) {
-                const auto* line = std::get_if<draw::Polyline>(&q);
-                for (std::size_t i = 1; line && i < line->points.size(); ++i) {
-                    EXPECT_FALSE(segmentCrossesBox(line->points[i - 1], line->points[i], box))
-                        << size << " line " << line->points[i - 1].x << "," << line->points[i - 1].y << " to "
-                        << line->points[i].x << "," << line->points[i].y;
-                }
-            }
-        }
-        EXPECT_EQ(numbers, 2) << size;
+        EXPECT_EQ(numbersClearOfLines(*sketch, {"30.00", "60.00"}), 2) << size;
         keepSized("rova_rectangle_dimensions");
     }
 
@@ -1356,4 +1364,56 @@ TEST_F(LoadsOnScreen, TheSketchTheLoadsAndTheResultsButtonAreLegible) {
         EXPECT_TRUE(inView(control, part, where)) << size << " " << id << " at " << where;
     }
     keepSized("rova_results_in_view");
+}
+
+// The examples as a person opens them, on both screens: the T-beam's
+// dimension numbers (its web's 50.00, its flanges' 35.00 and 20.00) stand
+// in the sketch clear of every line (its own line struck 50.00 and 35.00
+// through); the plate's texts under its kinds (what the design starts
+// from, "Netz bemessen", the order of its layers) are read whole, one under
+// the other, in view: the layers' order was cut off below its third line.
+TEST_F(LoadsOnScreen, TheTBeamsNumbersAndThePlatesTextsAreLegible) {
+    const std::string size = screenSize();
+    open(copyOf("rova/plattenbalken.qvx"));
+    Pump(300);
+    {
+        CQuorvis2D* sketch = visibleSketch(m_frame->Preview());
+        ASSERT_NE(sketch, nullptr);
+        EXPECT_EQ(numbersClearOfLines(*sketch, {"50.00", "35.00", "20.00", "30.00"}), 6) << size;
+        keepSized("rova_tbeam_dimensions");
+    }
+    m_frame.reset();
+
+    open(copyOf("rova/platte.qvx"));
+    clickTab(tabs(kRovaTabs), 2);
+    Pump(300);
+    host::CDialogViewport& part = m_frame->DialogArea();
+    constexpr int kStartText = 22263, kMeshDesigned = 22264, kLayerOrder = 22265;
+    CRect above;
+    for (int id : {kStartText, kMeshDesigned, kLayerOrder}) {
+        SCOPED_TRACE(id);
+        CWnd* control = findBelow(m_frame->MainDialog(), id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->IsWindowVisible());
+        std::string where;
+        EXPECT_TRUE(inView(control, part, where)) << size << " at " << where;
+        const std::string text = control->GetWindowText();
+        ASSERT_FALSE(text.empty());
+        // The room its text takes wrapped at its width (beside the check
+        // box's own box).
+        CRect r;
+        control->GetWindowRect(&r);
+        const int box = id == kMeshDesigned ? ::GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+        CRect needed(0, 0, r.Width() - box, 0);
+        {
+            CClientDC dc(control);
+            CFont* old = dc.SelectObject(control->GetFont());
+            dc.DrawText(text, &needed, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+            dc.SelectObject(old);
+        }
+        EXPECT_LE(needed.Height(), r.Height()) << size << " " << text;
+        EXPECT_GE(r.top, above.bottom) << size;
+        above = r;
+    }
+    keepSized("rova_plate_system_texts");
 }

@@ -139,6 +139,8 @@ public:
 private:
     void ShowCharacteristicControls(bool show);
     CListBox* List();
+    // A text's width in pixels in the font of the page's control.
+    int TextWidth(int id, const std::string& text);
 };
 
 // The kind code of a generated combination's kind text ("Ed" 1 ... "Ed,rare" 6, else 0).
