@@ -491,6 +491,11 @@ bool CRovaCalcData::FollowLoadCaseActions() {
     // Without a load case nothing is formed; the collectives that name one
     // are refused (RovaLoadCaseMessages).
     if (m_lkData.lastfaelle.empty()) return false;
+    // The table numbers the load cases 1 to n: a load of a load case beyond
+    // it (one before it deleted with its last load) is the person's to
+    // number anew, or the table would give it another's action.
+    for (const GridLasten& row : rec.ein.m_GridLastdaten)
+        if (row.Lastfall < 1 || static_cast<std::size_t>(row.Lastfall) > m_lkData.lastfaelle.size()) return false;
     bool moved = false;
     for (const CLKData::LK_LastfallType& l : m_lkData.lastfaelle) {
         // A load case of no action, or of one not yet defined, is the

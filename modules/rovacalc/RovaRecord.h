@@ -346,7 +346,8 @@ public:
     // each collective from the new combination at its place in the list,
     // that combination being of its kind; true when they were. Nothing
     // changes otherwise (combinations edited by hand, no load case, a load
-    // case of no action or of one not defined, a collective whose place now holds
+    // of a load case beyond the table, a load case of no action or of one
+    // not defined, a collective whose place now holds
     // another kind or none, a generation refused): the input check then
     // refuses the position naming the load case (RovaLoadCaseMessages).
     bool FollowLoadCaseActions();

@@ -726,6 +726,21 @@ TEST_F(CRovaDataTest, ADeletedLoadCaseLeavesTheCollectives) {
     EXPECT_FALSE(p.CheckInput(messages, 0));
     EXPECT_EQ(messages, Texts{named});
 
+    // LF2's load deleted instead: the table's load cases 1 to 3 are no
+    // longer the rows' 1, 3 and 4; nothing is formed anew, and both the gap
+    // and the formula are named.
+    CRovaCalcData gap;
+    position(gap);
+    gap.rec.ein.m_GridLastdaten.push_back(gap.rec.ein.m_GridLastdaten.back());
+    gap.rec.ein.m_GridLastdaten.back().Lastfall = 4;
+    gap.rec.ein.m_GridLastdaten.back().Vz = 40.0;
+    gap.rec.ein.m_GridLastdaten.erase(gap.rec.ein.m_GridLastdaten.begin() + 1);
+    gap.CountLoadCases();
+    gap.m_lkData.lastfaelle.resize(static_cast<std::size_t>(gap.rec.ein.m_nLastfaelle));
+    EXPECT_FALSE(gap.FollowLoadCaseActions());
+    EXPECT_EQ(gap.rec.ein.m_RovaLastdaten[0].Lasttext, "1.35*(1+2)+1.5*(3+4)");
+    EXPECT_EQ(RovaLoadCaseMessages(gap.rec.ein, gap.m_lkData).size(), 2u);
+
     // Every load deleted: nothing to form, the collective refused.
     CRovaCalcData none;
     position(none);
