@@ -172,9 +172,6 @@ protected:
         const char *lf, *vz, *my;
     };
     void typeLoads(CGridCtrl& loads, const std::vector<Load>& rows);
-    // An item of a cell's row menu chosen as a person chooses it: a right
-    // click on the cell, then a click on the item the screen shows.
-    void chooseInRowMenu(CGridCtrl& grid, int row, int column, const char* item);
     // A value of the first collective record of the saved position.
     static double storedCollective(const std::string& pos, const char* value);
     // The entry of the list of collectives that shows the "Ed" combination
@@ -247,17 +244,6 @@ void LoadsOnScreen::typeLoads(CGridCtrl& loads, const std::vector<Load>& rows) {
         typeInto(loads, r, 1, row.lf);
         typeInto(loads, r, 8, row.my);
     }
-}
-
-void LoadsOnScreen::chooseInRowMenu(CGridCtrl& grid, int row, int column, const char* item) {
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellBounds(row, column, &cell));
-    const RECT at = InTopLevel(grid.m_hWnd, cell);
-    const int scale = win::gtk::ScreenScale();
-    win::gtk::ChooseInNextMenu(item);
-    ASSERT_TRUE(
-        win::gtk::SimulateRightClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
-    Pump(600);
 }
 
 double LoadsOnScreen::storedCollective(const std::string& pos, const char* value) {
