@@ -470,19 +470,25 @@ std::vector<CLKData::EinwirkungsWahl> CLKData::GetEinwirkungsWahl() {
     std::vector<LK_EinwType> known;
     for (const LK_EinwType& w : einwirkungen)
         if (w.einw > 0 && w.einw <= kMaxEinwirkung) known.push_back(w);
-    if (known.empty() && modus != kModusVereinfacht) known = simplifiedEinwirkungen();
+    // While the table is empty, forming makes the three actions of the
+    // simplified rules and refuses a load case of any other number
+    // (CreateSimplifiedEinwirkungen): no new one is offered then.
+    const bool simplifiedOnly = known.empty() && modus != kModusVereinfacht;
+    if (simplifiedOnly) known = simplifiedEinwirkungen();
     const std::vector<std::string> texts = einwirkungTexts(known);
+    const std::string neu = translate("%d: neue Einwirkung");
     std::vector<EinwirkungsWahl> offered;
-    for (std::size_t i = 0; i < known.size(); ++i) offered.push_back({known[i].einw, texts[i]});
+    // An action whose load group is not chosen yet is still a new one.
+    for (std::size_t i = 0; i < known.size(); ++i)
+        offered.push_back({known[i].einw, known[i].indexGruppe < 0 ? FormatTextV(neu, known[i].einw) : texts[i]});
     auto isOffered = [&](int n) {
         return std::any_of(offered.begin(), offered.end(), [n](const EinwirkungsWahl& e) { return e.einw == n; });
     };
-    const std::string neu = translate("%d: neue Einwirkung");
     for (const LK_LastfallType& l : lastfaelle)
         if (l.einw > 0 && l.einw <= kMaxEinwirkung && !isOffered(l.einw)) offered.push_back({l.einw, FormatTextV(neu, l.einw)});
     int next = 1;
     for (const EinwirkungsWahl& e : offered) next = std::max(next, e.einw + 1);
-    if (next <= kMaxEinwirkung) offered.push_back({next, FormatTextV(neu, next)});
+    if (!simplifiedOnly && next <= kMaxEinwirkung) offered.push_back({next, FormatTextV(neu, next)});
     std::stable_sort(offered.begin(), offered.end(),
                      [](const EinwirkungsWahl& a, const EinwirkungsWahl& b) { return a.einw < b.einw; });
     // Two actions of one number stay one entry: the first (the dialog refuses them anyway).
@@ -505,28 +511,32 @@ BOOL CLKData::CheckEinwirkungen() const {
     return TRUE;
 }
 
+std::vector<int> CLKData::LastfaelleGebildet(const LK_EinwType& w) {
+    std::vector<int> cases;
+    // "1 , 2 ": the numbers between the commas; anything else names no
+    // load case.
+    const std::string& text = w.lastfaelle;
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t to = text.find(',', from);
+        if (to == std::string::npos) to = text.size();
+        const std::size_t a = text.find_first_not_of(" \t", from);
+        const std::size_t b = text.find_last_not_of(" \t", to == 0 ? 0 : to - 1);
+        if (a != std::string::npos && a < to && b != std::string::npos && b >= a) {
+            const std::string number = text.substr(a, b - a + 1);
+            if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 10)
+                cases.push_back(std::stoi(number));
+        }
+        from = to + 1;
+    }
+    return cases;
+}
+
 std::vector<int> CLKData::EinwirkungenGebildetMit(int lf) const {
     std::vector<int> actions;
     for (const LK_EinwType& w : einwirkungen) {
         if (w.einw <= 0) continue;
-        // "1 , 2 ": the numbers between the commas; anything else names no
-        // load case.
-        const std::string& text = w.lastfaelle;
-        for (std::size_t from = 0; from <= text.size();) {
-            std::size_t to = text.find(',', from);
-            if (to == std::string::npos) to = text.size();
-            const std::size_t a = text.find_first_not_of(" \t", from);
-            const std::size_t b = text.find_last_not_of(" \t", to == 0 ? 0 : to - 1);
-            if (a != std::string::npos && a < to && b != std::string::npos && b >= a) {
-                const std::string number = text.substr(a, b - a + 1);
-                if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 10 &&
-                    std::stoi(number) == lf) {
-                    actions.push_back(w.einw);
-                    break;
-                }
-            }
-            from = to + 1;
-        }
+        const std::vector<int> cases = LastfaelleGebildet(w);
+        if (std::find(cases.begin(), cases.end(), lf) != cases.end()) actions.push_back(w.einw);
     }
     return actions;
 }
@@ -550,9 +560,13 @@ void CLKData::UpdateEinwirkungen() {
         if (it != einwirkungen.end()) {
             it->lastfaelle = lastfallTexte[n];
         } else {
+            // A new action's load group is the person's to choose: none is
+            // taken for it (the first offered is the permanent one).
             einwirkungen.emplace_back();
             einwirkungen.back().einw = number;
             einwirkungen.back().lastfaelle = lastfallTexte[n];
+            einwirkungen.back().indexGruppe = -1;
+            einwirkungen.back().indexGruppeHHHH = -1;
         }
     }
     if (einwAusLastfaellen) {

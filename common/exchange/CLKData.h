@@ -156,6 +156,9 @@ public:
     // were last formed: UpdateEinwirkungen writes it when they are formed)
     // names the load case, in list order; empty when none does.
     std::vector<int> EinwirkungenGebildetMit(int lf) const;
+    // The load cases an action's list names, in its order ("1 , 2 " gives
+    // 1 and 2); a piece that is no whole number names none.
+    static std::vector<int> LastfaelleGebildet(const LK_EinwType& w);
     void UpdateEinwirkungen();
     BOOL CreateSimplifiedEinwirkungen();
 

@@ -50,10 +50,15 @@ bool CLKData::refuseFaultyInput(int& generated) {
     std::vector<std::string> problems;
     generated = 0;
     for (const LK_EinwType& w : einwirkungen) {
-        if (w.einw <= 0 || w.indexGruppeHHHH < 0) continue;
-        if (GetGeneratorGruppe(w.indexGruppe) < 0)
+        if (w.einw <= 0) continue;
+        // An action without its load group would be formed as whatever
+        // group comes first, or left out with its load cases.
+        if (w.indexGruppe < 0)
+            problems.push_back(FormatTextV(translate("Einwirkung %d: bitte ihre Lastgruppe wählen"), w.einw));
+        else if (GetGeneratorGruppe(w.indexGruppe) < 0)
             problems.push_back(FormatTextV(translate("Einwirkung %d: die Lastgruppe %d wird nicht angeboten"),
                                            w.einw, w.indexGruppe));
+        if (w.indexGruppeHHHH < 0) continue;
         generated += w.indexGruppe == 0 ? 1 : 2;
     }
     if (varNames.size() > varValues.size())

@@ -188,10 +188,8 @@ TEST_F(DialogStaysOnScreen, BerechnenWaitsForTheModulesDialog) {
     const std::string pos = made("ROVA", "B1", "modal.qvx");
     ASSERT_NO_FATAL_FAILURE(newLoadedRectangle(pos));
     goToTab(kRovaTabs, 1);
-    // The page asks whether the loads may go.
-    const auto asked = answerBoxes(VK_RETURN, 1);
-    clickControl(kRovaCharacteristic, true);
-    ASSERT_TRUE(PumpUntil([&] { return asked->size() == 1 && !ActiveOtherThan(frame()); }, kPatience));
+    clickControl(kRovaCharacteristic, true);  // no load yet: nothing asked
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
     goToTab(kRovaTabs, 3);
     CGridCtrl* loads = gridBelow(m_frame->MainDialog(), kRovaLoadGrid);
     ASSERT_NE(loads, nullptr);

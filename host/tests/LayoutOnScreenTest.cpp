@@ -264,15 +264,16 @@ struct Results {
     int tabs, resultsTab;
     int control;  // the tree, or the watertight module's text
     int heightPercent, widthPercent;
-    // The report's least width in the preview on the screen 1600 wide; it
-    // was about 290 pixels. The cross-section's dialog needs most of that
-    // screen, the others leave the preview more.
-    int reportAt1600;
+    // The report's least width in the preview on the screens 1280 and 1600
+    // wide; it was about 290 pixels at 1600. The cross-section's report was
+    // about 210 pixels wide at 1280 and 360 at 1600: its dialog took the
+    // room the others leave the preview.
+    int reportAt1280, reportAt1600;
 };
 const Results kResults[] = {
-    {"rova/plattenbalken.qvx", 22010, 5, 22152, 70, 20, 320},  // the cross-section's tree
-    {"lito/bodenplatte.qvx", 26000, 4, 26003, 70, 35, 450},    // the watertight results text
-    {"stov/treppenhaus.qvx", 25514, 4, 53034, 70, 20, 450},    // the stairs' tree
+    {"rova/plattenbalken.qvx", 22010, 5, 22152, 70, 20, 280, 450},  // the cross-section's tree
+    {"lito/bodenplatte.qvx", 26000, 4, 26003, 70, 35, 250, 450},    // the watertight results text
+    {"stov/treppenhaus.qvx", 25514, 4, 53034, 70, 20, 250, 450},    // the stairs' tree
 };
 
 // The first visible window below the parent (depth first) that is a T.
@@ -367,9 +368,8 @@ TEST_F(LayoutOnScreen, TheFrameUsesTheScreenAndTheResultsGrowWithIt) {
             << size << " report " << rectText(document) << " preview " << rectText(preview);
         EXPECT_GE(document.Width(), preview.Width() - 50) << size << " report " << rectText(document);
         EXPECT_GE(document.Height(), preview.Height() - 80) << size << " report " << rectText(document);
-        if (work.Width() >= 1600) {
-            EXPECT_GE(document.Width(), e.reportAt1600) << size << " report " << rectText(document);
-        }
+        EXPECT_GE(document.Width(), work.Width() >= 1600 ? e.reportAt1600 : e.reportAt1280)
+            << size << " report " << rectText(document);
         keep((size + "_" + name.substr(0, name.size() - 4) + "_results_grown.png").c_str());
         m_frame.reset();
     }

@@ -28,6 +28,7 @@
 #include "TempDir.h"
 #include "grid/CGridCellBase.h"
 #include "grid/CGridCtrl.h"
+#include "grid/CQVIGridCtrl.h"
 #include "screen/CPlausibilitaetDlg.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
@@ -81,6 +82,16 @@ std::string screenSize() {
 }
 
 QVDOMHANDLE child(QVDOMHANDLE e, const char* name) { return QVDOM_FindFirstChild(e, name); }
+
+// How long a step may take to reach the window on a busy machine (ms).
+constexpr int kPatience = 30000;
+
+// The in-place list of a grid while it is dropped open; null when none is.
+CComboBox* droppedList(CGridCtrl& grid) {
+    for (HWND h = ::GetWindow(grid.m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (auto* list = dynamic_cast<CComboBox*>(CWnd::FromHandle(h)); list && list->GetDroppedState()) return list;
+    return nullptr;
+}
 
 class LoadsOnScreen : public ModuleEditOnScreen {
 protected:
@@ -148,16 +159,99 @@ protected:
     std::string calc(const std::string& pos, int& status, const char* options = "") {
         return RunCommand("KOSTRA_DISPLAY= " + bin() + "/kostra calc " + options + "'" + pos + "'", &status);
     }
+    // An action chosen for a load case from the list dropped open in its
+    // cell of the load-case grid: the entry at that place, counted from the
+    // top, picked with the arrows and Return, the cell then left with
+    // Escape; or clicked with the pointer, the cell still being edited.
+    enum class Pick { Keys, Pointer };
+    void chooseAction(CGridCtrl& cases, int row, int entry, const char* chosen, Pick pick = Pick::Keys,
+                      bool scroll = true);
+    // The characteristic loads typed into the load grid, each a row of its
+    // own: load case, Vz and My.
+    struct Load {
+        const char *lf, *vz, *my;
+    };
+    void typeLoads(CGridCtrl& loads, const std::vector<Load>& rows);
+    // A value of the first collective record of the saved position.
+    static double storedCollective(const std::string& pos, const char* value);
+    // The entry of the list of collectives that shows the "Ed" combination
+    // of the formula; -1 without one.
+    static int collectiveEntry(CListBox& list, const std::string& formula) {
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.GetText(i).find(",Ed, = " + formula) != std::string::npos) return i;
+        return -1;
+    }
+    // "Einwirkungskomb. bilden" clicked and both its dialogs taken with
+    // Return, once each is on the screen; back when both have gone.
+    void formCombinations() {
+        const auto answered = answerBoxes(VK_RETURN, 2);
+        clickControl(kRovaFormCombinations, false);
+        ASSERT_TRUE(PumpUntil([&] { return answered->size() == 2u && !ActiveOtherThan(frame()); }, kPatience));
+        Pump(200);
+    }
+    // The entry of the list clicked, where it is seen.
+    void clickEntry(CListBox& list, int entry) {
+        ASSERT_NO_FATAL_FAILURE(scrollIntoView(&list));
+        CRect r;
+        list.GetItemRect(entry, &r);
+        clickAt(list.m_hWnd, r);
+    }
+    // The check of the first collective's design ("Bemessung") on the
+    // checks page; -1 without the page's grid.
+    int designTicked() {
+        auto* checks = dynamic_cast<CQVIGridCtrl*>(grid(kRovaChecksGrid));
+        return checks && checks->GetRowCount() > 1 ? checks->GetCheck(1, kRovaDesignCheck) : -1;
+    }
 };
 
-// How long a step may take to reach the window on a busy machine (ms).
-constexpr int kPatience = 30000;
+void LoadsOnScreen::chooseAction(CGridCtrl& cases, int row, int entry, const char* chosen, Pick pick, bool scroll) {
+    SCOPED_TRACE(chosen);
+    CRect cell;
+    ASSERT_TRUE(cases.GetCellBounds(row, 2, &cell));
+    if (scroll) ASSERT_NO_FATAL_FAILURE(scrollIntoView(&cases, cell));
+    auto focused = [&] { return cases.GetFocusCell().row == row && cases.GetFocusCell().column == 2; };
+    clickAt(cases.m_hWnd, cell);
+    if (!PumpUntil(focused, 2000)) clickAt(cases.m_hWnd, cell);
+    ASSERT_TRUE(PumpUntil(focused, kPatience));
+    win::gtk::SimulateKey(frame(), VK_F2);
+    ASSERT_TRUE(PumpUntil([&] { return droppedList(cases) != nullptr; }, kPatience));
+    if (pick == Pick::Pointer) {
+        // Every entry is in view from the first: the list is as tall as
+        // its few entries.
+        CComboBox* list = droppedList(cases);
+        CRect dropped;
+        list->GetDroppedControlRect(&dropped);
+        const int item = list->GetItemHeight(0);
+        ASSERT_TRUE(win::gtk::PointerClick(POINT{dropped.left + 12, dropped.top + 1 + entry * item + item / 2}));
+    } else {
+        for (int i = 0; i < 6; ++i) win::gtk::SimulateKey(frame(), VK_UP);
+        for (int i = 0; i < entry; ++i) win::gtk::SimulateKey(frame(), VK_DOWN);
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return cases.GetTextAt(row, 2).rfind(chosen, 0) == 0; }, kPatience))
+        << cases.GetTextAt(row, 2);
+    if (pick == Pick::Pointer) return;
+    win::gtk::SimulateKey(frame(), VK_ESCAPE);
+    Pump(200);
+}
 
-// The in-place list of a grid while it is dropped open; null when none is.
-CComboBox* droppedList(CGridCtrl& grid) {
-    for (HWND h = ::GetWindow(grid.m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
-        if (auto* list = dynamic_cast<CComboBox*>(CWnd::FromHandle(h)); list && list->GetDroppedState()) return list;
-    return nullptr;
+void LoadsOnScreen::typeLoads(CGridCtrl& loads, const std::vector<Load>& rows) {
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+        SCOPED_TRACE(r);
+        const Load& row = rows[static_cast<std::size_t>(r - 1)];
+        typeInto(loads, r, 6, row.vz);
+        ASSERT_TRUE(PumpUntil([&] { return loads.GetRowCount() == r + 2; }, kPatience)) << loads.GetRowCount();
+        typeInto(loads, r, 1, row.lf);
+        typeInto(loads, r, 8, row.my);
+    }
+}
+
+double LoadsOnScreen::storedCollective(const std::string& pos, const char* value) {
+    QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    const double v =
+        QVDOM_GetDouble(child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten"), value);
+    QVDOM_CloseDoc(doc);
+    return v;
 }
 
 // The design record of the design check ("Bemessung", kind 3) of
@@ -262,15 +356,13 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     open(pos);
     typeRectangle();
     clickTab(tabs(kRovaTabs), 1);
-    // The page asks whether the loads may go (there are none yet): the box is
-    // answered once the screen shows it, and the next step waits until it has
-    // gone. A watcher for more boxes than come would still be waiting when the
-    // refusal's list comes up and could answer it before it was read.
-    const auto question = AnswerBoxes(frame(), VK_RETURN, 1);
+    // Without loads nothing would be lost: the kind changes unasked (it
+    // asked whether the loads might go).
+    win::test::ResetMessageBoxes();
     clickControl(kRovaCharacteristic, true);
-    ASSERT_TRUE(PumpUntil([&] { return question->size() == 1u && !ActiveOtherThan(frame()); }, kPatience));
-    ASSERT_FALSE(boxTexts().empty());
-    EXPECT_EQ(boxTexts().back(), "Achtung: Wenn Sie die Art der Schnittgrößen ändern werden alle Lastdaten gelöscht!");
+    Pump(300);
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
     clickTab(tabs(kRovaTabs), 3);
     // The clicks and keys reach the window through the X server, on a busy
     // machine late: each step waits for what it brings, never for a time.
@@ -493,7 +585,6 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     typeInto(*section, 0, 1, "30.5");
     typeInto(*section, 1, 1, "60");
     clickTab(tabs(kRovaTabs), 1);
-    answerEveryBox();
     clickControl(kRovaCharacteristic, true);
     clickTab(tabs(kRovaTabs), 3);
     CGridCtrl* loads = grid(kRovaLoadGrid);
@@ -501,41 +592,10 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     ASSERT_NE(loads, nullptr);
     ASSERT_NE(cases, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
-    // Three loads, each in a load case of its own (a new row starts in the
-    // last load case).
-    const struct {
-        const char *lf, *vz, *my;
-    } rows[] = {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}};
-    for (int r = 1; r <= 3; ++r) {
-        SCOPED_TRACE(r);
-        const auto& row = rows[r - 1];
-        typeInto(*loads, r, 6, row.vz);
-        ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == r + 2; }, kPatience)) << loads->GetRowCount();
-        typeInto(*loads, r, 1, row.lf);
-        typeInto(*loads, r, 8, row.my);
-    }
+    // Three loads, each in a load case of its own.
+    ASSERT_NO_FATAL_FAILURE(typeLoads(*loads, {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}}));
     ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 4; }, kPatience)) << cases->GetRowCount();
-    // An action chosen from the list dropped open in the load case's cell:
-    // the entry at that place, counted from the top.
-    auto choose = [&](int row, int entry, const char* chosen) {
-        SCOPED_TRACE(chosen);
-        CRect cell;
-        ASSERT_TRUE(cases->GetCellBounds(row, 2, &cell));
-        ASSERT_NO_FATAL_FAILURE(scrollIntoView(cases, cell));
-        auto focused = [&] { return cases->GetFocusCell().row == row && cases->GetFocusCell().column == 2; };
-        clickAt(cases->m_hWnd, cell);
-        if (!PumpUntil(focused, 2000)) clickAt(cases->m_hWnd, cell);
-        ASSERT_TRUE(PumpUntil(focused, kPatience));
-        win::gtk::SimulateKey(frame(), VK_F2);
-        ASSERT_TRUE(PumpUntil([&] { return droppedList(*cases) != nullptr; }, kPatience));
-        for (int i = 0; i < 6; ++i) win::gtk::SimulateKey(frame(), VK_UP);
-        for (int i = 0; i < entry; ++i) win::gtk::SimulateKey(frame(), VK_DOWN);
-        win::gtk::SimulateKey(frame(), VK_RETURN);
-        EXPECT_TRUE(PumpUntil([&] { return cases->GetTextAt(row, 2).rfind(chosen, 0) == 0; }, kPatience))
-            << cases->GetTextAt(row, 2);
-        win::gtk::SimulateKey(frame(), VK_ESCAPE);
-        Pump(200);
-    };
+    auto choose = [&](int row, int entry, const char* chosen) { chooseAction(*cases, row, entry, chosen); };
     choose(1, 0, "1: Ständige Einwirkungen");
     choose(2, 0, "1: Ständige Einwirkungen");
     choose(3, 1, "2: Veränderliche Einwirkungen");
@@ -547,11 +607,7 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return list->GetCount() > 0 && !ActiveOtherThan(frame()); }, kPatience));
-    auto entryOf = [&](const std::string& formula) {
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (list->GetText(i).find(",Ed, = " + formula) != std::string::npos) return i;
-        return -1;
-    };
+    auto entryOf = [&](const std::string& formula) { return collectiveEntry(*list, formula); };
     const int chosen = entryOf("1.35*(1+2)+1.5*(3)");
     ASSERT_GE(chosen, 0);
     ASSERT_NO_FATAL_FAILURE(scrollIntoView(list));
@@ -573,13 +629,7 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
     EXPECT_EQ(outcomeRow(), pos + ": gerechnet");
-    auto collective = [&](const char* value) {
-        QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
-        const double v = QVDOM_GetDouble(
-            child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten"), value);
-        QVDOM_CloseDoc(doc);
-        return v;
-    };
+    auto collective = [&](const char* value) { return storedCollective(pos, value); };
     EXPECT_NEAR(collective("Vz"), 367.5, 1e-9);
     EXPECT_NEAR(collective("My"), 477.0, 1e-9);
 
@@ -649,6 +699,263 @@ TEST_F(LoadsOnScreen, ACollectiveFollowsTheActionsOfItsLoadCases) {
               std::string::npos)
         << out;
     EXPECT_EQ(ReadFileBytes(pos), before);
+}
+
+// Four characteristic loads on a rectangle 30.5 x 60: LF1 (Vz 150, My 200)
+// and LF2 (Vz 100, My 120) in "1: Ständige Einwirkungen", LF3 (Vz 20, My 30)
+// and LF4 (Vz 40, My 60) in "2: Veränderliche Einwirkungen"; the collective
+// "1.35*(1+2)+1.5*(3+4)" chosen, designed and calculated: VEd = 1.35 x 250
+// + 1.5 x 60 = 427.5 kN, MEd = 1.35 x 320 + 1.5 x 90 = 567 kNm (DIN
+// 1055-100 (14), gamma_G 1.35, gamma_Q 1.5). Forming the combinations again
+// keeps the collective chosen and its design ticked (both were dropped). LF4
+// given action 1: the list follows at the pick, while the cell is still
+// being edited (it showed the old formulas until the cell was left); and
+// back. LF4's only load deleted with "Last löschen": the line no longer says
+// the position is calculated, the collective becomes "1.35*(1+2)+1.5*(3)"
+// and action 2 lists LF3 alone, in the list, the file and the report: VEd =
+// 1.35 x 250 + 1.5 x 20 = 367.5 kN, MEd = 1.35 x 320 + 1.5 x 30 = 477 kNm
+// (the list, the report and the saved action kept load case 4).
+TEST_F(LoadsOnScreen, ADeletedLoadCaseLeavesTheActionsAndTheCollectives) {
+    const std::string pos = made("ROVA", "B1", "lastfall.qvx");
+    open(pos);
+    clickTab(tabs(kRovaTabs), 2);
+    CGridCtrl* section = grid(kRovaSectionGrid);
+    ASSERT_NE(section, nullptr);
+    typeInto(*section, 0, 1, "30.5");
+    typeInto(*section, 1, 1, "60");
+    clickTab(tabs(kRovaTabs), 1);
+    clickControl(kRovaCharacteristic, true);
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    CGridCtrl* cases = grid(kRovaLoadCaseGrid);
+    auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
+    ASSERT_TRUE(loads && cases && list);
+    ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
+    ASSERT_NO_FATAL_FAILURE(
+        typeLoads(*loads, {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}, {"4", "40", "60"}}));
+    ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 5; }, kPatience)) << cases->GetRowCount();
+    const char* const permanent = "1: Ständige Einwirkungen";
+    const char* const imposed = "2: Veränderliche Einwirkungen";
+    for (int row : {1, 2}) chooseAction(*cases, row, 0, permanent);
+    for (int row : {3, 4}) chooseAction(*cases, row, 1, imposed);
+    ASSERT_NO_FATAL_FAILURE(formCombinations());
+    auto entryOf = [&](const std::string& formula) { return collectiveEntry(*list, formula); };
+    const std::string before = "1.35*(1+2)+1.5*(3+4)";
+    const int chosen = entryOf(before);
+    ASSERT_GE(chosen, 0);
+    ASSERT_NO_FATAL_FAILURE(clickEntry(*list, chosen));
+    ASSERT_TRUE(PumpUntil([&] { return list->GetSel(chosen) > 0; }, kPatience));
+    clickTab(tabs(kRovaTabs), 4);
+    CGridCtrl* checks = grid(kRovaChecksGrid);
+    ASSERT_NE(checks, nullptr);
+    CRect box;
+    ASSERT_TRUE(checks->GetCellBounds(1, kRovaDesignCheck, &box));
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(checks, box));
+    clickAt(checks->m_hWnd, box);
+    ASSERT_TRUE(PumpUntil([&] { return designTicked() == 1; }, kPatience));
+    auto calculated = [&](double vz, double my) {
+        win::test::ResetMessageBoxes();
+        fs::remove(m_opened);
+        press(CEditFrame::kCalculate);
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
+        EXPECT_EQ(outcomeRow(), pos + ": gerechnet");
+        EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+        EXPECT_NEAR(storedCollective(pos, "Vz"), vz, 1e-9);
+        EXPECT_NEAR(storedCollective(pos, "My"), my, 1e-9);
+        EXPECT_EQ(storedCollective(pos, "Nach_BEM"), 1.0);
+    };
+    ASSERT_NO_FATAL_FAILURE(calculated(427.5, 567.0));
+
+    // Formed again: still chosen, still designed.
+    clickTab(tabs(kRovaTabs), 3);
+    ASSERT_NO_FATAL_FAILURE(formCombinations());
+    EXPECT_EQ(entryOf(before), chosen);
+    EXPECT_GT(list->GetSel(chosen), 0);
+    clickTab(tabs(kRovaTabs), 4);
+    EXPECT_EQ(designTicked(), 1);
+    keepSized("rova_checks_kept_when_formed_again");
+
+    // LF4 clicked into action 1: the list shows it before the cell is left.
+    clickTab(tabs(kRovaTabs), 3);
+    chooseAction(*cases, 4, 0, permanent, Pick::Pointer);
+    EXPECT_TRUE(cases->IsCellEditing(4, 2));
+    EXPECT_TRUE(PumpUntil([&] { return entryOf("1.35*(1+2+4)+1.5*(3)") == chosen; }, 3000))
+        << list->GetText(chosen);
+    EXPECT_TRUE(cases->IsCellEditing(4, 2));
+    EXPECT_GT(list->GetSel(chosen), 0);
+    keepSized("rova_collective_follows_the_pick");
+    win::gtk::SimulateKey(frame(), VK_ESCAPE);
+    Pump(200);
+    // Back in action 2: the input is the one calculated.
+    chooseAction(*cases, 4, 1, imposed);
+    ASSERT_TRUE(PumpUntil([&] { return entryOf(before) == chosen; }, kPatience)) << list->GetText(chosen);
+    win::test::ResetMessageBoxes();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->StatusLine().empty(); }, kPatience));
+    EXPECT_EQ(outcomeRow(), pos + ": aktuell, nicht neu gerechnet");
+
+    // LF4's load deleted.
+    ASSERT_NO_FATAL_FAILURE(chooseInRowMenu(*loads, 4, 3, "Last löschen"));
+    ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == 5; }, kPatience)) << loads->GetRowCount();
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->StatusLine().empty(); }, kPatience)) << m_frame->StatusLine();
+    EXPECT_EQ(cases->GetRowCount(), 4);
+    const std::string after = "1.35*(1+2)+1.5*(3)";
+    EXPECT_EQ(entryOf(after), chosen) << list->GetText(chosen);
+    EXPECT_GT(list->GetSel(chosen), 0);
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const std::string formula = list->GetText(i).substr(list->GetText(i).find(" = "));
+        EXPECT_EQ(formula.find("+4"), std::string::npos) << formula;
+        EXPECT_EQ(formula.find("(4"), std::string::npos) << formula;
+    }
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(list));
+    keepSized("rova_load_case_deleted");
+    ASSERT_NO_FATAL_FAILURE(calculated(367.5, 477.0));
+    {
+        QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        const QVDOMHANDLE input = child(QVDOM_GetRootElement(doc), "input");
+        EXPECT_EQ(QVDOM_GetString(child(child(input, "Belastung"), "RovaLastdaten"), "Lasttext"), after);
+        const QVDOMHANDLE lk = child(input, "lastUeberlagerung");
+        int lastfaelle = 0;
+        for (QVDOMHANDLE l = child(child(lk, "lastfaelle"), "lastfall"); l; l = QVDOM_FindNextChild(l, "lastfall"))
+            ++lastfaelle;
+        EXPECT_EQ(lastfaelle, 3);
+        for (QVDOMHANDLE e = child(child(lk, "einwirkungen"), "einwirkung"); e;
+             e = QVDOM_FindNextChild(e, "einwirkung"))
+            EXPECT_EQ(QVDOM_GetString(e, "lastfaelle"), QVDOM_GetInt(e, "einw") == 1 ? "1 , 2 " : "3 ");
+        QVDOM_CloseDoc(doc);
+    }
+    const std::string report = ReadFileBytes(m_dir.file("lastfall.rtf"));
+    EXPECT_NE(report.find(after), std::string::npos);
+    EXPECT_EQ(report.find("3+4"), std::string::npos);
+    EXPECT_NE(report.find("367.5"), std::string::npos);
+}
+
+// While no action is defined the load-case grid offers the three the
+// simplified rules form, and no other number: "4: neue Einwirkung" was
+// offered, forming then said "vereinfachte Kombinationsregeln können nicht
+// generiert werden, da EinwirkungsNr. > 3 vorhanden" and formed the
+// combinations anyway with every action permanent. Once actions are
+// defined, a new one is offered; forming shows it without a load group
+// (it was "Ständige Einwirkungen"), OK refuses naming it and the dialog
+// stays; Abbrechen leaves the collectives as they were.
+TEST_F(LoadsOnScreen, ANewActionsLoadGroupIsChosenNotAssumed) {
+    const std::string pos = made("ROVA", "B1", "neue_einwirkung.qvx");
+    open(pos);
+    typeRectangle();
+    clickTab(tabs(kRovaTabs), 1);
+    clickControl(kRovaCharacteristic, true);
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    auto* cases = dynamic_cast<CQVIGridCtrl*>(grid(kRovaLoadCaseGrid));
+    auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
+    ASSERT_TRUE(loads && cases && list);
+    ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
+    ASSERT_NO_FATAL_FAILURE(typeLoads(*loads, {{"1", "150", "200"}, {"2", "20", "30"}}));
+    ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 3; }, kPatience)) << cases->GetRowCount();
+    std::vector<std::string> offered;
+    cases->GetComboItems(2, 2, offered);
+    ASSERT_EQ(offered.size(), 3u);
+    for (const std::string& o : offered) EXPECT_EQ(o.find("neue Einwirkung"), std::string::npos) << o;
+    chooseAction(*cases, 1, 0, "1: Ständige Einwirkungen");
+    chooseAction(*cases, 2, 1, "2: Veränderliche Einwirkungen");
+    win::test::ResetMessageBoxes();
+    ASSERT_NO_FATAL_FAILURE(formCombinations());
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+    ASSERT_GE(collectiveEntry(*list, "1.35*(1)+1.5*(2)"), 0);
+    std::vector<std::string> formed;
+    for (int i = 0; i < list->GetCount(); ++i) formed.push_back(list->GetText(i));
+
+    // A third load, in a load case of a new action.
+    typeInto(*loads, 3, 6, "40");
+    ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == 5; }, kPatience)) << loads->GetRowCount();
+    typeInto(*loads, 3, 1, "3");
+    ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 4; }, kPatience)) << cases->GetRowCount();
+    cases->GetComboItems(3, 2, offered);
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.back(), "3: neue Einwirkung");
+    chooseAction(*cases, 3, static_cast<int>(offered.size()) - 1, "3: neue Einwirkung");
+
+    // Forming: the actions taken as they are; in "Einwirkungen definieren"
+    // action 3 has no load group; OK refused, the dialog stays, Abbrechen.
+    constexpr int kActionGrid = 25058, kGroupColumn = 3;
+    const std::string defining = "Einwirkungen definieren";
+    auto titled = [this](const std::string& title) {
+        const HWND active = ActiveOtherThan(frame());
+        return active && win::gtk::IsDrawn(active) && CWnd::FromHandle(active)->GetWindowText() == title;
+    };
+    auto group = std::make_shared<std::string>("(not seen)");
+    auto dialog = std::make_shared<HWND>(nullptr);
+    auto done = std::make_shared<bool>(false);
+    win::test::ResetMessageBoxes();
+    WhenReady(frame(), [titled] { return titled("Einwirkungskombinationen"); },
+              [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
+    WhenReady(
+        frame(), [titled, defining] { return titled(defining); },
+        [this, group, dialog, done, titled, defining] {
+            *dialog = ActiveOtherThan(frame());
+            if (CGridCtrl* actions = gridBelow(CWnd::FromHandle(*dialog), kActionGrid))
+                for (int row = 1; row < actions->GetRowCount(); ++row)
+                    if (actions->GetTextAt(row, 1) == "3") *group = actions->GetTextAt(row, kGroupColumn);
+            KeepPicture(Screenshot(*dialog), "rova_new_action_without_group_" + screenSize() + ".png");
+            win::gtk::SimulateKey(*dialog, VK_RETURN);
+            // The refusal over the dialog, read and closed; then the dialog cancelled.
+            WhenReady(
+                frame(),
+                [this, dialog] {
+                    const HWND active = ActiveOtherThan(frame());
+                    return active && active != *dialog && win::gtk::IsDrawn(active);
+                },
+                [this, dialog, done, titled, defining] {
+                    win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN);
+                    WhenReady(frame(), [titled, defining] { return titled(defining); },
+                              [dialog, done] {
+                                  win::gtk::SimulateKey(*dialog, VK_ESCAPE);
+                                  *done = true;
+                              });
+                });
+        });
+    clickControl(kRovaFormCombinations, false);
+    ASSERT_TRUE(PumpUntil([&] { return *done && !ActiveOtherThan(frame()); }, kPatience));
+    EXPECT_EQ(*group, "");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Die Lastkombinationen können nicht generiert werden:\n"
+                                                   "Einwirkung 3: bitte ihre Lastgruppe wählen"});
+    std::vector<std::string> shown;
+    for (int i = 0; i < list->GetCount(); ++i) shown.push_back(list->GetText(i));
+    EXPECT_EQ(shown, formed);
+}
+
+// The kind of internal forces changed on a position with a load: Return
+// answers the question with Abbrechen (it took OK and emptied the loads),
+// the kind and the load stay, on the page and in the file.
+TEST_F(LoadsOnScreen, TheKindOfForcesQuestionKeepsTheLoadsOnReturn) {
+    const std::string pos = made("ROVA", "B1", "art.qvx");
+    open(pos);
+    typeRectangle();
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    ASSERT_NE(loads, nullptr);
+    typeInto(*loads, 1, 8, "150");
+    ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == 3; }, kPatience)) << loads->GetRowCount();
+    clickTab(tabs(kRovaTabs), 1);
+    win::test::ResetMessageBoxes();
+    const auto answered = answerBoxes(VK_RETURN, 1);
+    clickControl(kRovaCharacteristic, true);
+    ASSERT_TRUE(PumpUntil([&] { return answered->size() == 1u && !ActiveOtherThan(frame()); }, kPatience));
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog().front().text,
+              "Achtung: Wenn Sie die Art der Schnittgrößen ändern werden alle Lastdaten gelöscht!");
+    EXPECT_EQ(win::test::MessageBoxLog().front().answer, IDCANCEL);
+    Pump(200);
+    keepSized("rova_kind_of_forces_kept");
+    clickTab(tabs(kRovaTabs), 3);
+    EXPECT_EQ(loads->GetRowCount(), 3);
+    EXPECT_EQ(loads->GetTextAt(1, 8).rfind("150", 0), 0u) << loads->GetTextAt(1, 8);
+    press(CEditFrame::kSave);
+    QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE input = child(QVDOM_GetRootElement(doc), "input");
+    EXPECT_EQ(QVDOM_GetInt(child(input, "system"), "Belastungsart"), 1);
+    EXPECT_EQ(QVDOM_GetDouble(child(child(input, "Belastung"), "GridLastdaten"), "My"), 150.0);
+    QVDOM_CloseDoc(doc);
 }
 
 // A value a load grid refuses names its field as the page labels it (it
@@ -896,6 +1203,36 @@ bool inView(CWnd* window, host::CDialogViewport& part, std::string& where) {
     return r.left >= seen.left && r.right <= seen.right && r.top >= seen.top && r.bottom <= seen.bottom;
 }
 
+// The texts of the sketch shown in the view that read one of the numbers,
+// each checked to lie in the view and to be crossed by no line of the
+// sketch; how many there are.
+int numbersClearOfLines(CQuorvis2D& sketch, const std::vector<std::string>& numbers) {
+    const std::string size = screenSize();
+    const draw::Recording shown = sketch.GetControl()->Render();
+    const CSize pixels = sketch.GetControl()->PixelSize();
+    int found = 0;
+    for (const draw::Primitive& p : shown.Items()) {
+        const auto* text = std::get_if<draw::Text>(&p);
+        if (!text || std::find(numbers.begin(), numbers.end(), text->text) == numbers.end()) continue;
+        ++found;
+        SCOPED_TRACE(text->text);
+        const std::vector<draw::Point> box = draw::TextCorners(*text);
+        for (const draw::Point& c : box) {
+            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= pixels.cx && c.y <= pixels.cy)
+                << size << " corner " << c.x << "," << c.y << " in " << pixels.cx << "x" << pixels.cy;
+        }
+        for (const draw::Primitive& q : shown.Items()) {
+            const auto* line = std::get_if<draw::Polyline>(&q);
+            for (std::size_t i = 1; line && i < line->points.size(); ++i) {
+                EXPECT_FALSE(segmentCrossesBox(line->points[i - 1], line->points[i], box))
+                    << size << " line " << line->points[i - 1].x << "," << line->points[i - 1].y << " to "
+                    << line->points[i].x << "," << line->points[i].y;
+            }
+        }
+    }
+    return found;
+}
+
 // A text's width in a window's font.
 int textWidth(CWnd* window, const std::string& text) {
     CClientDC dc(window);
@@ -923,36 +1260,13 @@ TEST_F(LoadsOnScreen, TheSketchTheLoadsAndTheResultsButtonAreLegible) {
     {
         CQuorvis2D* sketch = visibleSketch(m_frame->Preview());
         ASSERT_NE(sketch, nullptr);
-        const draw::Recording shown = sketch->GetControl()->Render();
-        const CSize pixels = sketch->GetControl()->PixelSize();
-        int numbers = 0;
-        for (const draw::Primitive& p : shown.Items()) {
-            const auto* text = std::get_if<draw::Text>(&p);
-            if (!text || (text->text != "30.00" && text->text != "60.00")) continue;
-            ++numbers;
-            SCOPED_TRACE(text->text);
-            const std::vector<draw::Point> box = draw::TextCorners(*text);
-            for (const draw::Point& c : box) {
-                EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= pixels.cx && c.y <= pixels.cy)
-                    << size << " corner " << c.x << "," << c.y << " in " << pixels.cx << "x" << pixels.cy;
-            }
-            for (const draw::Primitive& q : shown.Items()) {
-                const auto* line = std::get_if<draw::Polyline>(&q);
-                for (std::size_t i = 1; line && i < line->points.size(); ++i) {
-                    EXPECT_FALSE(segmentCrossesBox(line->points[i - 1], line->points[i], box))
-                        << size << " line " << line->points[i - 1].x << "," << line->points[i - 1].y << " to "
-                        << line->points[i].x << "," << line->points[i].y;
-                }
-            }
-        }
-        EXPECT_EQ(numbers, 2) << size;
+        EXPECT_EQ(numbersClearOfLines(*sketch, {"30.00", "60.00"}), 2) << size;
         keepSized("rova_rectangle_dimensions");
     }
 
     // Characteristic loads in three load cases, two permanent and one
     // imposed, and the collectives formed.
     clickTab(tabs(kRovaTabs), 1);
-    answerEveryBox();
     clickControl(kRovaCharacteristic, true);
     ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
     clickTab(tabs(kRovaTabs), 3);
@@ -969,36 +1283,12 @@ TEST_F(LoadsOnScreen, TheSketchTheLoadsAndTheResultsButtonAreLegible) {
         ASSERT_NE(control, nullptr) << id;
         EXPECT_TRUE(inView(control, part, where)) << size << " " << id << " at " << where;
     }
-    const struct {
-        const char *lf, *vz, *my;
-    } rows[] = {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}};
-    for (int r = 1; r <= 3; ++r) {
-        SCOPED_TRACE(r);
-        typeInto(*loads, r, 6, rows[r - 1].vz);
-        ASSERT_TRUE(PumpUntil([&] { return loads->GetRowCount() == r + 2; }, kPatience)) << loads->GetRowCount();
-        typeInto(*loads, r, 1, rows[r - 1].lf);
-        typeInto(*loads, r, 8, rows[r - 1].my);
-    }
+    ASSERT_NO_FATAL_FAILURE(typeLoads(*loads, {{"1", "150", "200"}, {"2", "100", "120"}, {"3", "20", "30"}}));
     ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 4; }, kPatience)) << cases->GetRowCount();
     // Each action chosen from the list dropped open in its cell, clicked
     // where it stands: no scrolling.
     auto choose = [&](int row, int entry, const char* chosen) {
-        SCOPED_TRACE(chosen);
-        CRect cell;
-        ASSERT_TRUE(cases->GetCellBounds(row, 2, &cell));
-        auto focused = [&] { return cases->GetFocusCell().row == row && cases->GetFocusCell().column == 2; };
-        clickAt(cases->m_hWnd, cell);
-        if (!PumpUntil(focused, 2000)) clickAt(cases->m_hWnd, cell);
-        ASSERT_TRUE(PumpUntil(focused, kPatience));
-        win::gtk::SimulateKey(frame(), VK_F2);
-        ASSERT_TRUE(PumpUntil([&] { return droppedList(*cases) != nullptr; }, kPatience));
-        for (int i = 0; i < 6; ++i) win::gtk::SimulateKey(frame(), VK_UP);
-        for (int i = 0; i < entry; ++i) win::gtk::SimulateKey(frame(), VK_DOWN);
-        win::gtk::SimulateKey(frame(), VK_RETURN);
-        EXPECT_TRUE(PumpUntil([&] { return cases->GetTextAt(row, 2).rfind(chosen, 0) == 0; }, kPatience))
-            << cases->GetTextAt(row, 2);
-        win::gtk::SimulateKey(frame(), VK_ESCAPE);
-        Pump(200);
+        chooseAction(*cases, row, entry, chosen, Pick::Keys, false);
     };
     choose(1, 0, "1: Ständige Einwirkungen");
     choose(2, 0, "1: Ständige Einwirkungen");
@@ -1060,4 +1350,56 @@ TEST_F(LoadsOnScreen, TheSketchTheLoadsAndTheResultsButtonAreLegible) {
         EXPECT_TRUE(inView(control, part, where)) << size << " " << id << " at " << where;
     }
     keepSized("rova_results_in_view");
+}
+
+// The examples as a person opens them, on both screens: the T-beam's
+// dimension numbers (its web's 50.00, its flanges' 35.00 and 20.00) stand
+// in the sketch clear of every line (its own line struck 50.00 and 35.00
+// through); the plate's texts under its kinds (what the design starts
+// from, "Netz bemessen", the order of its layers) are read whole, one under
+// the other, in view: the layers' order was cut off below its third line.
+TEST_F(LoadsOnScreen, TheTBeamsNumbersAndThePlatesTextsAreLegible) {
+    const std::string size = screenSize();
+    open(copyOf("rova/plattenbalken.qvx"));
+    Pump(300);
+    {
+        CQuorvis2D* sketch = visibleSketch(m_frame->Preview());
+        ASSERT_NE(sketch, nullptr);
+        EXPECT_EQ(numbersClearOfLines(*sketch, {"50.00", "35.00", "20.00", "30.00"}), 6) << size;
+        keepSized("rova_tbeam_dimensions");
+    }
+    m_frame.reset();
+
+    open(copyOf("rova/platte.qvx"));
+    clickTab(tabs(kRovaTabs), 2);
+    Pump(300);
+    host::CDialogViewport& part = m_frame->DialogArea();
+    constexpr int kStartText = 22263, kMeshDesigned = 22264, kLayerOrder = 22265;
+    CRect above;
+    for (int id : {kStartText, kMeshDesigned, kLayerOrder}) {
+        SCOPED_TRACE(id);
+        CWnd* control = findBelow(m_frame->MainDialog(), id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->IsWindowVisible());
+        std::string where;
+        EXPECT_TRUE(inView(control, part, where)) << size << " at " << where;
+        const std::string text = control->GetWindowText();
+        ASSERT_FALSE(text.empty());
+        // The room its text takes wrapped at its width (beside the check
+        // box's own box).
+        CRect r;
+        control->GetWindowRect(&r);
+        const int box = id == kMeshDesigned ? ::GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+        CRect needed(0, 0, r.Width() - box, 0);
+        {
+            CClientDC dc(control);
+            CFont* old = dc.SelectObject(control->GetFont());
+            dc.DrawText(text, &needed, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+            dc.SelectObject(old);
+        }
+        EXPECT_LE(needed.Height(), r.Height()) << size << " " << text;
+        EXPECT_GE(r.top, above.bottom) << size;
+        above = r;
+    }
+    keepSized("rova_plate_system_texts");
 }

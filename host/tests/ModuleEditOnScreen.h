@@ -100,6 +100,18 @@ protected:
         control->GetItemRect(tab, &item);
         clickAt(control->m_hWnd, item);
     }
+    // An item of a cell's row menu chosen as a person chooses it: a right
+    // click on the cell, then a click on the item the screen shows.
+    void chooseInRowMenu(CGridCtrl& grid, int row, int column, const char* item) {
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell));
+        const RECT at = kostra::screen::InTopLevel(grid.m_hWnd, cell);
+        const int scale = win::gtk::ScreenScale();
+        win::gtk::ChooseInNextMenu(item);
+        ASSERT_TRUE(
+            win::gtk::SimulateRightClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
+        kostra::screen::Pump(600);
+    }
     // The tab control with the id below the main dialog; null without one.
     CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
     // The tab of the main dialog's tab control (by its id) clicked, where it is not shown yet.

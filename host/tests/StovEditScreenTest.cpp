@@ -85,18 +85,6 @@ class StovEditOnScreen : public ModuleEditOnScreen {
 protected:
     CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
     void clickTab(int tab) { ModuleEditOnScreen::clickTab(tabs(), tab); }
-    // An item of a cell's row menu chosen as a person chooses it: a right
-    // click on the cell, then a click on the item the screen shows.
-    void chooseInRowMenu(CGridCtrl& grid, int row, int column, const char* item) {
-        CRect cell;
-        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell));
-        const RECT at = InTopLevel(grid.m_hWnd, cell);
-        const int scale = win::gtk::ScreenScale();
-        win::gtk::ChooseInNextMenu(item);
-        ASSERT_TRUE(
-            win::gtk::SimulateRightClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
-        Pump(600);
-    }
 };
 
 }  // namespace

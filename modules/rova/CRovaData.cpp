@@ -37,3 +37,21 @@ int CRovaData::ParseCollectiveFormula(const std::string& formula, double* factor
     showMessages(*this);
     return count;
 }
+
+void CRovaData::KeepCollectivesFormedAgain() {
+    std::vector<RovaLasten> before = std::move(rec.ein.m_RovaLastdaten);
+    rec.ein.m_RovaLastdaten.clear();
+    rec.view.m_nAktKollektiv = -1;
+    ListCombinations();
+    // The same combination is the same formula of the same kind: the
+    // collective keeps its checks at the combination's new place.
+    for (RovaLasten& k : before)
+        for (std::size_t i = 0; i < rec.ein.m_Formel.size(); ++i)
+            if (!rec.ein.m_Aktiv[i] && rec.ein.m_Formel[i] == k.Lasttext && rec.ein.m_Typ[i] == k.Gruppe + 1) {
+                rec.ein.m_Aktiv[i] = 1;
+                k.Nummer = static_cast<int>(i);
+                rec.ein.m_RovaLastdaten.push_back(std::move(k));
+                break;
+            }
+    FormCollectives();
+}

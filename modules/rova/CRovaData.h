@@ -27,6 +27,10 @@ public:
     // read.
     void WriteData(QVDOMHANDLE doc) override;
     int AddCollective(int index);
+    // After the combinations were formed again: they are listed anew, and a
+    // collective whose combination (its formula, of its kind) is among them
+    // stays chosen there with its checks; the others go. None is current.
+    void KeepCollectivesFormedAgain();
     int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
     // The 2D sketch: outline, reinforcement, dimensions and caption in the
     // preview's 2D view (RovaDrawSketch2D). It rewrites the outline points

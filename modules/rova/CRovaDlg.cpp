@@ -20,13 +20,16 @@ std::string T(std::string_view german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlg", german);
 }
 
+// As wide as the other modules' dialogs: beside it the preview has the room
+// they leave it (at 688 units it had a sixth of a screen 1280 wide). The
+// pages lay out in it; their grids scroll sideways where they must.
 void registerTemplate() {
     if (win::FindDialogTemplate(CRovaDlg::kTemplate)) return;
-    win::DialogBuilder::Page(688, 167)
+    win::DialogBuilder::Page(520, 167)
         .Controls({
             win::Control("", CRovaDlg::kTabCtrl, "SysTabControl32", WS_TABSTOP, 7, 6, 434, 129),
-            win::LText("", CRovaDlg::kPageArea, 7, 20, 482, 130),
-            win::PushButton("Lastübernahme", CRovaDlg::kValueTakeover, 601, 4, 80, 12),
+            win::LText("", CRovaDlg::kPageArea, 7, 20, 506, 130),
+            win::PushButton("Lastübernahme", CRovaDlg::kValueTakeover, 433, 4, 80, 12),
         })
         .Register(CRovaDlg::kTemplate);
 }

@@ -222,7 +222,31 @@ void CRovaDlgAuflager::OnWidth04() {
 
 void CRovaDlgAuflager::OnSize(UINT type, int cx, int cy) {
     CDlgBase::OnSize(type, cx, cy);
-    if (m_grid.GetSafeHwnd()) m_grid.AdjustLayout();
+    LayoutControls();
+}
+
+void CRovaDlgAuflager::LayoutControls() {
+    CWnd* group = GetDlgItem(kCrackGroup);
+    if (!m_grid.GetSafeHwnd() || !group) return;
+    CRect margin(0, 0, 7, 7);  // the template's margin
+    MapDialogRect(&margin);
+    const int m = margin.Width();
+    CRect client, box;
+    GetClientRect(&client);
+    GetChildRect(m_hWnd, group->m_hWnd, &box);
+    // The grid takes the page's width, each check's title read whole; the
+    // crack widths keep their box under it, at the page's foot (beside the
+    // grid they stood beyond the frame's edge at 1280).
+    const int top = std::max(m, static_cast<int>(client.bottom) - m - box.Height());
+    const int dx = m - box.left, dy = top - box.top;
+    for (int id : {kCrackGroup, kWidth02, kWidth03, kWidth04})
+        if (CWnd* c = GetDlgItem(id)) {
+            CRect r;
+            GetChildRect(m_hWnd, c->m_hWnd, &r);
+            c->MoveWindow(r.left + dx, r.top + dy, r.Width(), r.Height(), TRUE);
+        }
+    m_grid.MoveWindow(m, m, std::max(0, static_cast<int>(client.right) - 2 * m), std::max(0, top - 2 * m), TRUE);
+    m_grid.AdjustLayout();
 }
 
 BOOL CRovaDlgAuflager::OnCommand(WPARAM wParam, LPARAM lParam) {

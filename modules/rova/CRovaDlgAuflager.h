@@ -60,6 +60,8 @@ public:
     void OnCancel() override {}
     void OnSize(UINT type, int cx, int cy) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The grid over the page's width, the crack-width box under it.
+    void LayoutControls();
 
     // The main dialog's exchange: the grid, then the radio group.
     BOOL UpdatePage(BOOL bSave);

@@ -11,6 +11,7 @@
 #include "system/FormatText.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
+#include "win/CPaintDC.h"
 #include "win/CStatic.h"
 #include "win/DialogBuilder.h"
 #include "win/InputChange.h"
@@ -82,18 +83,25 @@ void CRovaDlgLastfallGrid::InitGrid() {
     AdjustLayout();
 }
 
+void CRovaDlgLastfallGrid::OnComboSelChanged(int row, int column, int option) {
+    CLKDlg::CLKLastfallGrid::OnComboSelChanged(row, column, option);
+    if (column != 2 || !m_pPage || !m_pPage->m_pData || !pLKData) return;
+    // The pick is the load case's action at once, while its list is still
+    // open (the cells are not read: that would end the editing under it):
+    // the collectives show what it forms before the cell is left.
+    std::vector<CLKData::LK_LastfallType>& cases = pLKData->lastfaelle;
+    if (row < 1 || static_cast<std::size_t>(row) > cases.size()) return;
+    cases[static_cast<std::size_t>(row - 1)].einw = OfferedEinwirkung(option);
+    if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
+    m_pPage->FollowLoadCases();
+}
+
 void CRovaDlgLastfallGrid::OnCellChanged(int row, int column, int type) {
     CLKDlg::CLKLastfallGrid::OnCellChanged(row, column, type);
     if (column != 2 || !m_pPage || !m_pPage->m_pData) return;
     // Another action is another input than the one last calculated.
     if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
-    CRovaData& d = *m_pPage->m_pData;
-    // The collectives follow the action chosen, where the generator formed
-    // them; otherwise the calculation names the load case.
-    if (!d.FollowLoadCaseActions()) return;
-    m_pPage->RefillCollectiveList();
-    d.Draw2D(0);
-    d.Draw3D(0);
+    m_pPage->FollowLoadCases();
 }
 
 // --- the load grid --------------------------------------------------------------------------------------
@@ -183,6 +191,9 @@ void CRovaDlgLastenGrid::RecountLoadCases() {
     if (m_pPage && m_pPage->m_lfGrid.GetSafeHwnd()) {
         m_pPage->m_lfGrid.SetNumOfLastfaelle(m_pData->rec.ein.m_nLastfaelle);
         m_pPage->m_lfGrid.ExchangeData(TRUE);
+        // A load case gone with its last load leaves the actions and the
+        // collectives formed with it.
+        m_pPage->FollowLoadCases();
     }
 }
 
@@ -337,6 +348,11 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
     CRovaData& d = *m_pData;
     const int i = row - 1;
     const int n = static_cast<int>(d.rec.ein.m_GridLastdaten.size());
+    // A load deleted, copied or taken over is a change of the input the
+    // last calculation was made with.
+    auto toldChanged = [this] {
+        if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
+    };
     auto renumber = [](auto& list) {
         int number = 1;
         for (auto& r : list) r.Nummer = number++;
@@ -357,6 +373,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             }
             d.FormCollectives();
             ExchangeData(FALSE);
+            toldChanged();
             break;
         case kCopyLoad: {
             if (i < 0 || i >= n) return;
@@ -367,6 +384,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             RecountLoadCases();
             d.FormCollectives();
             ExchangeData(FALSE);
+            toldChanged();
             break;
         }
         case kTakeOver: {
@@ -384,6 +402,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             if (d.m_pMainDlg) d.m_pMainDlg->UpdateVariablePage(FALSE);
             m_remembered = CDouble(-1.0);
             OnCellChanged(row, col, kCDouble);
+            toldChanged();
             break;
         }
         default: break;
@@ -442,11 +461,7 @@ void CRovaDlgLasten::ShowCharacteristicControls(bool show) {
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
     // Design values have no load cases beside them: their table takes the
     // page's width, so that each column keeps the width its values need.
-    if (m_layout.GetCount() > 0 && m_grid.GetSafeHwnd()) {
-        m_layout.SetAnchors(m_grid.m_hWnd, 0, 0, show ? 70 : 98, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
-        m_layout.Resize(SeenClientRect(m_hWnd, m_templateSize));
-        m_grid.AdjustLayout();
-    }
+    LayoutControls();
 }
 
 BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
@@ -475,30 +490,49 @@ BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
 }
 
 void CRovaDlgLasten::FillCollectiveList() {
+    if (!m_pData) {
+        if (CListBox* list = List()) list->ResetContent();
+        return;
+    }
+    m_pData->ListCombinations();
+    ShowCollectiveList();
+}
+
+void CRovaDlgLasten::ShowCollectiveList() {
     CListBox* list = List();
-    if (list) list->ResetContent();
-    if (!m_pData) return;
-    CRovaData& d = *m_pData;
-    d.ListCombinations();
-    const std::size_t n = d.rec.ein.m_Formel.size();
     if (!list) return;
+    list->ResetContent();
+    if (!m_pData) return;
+    const CRovaData& d = *m_pData;
+    const std::size_t n = d.rec.ein.m_Formel.size();
     const std::string format = PageText("LK[%d],%s, = ");
     for (std::size_t i = 0; i < n; ++i) {
         char head[256];
         std::snprintf(head, sizeof head, format.c_str(), static_cast<int>(i), d.rec.ein.m_Name[i].c_str());
         list->InsertString(static_cast<int>(i), (head + d.rec.ein.m_Formel[i]).c_str());
     }
+    for (std::size_t i = 0; i < n && i < d.rec.ein.m_Aktiv.size(); ++i)
+        if (d.rec.ein.m_Aktiv[i]) list->SetSel(static_cast<int>(i), TRUE);
     if (n > 0) list->SetCaretIndex(0);
 }
 
 void CRovaDlgLasten::RefillCollectiveList() {
     if (!m_pData) return;
     const std::vector<int> aktiv = m_pData->rec.ein.m_Aktiv;
-    FillCollectiveList();
+    m_pData->ListCombinations();
     if (aktiv.size() == m_pData->rec.ein.m_Aktiv.size()) m_pData->rec.ein.m_Aktiv = aktiv;
-    if (CListBox* list = List())
-        for (std::size_t i = 0; i < m_pData->rec.ein.m_Aktiv.size(); ++i)
-            list->SetSel(static_cast<int>(i), m_pData->rec.ein.m_Aktiv[i] ? TRUE : FALSE);
+    ShowCollectiveList();
+}
+
+void CRovaDlgLasten::FollowLoadCases() {
+    if (!m_pData) return;
+    CRovaData& d = *m_pData;
+    // The collectives follow the actions of the load cases, where the
+    // generator formed them; otherwise the calculation names the load case.
+    if (!d.FollowLoadCaseActions()) return;
+    ShowCollectiveList();
+    d.Draw2D(0);
+    d.Draw3D(0);
 }
 
 void CRovaDlgLasten::OnCollectiveSelChange() {
@@ -550,9 +584,8 @@ void CRovaDlgLasten::OnFormCombinations() {
     // there is offered by its name, no longer as a new one.
     m_lfGrid.ExchangeData(FALSE);
     if (answer != IDOK) return;
-    d.rec.ein.m_RovaLastdaten.clear();
-    d.rec.view.m_nAktKollektiv = -1;
-    FillCollectiveList();
+    d.KeepCollectivesFormedAgain();
+    ShowCollectiveList();
     win::input::PersonChangedInput(m_hWnd);
 }
 
@@ -564,33 +597,58 @@ void CRovaDlgLasten::OnShowSelChange() {
     }
 }
 
+int CRovaDlgLasten::TextWidth(int id, const std::string& text) {
+    CWnd* c = GetDlgItem(id);
+    if (!c) return 0;
+    CClientDC dc(c);
+    CFont* old = dc.SelectObject(c->GetFont());
+    const int width = static_cast<int>(dc.GetTextExtent(text).cx);
+    dc.SelectObject(old);
+    return width;
+}
+
 void CRovaDlgLasten::LayoutControls() {
     if (!m_grid.GetSafeHwnd()) return;
-    auto add = [this](int id, int l, int t, int r, int b, int lo, int to, int ro, int bo) {
-        if (CWnd* c = GetDlgItem(id)) m_layout.Add(c->m_hWnd, l, t, r, b, lo, to, ro, bo);
+    const bool characteristic = !m_pData || m_pData->rec.ein.m_Belastungsart == 0;
+    // Laid out in what the frame shows of the page: the right column stood
+    // beyond the frame's edge where the dialog is wider than the screen
+    // leaves beside the preview.
+    const CRect client = SeenClientRect(m_hWnd, m_templateSize);
+    constexpr int kGap = 5;
+    // The right column, the load cases' table over the collectives, is a
+    // quarter of the page and never narrower than an action's name read
+    // whole in the table's action column (three quarters of it, beside the
+    // list's button): "2: Veränderliche Einwirkungen" was cut. The load
+    // grid takes the rest; its columns scroll sideways where they need
+    // more than that.
+    const int named = TextWidth(kLoadCaseLabel, GridText("2: Veränderliche Einwirkungen"));
+    const int column = characteristic ? std::max(static_cast<int>(client.Width()) * 28 / 100, (named + 30) * 4 / 3) : 0;
+    // The button as wide as its label, the hint left of it, both under the
+    // grid, as tall as their template makes them (14 and 20 units).
+    CRect heights(0, 0, 0, 20);
+    MapDialogRect(&heights);
+    const int hintHeight = heights.Height();
+    const int buttonHeight = hintHeight * 14 / 20;
+    const int buttonWidth = TextWidth(kForm, GetDlgItemText(kForm)) + 4 * kGap;
+    const int bar = characteristic ? hintHeight + kGap : 0;
+    auto place = [this](int id, int l, int t, int r, int b, int lo, int to, int ro, int bo) {
+        CWnd* c = GetDlgItem(id);
+        if (!c) return;
+        if (m_layout.SetAnchors(c->m_hWnd, l, t, r, b, lo, to, ro, bo) == 0) m_layout.Add(c->m_hWnd, l, t, r, b, lo, to, ro, bo);
     };
-    // Right and bottom offsets count inwards: every control keeps its gap.
-    if (m_layout.GetCount() == 0) {
-        add(kGrid, 0, 0, m_pData && m_pData->rec.ein.m_Belastungsart != 0 ? 98 : 70, 83, 5,
-            5 + m_grid.GetHeaderHeight(), -5, -5);
-        add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
-        add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
-        add(kHint, 26, 100, 53, 100, 0, -25, 0, 0);
-        add(kForm, 55, 100, 70, 100, 0, -20, 0, 0);
-        // The load-case table under its title, the collectives' list under
-        // its own: each label names what stands below it. The right column
-        // is more than a quarter of the page: an action's name ("2:
-        // Veränderliche Einwirkungen") is read whole in its cell.
-        add(kLoadCaseLabel, 70, 0, 98, 0, 10, 5, 0, 23);
-        add(kLoadCaseGrid, 70, 11, 98, 48, 10, 0, 0, 0);
-        add(kListLabel, 70, 48, 98, 48, 10, 4, 0, 22);
-        add(kList, 70, 48, 98, 100, 10, 24, 0, 0);
-    }
-    // Laid out in what the frame shows of the page, never narrower than the
-    // template: the right column stood beyond the frame's edge where the
-    // dialog is wider than the screen leaves beside the preview.
-    m_layout.Resize(SeenClientRect(m_hWnd, m_templateSize));
+    const int gridRight = -column - (characteristic ? 3 * kGap : kGap);
+    place(kGrid, 0, 0, 100, 100, kGap, kGap + m_grid.GetHeaderHeight(), gridRight, -kGap - bar);
+    place(kForm, 100, 100, 100, 100, gridRight - buttonWidth, -kGap - buttonHeight, gridRight, -kGap);
+    place(kHint, 0, 100, 100, 100, kGap, -kGap - hintHeight, gridRight - buttonWidth - kGap, -kGap);
+    // Each label stands over what it names.
+    const int left = -column - kGap;
+    place(kLoadCaseLabel, 100, 0, 100, 0, left, kGap, -kGap, kGap + 18);
+    place(kLoadCaseGrid, 100, 0, 100, 48, left, kGap + 20, -kGap, 0);
+    place(kListLabel, 100, 48, 100, 48, left, 4, -kGap, 22);
+    place(kList, 100, 48, 100, 100, left, 24, -kGap, -kGap);
+    m_layout.Resize(client);
     m_grid.AdjustLayout();
+    if (m_lfGrid.GetSafeHwnd()) m_lfGrid.AdjustLayout();
 }
 
 void CRovaDlgLasten::OnSize(UINT type, int cx, int cy) {

@@ -70,6 +70,9 @@ public:
     // The kit's grid, its action column the wider: an action's name is read
     // whole beside the load case's number.
     void InitGrid() override;
+    // An action picked from a load case's list is stored and followed
+    // (CRovaDlgLasten::FollowLoadCases) at the pick, before the cell is left.
+    void OnComboSelChanged(int row, int column, int option) override;
     void OnCellChanged(int row, int column, int type) override;
 
     CRovaDlgLasten* m_pPage = nullptr;
@@ -111,8 +114,16 @@ public:
     void FillCollectiveList();
     // As FillCollectiveList, keeping the selection when the count is the same.
     void RefillCollectiveList();
+    // The list as the data holds it ("Formel", "Name", "Aktiv"), not formed anew.
+    void ShowCollectiveList();
+    // After a load case changed its action or went with its last load: the
+    // collectives formed anew where the generator formed them
+    // (CRovaCalcData::FollowLoadCaseActions), the list and sketches shown.
+    void FollowLoadCases();
     // "Einwirkungskomb. bilden": the actions dialog, then the
-    // load-combination dialog; on OK the collectives start anew.
+    // load-combination dialog; on OK the combinations are listed anew and a
+    // collective whose combination is formed again stays chosen with its
+    // checks (CRovaData::KeepCollectivesFormedAgain); the others go.
     void OnFormCombinations();
     // An entry of the list toggled: its collective built or removed.
     void OnCollectiveSelChange();
@@ -128,6 +139,8 @@ public:
 private:
     void ShowCharacteristicControls(bool show);
     CListBox* List();
+    // A text's width in pixels in the font of the page's control.
+    int TextWidth(int id, const std::string& text);
 };
 
 // The kind code of a generated combination's kind text ("Ed" 1 ... "Ed,rare" 6, else 0).

@@ -174,9 +174,13 @@ void CRovaDlgSteuer::OnForces() {
     UpdateData(TRUE);
     if (m_nForces == before) return;
     // Loads given in one kind are no loads of the other: they go, but only
-    // when the engineer agrees.
-    if (AfxMessageBox(T("Achtung: Wenn Sie die Art der Schnittgrößen ändern werden alle Lastdaten gelöscht!"),
-                      MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
+    // when the engineer agrees; Return keeps them. Without any nothing is
+    // lost, and nothing is asked.
+    const bool anyLoad = m_pData && (!m_pData->rec.ein.m_GridLastdaten.empty() ||
+                                     !m_pData->rec.ein.m_RovaLastdaten.empty() || !m_pData->rec.ein.m_Formel.empty());
+    if (anyLoad &&
+        AfxMessageBox(T("Achtung: Wenn Sie die Art der Schnittgrößen ändern werden alle Lastdaten gelöscht!"),
+                      MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDOK) {
         m_nForces = before;
         UpdateData(FALSE);
         return;

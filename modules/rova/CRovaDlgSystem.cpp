@@ -12,6 +12,7 @@
 #include "rova/CRovaPreviewDlg.h"
 #include "rovacalc/RovaSketch.h"
 #include "win/CButton.h"
+#include "win/CPaintDC.h"
 #include "win/CStatic.h"
 #include "system/FormatText.h"
 #include "win/DialogBuilder.h"
@@ -203,6 +204,37 @@ void CRovaDlgSystem::ShowStartReinforcement() {
     if (!m_pData || !GetSafeHwnd()) return;
     if (CWnd* c = GetDlgItem(kStartText)) c->SetWindowText(StartReinforcementText(*m_pData));
     if (CWnd* c = GetDlgItem(kLagenText)) c->SetWindowText(LayerOrderText(*m_pData));
+    StackColumnTexts();
+}
+
+void CRovaDlgSystem::StackColumnTexts() {
+    CWnd* lastKind = GetDlgItem(kPlatte);
+    CWnd* grid = GetDlgItem(kMateGrid);
+    if (!lastKind || !grid) return;
+    CRect kind, right;
+    GetChildRect(m_hWnd, lastKind->m_hWnd, &kind);
+    GetChildRect(m_hWnd, grid->m_hWnd, &right);
+    // The template's margins: 4 units left of the column, the kinds' box 4
+    // below its last button, 4 between the texts.
+    CRect unit(0, 0, 4, 4);
+    MapDialogRect(&unit);
+    const int left = unit.Width();
+    const int width = std::max(0, static_cast<int>(right.left) - 5 - left);
+    int top = kind.bottom + 2 * unit.Height();
+    for (int id : {kStartText, kNetzBemessen, kLagenText}) {
+        CWnd* c = GetDlgItem(id);
+        if (!c || !c->IsWindowVisible()) continue;
+        // A check box's text stands right of its box.
+        const int box = id == kNetzBemessen ? ::GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+        CRect text(0, 0, std::max(1, width - box), 0);
+        CClientDC dc(c);
+        CFont* old = dc.SelectObject(c->GetFont());
+        dc.DrawText(c->GetWindowText(), &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        dc.SelectObject(old);
+        const int height = std::max(static_cast<int>(text.Height()), box) + 2;
+        c->MoveWindow(left, top, width, height, TRUE);
+        top += height + unit.Height();
+    }
 }
 
 void CRovaDlgSystem::OnMeshDesigned() {
@@ -244,7 +276,7 @@ void CRovaDlgSystem::ChangeKind(int kind, void (CRovaDlgSystemGrid::*setUp)()) {
     if (entered &&
         AfxMessageBox(
             T("Achtung: Wenn Sie den Querschnittstyp ändern werden alle Querschnitts- und Lastdaten gelöscht!."),
-            MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
+            MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDOK) {  // Return keeps the section
         // The radio button the click checked goes back to the kind kept, so
         // that leaving the page does not store the refused kind.
         m_nKind = d.rec.ein.m_Querschnitt;
@@ -307,17 +339,19 @@ void CRovaDlgSystem::LayoutControls() {
     };
     // Each control keeps 5 pixels off its anchors on every side; a grid's
     // top leaves room for its header strip.
+    // The shares hold every grid's columns whole in a dialog as wide as the
+    // other modules' (the materials' grid needs a good quarter of it).
     if (m_layout.GetCount() == 0) {
-        add(kMateGrid, 18, 5, 43, 50, 5, m_mateGrid.GetHeaderHeight() + 5, -5, -5);
-        add(kSectionGrid, 45, 5, 65, b4 ? 50 : 90, 5, m_sectionGrid.GetHeaderHeight() + 5, -5, -5);
-        add(kPlateGrid, 18, 50, 65, 95, 5, m_plateGrid.GetHeaderHeight() + 5, -5, -5);
-        add(kBemessungsangaben, 68, 0, 85, 85, 5, 10, -5, -5);
-        for (int i = 0; i < 5; ++i) add(kKantenbewehrung + i, 69, 10 + 15 * i, 84, 20 + 15 * i, 5, 5, -5, -5);
+        add(kMateGrid, 18, 5, 46, 50, 5, m_mateGrid.GetHeaderHeight() + 5, -5, -5);
+        add(kSectionGrid, 46, 5, 66, b4 ? 50 : 90, 5, m_sectionGrid.GetHeaderHeight() + 5, -5, -5);
+        add(kPlateGrid, 18, 50, 66, 95, 5, m_plateGrid.GetHeaderHeight() + 5, -5, -5);
+        add(kBemessungsangaben, 68, 0, 90, 85, 5, 10, -5, -5);
+        for (int i = 0; i < 5; ++i) add(kKantenbewehrung + i, 69, 10 + 15 * i, 89, 20 + 15 * i, 5, 5, -5, -5);
         add(kPlatePicture, 67, 5, 100, 93, 5, 5, -5, -5);
     }
     // The position read since may be of another module: "B4" takes the upper half only.
     if (CWnd* grid = GetDlgItem(kSectionGrid))
-        m_layout.SetAnchors(grid->m_hWnd, 45, 5, 65, b4 ? 50 : 90, 5, m_sectionGrid.GetHeaderHeight() + 5, -5, -5);
+        m_layout.SetAnchors(grid->m_hWnd, 46, 5, 66, b4 ? 50 : 90, 5, m_sectionGrid.GetHeaderHeight() + 5, -5, -5);
     CRect client;
     GetClientRect(&client);
     m_layout.Resize(client);
@@ -326,6 +360,7 @@ void CRovaDlgSystem::LayoutControls() {
         m_mateGrid.AdjustLayout();
         m_plateGrid.AdjustLayout();
     }
+    StackColumnTexts();
 }
 
 void CRovaDlgSystem::OnSize(UINT type, int cx, int cy) {

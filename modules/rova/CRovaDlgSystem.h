@@ -106,6 +106,11 @@ public:
 private:
     // The common road of the kind handlers with a set-up routine.
     void ChangeKind(int kind, void (CRovaDlgSystemGrid::*setUp)());
+    // The texts under the kinds (what the design starts from, the plate's
+    // mesh box, its layers' order) one under the other in the column left
+    // of the grids, each as tall as its text wraps there: at their
+    // template's height they were cut off.
+    void StackColumnTexts();
     // The radio group, the kind controls and the three grids into the data.
     void StoreAll();
     void Show(int id, bool visible);

@@ -92,6 +92,26 @@ std::vector<std::string> RovaLoadCaseMessages(const RovaInput& d, const CLKData&
             m.push_back(std::move(formed));
         }
     }
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
+        double factors[CRovaCalcData::kMaxLastfaelle];
+        int named[CRovaCalcData::kMaxLastfaelle];
+        std::string unread;
+        if (CRovaCalcData::ReadCollectiveFormula(k.Lasttext, factors, named, unread) <= 0) continue;
+        std::vector<int> gone;
+        for (int lf : named)
+            if (lf > 0 && !cases.contains(lf)) gone.push_back(lf);
+        if (gone.empty()) continue;
+        std::string list;
+        for (int lf : gone) list += (list.empty() ? "" : ", ") + std::to_string(lf);
+        m.push_back(FormatTextV(RovaText(gone.size() == 1
+                                             ? "Die Lastkombination LK[%d] \"%s\" nennt den Lastfall %s, zu dem "
+                                               "keine Last gehört: bitte \"Einwirkungskomb. bilden\" und die "
+                                               "Lastkollektive neu wählen."
+                                             : "Die Lastkombination LK[%d] \"%s\" nennt die Lastfälle %s, zu denen "
+                                               "keine Last gehört: bitte \"Einwirkungskomb. bilden\" und die "
+                                               "Lastkollektive neu wählen."),
+                                k.Nummer, k.Lasttext, list));
+    }
     return m;
 }
 

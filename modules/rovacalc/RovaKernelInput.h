@@ -40,7 +40,8 @@ std::string RovaCheckInput(const CRovaCalcData& data);
 // combination the generator forms; one message for each that does not,
 // naming the row or the load case (empty for design loads). A load case
 // whose action is not the one the collectives were formed with is named as
-// well (RovaFormedWithMessage).
+// well (RovaFormedWithMessage), and a collective whose formula names a load
+// case no load row has (its last load deleted after forming).
 std::vector<std::string> RovaLoadCaseMessages(const RovaInput& data, const CLKData& lk);
 // Characteristic loads with collectives: the refusal of a load case of
 // action einw that the combinations were formed with in another action, or

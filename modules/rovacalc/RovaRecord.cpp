@@ -569,6 +569,14 @@ int CRovaCalcData::CombinationType(const std::string& kind) {
 bool CRovaCalcData::FollowLoadCaseActions() {
     if (rec.ein.m_Belastungsart != 0 || rec.kept.m_LKManuell != 0 || m_lkData.kombiManuell) return false;
     if (m_lkData.results.empty() && rec.ein.m_RovaLastdaten.empty()) return false;
+    // Without a load case nothing is formed; the collectives that name one
+    // are refused (RovaLoadCaseMessages).
+    if (m_lkData.lastfaelle.empty()) return false;
+    // The table numbers the load cases 1 to n: a load of a load case beyond
+    // it (one before it deleted with its last load) is the person's to
+    // number anew, or the table would give it another's action.
+    for (const GridLasten& row : rec.ein.m_GridLastdaten)
+        if (row.Lastfall < 1 || static_cast<std::size_t>(row.Lastfall) > m_lkData.lastfaelle.size()) return false;
     bool moved = false;
     for (const CLKData::LK_LastfallType& l : m_lkData.lastfaelle) {
         // A load case of no action, or of one not yet defined, is the
@@ -577,6 +585,12 @@ bool CRovaCalcData::FollowLoadCaseActions() {
         const std::vector<int> formed = m_lkData.EinwirkungenGebildetMit(l.lf);
         moved = moved || !(formed.size() == 1 && formed.front() == l.einw);
     }
+    // A load case the actions were formed with that the table no longer
+    // holds (its last load deleted) leaves its actions and combinations.
+    for (const CLKData::LK_EinwType& w : m_lkData.einwirkungen)
+        for (int lf : w.einw > 0 ? CLKData::LastfaelleGebildet(w) : std::vector<int>())
+            moved = moved || std::none_of(m_lkData.lastfaelle.begin(), m_lkData.lastfaelle.end(),
+                                          [lf](const CLKData::LK_LastfallType& l) { return l.lf == lf; });
     if (!moved) return false;
     const CLKData before(m_lkData);
     auto keep = [&] {

@@ -355,12 +355,14 @@ public:
     std::string FormCollectives();
     // Characteristic loads whose load cases were given other actions after
     // the combinations were formed (the actions' lists of load cases as
-    // forming wrote them): combinations the generator formed as they stand
+    // forming wrote them), or whose actions name a load case the table no
+    // longer holds (its last load deleted): combinations the generator formed as they stand
     // ("LKManuell" 0) are formed anew with the actions as they are now, and
     // each collective from the new combination at its place in the list,
     // that combination being of its kind; true when they were. Nothing
-    // changes otherwise (combinations edited by hand, a load case of no
-    // action or of one not defined, a collective whose place now holds
+    // changes otherwise (combinations edited by hand, no load case, a load
+    // of a load case beyond the table, a load case of no action or of one
+    // not defined, a collective whose place now holds
     // another kind or none, a generation refused): the input check then
     // refuses the position naming the load case (RovaLoadCaseMessages).
     bool FollowLoadCaseActions();

@@ -5,6 +5,7 @@
 // them in the position.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "helpers/DrawColours.h"
 #include "rovacalc/RovaText.h"
@@ -116,28 +117,48 @@ bool Sketch::TBeam() {
     DrawOutline(v, o, picking);
     const auto& t = o.t;
     const double W = o.W, E = o.E, K = o.K, s = 0.1 * E;
+    // The numbers stand beside their lines, away from the section (on the
+    // line they were struck through by it): left of the left heights, right
+    // of the right ones, below the widths. One longer than its line (a
+    // haunch's) is placed where the drawing leaves it room: beyond an end of
+    // its line or beside it, clear of its neighbours' numbers.
+    constexpr short kLeft = 1, kRight = -1, kBelow = -1;
     struct Line {
         TBeamDimension dimension;
         double y1, z1, y2, z2, dy, dz;
+        short side;
     };
     const Line lines[] = {
-        {kHpl, -0.025 * W, 0, -0.025 * W, t[kHpl], -0.05 * W, 0},
-        {kHvl, -0.025 * W, t[kHpl], -0.025 * W, o.D, -0.05 * W, 0},
-        {kHs, -0.025 * W, o.D, -0.025 * W, E, -0.05 * W, 0},
-        {kBpr, o.H, 1.2 * K, W, 1.2 * K, 0, -0.1 * K},
-        {kBvr, o.F, 1.2 * K, o.H, 1.2 * K, 0, -0.1 * K},
-        {kBsr, o.C, 1.3 * E, o.F, 1.3 * E, 0, -0.15 * E},
-        {kBs, o.B, 1.3 * E, o.C, 1.3 * E, 0, -0.15 * E},
-        {kBsl, o.A, 1.3 * E, o.B, 1.3 * E, 0, -0.15 * E},
-        {kBvl, t[kBpl], 1.2 * K, o.A, 1.2 * K, 0, -0.1 * K},
-        {kBpl, 0, 1.2 * K, t[kBpl], 1.2 * K, 0, -0.1 * K},
-        {kHpr, 1.025 * W, 0, 1.025 * W, t[kHpr], 0.05 * W, 0},
-        {kHvr, 1.025 * W, t[kHpr], 1.025 * W, o.G, 0.05 * W, 0},
+        {kHpl, -0.025 * W, 0, -0.025 * W, t[kHpl], -0.05 * W, 0, kLeft},
+        {kHvl, -0.025 * W, t[kHpl], -0.025 * W, o.D, -0.05 * W, 0, kLeft},
+        {kHs, -0.025 * W, o.D, -0.025 * W, E, -0.05 * W, 0, kLeft},
+        {kBpr, o.H, 1.2 * K, W, 1.2 * K, 0, -0.1 * K, kBelow},
+        {kBvr, o.F, 1.2 * K, o.H, 1.2 * K, 0, -0.1 * K, kBelow},
+        {kBsr, o.C, 1.3 * E, o.F, 1.3 * E, 0, -0.15 * E, kBelow},
+        {kBs, o.B, 1.3 * E, o.C, 1.3 * E, 0, -0.15 * E, kBelow},
+        {kBsl, o.A, 1.3 * E, o.B, 1.3 * E, 0, -0.15 * E, kBelow},
+        {kBvl, t[kBpl], 1.2 * K, o.A, 1.2 * K, 0, -0.1 * K, kBelow},
+        {kBpl, 0, 1.2 * K, t[kBpl], 1.2 * K, 0, -0.1 * K, kBelow},
+        {kHpr, 1.025 * W, 0, 1.025 * W, t[kHpr], 0.05 * W, 0, kRight},
+        {kHvr, 1.025 * W, t[kHpr], 1.025 * W, o.G, 0.05 * W, 0, kRight},
     };
-    for (const Line& l : lines)
-        if (t[l.dimension] > 0.0)
-            Dimension(v, l.y1, l.z1, l.y2, l.z2, l.dy, l.dz, s, in.m_Namen[static_cast<std::size_t>(l.dimension)]);
-    v.SetViewWindow(-0.15 * W, -10, 1.21 * W, 1.32 * E);
+    for (const Line& l : lines) {
+        if (!(t[l.dimension] > 0.0)) continue;
+        const std::string& name = in.m_Namen[static_cast<std::size_t>(l.dimension)];
+        // Beside its line a number stands between the arrowheads (each a
+        // text's height long), a fifth of a text's height clear of each; a
+        // line without a name shows its length.
+        const double length = std::hypot(l.y2 - l.y1, l.z2 - l.z1);
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.2f", length);
+        const bool fits = v.GetTextWidth(s, name.empty() ? shown : name) + 2.4 * s < length;
+        Dimension(v, l.y1, l.z1, l.y2, l.z2, l.dy, l.dz, s, name, fits ? l.side : 0);
+    }
+    // The view reaches past those numbers (a fifth of a text's height off
+    // their lines, drawn at the points moved by the offsets, and a text's
+    // height deep) by half a text's height.
+    v.SetViewWindow(std::min(-0.15 * W, -0.075 * W - 1.7 * s), -10, std::max(1.21 * W, 1.075 * W + 1.7 * s),
+                    std::max(1.32 * E, 1.15 * E + 1.7 * s));
     Caption(v, picking, "Plattenbalken");  // the whole sketch is shown at its end
     return true;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/CLKDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/DialogBuilder.h"
+#include "win/msgbox.h"
 
 IMPLEMENT_DYNAMIC(CLKDlg, CDialog)
 
@@ -95,7 +97,20 @@ void CLKDlg::OnOK() {
         return;
     }
     if (!pLKData->CheckEinwirkungen()) return;
-    if (!manuell && !generiert) pLKData->Generate();
+    if (!manuell && !generiert && !pLKData->generierenGesperrt) {
+        // A refused generation keeps the dialog: OK would take the
+        // combinations of before as formed from what it shows.
+        const bool anyAssigned = pLKData->modus != CLKData::kModusVoll ||
+                                 std::any_of(pLKData->lastfaelle.begin(), pLKData->lastfaelle.end(),
+                                             [](const CLKData::LK_LastfallType& l) { return l.einw != 0; });
+        if (!anyAssigned) {
+            AfxMessageBox(translate("Keinem Lastfall ist eine Einwirkung zugeordnet: es lassen sich keine "
+                                    "Lastkombinationen bilden."),
+                          MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        if (!pLKData->Generate()) return;  // it said why
+    }
     EndDialog(IDOK);
 }
 

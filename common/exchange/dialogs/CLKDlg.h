@@ -79,6 +79,9 @@ public:
         virtual void ReservedHook() {}
         // n load cases, numbered 1 … n; new ones belong to no action.
         void SetNumOfLastfaelle(int n);
+        // The action the entry of a row's list stands for, as the rows were
+        // last loaded; 0 (none) for an entry not offered.
+        int OfferedEinwirkung(int entry) const;
 
         CLKData* pLKData = nullptr;
         std::vector<std::string> einwListe;

@@ -257,15 +257,8 @@ void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL save) {
     if (save) {
         cases.clear();
         // A row whose action is not chosen belongs to none (0).
-        for (int row = 1; row < GetRowCount(); ++row) {
-            const int index = GetComboIndex(row, 2);
-            int einw = 0;
-            if (simplified)
-                einw = index + 1;
-            else if (index >= 0 && static_cast<std::size_t>(index) < m_offered.size())
-                einw = m_offered[static_cast<std::size_t>(index)].einw;
-            cases.push_back({GetCellInt(row, 1), einw});
-        }
+        for (int row = 1; row < GetRowCount(); ++row)
+            cases.push_back({GetCellInt(row, 1), OfferedEinwirkung(GetComboIndex(row, 2))});
         return;
     }
     if (!simplified) m_offered = pLKData->GetEinwirkungsWahl();
@@ -290,6 +283,13 @@ void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL save) {
             SetComboIndex(row, 2, static_cast<int>(chosen - m_offered.begin()));
     }
     Invalidate();
+}
+
+int CLKDlg::CLKLastfallGrid::OfferedEinwirkung(int entry) const {
+    if (pLKData && pLKData->modus == CLKData::kModusVereinfacht) return entry + 1;
+    return entry >= 0 && static_cast<std::size_t>(entry) < m_offered.size()
+               ? m_offered[static_cast<std::size_t>(entry)].einw
+               : 0;
 }
 
 void CLKDlg::CLKLastfallGrid::OnCellChanged(int row, int column, int) {

@@ -257,9 +257,11 @@ TEST_F(CLKDataGenerate, FaultyInputIsRefusedBeforeTheGeneratorIsTouched) {
     const Case kCases[] = {
         {"group", [](CLKData& lk) { lk.einwirkungen[1].indexGruppe = 7; },
          "Die Lastkombinationen können nicht generiert werden:\nEinwirkung 2: die Lastgruppe 7 wird nicht angeboten"},
-        {"negative group", [](CLKData& lk) { lk.einwirkungen[2].indexGruppe = -1; },
-         "Die Lastkombinationen können nicht generiert werden:\nEinwirkung 3: die Lastgruppe -1 wird nicht "
-         "angeboten"},
+        {"no group chosen", [](CLKData& lk) { lk.einwirkungen[2].indexGruppe = -1; },
+         "Die Lastkombinationen können nicht generiert werden:\nEinwirkung 3: bitte ihre Lastgruppe wählen"},
+        {"no group chosen, as a new row makes it",
+         [](CLKData& lk) { lk.einwirkungen[2].indexGruppe = lk.einwirkungen[2].indexGruppeHHHH = -1; },
+         "Die Lastkombinationen können nicht generiert werden:\nEinwirkung 3: bitte ihre Lastgruppe wählen"},
         {"variables",
          [](CLKData& lk) {
              lk.varNames = {"a", "b"};

@@ -274,6 +274,12 @@ TEST_F(CLKDataTest, BuildsActionsFromLoadCases) {
     EXPECT_EQ(lk.einwirkungen[1].einw, 2);  // the number in between, empty
     EXPECT_EQ(lk.einwirkungen[1].lastfaelle, "");
     EXPECT_EQ(lk.einwirkungen[2].lastfaelle, "2 ");
+    // A new action's load group is left to the person (the first offered,
+    // the permanent one, was taken for it).
+    for (const Einw& w : lk.einwirkungen) {
+        EXPECT_EQ(w.indexGruppe, -1) << w.einw;
+        EXPECT_EQ(w.indexGruppeHHHH, -1) << w.einw;
+    }
 
     lk.einwAusLastfaellen = true;
     lk.UpdateEinwirkungen();
@@ -314,6 +320,10 @@ TEST_F(CLKDataTest, TellsTheActionsALoadCaseWasFormedWith) {
         lk.einwirkungen = c.einwirkungen;
         EXPECT_EQ(lk.EinwirkungenGebildetMit(c.lf), c.formed);
     }
+    // An action's own list, in its order.
+    EXPECT_EQ(CLKData::LastfaelleGebildet(listing(1, "3 , 1 , 12 ")), (std::vector<int>{3, 1, 12}));
+    EXPECT_EQ(CLKData::LastfaelleGebildet(listing(1, "Eigengewicht, 2")), std::vector<int>{2});
+    EXPECT_TRUE(CLKData::LastfaelleGebildet(listing(1, " ")).empty());
     // What UpdateEinwirkungen writes is read back.
     CLKData lk;
     lk.lastfaelle = {{1, 1}, {2, 1}, {3, 2}};
@@ -452,11 +462,12 @@ TEST_F(CLKDataTest, PositionsBeyondTheListsGiveEmptyTexts) {
 }  // namespace
 
 // What a load case can be given: the position's actions with their texts
-// (DIN 1055-100: group names, the category where one is chosen), every
-// number a load case names without an action yet and the next free number
-// as a new action; a position without actions is offered the three the
-// simplified rules make when its combinations are formed (permanent,
-// imposed, snow below 1000 m at category 6).
+// (DIN 1055-100: group names, the category where one is chosen; one whose
+// group is not chosen yet as new), every number a load case names without
+// an action yet and the next free number as a new action; a position
+// without actions is offered the three the simplified rules make when its
+// combinations are formed (permanent, imposed, snow below 1000 m at
+// category 6) and no new number, which those rules refuse.
 TEST_F(CLKDataTest, OffersTheActionsALoadCaseCanBeGiven) {
     using Wahl = std::vector<std::pair<int, std::string>>;
     const struct {
@@ -470,8 +481,11 @@ TEST_F(CLKDataTest, OffersTheActionsALoadCaseCanBeGiven) {
          {{1, 0}},
          {{1, "1: Ständige Einwirkungen"},
           {2, "2: Veränderliche Einwirkungen"},
-          {3, "3: Veränderliche Einwirkungen, Schnee- und Eislasten, Orte bis NN + 1000 m"},
-          {4, "4: neue Einwirkung"}}},
+          {3, "3: Veränderliche Einwirkungen, Schnee- und Eislasten, Orte bis NN + 1000 m"}}},
+        {"an action without its group",
+         {action(1, 0, 0), action(2, -1, 0)},
+         {{1, 1}, {2, 2}},
+         {{1, "1: Ständige Einwirkungen"}, {2, "2: neue Einwirkung"}, {3, "3: neue Einwirkung"}}},
         {"two actions, a load case of a third",
          {action(1, 0, 0), action(2, 1, 1)},
          {{1, 1}, {2, 5}, {3, 0}},

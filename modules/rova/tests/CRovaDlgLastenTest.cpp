@@ -194,8 +194,10 @@ TEST_F(CRovaDlgLastenTest, BeamAndPlateColumns) {
 
 // Characteristic loads: forming combinations lists "LK[0],Ed, = …" and
 // "LK[1],Ed,perm, = …" with "Typ" 1 and 3; a selected entry becomes a
-// collective of the factored load cases; a page update keeps the selection,
-// forming again starts with none.
+// collective of the factored load cases; a page update keeps the selection;
+// forming again keeps a collective whose combination is formed again, at
+// its new place and with its checks (all were dropped), and drops one
+// whose combination is not.
 TEST_F(CRovaDlgLastenTest, CombinationsFormedAndSelected) {
     rova_test::Rectangle(data());
     data().rec.ein.m_Belastungsart = 0;
@@ -233,6 +235,29 @@ TEST_F(CRovaDlgLastenTest, CombinationsFormedAndSelected) {
     EXPECT_EQ(list().GetSel(1), 1);
     EXPECT_EQ(data().rec.ein.m_Aktiv, (std::vector<int>{0, 1}));
 
+    data().rec.ein.m_RovaLastdaten[0].Nach_RISS = 1;
+    win::test::ScriptModal("CLKDlg", [&](CDialog& d) {
+        // The same two, the other way round.
+        TwoCombinations();
+        std::swap(data().m_lkData.results[0], data().m_lkData.results[1]);
+        d.EndDialog(IDOK);
+    });
+    page().OnFormCombinations();
+    EXPECT_EQ(list().GetText(0), "LK[0],Ed,perm, = 1.00*(1)+0.30*(2)");
+    EXPECT_EQ(list().GetSelCount(), 1);
+    EXPECT_EQ(list().GetSel(0), 1);
+    EXPECT_EQ(data().rec.ein.m_Aktiv, (std::vector<int>{1, 0}));
+    ASSERT_EQ(data().rec.ein.m_RovaLastdaten.size(), 1u);
+    EXPECT_EQ(data().rec.ein.m_RovaLastdaten[0].Nummer, 0);
+    EXPECT_EQ(data().rec.ein.m_RovaLastdaten[0].Nach_RISS, 1);
+    EXPECT_NEAR(data().rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 112.0, 1e-9);
+    EXPECT_EQ(data().rec.view.m_nAktKollektiv, -1);
+
+    win::test::ScriptModal("CLKDlg", [&](CDialog& d) {
+        TwoCombinations();
+        data().m_lkData.results[1].regel = "1.00*(1)+0.50*(2)";
+        d.EndDialog(IDOK);
+    });
     page().OnFormCombinations();
     EXPECT_EQ(list().GetSelCount(), 0);
     EXPECT_TRUE(data().rec.ein.m_RovaLastdaten.empty());

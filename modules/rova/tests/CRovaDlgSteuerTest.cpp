@@ -159,8 +159,9 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
 }
 
 // A kind of internal forces: the chosen button does nothing; another asks
-// first, Cancel keeps kind and loads, OK stores the kind and empties every
-// load, collective and generated combination.
+// first, Abbrechen its default (Return took OK and the loads), Cancel keeps
+// kind and loads, OK stores the kind and empties every load, collective and
+// generated combination. Without loads the kind changes unasked.
 TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
     data.rec.ein.m_Belastungsart = 1;
     data.rec.ein.m_Formel = {"1.35*(1)"};
@@ -183,6 +184,7 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
     Click(CRovaDlgSteuer::kForcesCharacteristic);
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].type & 0xF, static_cast<UINT>(MB_OKCANCEL));
+    EXPECT_EQ(win::test::MessageBoxLog()[0].type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON2));
     EXPECT_EQ(page.m_nForces, 1);
     EXPECT_EQ(page.GetCheckedRadioButton(CRovaDlgSteuer::kForcesCharacteristic, CRovaDlgSteuer::kForcesFb102),
               CRovaDlgSteuer::kForcesDesign);
@@ -201,6 +203,12 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
     EXPECT_EQ(data.rec.ein.m_nLastfaelle, 0);
     EXPECT_TRUE(data.m_lkData.results.empty());
     EXPECT_EQ(reloads, 1);
+
+    // No load left: back to design loads without a question.
+    win::test::ResetMessageBoxes();
+    Click(CRovaDlgSteuer::kForcesDesign);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_EQ(data.rec.ein.m_Belastungsart, 1);
 }
 
 // The buttons open their dialogs: the exposure classes on the header's code,

@@ -137,7 +137,7 @@ TEST_F(CRovaDlgSystemTest, ModuleOffersItsKinds) {
         int l, t, r, b, lo, to, ro, bo;
         ASSERT_GT(page().m_layout.GetEntry(grid().m_hWnd, l, t, r, b, lo, to, ro, bo), 0);
         EXPECT_EQ(b, c.bottomPercent);
-        EXPECT_EQ(r, 65);
+        EXPECT_EQ(r, 66);
         CRect inPage;
         grid().GetWindowRect(&inPage);
         page().ScreenToClient(&inPage);

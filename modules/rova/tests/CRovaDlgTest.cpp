@@ -620,14 +620,14 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
     EXPECT_EQ(Data().rec.ein.m_nLastfaelle, 2);
     // Load case 1 to action 1, load case 2 to action 2, chosen from the
     // actions the combinations will be formed with (none is defined yet:
-    // the three of the simplified rules) and a new one.
+    // the three of the simplified rules, which refuse any other number).
     ASSERT_EQ(m.m_loads.m_lfGrid.GetRowCount(), 3);
     EXPECT_EQ(m.m_loads.m_lfGrid.GetTextAt(1, 2), "");
     Texts offered;
     m.m_loads.m_lfGrid.GetComboItems(1, 2, offered);
-    ASSERT_EQ(offered.size(), 4u);
+    ASSERT_EQ(offered.size(), 3u);
     EXPECT_EQ(offered[0].rfind("1: ", 0), 0u);
-    EXPECT_EQ(offered[3], "4: neue Einwirkung");
+    EXPECT_EQ(offered[2].rfind("3: ", 0), 0u);
     gridhand::PickInCell(m.m_loads.m_lfGrid, 1, 2, 0);
     gridhand::PickInCell(m.m_loads.m_lfGrid, 2, 2, 1);
     ASSERT_EQ(Data().m_lkData.lastfaelle.size(), 2u);
@@ -796,11 +796,14 @@ TEST_F(RovaMainDialog, ACollectiveFollowsTheActionsOfItsLoadCases) {
     }
 }
 
-// An action chosen as new for a load case and then defined in the
-// load-combination dialog is offered by what it was defined as: the
-// load-case table reads "4: Veränderliche Einwirkungen ..." for it once the
-// dialog is closed, no longer "4: neue Einwirkung".
-TEST_F(RovaMainDialog, AnActionDefinedIsListedByItsName) {
+// An action chosen as new for a load case is defined in the
+// load-combination dialog: it comes without a load group (it came as
+// "Ständige Einwirkungen"), OK refuses it naming the action and the dialog
+// stays; with the group chosen, OK forms the combinations, and the
+// load-case table reads "3: Veränderliche Einwirkungen ..." for it, no
+// longer "3: neue Einwirkung". While no action was defined, no number
+// beyond the simplified rules' three was offered.
+TEST_F(RovaMainDialog, ANewActionIsDefinedWithTheGroupChosen) {
     CRovaData position;
     rova_test::Rectangle(position);
     rova_test::SetCollectives(position, {});
@@ -817,31 +820,49 @@ TEST_F(RovaMainDialog, AnActionDefinedIsListedByItsName) {
     ASSERT_EQ(cases.GetRowCount(), 3);
     Texts offered;
     cases.GetComboItems(2, 2, offered);
-    ASSERT_EQ(offered.size(), 4u);
-    ASSERT_EQ(offered[3], "4: neue Einwirkung");
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "4: neue Einwirkung"), 0);
     gridhand::PickInCell(cases, 1, 2, 0);
-    gridhand::PickInCell(cases, 2, 2, 3);
-    EXPECT_EQ(cases.GetTextAt(2, 2), "4: neue Einwirkung");
+    gridhand::PickInCell(cases, 2, 2, 1);
+    win::test::ScriptModal("CRovaDlgEinwirkung", [](CDialog& d) { d.OnOK(); });
+    win::test::ScriptModal("CLKDlg", [](CDialog& d) { d.OnOK(); });
+    m.m_loads.OnFormCombinations();
+    ASSERT_FALSE(Data().m_lkData.results.empty());
 
+    // Load case 2 into a new action, 3.
+    cases.GetComboItems(2, 2, offered);
+    ASSERT_FALSE(offered.empty());
+    ASSERT_EQ(offered.back(), "3: neue Einwirkung");
+    gridhand::PickInCell(cases, 2, 2, static_cast<int>(offered.size()) - 1);
+    EXPECT_EQ(cases.GetTextAt(2, 2), "3: neue Einwirkung");
+
+    win::test::ResetMessageBoxes();
     win::test::ScriptModal("CRovaDlgEinwirkung", [](CDialog& d) { d.OnOK(); });
     win::test::ScriptModal("CLKDlg", [](CDialog& d) {
         auto& dlg = dynamic_cast<CLKDlg&>(d);
+        int row = 1;
+        while (row < dlg.grid.GetRowCount() && dlg.grid.GetCellInt(row, 1) != 3) ++row;
+        ASSERT_LT(row, dlg.grid.GetRowCount()) << "action 3 in the dialog";
+        EXPECT_EQ(dlg.grid.GetComboIndex(row, 3), -1);
+        EXPECT_EQ(dlg.grid.GetTextAt(row, 3), "");
+        dlg.OnOK();
+        EXPECT_TRUE(dlg.IsModalRunning());
+        EXPECT_EQ(Messages(), (Texts{"Die Lastkombinationen können nicht generiert werden:\nEinwirkung 3: bitte "
+                                     "ihre Lastgruppe wählen"}));
         const auto imposed = std::find(dlg.grid.gruppen.begin(), dlg.grid.gruppen.end(), "Veränderliche Einwirkungen");
         ASSERT_NE(imposed, dlg.grid.gruppen.end());
         const int index = static_cast<int>(imposed - dlg.grid.gruppen.begin());
-        int row = 1;
-        while (row < dlg.grid.GetRowCount() && dlg.grid.GetCellInt(row, 1) != 4) ++row;
-        ASSERT_LT(row, dlg.grid.GetRowCount()) << "action 4 in the dialog";
         dlg.grid.SetComboIndex(row, 3, index);
         dlg.grid.OnComboSelChanged(row, 3, index);
         dlg.OnOK();
     });
     m.m_loads.OnFormCombinations();
-    ASSERT_EQ(Data().m_lkData.lastfaelle.at(1).einw, 4);
+    EXPECT_EQ(win::test::ModalLog().back().result, IDOK);
+    ASSERT_EQ(Data().m_lkData.lastfaelle.at(1).einw, 3);
     const std::string shown = cases.GetTextAt(2, 2);
-    EXPECT_EQ(shown.rfind("4: Veränderliche Einwirkungen", 0), 0u) << shown;
+    EXPECT_EQ(shown.rfind("3: Veränderliche Einwirkungen", 0), 0u) << shown;
     cases.GetComboItems(2, 2, offered);
-    EXPECT_EQ(std::count(offered.begin(), offered.end(), "4: neue Einwirkung"), 0);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "3: neue Einwirkung"), 0);
 }
 
 namespace {

@@ -470,13 +470,14 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
                     }
                 }
             }
-            // The circle's diameter, the rectangle's width and height and
-            // the plate's values stand beside their lines, never struck
-            // through by one or on a strip's edge, and the circle's is as
-            // large as the plate's: its tenth of the radius wrote digits of
-            // 5 pixels in the preview.
+            // The circle's diameter, the rectangle's width and height, the
+            // T-beam's (its web's 50.00 and the flange's 35.00 were struck
+            // through) and the plate's values stand beside their lines,
+            // never struck through by one or on a strip's edge, and the
+            // circle's is as large as the plate's: its tenth of the radius
+            // wrote digits of 5 pixels in the preview.
             if (std::string(k.name) == "kreis" || std::string(k.name) == "platte" ||
-                std::string(k.name) == "rechteck") {
+                std::string(k.name) == "rechteck" || std::string(k.name) == "plattenbalken") {
                 EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
                 for (const draw::Primitive& p : shown.Items()) {
                     const auto* t = std::get_if<draw::Text>(&p);

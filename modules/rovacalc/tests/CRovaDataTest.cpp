@@ -17,6 +17,7 @@
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "qvdom/qvdom.h"
+#include "system/FormatText.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -713,4 +714,108 @@ TEST_F(CRovaDataTest, CollectivesFollowTheActionsOfTheirLoadCases) {
         EXPECT_FALSE(p.CheckInput(messages, 0));
         EXPECT_EQ(messages.front(), c.message);
     }
+}
+
+// A load case gone with its last load leaves the actions and the
+// collectives formed with it (DIN 1055-100, gamma_G = 1.35, gamma_Q = 1.5):
+// LF1 Vz 150, My 200 and LF2 Vz 100, My 120 permanent, LF3 Vz 20, My 30 and
+// LF4 Vz 40, My 60 imposed; "1.35*(1+2)+1.5*(3+4)" gives VEd = 337.5 + 90
+// = 427.5 kN, MEd = 432 + 135 = 567 kNm. LF4's load deleted (the load-case
+// table then holds LF1 to LF3): the collective is formed anew as
+// "1.35*(1+2)+1.5*(3)", VEd = 367.5 kN, MEd = 477 kNm, action 2 lists LF3
+// alone and the checks stay. Combinations edited by hand are not formed
+// anew: the input check names the collective and the load case (it
+// calculated the formula naming LF4 as if nothing were amiss).
+TEST_F(CRovaDataTest, ADeletedLoadCaseLeavesTheCollectives) {
+    auto position = [](CRovaCalcData& d) {
+        rova_test::Rectangle(d);
+        d.rec.ein.m_Belastungsart = 0;
+        d.rec.ein.m_GridLastdaten.clear();
+        const double loads[4][2] = {{150, 200}, {100, 120}, {20, 30}, {40, 60}};
+        for (int lf = 1; lf <= 4; ++lf) {
+            CRovaCalcData::GridLasten row = Row(lf, 0, loads[lf - 1][1]);
+            row.Vz = loads[lf - 1][0];
+            d.rec.ein.m_GridLastdaten.push_back(row);
+        }
+        d.CountLoadCases();
+        rova_test::TwoActions(d);
+        d.m_lkData.lastfaelle = {{1, 1}, {2, 1}, {3, 2}, {4, 2}};
+        d.m_lkData.UpdateEinwirkungen();
+        ASSERT_TRUE(d.m_lkData.Generate());
+        d.ListCombinations();
+        d.rec.ein.m_RovaLastdaten.clear();
+        const auto at = std::find(d.rec.ein.m_Formel.begin(), d.rec.ein.m_Formel.end(), "1.35*(1+2)+1.5*(3+4)");
+        ASSERT_NE(at, d.rec.ein.m_Formel.end());
+        const int index = static_cast<int>(at - d.rec.ein.m_Formel.begin());
+        ASSERT_EQ(d.AddCollective(index), 0);
+        d.rec.ein.m_Aktiv[static_cast<std::size_t>(index)] = 1;
+        d.rec.ein.m_RovaLastdaten[0].Nach_BEM = 1;
+        EXPECT_NEAR(d.rec.ein.m_RovaLastdaten[0].Vz.GetValue(), 427.5, 1e-9);
+        EXPECT_NEAR(d.rec.ein.m_RovaLastdaten[0].My.GetValue(), 567.0, 1e-9);
+        // LF4's load deleted, as the loads page does it.
+        d.rec.ein.m_GridLastdaten.pop_back();
+        d.CountLoadCases();
+        d.m_lkData.lastfaelle.resize(static_cast<std::size_t>(d.rec.ein.m_nLastfaelle));
+    };
+
+    CRovaCalcData d;
+    position(d);
+    const int index = d.rec.ein.m_RovaLastdaten[0].Nummer;
+    const std::string named = FormatTextV(
+        "Die Lastkombination LK[%d] \"1.35*(1+2)+1.5*(3+4)\" nennt den Lastfall 4, zu dem keine Last gehört: bitte "
+        "\"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen.",
+        index);
+    EXPECT_EQ(RovaLoadCaseMessages(d.rec.ein, d.m_lkData), Texts{named});
+    ASSERT_TRUE(d.FollowLoadCaseActions());
+    const CRovaCalcData::RovaLasten& k = d.rec.ein.m_RovaLastdaten.at(0);
+    EXPECT_EQ(k.Nummer, index);
+    EXPECT_EQ(k.Lasttext, "1.35*(1+2)+1.5*(3)");
+    EXPECT_NEAR(k.Vz.GetValue(), 367.5, 1e-9);
+    EXPECT_NEAR(k.My.GetValue(), 477.0, 1e-9);
+    EXPECT_EQ(k.Nach_BEM, 1);
+    EXPECT_EQ(d.rec.ein.m_Formel.at(static_cast<std::size_t>(index)), "1.35*(1+2)+1.5*(3)");
+    EXPECT_EQ(d.rec.ein.m_Aktiv.at(static_cast<std::size_t>(index)), 1);
+    EXPECT_EQ(d.m_lkData.FindEinwirkung(1).lastfaelle, "1 , 2 ");
+    EXPECT_EQ(d.m_lkData.FindEinwirkung(2).lastfaelle, "3 ");
+    EXPECT_TRUE(RovaLoadCaseMessages(d.rec.ein, d.m_lkData).empty());
+    EXPECT_TRUE(Messages().empty());
+
+    // By hand: kept, and refused by name.
+    CRovaCalcData p;
+    position(p);
+    p.rec.kept.m_LKManuell = 1;
+    EXPECT_FALSE(p.FollowLoadCaseActions());
+    EXPECT_EQ(p.rec.ein.m_RovaLastdaten[0].Lasttext, "1.35*(1+2)+1.5*(3+4)");
+    std::vector<std::string> messages;
+    EXPECT_FALSE(p.CheckInput(messages, 0));
+    EXPECT_EQ(messages, Texts{named});
+
+    // LF2's load deleted instead: the table's load cases 1 to 3 are no
+    // longer the rows' 1, 3 and 4; nothing is formed anew, and both the gap
+    // and the formula are named.
+    CRovaCalcData gap;
+    position(gap);
+    gap.rec.ein.m_GridLastdaten.push_back(gap.rec.ein.m_GridLastdaten.back());
+    gap.rec.ein.m_GridLastdaten.back().Lastfall = 4;
+    gap.rec.ein.m_GridLastdaten.back().Vz = 40.0;
+    gap.rec.ein.m_GridLastdaten.erase(gap.rec.ein.m_GridLastdaten.begin() + 1);
+    gap.CountLoadCases();
+    gap.m_lkData.lastfaelle.resize(static_cast<std::size_t>(gap.rec.ein.m_nLastfaelle));
+    EXPECT_FALSE(gap.FollowLoadCaseActions());
+    EXPECT_EQ(gap.rec.ein.m_RovaLastdaten[0].Lasttext, "1.35*(1+2)+1.5*(3+4)");
+    EXPECT_EQ(RovaLoadCaseMessages(gap.rec.ein, gap.m_lkData).size(), 2u);
+
+    // Every load deleted: nothing to form, the collective refused.
+    CRovaCalcData none;
+    position(none);
+    none.rec.ein.m_GridLastdaten.clear();
+    none.CountLoadCases();
+    none.m_lkData.lastfaelle.clear();
+    EXPECT_FALSE(none.FollowLoadCaseActions());
+    EXPECT_EQ(RovaLoadCaseMessages(none.rec.ein, none.m_lkData),
+              Texts{FormatTextV("Die Lastkombination LK[%d] \"1.35*(1+2)+1.5*(3+4)\" nennt die Lastfälle 1, 2, 3, "
+                                "4, zu denen keine Last gehört: bitte \"Einwirkungskomb. bilden\" und die "
+                                "Lastkollektive neu wählen.",
+                                index)});
+    EXPECT_TRUE(Messages().empty());
 }

@@ -169,6 +169,43 @@ TEST_F(LKDialog, OkRefusesADuplicateNumberAndGeneratesOtherwise) {
     EXPECT_FALSE(data.results.empty());
 }
 
+// OK stays while the combinations cannot be formed, saying why: an action
+// made from a load case comes without a load group and is named (it was
+// formed as the first group offered, the permanent one); a table where no
+// load case belongs to an action forms nothing (the dialog closed with the
+// combinations of before). The combinations stay as they were.
+TEST_F(LKDialog, OkStaysWhileTheCombinationsCannotBeFormed) {
+    const std::string before = data.results.at(0).regel;
+    data.lastfaelle.push_back({4, 3});  // load case 4, of a new action 3
+    EXPECT_EQ(run([](CLKDlg& d) {
+                  int row = 1;
+                  while (row < d.grid.GetRowCount() && d.grid.GetCellInt(row, 1) != 3) ++row;
+                  ASSERT_LT(row, d.grid.GetRowCount());
+                  EXPECT_EQ(d.grid.GetTextAt(row, 2), "4 ");
+                  EXPECT_EQ(d.grid.GetTextAt(row, 3), "");
+                  win::test::ResetMessageBoxes();
+                  press(d, IDOK);
+                  EXPECT_TRUE(d.IsModalRunning());
+                  EXPECT_EQ(scenario::Messages(),
+                            std::vector<std::string>{"Die Lastkombinationen können nicht generiert werden:\n"
+                                                     "Einwirkung 3: bitte ihre Lastgruppe wählen"});
+              }),
+              IDCANCEL);
+    EXPECT_EQ(data.results.at(0).regel, before);
+
+    for (CLKData::LK_LastfallType& l : data.lastfaelle) l.einw = 0;
+    EXPECT_EQ(run([](CLKDlg& d) {
+                  win::test::ResetMessageBoxes();
+                  press(d, IDOK);
+                  EXPECT_TRUE(d.IsModalRunning());
+                  EXPECT_EQ(scenario::Messages(),
+                            std::vector<std::string>{"Keinem Lastfall ist eine Einwirkung zugeordnet: es lassen sich "
+                                                     "keine Lastkombinationen bilden."});
+              }),
+              IDCANCEL);
+    EXPECT_EQ(data.results.at(0).regel, before);
+}
+
 // Cancel after "ansehen" puts back what the caller's copy holds: actions,
 // load cases, combinations, settings and the factor on γG,sup.
 TEST_F(LKDialog, CancelAfterViewingRestoresEverythingTheCopyHolds) {
