@@ -183,7 +183,7 @@ TEST_F(BralEditOnScreen, TheChosenAreasTypedAreWhatIsChecked) {
             << m_frame->StatusLine() << " / "
             << (win::test::MessageBoxLog().empty() ? "" : win::test::MessageBoxLog().back().text);
         Pump(200);
-        EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet - " + step.line);
+        EXPECT_EQ(outcomeRow(), pos + ": gerechnet - " + step.line);
         QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
         const QVDOMHANDLE bewe = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "bewe");
         EXPECT_EQ(QVDOM_GetString(bewe, "asoz"), step.tie);
