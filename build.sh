@@ -2,7 +2,7 @@
 # Builds the system and runs it. As root on a fresh Debian 12 machine this
 # first installs whatever build dependency is missing.
 #   ./build.sh demo   build, then calculate the bundled example with the host
-#   ./build.sh test   check the layering, build with the sanitizers (the benchmarks too), then run
+#   ./build.sh test   check the layering and the documentation's links, build with the sanitizers (the benchmarks too), then run
 #                     every test and every benchmark once
 #   ./build.sh        build only
 # KOSTRA_JOBS=N limits the parallel compile and test jobs (default: one per processor).
@@ -40,9 +40,11 @@ case "$mode" in
     # Every include names a header of a library the including one links;
     # the drawing of the tree lands in build-test/layers/layers.svg.
     python3 tools/check_layers.py . build-test/layers -- -G Ninja
+    # Every relative link of README.md and doc/ reaches its page and heading.
+    python3 tools/check_doc_links.py .
     # The benchmarks build and run once with the tests (bench/BenchMain.h), so
     # that one that no longer builds or runs fails; their figures come from a
-    # release build of their own (README, "Benchmarks").
+    # release build of their own (doc/benchmarks.md).
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=ON "${launcher[@]}"
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -512,6 +512,7 @@ int CSPANNBETONBEMESSUNG::NachweisSchub(int c) {
     (void)c;
     CSTB3D& k = m_Kern;
     std::fill(std::begin(k.m_schuberg), std::end(k.m_schuberg), 0.0);
+    k.m_rhowMin = k.m_bwMin = 0.0;
     k.m_schub3 = m_NvKraft;
     // The bars as laid, for A_sl: the section's groups of type 1, one point
     // each, in the order of m_Sb_A.

@@ -383,6 +383,11 @@ struct CSTB3D {
     double m_bwSteg{};
     // Which width the last shear check took as b_w (SchubBreiteArt).
     int m_bwArt{};
+    // The minimum links of the last beam shear check as it formed them,
+    // a_sw,min = rho_w,min b: the ratio rho_w,min and the width b (m); 0
+    // where the check forms none.
+    double m_rhowMin{};
+    double m_bwMin{};
     // The bars as laid (m², by point; 0 where the caller does not know
     // them): the shear checks take A_sl as the larger of the design's area
     // and the bars laid of the same bars (AslSchubVerlegt).

@@ -380,30 +380,37 @@ void ErfBewehrung(Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const 
     as.wert23 = (art == Ec2Art::De) ? std::pow(e.ted / w.trdmax, 2) + std::pow(e.ved / w.vrdmax, 2) : w.zustand;
 }
 
-// EC2 9.2.2 (5) eq. 9.5N; German annex 9.2.2 (5): 0.16 f_ctm / f_yk. The
-// record's shear switch decides what of it applies.
-void Mindestbewehrung(const CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
+// EC2 9.2.2 (5): a_sw,min = rho_w,min b_w sin(alpha), the links vertical,
+// b_w the web's breadth, with torsion as without (9.2.3 (2): the links of
+// 9.2.2 (5) are the minimum torsion links, no minimum per wall of its own);
+// rho_w,min by eq. 9.5N, the German annex 0.16 f_ctm / f_yk. The record's
+// shear switch decides what of it applies.
+void Mindestbewehrung(CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
                       const Ec2Widerstand& w, Ec2Bewehrung& as) {
     const double fctm = b.fctm, fyk = b.fyk, fck = b.fck, d = q.d;
     const Kern& kern = q.kern;
     const double rhow = (art == Ec2Art::De) ? 0.16 * fctm / fyk : 0.08 * std::sqrt(fck) / fyk;
     as.bk = Kernbreite(r) + 2.0 * kern.teff;
-    as.aswmin = rhow * MindestBreite(r, q.bw, as.bk, e.ted) * 1e4;
+    const double steg = MindestBreite(r, q.bw, 0.0, 0.0);
+    as.aswmin = rhow * steg * 1e4;
+    r.m_rhowMin = rhow;
+    r.m_bwMin = steg;
     switch (r.m_ischub1) {
     case 1:
-        // The minimum torsion reinforcement of the walls belongs to a torque
-        // (EC2 9.2.3): without one there is none.
-        if (e.ted > 0.0) {
-            as.aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
-            as.aswTmin = rhow * kern.teff * 1e4;
-        }
+        // The minimum longitudinal torsion reinforcement of the walls
+        // belongs to a torque: without one there is none.
+        if (e.ted > 0.0) as.aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
         break;
     case 2:
         as.aswmin = 0.0;
+        r.m_rhowMin = r.m_bwMin = 0.0;
         break;
     case 0:
         as.aswT = as.aslT = 0.0;
-        if (w.vrdcmin > e.ved) as.asw = as.aswmin = 0.0;
+        if (w.vrdcmin > e.ved) {
+            as.asw = as.aswmin = 0.0;
+            r.m_rhowMin = r.m_bwMin = 0.0;
+        }
         break;
     default:
         break;
@@ -790,7 +797,9 @@ int CSTB3D::Schub1045N() {
     // DIN 1045-1 13.2.3: minimum ratios of stirrups and torsion reinforcement.
     const double rho = kRhoMin1045N[std::clamp(m_ibeton, 0, 14)];
     const double bk = Kernbreite(*this) + kern.teff;
-    double aswmin = rho * MindestBreite(*this, bw, bk, e.ted);
+    m_rhowMin = rho * 1e-4;
+    m_bwMin = MindestBreite(*this, bw, bk, e.ted);
+    double aswmin = rho * m_bwMin;
     double aswTmin = rho * kern.teff;
     double aslTmin = rho * kern.teff * cot * cot /
                      (2.0 * e.ved / std::max(e.ted, 1e-6) * kern.teff * (bk - kern.teff) / bk + 1.0);
@@ -798,12 +807,16 @@ int CSTB3D::Schub1045N() {
     // included (DIN 1045-1 13.2.4).
     if (m_ischub1 == 2) {
         aswmin = aswTmin = aslTmin = 0.0;
+        m_rhowMin = m_bwMin = 0.0;
     } else if (e.ted == 0.0) {
         aswTmin = aslTmin = 0.0;
     }
     if (m_ischub1 == 0) {
         aswT = aslT = aswTmin = aslTmin = 0.0;
-        if (vrdctmin > e.ved) asw = aswmin = 0.0;
+        if (vrdctmin > e.ved) {
+            asw = aswmin = 0.0;
+            m_rhowMin = m_bwMin = 0.0;
+        }
     }
 
     double* s = m_schuberg;

@@ -44,7 +44,9 @@ const std::vector<std::string> kW = {
 
 // Minimum fck in N/mm² per class, index = class field (0 = not chosen): the
 // minimum strength classes of DIN 1045-1 Tabelle 3, and the table used for EC2
-// and the other codes (for X0 to XS those of EN 1992-1-1 Table E.1N).
+// and the other codes (for X0 to XF3 and XA those of EN 1992-1-1 Table E.1N,
+// XA1 C30/37 among them; XF4 and XM, which it does not list, as DIN 1045-1
+// Tabelle 3 has them).
 struct StrengthTable {
     int x0[2], xc[5], xd[4], xs[4], xf[5], xa[4], xm[4];
 };
@@ -52,7 +54,7 @@ constexpr StrengthTable kDin10451 = {{0, 12},          {0, 16, 16, 20, 25}, {0, 
                                      {0, 30, 35, 35},  {0, 25, 25, 25, 30}, {0, 25, 35, 35},
                                      {0, 30, 30, 35}};
 constexpr StrengthTable kEc2 = {{0, 12},         {0, 20, 25, 30, 30}, {0, 30, 30, 35}, {0, 30, 35, 35},
-                                {0, 30, 25, 30, 30}, {0, 20, 30, 35}, {0, 30, 30, 35}};
+                                {0, 30, 25, 30, 30}, {0, 30, 30, 35}, {0, 30, 30, 35}};
 
 template <std::size_t N>
 int at(const int (&table)[N], int index) {

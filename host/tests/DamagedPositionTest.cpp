@@ -208,8 +208,8 @@ const Damage kDamages[] = {
      "LAUF Steigung = 0.04 cm liegt nicht zwischen 0.1 und 100 cm in \"L1\""},
     {"StairsRiserOfZero", "stov/treppenhaus.qvx", "laufgruppe", "geom_steigung", "0.0",
      "LAUF Steigung nicht definiert in \"L1\""},
-    {"PunchingColumnOfNoWidth", "pexa/innenstuetze.qvx", "system", "Breite", "0.004",
-     "Stützenbreite = 0.004 cm ist weder 0 noch zwischen 0.1 und 2000 cm."},
+    {"PunchingColumnOfNoThickness", "pexa/innenstuetze.qvx", "system", "Breite", "0.004",
+     "Stützendicke = 0.004 cm ist weder 0 noch zwischen 0.1 und 2000 cm."},
     // A bar diameter is 0 (none chosen) or one of the bar table, from 6 mm.
     {"CorbelBarOfHalfAMillimetre", "bral/konsole.qvx", "bewe", "doz", "0.5",
      "Durchmesser = 0.5 mm ist weder 0 noch zwischen 6 und 50 mm"},

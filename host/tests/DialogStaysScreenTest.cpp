@@ -21,7 +21,9 @@
 #include "TempDir.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
+#include "screen/CPlausibilitaetDlg.h"
 #include "win/CTabCtrl.h"
+#include "win/CTreeCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -288,6 +290,88 @@ TEST_F(DialogStaysOnScreen, NoCheckChosenIsRefusedOnceNamingTheTab) {
                                            "werden auf der Karteikarte \"Nachweise\" gewählt.");
     EXPECT_EQ(ReadFileBytes(pos), before);
     keepSized("rova_no_check_refused");
+}
+
+// A new rectangle typed 0,3 x 0,6 (cm meant as m) with a moment in its load
+// row is refused as too small for the bars the design starts from (2 Ø 6 at
+// the top and at the bottom, c = 3.0 cm: 3.6 + 3.6 = 7.2 cm > 0.6 cm), the
+// file as it was. The refused run lays nothing in the dialog: the page still
+// says the design starts from the default bars, and correcting the width to
+// 30,5 and the height to 60 asks no question (it asked whether to drop bars
+// nobody entered, and Return threw the correction away). Berechnen then
+// designs the corrected section and saves it: 30.5 x 60 cm with its
+// default bars and its results.
+TEST_F(DialogStaysOnScreen, ARefusedRunLeavesTheInputAsTypedAndItsCorrectionAsksNothing) {
+    const std::string pos = made("ROVA", "B1", "klein.qvx");
+    open(pos);
+    goToTab(kRovaTabs, kRovaSystemTab);
+    CGridCtrl* section = gridBelow(m_frame->MainDialog(), kRovaSectionGrid);
+    ASSERT_NE(section, nullptr);
+    typeInto(*section, 0, 1, "0,3");
+    typeInto(*section, 1, 1, "0,6");
+    goToTab(kRovaTabs, 3);
+    CGridCtrl* loads = gridBelow(m_frame->MainDialog(), kRovaLoadGrid);
+    ASSERT_NE(loads, nullptr);
+    typeInto(*loads, 1, 8, "150");
+    goToTab(kRovaTabs, kRovaSystemTab);
+    const std::string before = ReadFileBytes(pos);
+    // The input check's list, read once the screen shows it, then answered.
+    auto listed = std::make_shared<std::vector<std::string>>();
+    WhenReady(
+        frame(),
+        [this] {
+            const HWND box = ActiveOtherThan(frame());
+            return box && win::gtk::IsDrawn(box) && CWnd::FromHandle(box)->GetWindowText() == "Plausibilitätskontrolle";
+        },
+        [this, listed] {
+            CWnd* box = CWnd::FromHandle(ActiveOtherThan(frame()));
+            if (auto* tree = dynamic_cast<CTreeCtrl*>(box->GetDlgItem(plau::kTree)))
+                for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i))
+                    listed->push_back(tree->GetItemText(i));
+            win::gtk::SimulateKey(box->m_hWnd, VK_RETURN);
+            answerBoxes(VK_RETURN, 2);
+        });
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine().find("nicht gerechnet") != std::string::npos; },
+                          kPatience))
+        << m_frame->StatusLine();
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
+    Pump(500);
+    EXPECT_EQ(*listed, std::vector<std::string>{
+                           "Der Querschnitt ist zu klein für seine Bewehrung: Höhe = 0.6 cm ist nicht größer als "
+                           "Randabstand c + Ø der Kante \"Breite oben\" + Randabstand c + Ø der Kante \"Breite "
+                           "unten\" = 7.2 cm."});
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_EQ(textOf(kRovaStartText), "Bemessung beginnt mit\n2 Ø 6 oben und\n2 Ø 6 unten\nund erhöht sie.");
+    keepSized("rova_too_small_refused");
+
+    // The correction, as typed: no question, the cells take it.
+    win::test::ResetMessageBoxes();
+    typeInto(*section, 0, 1, "30,5");
+    typeInto(*section, 1, 1, "60");
+    Pump(300);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
+    EXPECT_EQ(section->GetTextAt(0, 1), "30.50 [cm]");
+    EXPECT_EQ(section->GetTextAt(1, 1), "60.00 [cm]");
+    keepSized("rova_too_small_corrected");
+
+    answerBoxes(VK_RETURN, 3);
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine().find(": gerechnet") != std::string::npos; }, kPatience))
+        << m_frame->StatusLine();
+    ASSERT_TRUE(PumpUntil([&] { return !ActiveOtherThan(frame()); }, kPatience));
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    ASSERT_NE(saved, 0);
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "system");
+    std::vector<double> masse;
+    for (QVDOMHANDLE m = QVDOM_FindFirstChild(system, "MassLiniendaten"); m; m = QVDOM_FindNextChild(m, "MassLiniendaten"))
+        masse.push_back(QVDOM_GetDouble(m, "Wert"));
+    EXPECT_EQ(masse, (std::vector<double>{60.0, 30.5}));
+    // The default bars on the corrected section: two records of 96 bytes.
+    const std::vector<unsigned char> rand = QVDOM_GetBinDataVector(system, "Rand");
+    ASSERT_EQ(rand.size(), 2u * 96u);
+    EXPECT_NE(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "Nachweis"), 0);
+    QVDOM_CloseDoc(saved);
 }
 
 // A second "kostra edit" of a position a window is editing says so as it

@@ -2,8 +2,9 @@
 // (KOSTRA_XVFB_SCREEN: 1280 x 1024 and 1600 x 1000): a new watertight
 // position is made a wall on its system tab and given a requirement class,
 // all by clicks and keys through the X server; saved, calculated, and the
-// file and report read back. The page is kept as a review picture whose name
-// carries the screen's size.
+// file and report read back; the results tab shows the reinforcement sketch
+// in the preview with its values clear of the lines. The pages are kept as
+// review pictures whose names carry the screen's size.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,10 @@
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
+#include "EmfPlayer.h"
 #include "TempDir.h"
+#include "graph2d/Control.h"
+#include "graphics/CQuorvis2D.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
@@ -33,6 +37,11 @@ namespace {
 // Controls of the module's dialog and its system page, by their ids.
 constexpr int kTabControl = 26000;
 constexpr int kSystemTab = 2;
+constexpr int kResultsTab = 4;
+// The preview's tabs and its 2D view.
+constexpr int kPreviewTabs = 26005;
+constexpr int kPreview2DTab = 0;
+constexpr int kPreview2D = 3500;
 constexpr int kRequirementGrid = 26001;
 constexpr int kParameterGrid = 26003;
 constexpr int kSlabButton = 26007;
@@ -93,7 +102,10 @@ protected:
 // mm, and the chosen crack width follows it down to 0.20 mm, so that the new
 // wall does not fail against its own defaults. Saved and calculated: the
 // file holds a wall of class 3 with both crack widths 0.2, its results and no
-// failed check; the report is the wall's.
+// failed check; the report is the wall's. On the results tab the preview's 2D
+// view shows the wall's reinforcement: the width "1.00" and the thickness
+// "0.30" stand beside their lines, off the strip's edges, and no line
+// crosses a value at the preview's size on this screen.
 TEST_F(LitoNewPositionOnScreen, ANewPositionIsMadeAWallWithARequirementClass) {
     const std::string pos = m_dir.file("neu.qvx");
     int status = -1;
@@ -149,4 +161,28 @@ TEST_F(LitoNewPositionOnScreen, ANewPositionIsMadeAWallWithARequirementClass) {
     EXPECT_NE(report.find("Weisse Wanne (Wand auf Sohlplatte)"), std::string::npos);
     EXPECT_NE(report.find("\\b Nachweis erf"), std::string::npos);
     keep((screenSize() + "_lito_new_wall_calculated.png").c_str());
+
+    clickTab(tabs, kResultsTab);
+    ASSERT_EQ(tabs->GetCurSel(), kResultsTab);
+    auto* previewTabs = dynamic_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
+    ASSERT_NE(previewTabs, nullptr);
+    if (previewTabs->GetCurSel() != kPreview2DTab) clickTab(previewTabs, kPreview2DTab);
+    ASSERT_EQ(previewTabs->GetCurSel(), kPreview2DTab);
+    auto* sketch = dynamic_cast<CQuorvis2D*>(findBelow(m_frame->Preview(), kPreview2D));
+    ASSERT_NE(sketch, nullptr);
+    ASSERT_NE(sketch->GetControl(), nullptr);
+    CRect view;
+    sketch->GetClientRect(&view);
+    SCOPED_TRACE("preview's 2D view " + std::to_string(view.Width()) + " x " + std::to_string(view.Height()));
+    const draw::Recording shown = sketch->GetControl()->Render();
+    for (const char* value : {"1.00", "0.30"}) {
+        int found = 0;
+        for (const draw::Primitive& p : shown.Items())
+            if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == value) ++found;
+        EXPECT_EQ(found, 1) << value;
+    }
+    EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
+    const draw::Box area{0, 0, static_cast<double>(view.Width()), static_cast<double>(view.Height())};
+    EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(shown, area)), "");
+    keep((screenSize() + "_lito_new_wall_result_sketch.png").c_str());
 }

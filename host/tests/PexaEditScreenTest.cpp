@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
@@ -207,4 +209,92 @@ TEST_F(PexaEditOnScreen, ANewPositionIsRefusedThenFilledInAndCalculated) {
     ASSERT_TRUE(UntilDrawn(frame()));
     Pump(200);
     KeepPicture(Screenshot(frame()), "new_position_results.png");
+}
+
+namespace {
+
+// The example with its loads as the test wants them, written beside the test.
+std::string exampleWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx");
+    for (const auto& [from, to] : changes) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+// The column's sides are named alike on the page, in the file and in the
+// report: the example turned into the edge column "Rand || d" (the question
+// on the load factors answered Yes), "Stützenbreite" typed 45 and
+// "Stützendicke" 40. The file keeps the width as "Dicke" and the thickness as
+// "Breite"; the report prints the width d_St 45.0 and the thickness b_St
+// 40.00 cm; the width lies along the edge: u1 = 45 + 2 40 + pi 2 21.25 =
+// 258.52 cm (EN 1992-1-1 6.4.2, Fig. 6.15; with the sides the other way
+// round 263.52 cm).
+TEST_F(PexaEditOnScreen, TheColumnsSidesAreTypedAndReportedAlike) {
+    const std::string pos = m_dir.write(
+        "randstuetze.qvx", exampleWith({{"Ved=\"610\"", "Ved=\"150\""}, {"Ved=\"690\"", "Ved=\"200\""}}));
+    open(pos);
+    ASSERT_EQ(tabs()->GetCurSel(), 2);
+    const auto answered = answerBoxes(VK_RETURN, 1);
+    CWnd* edge = findBelow(m_frame->MainDialog(), 26013 + 1);  // "Rechteck-Randstütze Rand || d"
+    ASSERT_NE(edge, nullptr);
+    CRect r;
+    edge->GetClientRect(&r);
+    clickAt(edge->m_hWnd, r);
+    Pump(300);
+    EXPECT_EQ(answered->size(), 1u);
+    CGridCtrl* system = gridBelow(m_frame->MainDialog(), kSystemGrid);
+    ASSERT_NE(system, nullptr);
+    ASSERT_GE(rowNamed(*system, "Randabstand b"), 0);
+    typeInto(*system, rowNamed(*system, "Stützenbreite"), 1, "45");
+    typeInto(*system, rowNamed(*system, "Stützendicke"), 1, "40");
+    EXPECT_EQ(system->GetTextAt(rowNamed(*system, "Stützenbreite"), 1), "45.00 [cm]");
+    EXPECT_EQ(system->GetTextAt(rowNamed(*system, "Stützendicke"), 1), "40.00 [cm]");
+    keep("column_sides_typed.png");
+    press(CEditFrame::kSave);
+    QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE sys = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "system");
+    EXPECT_EQ(QVDOM_GetString(sys, "Fall"), "1");
+    EXPECT_EQ(QVDOM_GetString(sys, "Dicke"), "45");
+    EXPECT_EQ(QVDOM_GetString(sys, "Breite"), "40");
+    QVDOM_CloseDoc(saved);
+
+    win::test::ResetMessageBoxes();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    const std::string report = ReadFileBytes(m_dir.file("randstuetze.rtf"));
+    EXPECT_NE(report.find("St\\'fctzenbreite\\tab \\tab d{\\sub St} = 45.0 cm"), std::string::npos);
+    EXPECT_NE(report.find("St\\'fctzendicke\\tab \\tab b{\\sub St} = 40.00 cm"), std::string::npos);
+    EXPECT_NE(report.find("krit. Rundschnitt u{\\sub 1} = 2.59 m"), std::string::npos);
+}
+
+// A position that fails says so once, with what would help: raising the bars
+// alone (kind "Erhöhung der Längsbewehrung bis mue-gr") does not carry 900 kN
+// on the example's column. Berechnen brings up one box, the verdict, naming
+// the check and what helps, shear reinforcement or a thicker slab (a box
+// "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus" came before it);
+// the file stores the same words.
+TEST_F(PexaEditOnScreen, AFailingPositionSaysItOnceWithWhatWouldHelp) {
+    const std::string pos =
+        m_dir.write("innenstuetze.qvx", exampleWith({{"IbTyp=\"1\"", "IbTyp=\"0\""}, {"Ved=\"690\"", "Ved=\"900\""}}));
+    open(pos);
+    win::test::ResetMessageBoxes();
+    const auto answered = answerBoxes(VK_RETURN, 3);
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    Pump(300);
+    const std::string help =
+        "Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus - abhelfen kann Schubbewehrung "
+        "(unter \"Art der Durchstanzbewehrung\") oder eine dickere Platte";
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(win::test::MessageBoxLog()[0].text.find("nicht erfüllt:\n  " + help), std::string::npos)
+        << win::test::MessageBoxLog()[0].text;
+    EXPECT_EQ(answered->size(), 1u);
+    keep("failing_position_said_once.png");
+    EXPECT_NE(ReadFileBytes(pos).find("abhelfen kann Schubbewehrung (unter"), std::string::npos);
 }

@@ -231,6 +231,9 @@ bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
     std::vector<std::string> faults = m_readFaults.Lines();
     const std::vector<std::string> ranges = m_rissBem.RangeMessages();
     faults.insert(faults.end(), ranges.begin(), ranges.end());
+    // A slab or wall too thin for its bars, or bars outside it, is no member.
+    if (std::string outside = m_rissBem.BarsOutsideMessage(m_rissBem.ein.Bauteil == 0); !outside.empty())
+        faults.push_back(std::move(outside));
     // An exposure class outside its list is neither reset nor calculated.
     if (std::string exposure = m_expositionsKlassen.ReadFaultMessage(); !exposure.empty())
         faults.insert(faults.begin() + static_cast<std::ptrdiff_t>(m_readFaults.Lines().size()), std::move(exposure));

@@ -83,8 +83,12 @@ struct Row {
 // earth); the friction coefficient up to 10 and the time factor of the
 // effective tensile strength up to 1 (f_ct,eff at most f_ctm, DIN 1045-1
 // 11.2.2 (5)); the soil's stiffness up to 10^7 kN/m² (rock is about 10^6
-// kN/m²), the blinding up to 5 m; cement contents up to 1000 kg/m³ (ordinary
-// mixes hold 250 to 450 kg/m³) and temperatures from -50 to 100 °C, their
+// kN/m²), the blinding up to 5 m; cement contents from 100 to 1000 kg/m³
+// (ordinary mixes hold 250 to 450 kg/m³; even lean blinding concrete holds
+// about 150 kg/m³, and the heat of hydration ΔT = z R_t Q / 2500 is the rise
+// of a concrete whose cement heats it: a content of nothing or next to
+// nothing is no concrete of the wall, and printed ΔT = 0.00 K as if one
+// were) and temperatures from -50 to 100 °C, their
 // differences up to 100 K. The choices have the entries of their lists:
 // base slab or wall; central tension, bending tension below or above; the
 // five requirement classes; no fixed point or one at an end; the eight
@@ -98,6 +102,8 @@ struct Row {
 // als 0 sein", where the member takes the value), not the range's.
 constexpr double kLeastM = 0.01;
 constexpr double kLeastMm = 1.0;
+// The least cement content of a concrete (see the ranges above), kg/m³.
+constexpr double kLeastCement = 100.0;
 
 const std::vector<Row>& Rows() {
     using R = RissEingabe;
@@ -110,7 +116,7 @@ const std::vector<Row>& Rows() {
         {Choice(&R::Bauteil, "Bauteil", "Bauteil", 1, 0), U::Member},
         {Choice(&R::ZugArt, "ZugArt", "Zugbeanspruchung", 2, 2), U::Slab},
         {Choice(&R::AnfKlasse, "AnfKlasse", "Anforderungsklasse", 4, 0), U::Member},
-        {Num(&R::HoeheWasser, "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m", "%.2lf", P, 0.0), U::Member},
+        {Num(&R::HoeheWasser, "HoeheWasser", "Höhe Wassersäule", -100.0, 100.0, "m", "%.2lf", P, 0.0), U::Member},
         {Num(&R::PlattenDicke, "PlattenDicke", "Plattendicke h", kLeastM, 5.0, "m", "%.2lf", P, 0.25), U::Slab},
         {Num(&R::PlattenLaenge, "PlattenLaenge", "Plattenlänge L", kLeastM, 1000.0, "m", "%.2lf", P, 10.0), U::Slab},
         {Num(&R::Reibung, "Reibung", "Reibungsbeiwert", 0.0, 10.0, "", "%.2lf", P, 1.0), U::Friction},
@@ -145,7 +151,7 @@ const std::vector<Row>& Rows() {
         {Num(&R::WandLaenge, "WandLaenge", "Wandlänge L", kLeastM, 1000.0, "m", "%.2lf", P, 5.0), U::Wall},
         {Num(&R::WandHoehe, "WandHoehe", "Wandhöhe H", kLeastM, 100.0, "m", "%.2lf", P, 4.0), U::Wall},
         {Choice(&R::ZementID, "ZementID", "Zementart", 3, 1), U::Wall},
-        {Num(&R::Zement, "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", "%.0lf", P, 330.0), U::Wall},
+        {Num(&R::Zement, "Zement", "Zementgehalt", kLeastCement, 1000.0, "kg/m³", "%.0lf", P, 330.0), U::Wall},
         {Num(&R::TempPlatte, "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", "%.1lf", P, 15.0), U::Wall},
         {Num(&R::TempBeton, "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C", "%.1lf", P, 20.0), U::Wall},
     };

@@ -116,9 +116,9 @@ std::vector<std::string> CRissBem::RangeMessages() const {
 }
 
 // The inputs a calculation cannot take, each named in its message: numbers
-// that are not finite, dimensions that are not positive, a bar axis outside
-// the section, a crack width the limiting-diameter table does not cover, and
-// choices outside their lists.
+// that are not finite, dimensions that are not positive, bars that do not
+// lie inside the member (BarsOutsideMessage), a crack width the
+// limiting-diameter table does not cover, and choices outside their lists.
 bool CRissBem::CheckInput(bool slab) {
     // Each value named as its row declares it.
     const auto name = [](const FieldRange* f) { return LitoTranslate(kContext, f->label); };
@@ -143,10 +143,8 @@ bool CRissBem::CheckInput(bool slab) {
     if (const std::vector<std::string> outside = RangeMessages(); !outside.empty())
         return Stop("%s Bitte ändern.", {outside.front()});
 
-    const double thickness_mm = (slab ? ein.PlattenDicke.GetValue() : ein.WandDicke.GetValue()) * 1000;
-    if (!(ein.deckung.GetValue() < thickness_mm))
-        return Stop("Der Randabstand d1 = %.1lf mm muss kleiner als die Dicke von %.1lf mm sein. Bitte ändern.",
-                    {ein.deckung.GetValue(), thickness_mm});
+    if (const std::string outside = BarsOutsideMessage(slab); !outside.empty())
+        return Stop("%s Bitte ändern.", {outside});
 
     if (!IndexIn(ein.AnfKlasse, 5)) return Stop("Anforderungsklasse nicht vorhanden. Bitte ändern.");
     if (slab) {
@@ -156,6 +154,34 @@ bool CRissBem::CheckInput(bool slab) {
             return Stop("Bodenart nicht vorhanden. Bitte ändern.");
     }
     return true;
+}
+
+std::string CRissBem::BarsOutsideMessage(bool slab) const {
+    CDouble RissEingabe::*const thicknessMember = slab ? &RissEingabe::PlattenDicke : &RissEingabe::WandDicke;
+    const double t = (ein.*thicknessMember).GetValue();  // m
+    const double d1 = ein.deckung.GetValue();             // mm
+    const int ds = BarDiameter_mm();                      // mm
+    if (!(t > 0) || !std::isfinite(t) || !(d1 > 0) || !std::isfinite(d1) || ds <= 0) return {};
+    const std::string dsText = RangeNumberText(ds / 2.0);
+    // The near face: the bar's half diameter within d1.
+    if (!(d1 > ds / 2.0))
+        return FormatTextV(LitoTranslate(kContext, "Der Randabstand d1 = %s mm ist nicht größer als der halbe "
+                                                   "Stabdurchmesser ds/2 = %s mm (Ø%d): die Stäbe lägen nicht im Beton."),
+                           RangeNumberText(d1), dsText, ds);
+    // The far face: both layers apart, or the one layer inside, in mm
+    // summed before the metres are taken, so that the need prints whole.
+    const bool bothFaces = !slab || ein.ZugArt == 0;
+    const std::string label = LitoTranslate(kContext, DeclarationOf(thicknessMember)->label);
+    if (bothFaces)
+        return TooSmallForItsBars(label, t,
+                                  FormatTextV(LitoTranslate(kContext, "2 × Randabstand d1 + Stabdurchmesser ds "
+                                                                      "(2 × %s mm + Ø%d)"),
+                                              RangeNumberText(d1), ds),
+                                  (2 * d1 + ds) / 1000, "m");
+    return TooSmallForItsBars(label, t,
+                              FormatTextV(LitoTranslate(kContext, "Randabstand d1 + ds/2 (%s mm + %s mm)"),
+                                          RangeNumberText(d1), dsText),
+                              (d1 + ds / 2.0) / 1000, "m");
 }
 
 std::string CRissBem::MaterialMessage(bool slab) const {
@@ -467,14 +493,6 @@ double CRissBem::EnDesignArea(const EnDesign& in, double AsBar_cm2) {
     // The bars at most 5 (c + d_s/2) apart, so that (7.11) holds for them.
     const double spacing_m = EnMaxBarSpacing_mm(in.c * 1000, in.ds * 1000) / 1000;
     return std::max(crack, AsBar_cm2 * 1e-4 / spacing_m);
-}
-
-bool CRissBem::EnCover(double d1, double ds, double& c) {
-    c = d1 - ds / 2;
-    if (c > 0) return true;
-    return Stop("Die Betondeckung c = d1 - ds/2 = %.1lf mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht "
-                "im Bauteil (EN 1992-1-1 Gl. (7.11)). Bitte ändern.",
-                {c * 1000});
 }
 
 const char* CRissBem::BarSpacingClause(DesignCode norm) {

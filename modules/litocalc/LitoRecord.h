@@ -370,6 +370,17 @@ public:
     // a yielding sub-base) that the list does not hold, named by its key and
     // the list's places; nothing without the code's lists.
     std::vector<std::string> MaterialIndexMessages(bool slab) const;
+    // Why the bars of the member (the slab, or the wall) do not lie inside
+    // its concrete: a bar axis d1 no farther from the face than half the
+    // bar's diameter (the bar would stick out of it); layers at both faces
+    // (the wall, the slab under central tension) that do not lie apart
+    // within the thickness (2 d1 + ds); the one layer of a slab under bending
+    // that does not lie inside it (d1 + ds/2, so that the effective depth h -
+    // d1 is positive). Each names the dimension and the cover and bar that do
+    // not fit. Empty when they lie inside, and where the thickness or d1 is
+    // no positive number or the bar is none of its list (the input check
+    // names those).
+    std::string BarsOutsideMessage(bool slab) const;
 
 private:
     // Material and bar values in kN and m (bar area in cm²).
@@ -406,9 +417,6 @@ private:
     std::vector<std::pair<const char*, double>> ResultNumbers() const;
     bool CheckInput(bool slab);
     bool LookupMaterials(bool slab, Materials& m);
-    // The cover of the bars, d1 - d_s/2 (m), that EN 1992-1-1 (7.11) takes;
-    // false (stopped) when the bars would not lie inside the member.
-    bool EnCover(double d1_m, double ds_m, double& c_m);
     // The area per metre of one face (m²/m) that holds the crack width by
     // EN 1992-1-1 and places the chosen bars at most 5 (c + d_s/2) apart.
     static double EnDesignArea(const EnDesign& in, double AsBar_cm2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -354,7 +353,9 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     }
     HeadingRows(first, second);
     Text(concreteName);
-    for (const char* value : {"fck", "Ecm", "G"}) Number("@2", std::strtod(concrete.GetValue(value).c_str(), nullptr));
+    // Every value through the reader the calculation takes its materials
+    // with: "28300,5" is 28300.5 here as there.
+    for (const char* value : {"fck", "Ecm", "G"}) Number("@2", MaterialNumber(concrete.GetValue(value)));
     // The unit weight the self weight is calculated with.
     Text(FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()));
     Number("@0", r.ein.deckung.GetValue());
@@ -373,7 +374,7 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     Table({2.0, 2.0, 2.0, 2.5});
     HeadingRows({T("Name"), "f\\sub yk", T("E-Modul"), T("spez. Gewicht")}, {" ", "[MN/m²]", "[MN/m²]", "[kN/m³]"});
     Text(steelName);
-    for (const char* value : {"fyk", "E", "gamma"}) Number("@2", std::strtod(steel.GetValue(value).c_str(), nullptr));
+    for (const char* value : {"fyk", "E", "gamma"}) Number("@2", MaterialNumber(steel.GetValue(value)));
     EndTable();
     Paragraph(0, " ");
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "graphscene/Canvas2D.h"
 #include "graphscene/Canvas3D.h"
@@ -209,29 +210,70 @@ std::vector<double> drawBarRow(graph2d::Canvas& v, double t, double d1, double d
     return xs;
 }
 
+// The height of the values of the reinforcement sketch's dimensions, m: in
+// world units, as the result lines above them, so that a value keeps its room
+// beside its line at whatever size the sketch is shown. A value in points
+// stayed as large on a small preview while the room between its line and the
+// strip shrank with the drawing: "1.00" and the thickness stood on the
+// strip's edges. 0.075 m are over 10 pixels in the narrowest preview (240
+// pixels wide at 1280 x 1024) and about 16 points in the report's picture.
+constexpr double kValueHeight = 0.075;
+// The room a value takes beside its line: its cell, the gap of a fifth of it
+// the renderer leaves, and as much again clear of what lies beyond.
+constexpr double kValueRoom = 1.5 * kValueHeight;
+
+// A dimension of the reinforcement sketch, its value kValueHeight high.
+void valueDimension(graph2d::Canvas& v, double x1, double y1, double x2, double y2, double dx, double dy,
+                    double arrow, std::string_view text = "", short kind = 2, short side = 1) {
+    v.DrawDimension(x1, y1, x2, y2, dx, dy, kValueHeight, arrow, text, kind, FALSE, side);
+}
+
+// Invisible points that widen the fitted view to hold the dimensions' values,
+// which the view's extent does not count.
+void keepRoomAt(graph2d::Canvas& v, std::initializer_list<std::pair<double, double>> points) {
+    v.SetPen(0, kHidden, kOutline, FALSE);
+    for (const auto& [x, y] : points) v.DrawLine(x, y, x, y);
+    outlinePen(v);
+}
+
 // The strip's width, the bars' spacing and diameter, the thickness and the
-// tension zones, dimensioned around the strip; row is the spacing line's height.
+// tension zones, dimensioned around the strip; row is the spacing line's
+// height. Every value stands on the side of its line away from the strip,
+// where neither the strip's edges nor another line run through it: the
+// width below its line, the diameter left of its line, the thickness right
+// of its line and the tension zones right of theirs, which stand beyond the
+// thickness's value with extension lines that start clear of it.
 void drawReinforcementDimensions(graph2d::Canvas& v, const std::vector<double>& xs, double t, double h, double row,
                                  int ds_mm, double ds, double spacing, double diameterAt) {
-    const double arrow = t / 10;
-    dimension(v, 0, 0, 1, 0, 0, -0.1, 14, arrow);
+    // Ticks of the values' scale whatever the thickness: a tick reaches no
+    // farther across its line (0.0375/2 at 45°, 0.013 m) than the value stands
+    // from it (a fifth of its height, 0.015 m), also where a value runs
+    // beyond the ends of a short line (a bar's diameter, a thin tension zone).
+    const double arrow = kValueHeight / 2;
+    constexpr double kBelow = -0.1;   // the width's line below the strip
+    constexpr double kLeft = -0.1;    // the diameter's line left of the strip
+    constexpr double kRight = 1.12;   // the thickness's line right of the strip
+    constexpr double kZones = kRight + kValueRoom + 0.04;  // the tension zones' line
+    valueDimension(v, 0, 0, 1, 0, 0, kBelow, arrow, "", 2, -1);
     // The bars' spacing: a tick at every bar, and the spacing once for the
     // whole row, where a value per gap would overprint its neighbours. The
     // ticks rise from the slab's top to the row's line, and the value stands
     // above that line, where no tick reaches.
     for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-        dimension(v, xs[i], t, xs[i + 1], t, 0, row - t, 14, arrow, " ", 3);
+        valueDimension(v, xs[i], t, xs[i + 1], t, 0, row - t, arrow, " ", 3);
     if (xs.size() > 1)
-        dimension(v, xs.front(), t, xs.back(), t, 0, row - t, 14, arrow,
-                  FormatTextV(T("%d × %.3f"), static_cast<int>(xs.size() - 1), spacing), 3);
-    // The bar's diameter left of the slab, its value outside the line.
-    dimension(v, 0, diameterAt - ds / 2, 0, diameterAt + ds / 2, -0.1, 0, 14, arrow, FormatTextV("%d mm", ds_mm), 2, 1);
-    // The thickness right of the slab with its value between line and slab;
-    // the tension zones from that line on, with theirs outside, where the
-    // extension lines of neither cross the other's value.
-    dimension(v, 1, 0, 1, t, 0.12, 0, 14, arrow);
-    dimension(v, 1.12, 0, 1.12, h, 0.12, 0, 14, arrow, "", 2, -1);
-    dimension(v, 1.12, t - h, 1.12, t, 0.12, 0, 14, arrow, "", 2, -1);
+        valueDimension(v, xs.front(), t, xs.back(), t, 0, row - t, arrow,
+                       FormatTextV(T("%d × %.3f"), static_cast<int>(xs.size() - 1), spacing), 3);
+    valueDimension(v, 0, diameterAt - ds / 2, 0, diameterAt + ds / 2, kLeft, 0, arrow, FormatTextV("%d mm", ds_mm), 2,
+                   1);
+    valueDimension(v, 1, 0, 1, t, kRight - 1, 0, arrow, "", 2, -1);
+    // Both zones with the one depth's text: measured from t - h, the upper
+    // one's length may round the other way (0.40 - 0.095 gave "0.09" beside
+    // "0.10").
+    const std::string zone = FormatTextV("%.2f", h);
+    valueDimension(v, kZones - 0.04, 0, kZones - 0.04, h, 0.04, 0, arrow, zone, 2, -1);
+    valueDimension(v, kZones - 0.04, t - h, kZones - 0.04, t, 0.04, 0, arrow, zone, 2, -1);
+    keepRoomAt(v, {{0.5, kBelow - kValueRoom}, {kLeft - kValueRoom, diameterAt}, {kZones + kValueRoom, t / 2}});
 }
 
 // The required against the provided reinforcement above the spacing row,
@@ -285,7 +327,6 @@ void drawReinforcement(graph2d::Canvas& v, const RissEingabe& in, const RissErge
     const double row = t + 0.15;
     drawReinforcementDimensions(v, xs, t, h, row, ds_mm, ds, spacing, diameterAt);
     drawReinforcementVerdict(v, in, erg, row);
-    keepRoomAside(v, besideLine(14), besideLine(14));
 }
 
 // The 3D sketches count z downward (the bedding lies below the slab at

@@ -24,8 +24,9 @@ bool CRissBem::CalcWall() {
     const double d = in.WandDicke.GetValue();
     const double d1 = in.deckung.GetValue() / 1000;  // m
     const CrackSpacingRule rule = CrackSpacingRuleOf(in.Norm);
-    double c = 0;  // cover of the bars, m
-    if (rule == CrackSpacingRule::En1992_1_1 && !EnCover(d1, mat.ds, c)) return false;
+    // The cover of the bars (m) that EN 1992-1-1 (7.11) takes; positive,
+    // since the input check refuses bars outside the member.
+    const double c = d1 - mat.ds / 2;
 
     const WallRestraint w = WallHydrationRestraint(in, mat.Ec);
     erg.Qh = w.Qh;

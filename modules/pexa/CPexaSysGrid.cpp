@@ -41,8 +41,11 @@ struct CaseDef {
 
 const CaseDef& caseDef(int fall) {
     using E = PexaEingabe;
-    const RowDef platte{"Plattendicke", &E::Plattendicke}, sb{"Stützenbreite", &E::Breite},
-        sd{"Stützendicke", &E::Dicke}, rb{"Randabstand b", &E::Rb}, rd{"Randabstand d", &E::Rd},
+    // The column's sides as the report and the geometry name them: the width
+    // d_St ("Dicke") runs along x, the thickness b_St ("Breite") along y; an
+    // edge column "Rand || d" has its width along the edge.
+    const RowDef platte{"Plattendicke", &E::Plattendicke}, sb{"Stützenbreite", &E::Dicke},
+        sd{"Stützendicke", &E::Breite}, rb{"Randabstand b", &E::Rb}, rd{"Randabstand d", &E::Rd},
         dx{"Schwerachsabst. dx", &E::cx}, dy{"Schwerachsabst. dy", &E::cy}, asx{"vorh. Bewehrung as,x", &E::Asx},
         asy{"vorh. Bewehrung as,y", &E::Asy}, dm{"Stützendurchmesser", &E::Dicke}, wand{"Wanddicke", &E::Dicke};
     static const CaseDef cases[9] = {

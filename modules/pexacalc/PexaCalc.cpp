@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "frame/InputRange.h"
 #include "kernel/FlaeBemKnoten.h"
@@ -138,14 +140,20 @@ std::string PexaPruefeEingabe(const PexaEingabe& ein) {
     if (ein.cx.GetValue() <= 0.0 || ein.cy.GetValue() <= 0.0)
         return text("Die Schwerachsabstände dx = %.2f und dy = %.2f cm müssen größer als 0 sein.", ein.cx.GetValue(),
                     ein.cy.GetValue());
-    const double dm = h - (ein.cx.GetValue() + ein.cy.GetValue()) / 2.0;
-    if (dm <= 0.0 || ein.cx.GetValue() >= h || ein.cy.GetValue() >= h)
-        return text(
-            "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke %.2f cm, Schwerachsabstände "
-            "%.2f und %.2f cm).",
-            h, ein.cx.GetValue(), ein.cy.GetValue());
-    if (ein.Norm == kPexaSia262 && h - (ein.cx.GetValue() + ein.cy.GetValue()) <= 0.0)
-        return text("Die Plattendicke abzüglich beider Schwerachsabstände muss größer als 0 sein.");
+    // Each layer's axis lies inside the slab, so that both effective depths
+    // are positive; SIA 262 takes the depth between the two layers too (the
+    // outer perimeter's h_s), which needs room for both.
+    const auto label = [](std::string_view german) { return PexaText("Pe1045", german); };
+    for (const auto& [axis, name] : {std::pair{ein.cx.GetValue(), "Schwerachsabstand dx"},
+                                     std::pair{ein.cy.GetValue(), "Schwerachsabstand dy"}})
+        if (std::string m = TooSmallForItsBars(label("Plattendicke"), h, label(name), axis, "cm"); !m.empty())
+            return m;
+    if (ein.Norm == kPexaSia262)
+        if (std::string m = TooSmallForItsBars(label("Plattendicke"), h,
+                                               label("Schwerachsabstand dx + Schwerachsabstand dy"),
+                                               ein.cx.GetValue() + ein.cy.GetValue(), "cm");
+            !m.empty())
+            return m;
     // A circular column has its one size, the diameter "Dicke"; the width a
     // position may still store is not taken (PexaStuetzenBreite).
     if (ein.Dicke.GetValue() <= 0.0 || (ein.Fall <= kFallRechteckEcke && ein.Breite.GetValue() <= 0.0))
@@ -350,7 +358,9 @@ std::vector<std::string> PexaNichtErfuellt(const PexaEingabe& ein, const PexaErg
         const Duebelwiderstand w = duebelwiderstand(ein, erg);
         if (!(w.vrdsy > w.vsd)) checks.push_back(T("Tragfähigkeit der Dübelleisten"));
     } else if (PexaErhoehungReichtNicht(erg)) {
-        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus"));
+        // The one place a person reads this failure: with what would help.
+        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus - abhelfen "
+                           "kann Schubbewehrung (unter \"Art der Durchstanzbewehrung\") oder eine dickere Platte"));
     }
     return checks;
 }

@@ -52,9 +52,12 @@ const RB& systemFields() {
         RB::Int(&R::Sauf, {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I, nullptr, kListEntries}),
         RB::Number(&R::Plattendicke, ZeroOr({"system", "Plattendicke", "Plattendicke", kLeastCm, 500.0, "cm", N,
                                              "%.2lf [cm]", kPlausibilityBound})),
-        RB::Number(&R::Breite, ZeroOr({"system", "Breite", "Stützenbreite", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]",
+        // "Dicke" is the column's width d_St along x (a circle's diameter),
+        // "Breite" its thickness b_St along y: named as the page and the
+        // report name them.
+        RB::Number(&R::Breite, ZeroOr({"system", "Breite", "Stützendicke", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]",
                                        kPlausibilityBound})),
-        RB::Number(&R::Dicke, ZeroOr({"system", "Dicke", "Stützendicke", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]",
+        RB::Number(&R::Dicke, ZeroOr({"system", "Dicke", "Stützenbreite", kLeastCm, 2000.0, "cm", N, "%.2lf [cm]",
                                       kPlausibilityBound})),
         RB::Number(&R::cx, ZeroOr({"system", "cx", "Schwerachsabstand cx", kLeastCm, 100.0, "cm", N, "%.2lf [cm]",
                                    kPlausibilityBound})),

@@ -495,7 +495,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
                 if (!Erhoehe(r.erg, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             case Ausgang1045_1::ErhoehungReichtNicht:
-                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+                // No box: the verdict says it once, with what would help (PexaNichtErfuellt).
                 r.erg.AnzReihen = -1;
                 // The maximum resistance as computed, so that the report states
                 // the failed raising and not an exceeded maximum.

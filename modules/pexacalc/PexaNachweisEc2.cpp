@@ -347,14 +347,22 @@ Schubreihen LegeReihenAus(const Rundschnittmesser& messer, const Ec2Eingabe& e, 
     out.anzahl = plan.reihen;
     const double sina = q.bewehrung.sinA, cosa = q.bewehrung.cosA;
     const double fywd = MnZuKn(q.bewehrung.fywdef);
+    // A row's own minimum: links of at least A_sw,min (1.5 sin a + cos a) /
+    // (s_r s_t) = 0.08 sqrt(f_ck) / f_yk (9.4.3 (2), (9.11)) along its whole
+    // perimeter u_k hold s_r u_k 0.08 sqrt(f_ck) / f_yk / (1.5 sin a + cos a),
+    // whatever their tangential spacing s_t. Neither the French nor the
+    // British annex changes (9.11).
     const double mindest = 0.08 * std::sqrt(e.fck) / e.fyk / (1.5 * sina + cosa);
     if (e.fgb) {
-        // One perimeter of links, the same in every row inside u_out (6.4.5 (1)).
+        // One perimeter of links, the same in every row inside u_out (6.4.5
+        // (1)), and no row below its own minimum: the outer rows' longer
+        // perimeters may need more.
         for (int k = 0; k < plan.reihen; ++k) {
             const Reihenlage lage = LageDerReihe(e, plan, k);
             out.swJeD = lage.srJeD;
             const Rundschnitt rs = messer.Miss(e.V, lage.faktor, false);
-            out.reihe[k] = {q.asw, rs.u, 0.0, lage.faktor, rs.d};
+            const double aswmink = lage.srJeD * q.d * rs.u * mindest;
+            out.reihe[k] = {std::max(q.asw, aswmink), rs.u, 0.0, lage.faktor, rs.d};
             out.gefuellt = k + 1;
         }
         return out;
@@ -546,7 +554,7 @@ int Nachweis(const PexaEingabe& ein, PexaErgebnis& erg, int lf) {
                 if (!Erhoehe(erg, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             case Ausgang::ErhoehungReichtNicht:
-                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+                // No box: the verdict says it once, with what would help (PexaNichtErfuellt).
                 erg.AnzReihen = -1;
                 return 1;
             case Ausgang::Schubbewehrung:

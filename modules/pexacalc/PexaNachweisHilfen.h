@@ -66,6 +66,7 @@ inline void BeginneNachweis(PexaErgebnis& erg) {
     erg.AnzReihen = 0;
     erg.Asw = erg.rhow = erg.rhowMin = erg.lw = erg.sw = erg.kappaA = erg.vRdcta = erg.u0 = erg.vEd0 = 0.0;
     erg.taur = erg.fakTau = erg.kappa1 = erg.kappa2 = 0.0;
+    erg.sia = {};
     std::fill(std::begin(erg.nic), std::end(erg.nic), 0);
     std::fill(std::begin(erg.nDges), std::end(erg.nDges), 0);
     erg.ls = erg.ua = erg.lEinbau = 0.0;

@@ -77,20 +77,32 @@ Bewehrungsgrade BewehrungsGrade(double asx, double asy, double d) {
     return {0.5 * (asx + asy) / d, asx / d, asy / d};
 }
 
-// m_sd / m_Rd of one direction: the resisting moment of the bars as [m²/m],
-// held to 0.5 to 4 times the design moment ms [kNm/m]; 0 without a design moment.
-double MomentenVerhaeltnis(const SiaEingabe& e, double as, double ms, double d) {
+// The resisting moment of the bars as [m²/m] in one direction, m_Rd = a_s
+// f_sd (d - 0.41 x) with x = a_s f_sd / (0.81 f_cd), held to 0.5 to 4 times
+// the design moment ms [kNm/m]; 0 without a design moment.
+double Widerstandsmoment(const SiaEingabe& e, double as, double ms, double d) {
     if (ms <= 0.0) return 0.0;
-    double mR = as * MnZuKn(e.fyd) * (d - 0.41 * as * e.fyd / (0.81 * e.fcd));
-    mR = std::min(4.0 * ms, std::max(0.5 * ms, mR));
-    return ms / mR;
+    const double mR = as * MnZuKn(e.fyd) * (d - 0.41 * as * e.fyd / (0.81 * e.fcd));
+    return std::min(4.0 * ms, std::max(0.5 * ms, mR));
 }
 
-// k_r (SIA 262 (58)) from the moment ratios and the spans; never below
-// 1 / (1 + 2.2 d) with d in m.
-double BeiwertKr(const SiaEingabe& e, double qx, double qy, double d) {
-    const double X = std::max(0.15 * e.lx * std::pow(qx, 1.5), 0.15 * e.ly * std::pow(qy, 1.5));
-    return std::max(1.0 / (0.45 + 0.9 * X), 1.0 / (1.0 + 2.2 * d));
+// r_y of one direction, 0.15 l (m_sd / m_Rd)^1.5 [m] (SIA 262 4.3.6.2); 0
+// without a design moment.
+double RyRichtung(double l, double ms, double mR) { return ms > 0.0 ? 0.15 * l * std::pow(ms / mR, 1.5) : 0.0; }
+
+// k_r (SIA 262 4.3.6.2, (58)) from the larger r_y of both directions: the
+// larger of 1 / (0.45 + 0.9 r_y) and 1 / (1 + 2.2 d) with d in m.
+PexaErgebnis::SiaRotation BeiwertKr(const SiaEingabe& e, double asx, double asy, double d) {
+    PexaErgebnis::SiaRotation k;
+    k.msx = e.msx, k.msy = e.msy;
+    k.mRx = Widerstandsmoment(e, asx, e.msx, d);
+    k.mRy = Widerstandsmoment(e, asy, e.msy, d);
+    k.ryx = RyRichtung(e.lx, k.msx, k.mRx);
+    k.ryy = RyRichtung(e.ly, k.msy, k.mRy);
+    k.ry = std::max(k.ryx, k.ryy);
+    k.krRotation = 1.0 / (0.45 + 0.9 * k.ry);
+    k.krMin = 1.0 / (1.0 + 2.2 * d);
+    return k;
 }
 
 // v_Rd = k_r tau_cd d without shear reinforcement, and its upper bound
@@ -104,6 +116,7 @@ double WiderstandMax(const SiaEingabe& e, double kr, double d) { return 2.0 * kr
 struct Runde {
     Bewehrungsgrade rho;
     bool ueberGrenze = false;  // the mean ratio over its limit
+    PexaErgebnis::SiaRotation rotation;
     double kr = 0.0;
     double vRd = 0.0, vRdMax = 0.0;  // [kN/m]
 };
@@ -112,7 +125,8 @@ Runde RechneRunde(const SiaEingabe& e, const Grenzbewehrung& grenze, double asx,
     Runde w;
     w.rho = BewehrungsGrade(asx, asy, d);
     w.ueberGrenze = w.rho.rho > grenze.rhoMax;
-    w.kr = BeiwertKr(e, MomentenVerhaeltnis(e, asx, e.msx, d), MomentenVerhaeltnis(e, asy, e.msy, d), d);
+    w.rotation = BeiwertKr(e, asx, asy, d);
+    w.kr = std::max(w.rotation.krRotation, w.rotation.krMin);
     w.vRd = WiderstandOhneBewehrung(e, w.kr, d);
     w.vRdMax = WiderstandMax(e, w.kr, d);
     return w;
@@ -174,6 +188,7 @@ void SchreibeRunde(PexaErgebnis& erg, const Runde& w, const Grenzbewehrung& gren
     erg.rholy = AnteilZuProzent(w.rho.rhoY);
     erg.rholMax = AnteilZuProzent(grenze.rhoMax);
     erg.kappa = w.kr;
+    erg.sia = w.rotation;
     erg.vRdc = w.vRd;
     erg.vRdmax = w.vRdMax;
 }
@@ -271,7 +286,7 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
                 SpeichereKraefte(r.erg, w, vEd, krit.u);
                 continue;
             case Ausgang::ErhoehungReichtNicht:
-                PexaMessage(PexaText("Pe1045", "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
+                // No box: the verdict says it once, with what would help (PexaNichtErfuellt).
                 r.erg.AnzReihen = -1;
                 SpeichereKraefte(r.erg, w, vEd, krit.u);
                 return 1;

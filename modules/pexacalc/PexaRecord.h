@@ -190,6 +190,16 @@ struct PexaErgebnis {
     // design shear stress v_Ed,0 [kN/m²]; 0 where the code has no such check.
     double u0 = 0.0;
     double vEd0 = 0.0;
+    // SIA 262: what k_r of the check came from (4.3.6.2): the design moments
+    // m_sd and the resisting moments m_Rd (held to 0.5 to 4 m_sd) of both
+    // directions [kNm/m], r_y of each direction and the larger [m], and the
+    // two terms k_r is the larger of, 1 / (0.45 + 0.9 r_y) and 1 / (1 + 2.2 d).
+    struct SiaRotation {
+        double msx = 0.0, msy = 0.0;
+        double mRx = 0.0, mRy = 0.0;
+        double ryx = 0.0, ryy = 0.0, ry = 0.0;
+        double krRotation = 0.0, krMin = 0.0;
+    } sia;
     // DIN 1045
     double taur = 0.0;
     double fakTau = 0.0;

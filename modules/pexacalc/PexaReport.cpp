@@ -441,8 +441,10 @@ void CPexaReport::PexaReportHeadNote() {
 }
 
 void CPexaReport::PexaReportSections() {
-    if (r.ein.Norm != kPexaDin1045_1 && r.ein.Norm != kPexaEc2 && r.ein.Norm != kPexaEc2De) return;
-    const bool fuenf = r.ein.Norm != kPexaEc2;
+    // The French and British annexes print their rows too: a row may need
+    // more than the A_sw of one perimeter, its own minimum (9.4.3 (2)).
+    if (r.ein.Norm != kPexaDin1045_1 && !PexaIstEc2(r.ein.Norm)) return;
+    const bool fuenf = r.ein.Norm == kPexaDin1045_1 || r.ein.Norm == kPexaEc2De;
     if (fuenf)
         Table({2.5, 3.9, 3.2, 3.2, 3.2});
     else
@@ -501,7 +503,8 @@ void CPexaReport::PexaReportResultDin1045() {
          F(" und %c min μ =0.5%%", CompareChar(r.erg.rhol, 0.5)));
     Para(F("mit κ{\\sub 1} = %.2f", r.erg.kappa1) + U(" ⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.erg.vRdc * 10.0) +
          U(" , κ{\\sub 2} = %.2f ", r.erg.kappa2) + U("⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.erg.vRdmax * 10.0) +
-         U(" (τ{\\sub 011} = %.2f ", r.erg.tau012 * 10.0) +
+         U(" (τ{\\sub 011} = %.2f MN/m{\\super 2} ", r.erg.tau012 * 10.0) +
+         T("nach DIN 1045 Tab. 13 Z. 1b, Platten mit nicht gestaffelter Zugbewehrung") +
          U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.erg.tau02 * 10.0));
     if (r.erg.vRdc > r.erg.vEd) Para(T("\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"));
     if (r.ein.IbTyp < 3) {
@@ -628,6 +631,22 @@ void CPexaReport::PexaReportResultEc2() {
 
 void CPexaReport::PexaReportResultEc2De() { PexaReportResultEc2(); }
 
+void CPexaReport::SiaBeiwertKr() {
+    const PexaErgebnis::SiaRotation& k = r.erg.sia;
+    Para(F("Biegemomente über der Stütze: m{\\sub sd,x} = %.2f, m{\\sub sd,y} = %.2f kNm/m", k.msx, k.msy) +
+         T(" (Mindestmomente η·V{\\sub d} nach der Lage der Stütze, DIN 1045-1 10.5.6 Tab. 14)"));
+    Para(F("Widerstandsmomente: m{\\sub Rd,x} = %.2f, m{\\sub Rd,y} = %.2f kNm/m", k.mRx, k.mRy) +
+         T(" (a{\\sub s} f{\\sub sd} (d - 0.41 x) mit x = a{\\sub s} f{\\sub sd} / (0.81 f{\\sub cd}), "
+           "gehalten auf 0.5 bis 4 m{\\sub sd})"));
+    Para(U("r{\\sub y} = max(0.15 l{\\sub x} (m{\\sub sd,x} / m{\\sub Rd,x}){\\super 1.5}; 0.15 l{\\sub y} "
+           "(m{\\sub sd,y} / m{\\sub Rd,y}){\\super 1.5}) = max(%.3f; %.3f) = %.3f m",
+           k.ryx, k.ryy, k.ry) +
+         T(" (SIA 262 4.3.6.2)"));
+    Para(U("k{\\sub r} = max(1 / (0.45 + 0.9 r{\\sub y}) = %.3f; 1 / (1 + 2.2 d) = %.3f) = %.3f", k.krRotation,
+           k.krMin, r.erg.kappa) +
+         T(" (SIA 262 4.3.6.2, (58))"));
+}
+
 void CPexaReport::PexaReportResultSia262() {
     Para(T("Ergebnis"), Heading());
     auto kapazitaet = [&] {
@@ -640,6 +659,7 @@ void CPexaReport::PexaReportResultSia262() {
         const double vsd = std::fabs(r.erg.ucrit) < 0.000001 ? 0.0 : r.erg.vEd / (r.erg.ucrit / 100.0);
         Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m", r.erg.ucrit / 100.0, vsd) +
              F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.erg.dm));
+        SiaBeiwertKr();
         Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.erg.fck) + F(", und kr = %.2f", r.erg.kappa) +
              F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.erg.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.erg.vRdmax));
         if (r.erg.vRdmax > r.erg.vEd && r.erg.vEd > r.erg.vRdc) PexaReportStudRails();
@@ -652,6 +672,7 @@ void CPexaReport::PexaReportResultSia262() {
     std::string umfang = F("krit. Rundschnitte: u{\\sub i} = %.2f m", r.erg.ucrit / 100.0);
     if (r.erg.uReihe[9] > 0.0) umfang += U(", u{\\sub a} = %.2f m", r.erg.uReihe[9]);
     Para(umfang + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.erg.dm));
+    SiaBeiwertKr();
     Para(F("mit τ{\\sub cd} = %.2f MN/m{\\super 2}", r.erg.tau012) +
          F(" ⇒ Grenzwert V{\\sub R} = %.2f kN", r.erg.vRdc) + U(" ⇒ V{\\sub R,max} = %.2f kN", r.erg.vRdmax));
     Erhoehung();

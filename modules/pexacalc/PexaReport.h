@@ -104,6 +104,8 @@ private:
     std::string MindestSchubbewehrung() const;
     void AngesetzteBewehrung();
     void AeussererSchnitt();
+    // SIA 262: the moments k_r comes from, r_y and k_r with their clauses.
+    void SiaBeiwertKr();
 
     const PexaCalcRecord& r;
     const PexaReportSettings m_settings;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dialogs/CDlgImportVal.h"
 #include "graphics/CQuorvis2D.h"
@@ -115,6 +116,41 @@ void CRovaDlg::SetData(QVDOMHANDLE doc) {
     if (GetSafeHwnd()) OnTabChanged();
 }
 
+namespace {
+
+// What laying the default bars and box for a calculation changes in the
+// data object, as it was before: put back, the data holds what the person
+// typed again.
+class TypedReinforcement {
+public:
+    explicit TypedReinforcement(const CRovaData& d)
+        : m_rand(d.rec.ein.m_Rand), m_px(d.rec.ein.m_SchubPX), m_py(d.rec.ein.m_SchubPY),
+          m_linien(d.rec.ein.m_Liniendaten), m_punkte(d.rec.ein.m_nSchubPunkte), m_schub(d.rec.ein.m_Schub),
+          m_dm(d.rec.ein.m_SchubDm), m_typ(d.rec.ein.m_SchubNachweisTyp), m_teff(d.rec.ein.m_SchubTeff),
+          m_theta(d.rec.kept.m_SchubTheta) {}
+    void PutBack(CRovaData& d) const {
+        d.rec.ein.m_Rand = m_rand;
+        d.rec.ein.m_SchubPX = m_px;
+        d.rec.ein.m_SchubPY = m_py;
+        d.rec.ein.m_Liniendaten = m_linien;
+        d.rec.ein.m_nSchubPunkte = m_punkte;
+        d.rec.ein.m_Schub = m_schub;
+        d.rec.ein.m_SchubDm = m_dm;
+        d.rec.ein.m_SchubNachweisTyp = m_typ;
+        d.rec.ein.m_SchubTeff = m_teff;
+        d.rec.kept.m_SchubTheta = m_theta;
+    }
+
+private:
+    std::vector<CRovaData::QData::S_Rand> m_rand;
+    std::vector<double> m_px, m_py;
+    std::vector<CDouble> m_linien;
+    int m_punkte, m_schub, m_dm, m_typ;
+    double m_teff, m_theta;
+};
+
+}  // namespace
+
 void CRovaDlg::GetData(QVDOMHANDLE doc) {
     if (doc != m_data.m_hDoc) return;
     if (GetSafeHwnd()) {
@@ -123,6 +159,10 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
         const int shown = GetCurSel();
         if (shown > kTabVarDef && shown != kTabErgebnisse) ExchangePage(shown, TRUE);
     }
+    // The document gets the default bars and box as entering the results
+    // lays them; the dialog keeps what was typed, so that a calculation the
+    // module refuses leaves nothing behind that nobody entered.
+    const TypedReinforcement typed(m_data);
     // A section with its dimensions but no hollow box for shear and torsion
     // gets the default box, as entering the results gives it, so that the
     // frame's Berechnen calculates what the results tab would.
@@ -145,6 +185,7 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
         if (lengths) AddDefaultEdgeBarsOfKind();
     }
     m_data.WriteData(doc);
+    typed.PutBack(m_data);
     m_data.SetStartPage(GetCurSel());
 }
 
@@ -222,6 +263,7 @@ void CRovaDlg::EnterResults() {
         ExchangePage(kTabErgebnisse, FALSE);
         return;
     }
+    const TypedReinforcement typed(m_data);
     if (!CheckReinforcement()) {
         m_data.rec.erg.m_Nachweis.clear();
         return;
@@ -230,7 +272,14 @@ void CRovaDlg::EnterResults() {
     {
         // Looking at the results writes nothing beside the position.
         const LookingAtPosition looking(m_data);
-        m_data.Calculate(TRUE, TRUE);
+        const CBaseData::CalcResult result = m_data.Calculate(TRUE, TRUE);
+        // A refused calculation leaves the input as typed: the bars and box
+        // laid for it go again.
+        if (result.outcome != CalcOutcome::Calculated && result.outcome != CalcOutcome::UpToDate) {
+            typed.PutBack(m_data);
+            m_data.Draw2D(0);
+            m_data.Draw3D(0);
+        }
     }
     ExchangePage(kTabErgebnisse, FALSE);
 }

@@ -8,6 +8,7 @@
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
 #include "rovacalc/RovaFields.h"
+#include "rovacalc/RovaStartReinforcement.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -393,11 +394,15 @@ void CRovaDlgSystemGrid::OnCellChanged(int row, int col, int type) {
         return;
     }
     // An entered dimension changed under edge reinforcement drops the bars
-    // and the shear section, once confirmed.
+    // and the shear section, once confirmed; the default ones the program
+    // laid itself go without a question (nothing a person made is lost).
     if (value.GetValue() > 0.0 && value != m_remembered && m_remembered.GetValue() > 0.0 && !d.rec.ein.m_Rand.empty()) {
-        const int answer = AfxMessageBox(
-            T("Wenn Sie die Geometrie ändern werden alle\nKantenbewehrungen und der Schubquerschnitt gelöscht."),
-            MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);  // Return keeps the bars
+        const int answer =
+            RovaHoldsStartReinforcementOnly(d.rec.ein)
+                ? IDOK
+                : AfxMessageBox(
+                      T("Wenn Sie die Geometrie ändern werden alle\nKantenbewehrungen und der Schubquerschnitt gelöscht."),
+                      MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);  // Return keeps the bars
         if (answer != IDOK) {
             RestoreRemembered(row, col);
             return;

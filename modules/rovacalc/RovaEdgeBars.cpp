@@ -294,7 +294,7 @@ std::string BarListMessage(const CRovaCalcData::QData::S_Rand& r, const std::str
 
 }  // namespace
 
-std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r) {
+std::string RovaEdgeRecordValuesMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r) {
     const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
     // A value that is no number is named before anything is reckoned with it.
     for (const double v : {r.abstand, r.as, r.c, r.laenge, r.y1, r.z1, r.y2, r.z2})
@@ -323,6 +323,12 @@ std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Verteilung %d; bekannt sind %d bis %d."),
                            kante, static_cast<int>(r.verteilung), static_cast<int>(verteilung.min),
                            static_cast<int>(verteilung.max));
+    return {};
+}
+
+std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r) {
+    if (std::string values = RovaEdgeRecordValuesMessage(d, r); !values.empty()) return values;
+    const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
     if (r.verteilung == 4 && !(r.abstand > 0.0))
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat den Stababstand %.2f cm; er muss größer als 0 sein."), kante,

@@ -88,6 +88,10 @@ constexpr double kRovaAbstandUnbestimmt_cm = 1.0e4;
 // same rounding. Where the bars lie is not judged for a section the kernel
 // cannot build (the input check names what it lacks).
 std::string RovaEdgeRecordMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r);
+// The first part of it, what the record's own values say without the
+// section: a value that is no finite number, its count, area, bar, bar-list
+// row and distribution.
+std::string RovaEdgeRecordValuesMessage(const RovaInput& d, const CRovaCalcData::QData::S_Rand& r);
 
 // The first refused edge reinforcement of the position (the records in
 // their order), or, with records present, edge rows that no longer match

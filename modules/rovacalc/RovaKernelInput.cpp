@@ -8,6 +8,7 @@
 #include "frame/InputRange.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
+#include "rovacalc/RovaBarRoom.h"
 #include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaFields.h"
@@ -253,8 +254,10 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
     if (const std::vector<std::string> bereich = RovaRangeMessages(d.rec.ein, d.rec.kept); !bereich.empty())
         return bereich.front();
     // Bars and the hollow box where the kernel will take them: nothing of
-    // the concrete's reinforcement is moved or merged without a word.
-    if (std::string message = RovaEdgeReinforcementMessage(d.rec.ein); !message.empty()) return message;
+    // the concrete's reinforcement is moved or merged without a word; a
+    // section too small for its bars is named by its dimension, before
+    // anything says where single bars would lie.
+    if (std::string message = RovaSectionBarsMessage(d.rec.ein); !message.empty()) return message;
     return RovaHollowBoxMessage(d.rec.ein);
 }
 

@@ -30,8 +30,9 @@ struct RovaPassState {
 // sections have no kernel input), the stored dimensions and edge values the
 // kind needs, open dimensions, a damaged document, the hollow-box points in
 // beam mode, one edge reinforcement per edge, at least one selected check,
-// the ranges of RovaRangeMessages, every edge reinforcement whose bars the
-// kernel would not place as recorded and a hollow box outside the section
+// the ranges of RovaRangeMessages, a section too small for its bars and
+// every edge reinforcement whose bars the kernel would not place as recorded
+// (RovaSectionBarsMessage), and a hollow box outside the section
 // (RovaEdgeBars.h).
 std::string RovaCheckInput(const CRovaCalcData& data);
 // Characteristic loads: every load row belongs to a load case and every

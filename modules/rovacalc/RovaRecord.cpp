@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "rovacalc/RovaBarRoom.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaFields.h"
 #include "rovacalc/RovaStartReinforcement.h"
@@ -242,7 +243,7 @@ bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
     messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
     const std::vector<std::string> bereich = RovaRangeMessages(rec.ein, rec.kept);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
-    if (std::string rand = RovaEdgeReinforcementMessage(rec.ein); !rand.empty()) messages.push_back(std::move(rand));
+    if (std::string rand = RovaSectionBarsMessage(rec.ein); !rand.empty()) messages.push_back(std::move(rand));
     return messages.empty();
 }
 
@@ -323,84 +324,161 @@ void CRovaCalcData::DefaultChecks(RovaLasten& k) {
 
 int CRovaCalcData::ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases) {
     std::string fehler;
-    const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
-    if (count < 0) m_toTell.push_back(fehler);
+    const std::set<int> cases = LoadCasesOfRows();
+    const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler, &cases);
+    if (count < 0)
+        m_toTell.push_back(FormatTextV(T("Die Lastkombination \"%s\" kann nicht gebildet werden: %s"), formula, fehler));
     return count;
+}
+
+std::string CRovaCalcData::CollectiveRefusal(int index, const std::string& formula, const std::string& why) {
+    return FormatTextV(T("Die Lastkombination LK[%d] \"%s\" kann nicht gebildet werden: %s"), index, formula, why);
+}
+
+std::set<int> CRovaCalcData::LoadCasesOfRows() const {
+    std::set<int> cases;
+    for (const GridLasten& row : rec.ein.m_GridLastdaten) cases.insert(row.Lastfall);
+    return cases;
 }
 
 std::vector<std::string> CRovaCalcData::TakeMessages() { return std::exchange(m_toTell, {}); }
 
+namespace {
+
+// The characters of a text as a person counts them: an UTF-8 sequence is one.
+int placeOf(const std::string& text, std::size_t byte) {
+    int place = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++place;
+    return place;
+}
+
+// Reads a collective's formula as a whole: an optional "-", then terms
+// "factor*(case+case...)" joined by "+" or "-" (the sign of the factor that
+// follows), blanks between the parts. Anything else is refused at its place.
+class FormulaReader {
+public:
+    FormulaReader(const std::string& text, std::string& message) : m_text(text), m_message(message) {}
+
+    bool AtEnd() {
+        skipBlanks();
+        return m_pos >= m_text.size();
+    }
+    bool Take(char c) {
+        skipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            m_start = m_pos++;
+            return true;
+        }
+        return false;
+    }
+    // Digits with at most one decimal point or comma; the text as read (the
+    // comma as a point) and where it starts. False when none stand here or
+    // the number is longer than a number may be.
+    bool Number(std::string& digits, const char* what) {
+        skipBlanks();
+        digits.clear();
+        const std::size_t begin = m_pos;
+        bool point = false;
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos];
+            const bool digit = c >= '0' && c <= '9';
+            const bool separator = (c == '.' || c == ',') && !point && m_pos > begin && m_pos + 1 < m_text.size() &&
+                                   m_text[m_pos + 1] >= '0' && m_text[m_pos + 1] <= '9';
+            if (!digit && !separator) break;
+            point = point || separator;
+            digits += separator ? '.' : c;
+            ++m_pos;
+        }
+        m_start = begin;
+        if (digits.empty()) return Expected(what);
+        if (digits.size() > CRovaCalcData::kMaxTokenLaenge) {
+            m_message = FormatTextV(T("die Zahl %s (Zeichen %d) ist länger als %d Zeichen."), digits,
+                                    placeOf(m_text, begin),
+                                    static_cast<int>(CRovaCalcData::kMaxTokenLaenge));
+            return false;
+        }
+        return true;
+    }
+    // Takes c, or refuses what stands in its place.
+    bool Require(char c, const char* what) { return Take(c) || Expected(what); }
+    // Refuses what stands at the reading place, saying what was expected there.
+    bool Expected(const char* what) {
+        skipBlanks();
+        if (m_pos >= m_text.size()) {
+            m_message = FormatTextV(T("die Formel endet nach Zeichen %d, erwartet wird %s."),
+                                    placeOf(m_text, m_text.size()) - 1, T(what));
+            return false;
+        }
+        std::size_t length = 1;
+        while (m_pos + length < m_text.size() && (static_cast<unsigned char>(m_text[m_pos + length]) & 0xC0) == 0x80)
+            ++length;
+        m_message = FormatTextV(T("Zeichen %d ist \"%s\", erwartet wird %s."), placeOf(m_text, m_pos),
+                                m_text.substr(m_pos, length), T(what));
+        return false;
+    }
+    // Where the last part taken starts.
+    int Place() const { return placeOf(m_text, m_start); }
+
+private:
+    void skipBlanks() {
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t')) ++m_pos;
+    }
+
+    const std::string& m_text;
+    std::string& m_message;
+    std::size_t m_pos = 0;
+    std::size_t m_start = 0;
+};
+
+}  // namespace
+
 int CRovaCalcData::ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
-                                     std::string& message) {
+                                         std::string& message, const std::set<int>* existing) {
     for (int i = 0; i < kMaxLastfaelle; ++i) factors[i] = 0.0, loadCases[i] = 0;
-    auto refuse = [&message](const std::string& text) {
+    auto refuse = [&](const std::string& text) {
         message = text;
+        for (int i = 0; i < kMaxLastfaelle; ++i) factors[i] = 0.0, loadCases[i] = 0;
         return -1;
     };
     if (formula.size() > kMaxFormelLaenge)
-        return refuse(FormatTextV(T("Die Formel der Lastkombination ist länger als %d Zeichen:\n%s"),
-                                  static_cast<int>(kMaxFormelLaenge), formula));
-
-    struct Gruppe {
-        double faktor = 0.0;
-        std::vector<int> faelle;
-    };
-    std::vector<Gruppe> gruppen(1);
-    std::string token;
-    bool negativ = false;  // a "-" before the next number
-    // Ends the token as a factor (true) or as a load-case number; false when refused.
+        return refuse(FormatTextV(T("sie ist länger als %d Zeichen."), static_cast<int>(kMaxFormelLaenge)));
     std::string fehler;
-    auto endToken = [&](bool alsFaktor) {
-        if (token.empty()) return true;
-        const bool minus = negativ;
-        negativ = false;
-        const double value = std::strtod(token.c_str(), nullptr) * (minus ? -1.0 : 1.0);
-        const std::string text = (minus ? "-" : "") + token;
-        token.clear();
-        if (alsFaktor) {
-            gruppen.back().faktor = value;
-            return true;
-        }
-        if (value != std::floor(value) || value < 1.0 || value > kMaxLastfaelle) {
-            fehler = FormatTextV(T("Die Lastkombination nennt den Lastfall %s; erlaubt sind die Lastfälle 1 bis %d."),
-                                 text, kMaxLastfaelle);
-            return false;
-        }
-        if (gruppen.back().faelle.size() < static_cast<std::size_t>(kMaxLastfaelle))
-            gruppen.back().faelle.push_back(static_cast<int>(value));
-        return true;
-    };
-    for (char ch : formula) {
-        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == ',') {
-            token += ch == ',' ? '.' : ch;
-            if (token.size() > kMaxTokenLaenge)
-                return refuse(FormatTextV(T("Die Zahl %s... der Lastkombination ist länger als %d Zeichen."), token,
-                                          static_cast<int>(kMaxTokenLaenge)));
-        } else if (ch == '-') {
-            // A sign: the number that follows is negative.
-            if (!endToken(false)) return refuse(fehler);
-            negativ = !negativ;
-        } else if (ch == '*') {
-            endToken(true);
-        } else if (ch == '+') {
-            if (!endToken(false)) return refuse(fehler);
-        } else if (ch == ')') {
-            if (!endToken(false)) return refuse(fehler);
-            if (gruppen.size() <= static_cast<std::size_t>(kMaxLastfaelle)) gruppen.emplace_back();
-        }
-    }
-
-    // A group counts once its ")" has closed it; the last one is still open.
-    gruppen.pop_back();
+    FormulaReader r(formula, fehler);
+    if (r.AtEnd()) return refuse(T("sie nennt keinen Lastfall."));
+    int placeOfCase[kMaxLastfaelle] = {};
     int count = 0;
-    for (const Gruppe& g : gruppen) {
-        if (g.faktor == 0.0) break;
-        for (int c : g.faelle) {
-            factors[c - 1] = g.faktor;
+    bool negativ = r.Take('-');
+    do {
+        std::string text;
+        if (!r.Number(text, "eine Zahl (der Faktor)")) return refuse(fehler);
+        const double factor = std::strtod(text.c_str(), nullptr) * (negativ ? -1.0 : 1.0);
+        if (!r.Require('*', "\"*\"") || !r.Require('(', "\"(\"")) return refuse(fehler);
+        do {
+            if (!r.Number(text, "eine Lastfallnummer")) return refuse(fehler);
+            const int place = r.Place();
+            const double value = std::strtod(text.c_str(), nullptr);
+            if (value != std::floor(value) || value < 1.0 || value > kMaxLastfaelle)
+                return refuse(FormatTextV(T("sie nennt den Lastfall %s (Zeichen %d); erlaubt sind die Lastfälle 1 "
+                                            "bis %d."),
+                                          text, place, kMaxLastfaelle));
+            const int c = static_cast<int>(value);
+            if (loadCases[c - 1] != 0)
+                return refuse(FormatTextV(T("sie nennt den Lastfall %d zweimal (Zeichen %d und %d)."), c,
+                                          placeOfCase[c - 1], place));
+            if (existing && existing->count(c) == 0)
+                return refuse(FormatTextV(T("sie nennt den Lastfall %d (Zeichen %d), zu dem keine Last gehört."), c,
+                                          place));
+            factors[c - 1] = factor;
             loadCases[c - 1] = c;
+            placeOfCase[c - 1] = place;
             ++count;
-        }
-    }
+        } while (r.Take('+'));
+        if (!r.Require(')', "\"+\" oder \")\"")) return refuse(fehler);
+        if (r.AtEnd()) break;
+        negativ = r.Take('-');
+        if (!negativ && !r.Require('+', "\"+\", \"-\" oder das Ende der Formel")) return refuse(fehler);
+    } while (true);
     return count;
 }
 
@@ -429,7 +507,12 @@ int CRovaCalcData::AddCollective(int index) {
     const int typ = rec.ein.m_Typ.at(i);
     double factors[kMaxLastfaelle];
     int loadCases[kMaxLastfaelle];
-    if (ParseCollectiveFormula(formula, factors, loadCases) < 0) return 0;
+    std::string fehler;
+    const std::set<int> cases = LoadCasesOfRows();
+    if (ReadCollectiveFormula(formula, factors, loadCases, fehler, &cases) < 0) {
+        m_toTell.push_back(CollectiveRefusal(index, formula, fehler));
+        return 0;
+    }
 
     RovaLasten k;
     k.Nummer = index;
@@ -443,6 +526,7 @@ int CRovaCalcData::AddCollective(int index) {
 std::string CRovaCalcData::FormCollectives() {
     if (rec.ein.m_Belastungsart != 0) return {};
     std::string first;
+    const std::set<int> cases = LoadCasesOfRows();
     for (RovaLasten& k : rec.ein.m_RovaLastdaten) {
         // The formula the collective was formed from, which the report
         // prints as its text (the list of generated combinations may have
@@ -451,11 +535,8 @@ std::string CRovaCalcData::FormCollectives() {
         double factors[kMaxLastfaelle];
         int loadCases[kMaxLastfaelle];
         std::string fehler;
-        const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
-        if (count <= 0) {
-            if (first.empty())
-                first = FormatTextV(T("Die Lastkombination LK[%d] \"%s\" kann nicht gebildet werden: %s"), k.Nummer,
-                                    formula, count < 0 ? fehler : T("sie nennt keinen Lastfall."));
+        if (ReadCollectiveFormula(formula, factors, loadCases, fehler, &cases) < 0) {
+            if (first.empty()) first = CollectiveRefusal(k.Nummer, formula, fehler);
             continue;
         }
         SumLoadCases(factors, loadCases, k);

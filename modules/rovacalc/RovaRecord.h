@@ -18,6 +18,7 @@
 // load-combination data and the formula parser.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -286,9 +287,9 @@ public:
     // position as it stands: a document read damaged (m_Lesefehler), a value
     // the calculation needs that the file does not hold (m_readFaults), every
     // value outside its range (RovaRangeMessages), a beam section without
-    // edge bars whose checks take them and edge reinforcement the kernel
-    // would not lay as recorded (RovaEdgeReinforcementMessage); the rest is
-    // checked by the calculation itself.
+    // edge bars whose checks take them, a section too small for its bars and
+    // edge reinforcement the kernel would not lay as recorded
+    // (RovaSectionBarsMessage); the rest is checked by the calculation itself.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The refusal of a document read damaged, naming what was found; empty
     // when nothing was.
@@ -310,13 +311,13 @@ public:
     static void DefaultChecks(RovaLasten& collective);
     // Builds the collective of generated combination index from every load
     // case its formula names and appends it; its index, or 0 after a message
-    // (more than 100 load cases, or a formula that cannot be read; kept for
+    // (more than 100 load cases, or a formula ReadCollectiveFormula refuses
+    // with the load cases of the rows, named by CollectiveRefusal; kept for
     // TakeMessages) with nothing appended.
     int AddCollective(int index);
-    // Reads "factor*(case+case)+factor*(case)..." into factor and load case
-    // per case position (100 each); returns the number of cases, or -1 after
-    // a message (kept for TakeMessages) when the text breaks a limit (199
-    // characters, 11 per number, cases 1 to 100).
+    // ReadCollectiveFormula with the load cases of the rows; returns the
+    // number of cases, or -1 after a message naming the formula (kept for
+    // TakeMessages).
     int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
     // What the position's own routines had to tell the user since the last
     // call (a collective refused, an element found twice on writing), in
@@ -324,10 +325,24 @@ public:
     // them (the module's data object in message boxes, the calculation
     // routine through its run).
     std::vector<std::string> TakeMessages();
-    // ParseCollectiveFormula without a message: a refusal returns -1 with its
-    // message in message.
+    // Reads a collective's formula whole: "factor*(case+case...)" terms
+    // joined by "+" ("1.35*(1+2)+1.5*(3+4)"), a "-" in place of a "+" or
+    // before the first term making the factor that follows negative, a
+    // decimal point or comma in a factor, blanks between the parts. Gives
+    // each case named its factor and its number at the case's position (100
+    // each) and returns the number of cases. Refused, -1 with the reason in
+    // message naming the place (character count from 1) and the cleared
+    // arrays: a text longer than 199 characters, a number longer than 11, any
+    // character the form does not have there, a formula that ends early or
+    // names nothing, a load case outside 1 to 100 or not a whole number, one
+    // named twice, and, with existing, one that is not among them.
     static int ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
-                                     std::string& message);
+                                     std::string& message, const std::set<int>* existing = nullptr);
+    // The refusal of collective index (as the list numbers it, LK[index])
+    // with its formula and the reader's reason.
+    static std::string CollectiveRefusal(int index, const std::string& formula, const std::string& why);
+    // The load cases the load rows name.
+    std::set<int> LoadCasesOfRows() const;
     // A collective of characteristic loads is derived data: each is formed
     // afresh from its combination formula (its text, as AddCollective took
     // it from "Formel") and the load rows, keeping number, group, text and

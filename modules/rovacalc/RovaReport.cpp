@@ -1,11 +1,15 @@
 #include "rovacalc/RovaReport.h"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "basedata/CBaseData.h"
 #include "frame/ReportDraft.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/FlaeBemKnoten.h"
+#include "kernel/Kennlinien.h"
+#include "kernel/MaterialWerte.h"
 #include "qvdom/qvdom.h"
 #include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaChecks.h"
@@ -35,6 +39,43 @@ double PlattenBewehrung(int index, double abstand_cm) {
 // The plate's thickness (cm), as the plate design takes it.
 double PlattenDicke(const RovaInput& d) {
     return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
+}
+
+// The area of a closed polygon (cm²), by the shoelace formula.
+double polygonArea(const std::vector<double>& y, const std::vector<double>& z) {
+    double a = 0.0;
+    for (std::size_t i = 0, n = y.size(); i < n; ++i) a += y[i] * z[(i + 1) % n] - y[(i + 1) % n] * z[i];
+    return std::fabs(a) / 2.0;
+}
+
+// A circle or ring is designed with the outline the kernel builds: its
+// circles as inscribed polygons. The report says so, with the area
+// designed beside the circle's.
+void roundSectionNote(RovaReportWriter& w, const RovaInput& d) {
+    const auto T = RovaReportWriter::T;
+    RovaKernelSection s;
+    if (!RovaRoundSection(d.m_Querschnitt) || !RovaBuildKernelSection(d, s) || d.m_Liniendaten.empty()) return;
+    const double aussen = d.m_Liniendaten[0].GetValue();
+    double kreis = std::numbers::pi * aussen * aussen / 4.0;
+    double flaeche = polygonArea(s.y, s.z);
+    const bool ring = d.m_Querschnitt == CRovaCalcData::kKreisring;
+    std::string text = FormatTextV(T(ring ? "Bemessen wird der Kreisring außen als eingeschriebenes %d-Eck (seine Ecken "
+                                            "auf dem Kreis)"
+                                          : "Bemessen wird der Kreis als eingeschriebenes %d-Eck (seine Ecken auf dem "
+                                            "Kreis)"),
+                                   static_cast<int>(s.y.size()));
+    if (ring && d.m_Liniendaten.size() >= 2) {
+        const double innen = d.m_Liniendaten[1].GetValue();
+        kreis -= std::numbers::pi * innen * innen / 4.0;
+        for (std::size_t h = 0; h < s.holeY.size(); ++h) {
+            flaeche -= polygonArea(s.holeY[h], s.holeZ[h]);
+            text += FormatTextV(T(", die Öffnung als eingeschriebenes %d-Eck"), static_cast<int>(s.holeY[h].size()));
+        }
+    }
+    if (!(kreis > 0.0)) return;
+    w.Paragraph(0, text + FormatTextV(T(ring ? ": A = %.1f cm² statt %.1f cm² der Kreisringfläche (%.1f %% weniger)."
+                                             : ": A = %.1f cm² statt %.1f cm² der Kreisfläche (%.1f %% weniger)."),
+                                      flaeche, kreis, 100.0 * (1.0 - flaeche / kreis)));
 }
 
 const char* actionText(int gruppe) {
@@ -158,6 +199,7 @@ bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, i
     annotation(w, d.rec.ein, 1);
 
     w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d.rec.ein));
+    roundSectionNote(w, d.rec.ein);
     int pictures = 0;
     if (d.rec.ein.m_GrafQuer) {
         w.Paragraph(3, T("Querschnitt in cm"));
@@ -421,6 +463,51 @@ void plateLayerVerdicts(RovaReportWriter& w, const RovaInput& d, const CRovaCalc
     w.VerdictParagraph(T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
+// The steel law the strips are designed with, its clause per code: linear
+// up to f_yd, then the horizontal branch up to the limit strain; and per
+// direction the strip the layers are designed in: its depths, the forces it
+// is designed for and the tension each layer designed takes at f_yd.
+void plateStripDesign(RovaReportWriter& w, const RovaInput& d, const CRovaCalcData::RovaErg& e) {
+    const auto T = RovaReportWriter::T;
+    double fyd = 0, epsyd = 0, epssu = 0, es = 0, fyk = 0;
+    if (HoleStahlKennlinie(d.KernelCode(), d.m_BiegeStahlID, fyd, epsyd, epssu, es, fyk, 1.0, 0) != 0 || !(fyd > 0.0))
+        return;
+    const char* regel = "EN 1992-1-1 3.2.7 (2) b)";
+    if (IsDin1045_1(d.m_Norm)) regel = "DIN 1045-1 9.2.4";
+    if (IsSia262(d.m_Norm)) regel = "SIA 262 4.2.2";
+    w.Paragraph(0, FormatTextV(T("Betonstahl der Lagen: linear bis f{\\sub yd} = %.1f MN/m² bei ε{\\sub yd} = %.2f ‰, "
+                                 "dann horizontaler Ast bis ε{\\sub su} = %.2f ‰ (%s)"),
+                               fyd / 1000.0, -epsyd, epssu, regel));
+    const double h = PlattenDicke(d);
+    const struct {
+        const char* richtung;
+        double n, m;
+        const char* unten;
+        const char* oben;
+        double asUnten, asOben;
+        int stabUnten, stabOben;
+        const CDouble* deckUnten;
+        const CDouble* deckOben;
+    } richtungen[2] = {{"u", e.m_Flae_N_u, e.m_Flae_M_u, "as unten u", "as oben u", e.m_Flae_asunten_u,
+                        e.m_Flae_asoben_u, d.m_durch_unten_u, d.m_durch_oben_u, &d.m_deck_unten_u, &d.m_deck_oben_u},
+                       {"v", e.m_Flae_N_v, e.m_Flae_M_v, "as unten v", "as oben v", e.m_Flae_asunten_v,
+                        e.m_Flae_asoben_v, d.m_durch_unten_v, d.m_durch_oben_v, &d.m_deck_unten_v, &d.m_deck_oben_v}};
+    for (const auto& r : richtungen) {
+        // The axis distances as the node takes them: cover plus half the bar.
+        const double dUnten = h - r.deckUnten->GetValue() - HoleStabDurchmesser(r.stabUnten, 0, 1) / 2.0;
+        const double dOben = h - r.deckOben->GetValue() - HoleStabDurchmesser(r.stabOben, 0, 1) / 2.0;
+        std::string text = FormatTextV(T("Richtung %s: Streifen 100 cm breit, h = %.2f cm, d{\\sub unten} = %.2f cm, "
+                                         "d{\\sub oben} = %.2f cm, bemessen für n = %.2f kN/m (Zug positiv, in "
+                                         "Plattenmitte) und m = %.2f kNm/m; die vorhandenen Lagen wirken mit"),
+                                       r.richtung, h, dUnten, dOben, r.n, r.m);
+        for (auto [name, as] : {std::pair{r.unten, r.asUnten}, std::pair{r.oben, r.asOben}})
+            if (as > 0.0)
+                text += FormatTextV(T("; %s = %.2f cm²/m, Zugkraft a{\\sub s} f{\\sub yd} = %.1f kN/m"), T(name), as,
+                                    as * fyd / 1e4);
+        w.Paragraph(0, text);
+    }
+}
+
 }  // namespace
 
 void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const RovaInput& d,
@@ -476,6 +563,7 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
                                      "%.2f / %.2f = %.2f kN/m"),
                                    mxy, h_m, 3.0 * mxy / h_m));
     }
+    plateStripDesign(w, d, e);
     plateLayerVerdicts(w, d, e);
 }
 

@@ -447,6 +447,22 @@ void shearWidth(RovaReportWriter& w, int j) {
     w.Paragraph(0, FormatTextV(T("Stegbreite\t\t\tb{\\sub w}  = %.2f cm "), 100.0 * k.m_bw) + T(herkunft));
 }
 
+// The minimum links as the check formed them, with the rule, its clause
+// and the width: a_sw,min = rho_w,min b.
+void minimumLinks(RovaReportWriter& w, int j) {
+    const CSTB3D& k = record(j).m_Kern;
+    if (!(k.m_rhowMin > 0.0 && k.m_bwMin > 0.0)) {
+        w.Paragraph(0, FormatTextV(T("Mindestbügel\t\t\tmin a{\\sub sw} = %.2f cm²/m"), block(j, 26)));
+        return;
+    }
+    const char* regel = "EN 1992-1-1 9.2.2 (5), ρ{\\sub w,min} = 0.08 √f{\\sub ck}/f{\\sub yk} (9.5N)";
+    if (record(j).m_Norm == kBemDin1045_1) regel = "DIN 1045-1 13.2.3 (5), ρ{\\sub w,min} nach Tabelle 29";
+    if (record(j).m_Norm == kBemEc2De) regel = "EN 1992-1-1 9.2.2 (5) mit NA (DE): ρ{\\sub w,min} = 0.16 f{\\sub ctm}/f{\\sub yk}";
+    w.Paragraph(0, FormatTextV(T("Mindestbügel\t\t\tmin a{\\sub sw} = ρ{\\sub w,min} b{\\sub w} = %.7f · %.2f cm = %.2f "
+                                 "cm²/m (%s)"),
+                               k.m_rhowMin, 100.0 * k.m_bwMin, block(j, 26), T(regel)));
+}
+
 void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     // These routines put their state into the torsion indicator: whether a
@@ -468,10 +484,10 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     w.Paragraph(0, FormatTextV(T("\t\t\t\tcot θ   = %.2f"), block(j, kBlockCotTheta)));
     const bool mitHebel = block(j, kBlockHebelarm) > 0.0;
     if (!mitHebel) w.Verdict(T("a{\\sub sw} nicht berechnet da z<0"), false);
-    if (mitHebel)
-        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = %.2f cm²/m"), block(j, 3)) +
-                           FormatTextV(T("\t(min a{\\sub sw} = %.2f cm²/m)"), block(j, 26)));
-    else
+    if (mitHebel) {
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = %.2f cm²/m"), block(j, 3)));
+        minimumLinks(w, j);
+    } else
         w.Paragraph(0, T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0"));
 
     // What is demanded against what the section resists, and the verdict.
@@ -500,11 +516,14 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
                                    ausT, din ? "DIN 1045-1 10.4.2" : "EC2 6.3.2 (3)") +
                            FormatTextV(T(", A{\\sub k} = %.4f m², f{\\sub yd} = %.1f MN/m²"), block(j, kBlockAk),
                                        block(j, kBlockFyd)));
-        w.Paragraph(0, FormatTextV(T("Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = %.2f "
-                                     "cm²/m (%s), t{\\sub ef} = %.1f cm"),
-                                   minimum, din ? "DIN 1045-1 13.2.3" : "EC2 9.2.2 (5), 9.2.3", 100.0 * block(j, kBlockTef)));
+        // EN 1992-1-1 9.2.3 (2) takes the links of 9.2.2 (5) as the minimum
+        // torsion links: a minimum per wall is DIN 1045-1's alone.
+        if (din)
+            w.Paragraph(0, FormatTextV(T("Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = %.2f "
+                                         "cm²/m (%s), t{\\sub ef} = %.1f cm"),
+                                       minimum, "DIN 1045-1 13.2.3", 100.0 * block(j, kBlockTef)));
         w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m je Schenkel"), block(j, 18)) +
-                           T(ausT >= minimum ? " (aus T{\\sub Ed})" : " (Mindestwert)") +
+                           T(!din || ausT >= minimum ? " (aus T{\\sub Ed})" : " (Mindestwert)") +
                            FormatTextV(T("\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = %.2f cm²"), block(j, 19)));
         // EC2 6.3.2 (4) eq. 6.29 as the kernel checks it; DIN 1045-1 10.4.2 (5) eq. 94.
         const double t = trdmax > 0.0 ? ted / trdmax : 0.0, v = vrdmax > 0.0 ? ved / vrdmax : 0.0;

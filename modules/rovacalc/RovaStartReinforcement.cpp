@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "rovacalc/RovaShearBox.h"
 #include "rovacalc/RovaText.h"
@@ -272,4 +273,38 @@ bool RovaLaysDefaultBarsOnNewSection(const RovaInput& d) {
     if (!RovaTakeEnteredDimensions(probe).empty()) return false;
     RovaLayStartReinforcement(probe, kept);
     return !probe.m_Rand.empty();
+}
+
+bool RovaHoldsStartReinforcementOnly(const RovaInput& d) {
+    if (d.m_Flaebem != 0) return false;
+    RovaInput probe = d;
+    RovaKeptInput kept;
+    probe.m_Rand.clear();
+    probe.m_SchubPX.clear();
+    probe.m_SchubPY.clear();
+    RovaLayStartReinforcement(probe, kept);
+    // The outline the dialog draws is in single precision.
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(a)); };
+    if (!d.m_Rand.empty()) {
+        if (probe.m_Rand.size() != d.m_Rand.size()) return false;
+        for (std::size_t i = 0; i < d.m_Rand.size(); ++i) {
+            const CRovaCalcData::QData::S_Rand &a = d.m_Rand[i], &b = probe.m_Rand[i];
+            if (a.kante != b.kante || a.eigenschaft != b.eigenschaft || a.anzahl != b.anzahl ||
+                a.verteilung != b.verteilung || a.durchmesser != b.durchmesser ||
+                a.durchmesserIndex != b.durchmesserIndex || a.modus != b.modus || a.as != b.as || a.c != b.c)
+                return false;
+            for (auto [x, y] : {std::pair{a.laenge, b.laenge}, {a.abstand, b.abstand}, {a.y1, b.y1}, {a.z1, b.z1},
+                                {a.y2, b.y2}, {a.z2, b.z2}})
+                if (!near(x, y)) return false;
+        }
+    }
+    if (!d.m_SchubPX.empty() || !d.m_SchubPY.empty()) {
+        if (probe.m_SchubPX.size() != d.m_SchubPX.size() || probe.m_SchubPY.size() != d.m_SchubPY.size() ||
+            probe.m_SchubDm != d.m_SchubDm || probe.m_SchubNachweisTyp != d.m_SchubNachweisTyp ||
+            !near(probe.m_SchubTeff, d.m_SchubTeff))
+            return false;
+        for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i)
+            if (!near(probe.m_SchubPX[i], d.m_SchubPX[i]) || !near(probe.m_SchubPY[i], d.m_SchubPY[i])) return false;
+    }
+    return true;
 }

@@ -73,3 +73,10 @@ std::vector<std::string> RovaLayStartReinforcement(RovaInput& d, RovaKeptInput& 
 // none and whose dimensions are all given. A designed position that has
 // lost its bars is not one: its file is damaged and is refused by name.
 bool RovaLaysDefaultBarsOnNewSection(const RovaInput& d);
+
+// Whether all the edge reinforcement and the hollow box a beam section holds
+// are what RovaLayStartReinforcement lays on it when it has none: the
+// default bars of its kind on its edges as they stand, and the default box
+// (either of them may be absent). Such bars and box were made by the
+// program, not by a person: dropping them loses nothing.
+bool RovaHoldsStartReinforcementOnly(const RovaInput& d);

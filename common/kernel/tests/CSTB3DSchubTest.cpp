@@ -288,11 +288,11 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     }
     const double rhow = de ? 0.16 * kFctm / kFyk : 0.08 * std::sqrt(kFck) / kFyk;
     const double bk = g.kernbreite + 2 * g.teff;
-    // 9.2.2 (5) eq. 9.4: over the web width; the box's width only with torsion.
-    double aswmin = rhow * (t > 0 ? std::max(bw, bk) : bw) * 1e4, aswTmin = 0, aslmin = 0;
-    if (f.art == 1 && t > 0) {  // the torsion minima belong to a torque (9.2.3)
+    // 9.2.2 (5) eq. 9.4: over the web width, with torsion as without; 9.2.3
+    // (2) takes these links as the minimum torsion links (none per wall).
+    double aswmin = rhow * bw * 1e4, aswTmin = 0, aslmin = 0;
+    if (f.art == 1 && t > 0) {  // the longitudinal torsion minimum belongs to a torque
         aslmin = std::max(0.26 * kFctm / kFyk, 0.0013) * g.teff * d * 1e4;
-        aswTmin = rhow * g.teff * 1e4;
     } else if (f.art == 2) {
         aswmin = 0;
     }
@@ -1215,14 +1215,19 @@ TEST(CSTB3DSchub, SlabsWithoutStirrupsHaveNoLongitudinalEquivalent) {
 
 TEST(CSTB3DSchub, Ec2TorsionMinimaOfAWeakConcrete) {
     // C20/25 (f_ctm 2.2): 0.26 f_ctm / f_yk = 0.001144 falls below 0.0013,
-    // which then gives A_sl,min = 0.0013 t_ef d (EC2 9.2.1.1 (1) form);
-    // rho_w,min = 0.08 sqrt(20) / 500 (EC2 eq. 9.5N).
+    // which then gives A_sl,min = 0.0013 t_ef d (EC2 9.2.1.1 (1) form). The
+    // minimum links are rho_w,min b_w = 0.08 sqrt(20) / 500 x 0.30 m =
+    // 0.000716 x 0.30 = 2.15 cm²/m (eq. 9.5N, 9.2.2 (5)) under the torque
+    // too; no minimum per wall of the box (9.2.3 (2)).
     Aufbau a = Baue(kBalken[2], 2);
     CSTB3D& r = a.balken.rec();
     r.m_ibeton = HoleBetonIndex(2, "C20/25");
     ASSERT_EQ(r.SchubEC2(), 0);
     EXPECT_NEAR(r.m_schuberg[29], 0.0013 * 0.08 * 0.56 * 1e4, 1e-12);
-    EXPECT_NEAR(r.m_schuberg[28], 0.08 * std::sqrt(20.0) / 500 * 0.08 * 1e4, 1e-12);
+    EXPECT_NEAR(r.m_schuberg[27], 2.15, 0.005);
+    EXPECT_NEAR(r.m_rhowMin, 0.08 * std::sqrt(20.0) / 500, 1e-12);
+    EXPECT_NEAR(r.m_bwMin, 0.30, 1e-12);
+    EXPECT_EQ(r.m_schuberg[28], 0.0);
 }
 
 TEST(CSTB3DSchub, SlabStrutLimitPerAnnex) {

@@ -70,11 +70,12 @@ TEST(CExpositionsKlassen, MinimumGradeMeetsEveryChosenClass) {
     const Case cases[] = {
         {classes(0, 2, 0, 0, 2, 0), DesignCode::Ec2, 0, "Normalbeton", "C25/30"},  // EC2: XC2 25, XF2 25
         {classes(0, 2, 0, 0, 2, 0), DesignCode::Din1045_1, 0, "Normalbeton", "C25/30"},  // DIN: XC2 16, XF2 25
-        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2, 0, "Normalbeton", "C20/25"},  // EC2: XA1 20
+        // EC2: XA1 C30/37 (EN 1992-1-1 Table E.1N; C20/25 fell short of it)
+        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2, 0, "Normalbeton", "C30/37"},
         {classes(0, 0, 0, 0, 0, 1), DesignCode::Din1045_1, 0, "Normalbeton", "C25/30"},  // DIN: XA1 25
         {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2De, 0, "Normalbeton", "C25/30"},
         // code 30 with the flag: the EC2 table, but still the DIN 1045-1 list
-        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2De, 1, "Normalbeton", "C20/25"},
+        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2De, 1, "Normalbeton", "C30/37"},
         {classes(1, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 0, "Normalbeton", "C12/15"},
         {classes(0, 1, 3, 0, 0, 0, 3), DesignCode::Din1045_1, 0, "Normalbeton", "C35/45"},  // XD3 35, XM3 35
         {classes(0, 3, 0, 0, 0, 0), DesignCode::Din1045_1, 0, "Leichtbeton", "LC20/22"},    // XC3 20 among the lightweight grades

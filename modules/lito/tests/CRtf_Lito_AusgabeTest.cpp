@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -576,5 +577,64 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         ASSERT_NE(table, lines.end());
         for (auto it = table + 1; it + 1 != lines.end(); ++it)
             EXPECT_TRUE(*it == "14" || it->rfind("18 \\keepn ", 0) == 0 || it->rfind("7 0 \\keepn ", 0) == 0) << *it;
+    }
+}
+
+// The exposure table of the report gives each chosen class the least
+// concrete and c_nom of the code the position is designed by, as the
+// published tables have them, for a wall with Ø14 (c_min,b = 14 mm, EN
+// 1992-1-1 Table 4.2; DIN 1045-1 6.3 (4)):
+// - EC2 with its recommended values: the strength classes of EN 1992-1-1
+//   Table E.1N (XC4 C30/37, XD2 C30/37, XA1 C30/37), c_min,dur of Table 4.4N
+//   for S4 (XC4 30, XD2 40 mm; XA none, so c_min,b governs), c_nom = c_min +
+//   10 mm (4.4.1.3 (1)P): 40, 50, 24 mm;
+// - DIN 1045-1, whose Tabellen 3 and 4 the German annex to EN 1992-1-1 takes
+//   over (DIN EN 1992-1-1/NA Tabellen E.1DE and 4.4DE, Δc_dev 15 mm): XC4
+//   C25/30 and 25 + 15 = 40 mm, XD2 C35/45 and 40 + 15 = 55 mm.
+TEST_F(CRtfLitoAusgabe, TheExposureTableTakesTheCodesOwnTables) {
+    struct Row {
+        const char* exposure;  // the class as the row begins
+        const char* grade;
+        const char* cnom;
+    };
+    struct Case {
+        const char* what;
+        int norm, concrete;
+        std::map<std::string, int> classes;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"EC2 with its recommended values", 2, 4, {{"XC", 4}, {"XD", 2}, {"XA", 1}},
+         {{"XC4", "C30/37", "40"}, {"XD2", "C30/37", "50"}, {"XA1", "C30/37", "24"}}},
+        {"DIN 1045-1", 1, 4, {{"XC", 4}, {"XD", 2}}, {{"XC4", "C25/30", "40"}, {"XD2", "C35/45", "55"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lito_test::Position p = lito_test::WallPosition();
+        p.norm = c.norm, p.beton = c.concrete;
+        const std::string path = m_dir.file("pos.qvx");
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, path);
+        ASSERT_NE(doc, 0);
+        const QVDOMHANDLE classes =
+            QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "expositionsKlassen");
+        for (const auto& [group, index] : c.classes) QVDOM_SetInt(classes, group.c_str(), index);
+        LitoRecordingRtfOutput out;
+        EXPECT_EQ(LitoCalcPosition(doc, 1, &out), 1) << QVDOM_GetString(
+            QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message");
+        QVDOM_CloseDoc(doc);
+        // Each class's row: its text, then the grade's cell and c_nom's.
+        const std::string rtf = ReadFileBytes(m_dir.file("pos.rtf"));
+        for (const Row& row : c.rows) {
+            SCOPED_TRACE(row.exposure);
+            const std::size_t at = rtf.find(std::string("\\ql \\ql ") + row.exposure + " ");
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t grade = rtf.find("\\cell\n", at) + 6;
+            const std::size_t cnom = rtf.find("\\cell\n", grade) + 6;
+            EXPECT_EQ(rtf.substr(grade, rtf.find("\\cell", grade) - grade),
+                      std::string("\\pard\\plain\\intbl\\s0\\f0\\fs20\\ql ") + row.grade);
+            EXPECT_EQ(rtf.substr(cnom, rtf.find("\\cell", cnom) - cnom),
+                      std::string("\\pard\\plain\\intbl\\s0\\f0\\fs20\\qr ") + row.cnom);
+        }
+        std::filesystem::remove(m_dir.file("pos.rtf"));
     }
 }

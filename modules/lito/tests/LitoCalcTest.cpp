@@ -405,8 +405,8 @@ TEST_F(LitoCalc, TheCodeChoosesTheCrackSpacingInResultAndReport) {
          {},
          ""},
         {"EC2, bars outside the member: refused", outside, 0, {}, {}, {},
-         "Die Betondeckung c = d1 - ds/2 = 0.0 mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht im Bauteil "
-         "(EN 1992-1-1 Gl. (7.11)). Bitte ändern."},
+         "Der Randabstand d1 = 14 mm ist nicht größer als der halbe Stabdurchmesser ds/2 = 14 mm (Ø28): die Stäbe "
+         "lägen nicht im Beton. Bitte ändern."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -358,7 +358,7 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
         for (std::size_t i = 0; i < c.xs.size(); ++i)
             EXPECT_NEAR(Num(Args(arcs[i * static_cast<std::size_t>(c.rows)])[0]), c.xs[i], 1e-9) << i;
         std::vector<std::string> chain;
-        for (const std::string& d : With(calls, "DrawDimensionPt"))
+        for (const std::string& d : With(calls, "DrawDimension("))
             if (Args(d)[9] == "3") chain.push_back(Args(d)[8]);
         const std::size_t gaps = c.xs.empty() ? 0 : c.xs.size() - 1;
         ASSERT_EQ(chain.size(), c.xs.empty() ? 0 : gaps + 1);
@@ -366,6 +366,82 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
         if (!chain.empty())
             EXPECT_EQ(chain.back(), "\"" + std::to_string(gaps) + " × " + (c.spacing == 20 ? "0.200" : "0.300") + "\"");
         EXPECT_EQ(Count(calls, "DrawText("), c.xs.empty() ? 0 : 1);
+    }
+}
+
+// The values of the reinforcement sketch stand clear of the strip and of
+// every line, each on the side of its line away from the strip, at the sizes
+// the sketch is seen at: the preview beside the dialog (about 240 pixels wide
+// at 1280 x 1024, 440 at 1600 x 1000) and the report's picture (640 x 480).
+// The values in points once kept their size while the room between line and
+// strip shrank with the view: "1.00" stood on the strip's lower edge and the
+// thickness 0.45 on its right one. Both tension zones print their one depth:
+// the slab of 0.40 m with friction under bending has h_eff = min(2.0 d1,
+// 0.5 (h - x)) = min(0.100, 0.095) m (x = 0.6 (0.40 - 0.05) = 0.21 m), "0.10"
+// twice, where the upper zone's length measured from 0.40 - 0.095 printed
+// "0.09". Each member's sketch is kept as a picture.
+TEST(LitoDrawings, ReinforcementValuesStandClearOfTheStripAtEverySize) {
+    using kostra::testing::Describe;
+    using kostra::testing::LabelClashes;
+    using kostra::testing::TextsOnLines;
+    struct Member {
+        const char* name;
+        bool wall;
+        double t;
+        int zugArt;
+        bool friction;
+        const char* zone;  // the tension zones' depth as printed, or empty
+    };
+    const Member members[] = {{"slab_030_central", false, 0.30, 0, false, "0.13"},
+                              {"slab_045_above", false, 0.45, 2, false, ""},
+                              {"slab_045_below", false, 0.45, 1, false, ""},
+                              {"slab_040_friction", false, 0.40, 2, true, "0.10"},
+                              {"wall_030", true, 0.30, 0, false, "0.13"}};
+    for (const CSize size : {CSize(240, 220), CSize(440, 400), CSize(640, 480)}) {
+        for (const Member& m : members) {
+            const std::string name = std::string(m.name) + "_" + std::to_string(size.cx) + "x" + std::to_string(size.cy);
+            SCOPED_TRACE(name);
+            Views v;
+            v.view2D.MoveWindow(0, 0, size.cx, size.cy);
+            CLitoData data;
+            if (m.wall) {
+                Wall(data);
+                data.m_rissBem.ein.WandDicke = m.t;
+            } else {
+                Slab(data);
+                data.m_rissBem.ein.PlattenDicke = m.t;
+                data.m_rissBem.ein.ZugArt = m.zugArt;
+                if (m.friction) data.m_rissBem.erg.Fnue = 50;
+            }
+            v.Clear();
+            if (m.wall)
+                data.DrawWallReinforcement(&v.view2D);
+            else
+                data.DrawSlabReinforcement(&v.view2D);
+            const draw::Recording shown = v.view2D.GetControl()->Render();
+            const std::string thickness = m.t == 0.30 ? "0.30" : m.t == 0.40 ? "0.40" : "0.45";
+            if (*m.zone) {
+                int zones = 0;
+                for (const draw::Primitive& p : shown.Items())
+                    if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == m.zone) ++zones;
+                EXPECT_EQ(zones, 2) << m.zone;
+            }
+            // Each value once, at least 10 pixels high.
+            for (const std::string value : {std::string("1.00"), thickness, std::string("14 mm")}) {
+                int found = 0;
+                for (const draw::Primitive& p : shown.Items())
+                    if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == value) {
+                        ++found;
+                        const std::vector<draw::Point> c = draw::TextCorners(*t);
+                        EXPECT_GE(std::hypot(c[3].x - c[0].x, c[3].y - c[0].y), 10.0) << value;
+                    }
+                EXPECT_EQ(found, 1) << value;
+            }
+            EXPECT_EQ(TextsOnLines(shown), std::vector<std::string>{});
+            const draw::Box area{0, 0, static_cast<double>(size.cx), static_cast<double>(size.cy)};
+            EXPECT_EQ(Describe(LabelClashes(shown, area)), "");
+            draw::WritePng(shown, PicturePath(name + ".png"));
+        }
     }
 }
 

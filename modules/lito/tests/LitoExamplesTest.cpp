@@ -304,3 +304,130 @@ TEST(LitoHost, AnEc2WallIsDesignedWithTheCrackSpacingOfEn1992) {
         EXPECT_EQ(rtf.find("/NA Gl. (7.11)"), std::string::npos);
     }
 }
+
+namespace {
+
+// The example's text with attributes of its "Rissdaten" set to the texts given.
+std::string exampleWith(const std::string& example, const std::map<std::string, std::string>& values) {
+    std::string xml = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + example);
+    const std::size_t element = xml.find("<Rissdaten ");
+    for (const auto& [key, value] : values) {
+        const std::size_t at = xml.find(" " + key + "=\"", element);
+        EXPECT_NE(at, std::string::npos) << key;
+        if (at == std::string::npos) continue;
+        const std::size_t begin = at + key.size() + 3;
+        xml.replace(begin, xml.find('"', begin) - begin, value);
+    }
+    return xml;
+}
+
+}  // namespace
+
+// "kostra calc" on the examples with one value changed (two for the slab
+// under central tension): a member whose bars do not lie inside it, a wall
+// without cement and a water column beyond its range are refused by the input
+// check, exit 1, naming the field as its row shows it and what does not fit,
+// and the file stays byte for byte as it was; the other side of each bound
+// is calculated. By hand: the wall holds Ø12 at d1 50 mm from both faces, 2
+// × 50 + 12 = 112 mm; the slab example Ø14 at 50 mm from its top under
+// bending, 50 + 7 = 57 mm, under central tension at both faces, 2 × 50 + 14 =
+// 114 mm; a bar axis at 6 mm leaves half of Ø12 outside the concrete. The
+// wall with 100 kg/m³ of CEM III/A 42,5 N: peak at 24.7 h = 1.029 d, Q_H =
+// 170 + 70·0.029 = 172.04 kJ/kg, ΔT_b,H = 0.75·100·172.04/2500 = 5.16 K.
+TEST(LitoHost, AMemberThatCannotBeIsRefusedAndItsFileStaysAsItWas) {
+    struct Case {
+        const char* what;
+        const char* example;
+        std::map<std::string, std::string> values;
+        const char* message;  // of the refusal; empty: calculated
+        const char* printed;  // a line of the report when calculated, or empty
+    };
+    const Case cases[] = {
+        {"wall: both layers in 0.112 m", "wand.qvx", {{"WandDicke", "0.112"}},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Wanddicke d = 0.112 m ist nicht größer als "
+         "2 × Randabstand d1 + Stabdurchmesser ds (2 × 50 mm + Ø12) = 0.112 m.",
+         ""},
+        {"wall: both layers in 0.113 m", "wand.qvx", {{"WandDicke", "0.113"}}, "", ""},
+        {"wall: a bar axis at half the bar", "wand.qvx", {{"deckung", "6"}},
+         "Der Randabstand d1 = 6 mm ist nicht größer als der halbe Stabdurchmesser ds/2 = 6 mm (Ø12): die Stäbe "
+         "lägen nicht im Beton.",
+         ""},
+        {"wall: a bar axis at 7 mm", "wand.qvx", {{"deckung", "7"}}, "", ""},
+        {"slab under bending: one layer in 0.057 m", "bodenplatte.qvx", {{"PlattenDicke", "0.057"}},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke h = 0.057 m ist nicht größer als "
+         "Randabstand d1 + ds/2 (50 mm + 7 mm) = 0.057 m.",
+         ""},
+        {"slab under bending: one layer in 0.058 m", "bodenplatte.qvx", {{"PlattenDicke", "0.058"}}, "", ""},
+        {"slab under central tension: both layers in 0.114 m", "bodenplatte.qvx",
+         {{"ZugArt", "0"}, {"PlattenDicke", "0.114"}},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke h = 0.114 m ist nicht größer als "
+         "2 × Randabstand d1 + Stabdurchmesser ds (2 × 50 mm + Ø14) = 0.114 m.",
+         ""},
+        {"slab under central tension: both layers in 0.115 m", "bodenplatte.qvx",
+         {{"ZugArt", "0"}, {"PlattenDicke", "0.115"}}, "", ""},
+        {"wall without cement", "wand.qvx", {{"Zement", "0"}},
+         "Zementgehalt = 0 kg/m³ liegt nicht zwischen 100 und 1000 kg/m³.", ""},
+        {"wall with next to no cement", "wand.qvx", {{"Zement", "1e-320"}},
+         "Zementgehalt = 1e-320 kg/m³ liegt nicht zwischen 100 und 1000 kg/m³.", ""},
+        {"wall with 100 kg/m³ of cement", "wand.qvx", {{"Zement", "100"}}, "",
+         "= R{\\sub t}*z*Q{\\sub H}/c = 0.75*100*172.04/2500 = 5.16 K, mit:"},
+        {"water column beyond its range", "wand.qvx", {{"HoeheWasser", "150"}},
+         "Höhe Wassersäule = 150 m liegt nicht zwischen -100 und 100 m.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string xml = exampleWith(c.example, c.values);
+        const std::string pos = dir.write(c.example, xml);
+        int status = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+        const std::string report = dir.file(std::filesystem::path(c.example).stem().string() + ".rtf");
+        if (*c.message) {
+            EXPECT_EQ(status, 1) << out;
+            EXPECT_NE(out.find(pos + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert"),
+                      std::string::npos)
+                << out;
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+            EXPECT_EQ(ReadFileBytes(pos), xml);
+            EXPECT_FALSE(std::filesystem::exists(report));
+        } else {
+            EXPECT_NE(status, 1) << out;
+            EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+            if (*c.printed) EXPECT_NE(ReadFileBytes(report).find(c.printed), std::string::npos) << c.printed;
+        }
+    }
+}
+
+// The report's material table prints what the calculation read, through the
+// same reader: a database holding "28300,5" for the concrete's E_cm and
+// "78,5" for the steel's unit weight prints 28300.50 and 78.50 (strtod cut
+// them at the comma: 28300.00 and 78.00), as a database with points does.
+TEST(LitoHost, TheMaterialTablePrintsTheValuesTheCalculationRead) {
+    TempDir root, settings, dir;
+    std::filesystem::copy(std::string(KOSTRA_SOURCE_DIR) + "/data", root.path(),
+                          std::filesystem::copy_options::recursive);
+    std::string database = ReadFileBytes(root.file("standard.material.dat"));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"Kurzname=\"Ecm\" Wert01=\"28300\"",
+                                                                       "Kurzname=\"Ecm\" Wert01=\"28300,5\""},
+                                   {"Kurzname=\"gamma\" Wert01=\"78.5\"", "Kurzname=\"gamma\" Wert01=\"78,5\""}}) {
+        std::size_t replaced = 0;
+        for (std::size_t at = database.find(from); at != std::string::npos; at = database.find(from, at + to.size()))
+            database.replace(at, from.size(), to), ++replaced;
+        ASSERT_GT(replaced, 0u) << from;
+    }
+    std::filesystem::remove(root.file("standard.material.dat"));
+    root.write("standard.material.dat", database);
+    const std::string pos = dir.file("wand.qvx");
+    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/wand.qvx", pos);
+    int status = -1;
+    const std::string out = RunCommand("KOSTRA_ROOT='" + root.path() + "' KOSTRA_SETTINGS='" + settings.path() +
+                                           "' " + KOSTRA_BIN_DIR + "/kostra calc '" + pos + "'",
+                                       &status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string rtf = ReadFileBytes(dir.file("wand.rtf"));
+    // The wall's C30/37 (E_cm) and BSt 500 S (unit weight) of DIN 1045-1.
+    EXPECT_NE(rtf.find("\\qr 28300.50\\cell"), std::string::npos);
+    EXPECT_NE(rtf.find("\\qr 78.50\\cell"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\qr 28300.00\\cell"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\qr 78.00\\cell"), std::string::npos);
+}

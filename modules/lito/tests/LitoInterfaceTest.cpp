@@ -228,9 +228,10 @@ TEST_F(LitoInterfaceTest, HostScenario) {
 //   why; Speichern ("GetData") then writes 0.45;
 // (a thickness beyond its range, 6 m > 5 m, is refused in its cell already,
 // where it was typed: the page tests of the ranges show it);
-// - a thickness below the bar axis (0.04 m < d1 = 50 mm) stops the
-//   calculation, which wrote the document: it is read back, and the page
-//   gives the reason instead of zero results;
+// - a thickness below the bar axis (0.04 m < d1 = 50 mm) is refused by the
+//   input check as too thin for its bars: the dialog, the data and the
+//   document keep 0.04, and the page gives the reason instead of zero
+//   results;
 // - a clean position calculates and is read back with its results.
 TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
     struct Case {
@@ -245,8 +246,10 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
     const Case cases[] = {
         {"a damaged number elsewhere", "0.45", 0.45, true, false, 0.3,
          "Der Wert \"5abc\" von \"LastG\" in \"input\\system\\Rissdaten\" ist keine Zahl."},
-        {"a thickness the calculation stops on", "0.04", 0.04, false, false, 0.04,
-         "Der Randabstand d1 = 50.0 mm muss kleiner als die Dicke von 40.0 mm sein. Bitte ändern."},
+        // Ø14 at d1 50 mm from the top: 50 + 7 = 57 mm.
+        {"a slab too thin for its bars", "0.04", 0.04, false, false, 0.04,
+         "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke h = 0.04 m ist nicht größer als "
+         "Randabstand d1 + ds/2 (50 mm + 7 mm) = 0.057 m."},
         {"a clean position", "0.45", 0.45, false, true, 0.45, ""},
     };
     for (const Case& c : cases) {

@@ -225,6 +225,37 @@ TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     EXPECT_EQ(QVDOM_FindFirstChild(riss, "PlattenLaenge"), 0);
 }
 
+// The water column of the requirement grid, typed beyond its range (150 m >
+// 100 m), is refused under the name its row shows, "Höhe Wassersäule" (it was
+// refused as "Bemessungswasserstand", a name no row of the page bears); the
+// cell and the record keep 6 m, and 7,5 is then taken as 7.5 m.
+TEST_F(LitoPagesOnScreen, TheWaterColumnIsRefusedUnderItsRowsName) {
+    lito_test::Position p = lito_test::WallPosition();
+    p.riss["AnfKlasse"] = 3;
+    p.riss["HoeheWasser"] = 6.0;
+    Load(p);
+    clickTab(CLitoDlg::kTabSystem);
+    CQVIGridCtrl& grid = dlg->m_sysPage.m_anfGrid;
+    const int row = CLitoSysAnfGrid::kRowWasser;
+    ASSERT_TRUE(grid.IsRowVisible(row));
+    EXPECT_EQ(grid.GetTextAt(row, 0), "Höhe Wassersäule");
+    const std::string shown = grid.GetTextAt(row, 1);
+    win::test::ResetMessageBoxes();
+    win::test::ScriptMessageBoxAnswer(IDOK);
+    type(grid, row, {'1', '5', '0'});
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind("Höhe Wassersäule: \"150\"", 0), 0u)
+        << win::test::MessageBoxLog()[0].text;
+    EXPECT_EQ(grid.GetTextAt(row, 1), shown);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.HoeheWasser.GetValue(), 6.0);
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_water_refused.png"));
+    win::test::ResetMessageBoxes();
+    type(grid, row, {'7', VK_OEM_COMMA, '5'});
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.ein.HoeheWasser.GetValue(), 7.5);
+}
+
 // The wall on the system page: its rows and the cement, the soil box
 // disabled; then its loads page with the wall's four rows, a temperature
 // typed and "Eigene Angabe" picked, which opens kzt.

@@ -889,7 +889,7 @@ TEST_F(FieldRow, EveryNumberCellOfThePagesIsItsRows) {
     };
     for (const Case& c : slab) check(c);
     EXPECT_NE(sys().m_anfGrid.CheckTypedValue(CLitoSysAnfGrid::kRowWasser, 1, "150")
-                  .find("Bemessungswasserstand: \"150\""),
+                  .find("Höhe Wassersäule: \"150\""),
               std::string::npos);
     EXPECT_EQ(sys().m_anfGrid.CheckTypedValue(CLitoSysAnfGrid::kRowWasser, 1, "-5"), "");
 

@@ -664,8 +664,22 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
         {"width 0 with sub-base", [](CRissBem& r) { r.ein.bUnterBoden = 1, r.ein.PlattenBreite = 0.0; },
          "Plattenbreite B muss größer als 0 sein. Bitte ändern."},
         {"d1 0", [](CRissBem& r) { r.ein.deckung = 0.0; }, "Randabstand d1 muss größer als 0 sein. Bitte ändern."},
+        // The slab's one layer under bending (Ø14 at d1 from the top) lies
+        // inside while h > d1 + ds/2: 0.30 m holds d1 below 293 mm.
         {"d1 not below the thickness", [](CRissBem& r) { r.ein.deckung = 300.0; },
-         "Der Randabstand d1 = 300.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke h = 0.3 m ist nicht größer als "
+         "Randabstand d1 + ds/2 (300 mm + 7 mm) = 0.307 m. Bitte ändern."},
+        {"bar reaching the far face", [](CRissBem& r) { r.ein.deckung = 293.0; },
+         "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke h = 0.3 m ist nicht größer als "
+         "Randabstand d1 + ds/2 (293 mm + 7 mm) = 0.3 m. Bitte ändern."},
+        // Central tension lays Ø14 at both faces: 2 × 50 + 14 = 114 mm.
+        {"both layers in 0.114 m", [](CRissBem& r) { r.ein.ZugArt = 0, r.ein.PlattenDicke = 0.114; },
+         "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke h = 0.114 m ist nicht größer als "
+         "2 × Randabstand d1 + Stabdurchmesser ds (2 × 50 mm + Ø14) = 0.114 m. Bitte ändern."},
+        // Ø14 at d1 = 7 mm: half the bar stands out of the concrete.
+        {"bar sticking out of the near face", [](CRissBem& r) { r.ein.deckung = 7.0; },
+         "Der Randabstand d1 = 7 mm ist nicht größer als der halbe Stabdurchmesser ds/2 = 7 mm (Ø14): die Stäbe "
+         "lägen nicht im Beton. Bitte ändern."},
         {"load not finite", [](CRissBem& r) { r.ein.LastG = std::nan(""); },
          "ständige Last g: der Wert ist keine endliche Zahl. Bitte ändern."},
         {"code outside its list", [](CRissBem& r) { r.ein.Norm = StoredDesignCode(4); },
@@ -718,6 +732,14 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
     CRissBem r = slabRecord(s, kC25, kDs14);
     r.ein.PlattenBreite = 0.0, r.ein.UnterBetonID = 40, r.ein.UnterBodenID = 40;
     EXPECT_TRUE(r.CalcBaseSlab());
+    // Each bound's other side: a bar inside by a tenth of a millimetre is designed.
+    for (auto change : {+[](CRissBem& c) { c.ein.deckung = 292.9; },
+                        +[](CRissBem& c) { c.ein.ZugArt = 0, c.ein.PlattenDicke = 0.1141; },
+                        +[](CRissBem& c) { c.ein.deckung = 7.1; }}) {
+        CRissBem inside = slabRecord(s, kC25, kDs14);
+        change(inside);
+        EXPECT_TRUE(inside.CalcBaseSlab()) << inside.meldungen.m_stopMessage;
+    }
 }
 
 // A negative surcharge leaves q = 7.5 - 25.5 + 20 = 2 kN/m² for p = 20
@@ -757,8 +779,18 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         {"length 0", [](CRissBem& r) { r.ein.WandLaenge = 0.0; }, "Wandlänge L muss größer als 0 sein. Bitte ändern."},
         {"height negative", [](CRissBem& r) { r.ein.WandHoehe = -3.0; },
          "Wandhöhe H muss größer als 0 sein. Bitte ändern."},
+        // The wall's bars lie at both faces: Ø12 at d1 50 mm needs more than
+        // 2 × 50 + 12 = 112 mm (the bar axis alone below the thickness let
+        // 0.11 m pass with the layers crossed).
         {"d1 beyond the thickness", [](CRissBem& r) { r.ein.deckung = 350.0; },
-         "Der Randabstand d1 = 350.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Wanddicke d = 0.3 m ist nicht größer als "
+         "2 × Randabstand d1 + Stabdurchmesser ds (2 × 350 mm + Ø12) = 0.712 m. Bitte ändern."},
+        {"both layers in 0.11 m", [](CRissBem& r) { r.ein.WandDicke = 0.11; },
+         "Der Querschnitt ist zu klein für seine Bewehrung: Wanddicke d = 0.11 m ist nicht größer als "
+         "2 × Randabstand d1 + Stabdurchmesser ds (2 × 50 mm + Ø12) = 0.112 m. Bitte ändern."},
+        {"bar sticking out", [](CRissBem& r) { r.ein.deckung = 5.5; },
+         "Der Randabstand d1 = 5.5 mm ist nicht größer als der halbe Stabdurchmesser ds/2 = 6 mm (Ø12): die Stäbe "
+         "lägen nicht im Beton. Bitte ändern."},
         {"temperature not finite", [](CRissBem& r) { r.ein.TempBeton = INFINITY; },
          "Temperatur des Frischbetons: der Wert ist keine endliche Zahl. Bitte ändern."},
         {"wk 0.05", [](CRissBem& r) { r.ein.wk = 0.05; },
@@ -878,23 +910,28 @@ TEST_F(CRissBemCalc, Ec2DesignsWithTheCrackSpacingOfEn1992) {
         EXPECT_EQ(CRissBem::CrackSpacingRuleOf(other), CRissBem::CrackSpacingRule::Din1045_1);
 }
 
-// Under EN 1992-1-1 (7.11) the cover c = d1 - ds/2 of the bars enters the
-// crack spacing: bars that would stick out of the member (Ø28 at d1 = 14
-// mm: c = 0) are refused by name, never calculated with c <= 0.
-TEST_F(CRissBemCalc, Ec2RefusesBarsOutsideTheMember) {
-    lito_eval::Slab s;
-    s.h = 0.3, s.L = 20, s.d1 = 14, s.wk = 0.2;
-    CRissBem r = slabRecord(s, kC25, kDs28);
-    r.ein.Norm = DesignCode::Ec2;
-    EXPECT_FALSE(r.CalcBaseSlab());
-    EXPECT_EQ(r.meldungen.m_stopMessage,
-              "Die Betondeckung c = d1 - ds/2 = 0.0 mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht im "
-              "Bauteil (EN 1992-1-1 Gl. (7.11)). Bitte ändern.");
-    EXPECT_EQ(r.erg.erfAs, 0.0);
-    s.d1 = 15;  // c = 1 mm: calculated
-    CRissBem inside = slabRecord(s, kC25, kDs28);
-    inside.ein.Norm = DesignCode::Ec2;
-    EXPECT_TRUE(inside.CalcBaseSlab()) << inside.meldungen.m_stopMessage;
+// Bars that would stick out of the member (Ø28 at d1 = 14 mm: half the bar
+// outside the concrete, c = d1 - ds/2 = 0) are refused by name under every
+// code, never calculated: EN 1992-1-1 (7.11) would take c <= 0, and DIN
+// 1045-1 would design bars that are not there. At d1 = 15 mm (c = 1 mm) the
+// slab is calculated.
+TEST_F(CRissBemCalc, BarsOutsideTheMemberAreRefusedUnderEveryCode) {
+    for (DesignCode code : {DesignCode::Ec2, DesignCode::Din1045_1}) {
+        SCOPED_TRACE(KernelCodeOf(code));
+        lito_eval::Slab s;
+        s.h = 0.3, s.L = 20, s.d1 = 14, s.wk = 0.2;
+        CRissBem r = slabRecord(s, kC25, kDs28);
+        r.ein.Norm = code;
+        EXPECT_FALSE(r.CalcBaseSlab());
+        EXPECT_EQ(r.meldungen.m_stopMessage,
+                  "Der Randabstand d1 = 14 mm ist nicht größer als der halbe Stabdurchmesser ds/2 = 14 mm (Ø28): die "
+                  "Stäbe lägen nicht im Beton. Bitte ändern.");
+        EXPECT_EQ(r.erg.erfAs, 0.0);
+        s.d1 = 15;
+        CRissBem inside = slabRecord(s, kC25, kDs28);
+        inside.ein.Norm = code;
+        EXPECT_TRUE(inside.CalcBaseSlab()) << inside.meldungen.m_stopMessage;
+    }
 }
 
 // The restraint of a yielding sub-base stays once the slab has cooled: it is

@@ -26,8 +26,9 @@ namespace {
 // Plausibility bounds of the module (its documented ranges: members from
 // 0.01 m, the least step printed, so that a wall 0.004 m high, printed 0.00
 // m, is none, up to 5 m thick, 1 km long, 100 m high; d1 from 1 mm; water level ±100 m; d1 up to 1 m, c,nom up
-// to 200 mm; loads ±10^4 kN/m²; soil stiffness up to 10^7 kN/m²; cement up
-// to 1000 kg/m³; temperatures -50 to 100 °C, differences ±100 K); code
+// to 200 mm; loads ±10^4 kN/m²; soil stiffness up to 10^7 kN/m²; cement
+// from 100 kg/m³, less than any concrete holds (lean blinding concrete about
+// 150 kg/m³), up to 1000 kg/m³; temperatures -50 to 100 °C, differences ±100 K); code
 // bounds: the design crack width 0.1 to 0.4 mm of the limiting-diameter
 // table (DIN 1045-1 11.2.3 Tabelle 20), the permissible crack width up to
 // 1 mm, the time factor of f_ct,eff up to 1 (f_ct,eff <= f_ctm, DIN 1045-1
@@ -42,7 +43,7 @@ const ExpectedRange kExpected[] = {
     {"Rissdaten", "LastG", -1e4, 1e4, false}, {"Rissdaten", "LastP", -1e4, 1e4, false},
     {"Rissdaten", "Press", -1e4, 1e4, false}, {"Rissdaten", "kzt", 0, 1, false},
     {"Rissdaten", "UnterBodenEs", 0, 1e7, false}, {"Rissdaten", "UnterBetonHoehe", 0, 5, false},
-    {"Rissdaten", "UnterDeltaT", -100, 100, false}, {"Rissdaten", "Zement", 0, 1000, false},
+    {"Rissdaten", "UnterDeltaT", -100, 100, false}, {"Rissdaten", "Zement", 100, 1000, false},
     {"Rissdaten", "TempPlatte", -50, 100, false}, {"Rissdaten", "TempBeton", -50, 100, false},
     // Base slab or wall; central tension, bending below or above; five
     // requirement classes (2B to 1A and none); fixed point none or at an end;
@@ -87,7 +88,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Lito, ModuleRangesCases, LitoRanges);
 
 // A dimension of 0 or below is the input check's ("muss größer als 0
 // sein"); one above 0 that prints as 0.00 m is refused by its range, with
-// the value as the file has it.
+// the value as the file has it; a cement content of 0 by its range.
 TEST(LitoRanges, ADimensionPrintedAsNothingIsRefusedByItsRange) {
     const struct {
         const char* key;
@@ -100,6 +101,9 @@ TEST(LitoRanges, ADimensionPrintedAsNothingIsRefusedByItsRange) {
         {"WandHoehe", 0.004, "Wandhöhe H = 0.004 m liegt nicht zwischen 0.01 und 100 m."},
         {"PlattenDicke", 0.004, "Plattendicke h = 0.004 m liegt nicht zwischen 0.01 und 5 m."},
         {"deckung", 0.4, "Randabstand d1 = 0.4 mm liegt nicht zwischen 1 und 1000 mm."},
+        // No cement heats nothing: ΔT_b,H = z R_t Q / 2500 was 0.00 K.
+        {"Zement", 0.0, "Zementgehalt = 0 kg/m³ liegt nicht zwischen 100 und 1000 kg/m³."},
+        {"Zement", 1e-320, "Zementgehalt = 1e-320 kg/m³ liegt nicht zwischen 100 und 1000 kg/m³."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + NumberText(c.value));

@@ -367,9 +367,9 @@ TEST_F(SystemPage, OpenSizesShowEmpty) {
     EXPECT_EQ(g.GetTextAt(4, 1), "3.50 [cm]");
     EXPECT_EQ(g.GetTextAt(6, 1), "8.00 [cm²/m]");
     TypeIn(g, 1, 1, "40");
-    EXPECT_EQ(R().ein.Breite.GetValue(), 40.0);
+    EXPECT_EQ(R().ein.Dicke.GetValue(), 40.0);
     EXPECT_EQ(R().ein.Plattendicke.GetValue(), 0.0);
-    EXPECT_EQ(R().ein.Dicke.GetValue(), 0.0);
+    EXPECT_EQ(R().ein.Breite.GetValue(), 0.0);
     EXPECT_EQ(g.GetTextAt(1, 1), "40.00 [cm]");
     EXPECT_EQ(g.GetTextAt(0, 1), "");
 }

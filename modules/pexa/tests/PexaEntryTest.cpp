@@ -61,10 +61,28 @@ const BadInput kBad[] = {
      [](CPexaData& d) { d.m_record.ein.Plattendicke = 0.0; },
      {},
      "Die Plattendicke 0.00 cm muss größer als 0 sein."},
-    {"no effective depth",
-     [](CPexaData& d) { d.m_record.ein.cx = 30.0, d.m_record.ein.cy = 30.0; },
+    // A slab whose bars' axes do not lie inside it has no effective depth
+    // for them: named by the dimension and the axis distance that does not
+    // fit (a unit slip, 0,25 typed for 25 cm). The axis on the face itself
+    // (d = 0) has no room either.
+    {"slab thinner than its x bars' axis",
+     [](CPexaData& d) { d.m_record.ein.Plattendicke = 0.25; },
      {},
-     "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke 25.00 cm, Schwerachsabstände 30.00 und 30.00 cm)."},
+     "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke = 0.25 cm ist nicht größer als "
+     "Schwerachsabstand dx = 4 cm."},
+    {"y bars' axis on the slab's other face",
+     [](CPexaData& d) { d.m_record.ein.cy = 25.0; },
+     {},
+     "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke = 25 cm ist nicht größer als "
+     "Schwerachsabstand dy = 25 cm."},
+    // SIA 262 takes the depth between both layers, h - dx - dy (10 - 4 - 6).
+    {"SIA 262 slab without room between its layers",
+     [](CPexaData& d) {
+         d.m_record.ein.Norm = StoredDesignCode(3), d.m_record.ein.Plattendicke = 10.0, d.m_record.ein.cy = 6.0;
+     },
+     {},
+     "Der Querschnitt ist zu klein für seine Bewehrung: Plattendicke = 10 cm ist nicht größer als "
+     "Schwerachsabstand dx + Schwerachsabstand dy = 10 cm."},
     // A new position's open axis distances are refused by name, not taken
     // as a depth equal to the slab thickness.
     {"axis distance not given",
@@ -173,6 +191,33 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaBadInput, ::testing::ValuesIn(kBad), [](cons
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
+
+// The passing side of the refusals of a slab too thin for its bars: a slab
+// just thicker than its lower layer's axis (5.5 cm beside 4 and 5 cm, d = 1 cm)
+// and, under SIA 262, just thicker than both axes together (9.5 cm) is
+// calculated under a load it carries without shear reinforcement.
+TEST(PexaEntry, ASlabJustThickerThanItsBarsAxesIsCalculated) {
+    const struct {
+        int norm;
+        double h;
+    } cases[] = {{2, 5.5}, {3, 9.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
+        kostra::testing::ForgetToldAndShown();
+        TempDir dir;
+        CPexaData d;
+        basis(d.m_record);
+        PexaCalcRecord& r = d.m_record;
+        r.ein.Norm = StoredDesignCode(c.norm), r.ein.Plattendicke = c.h, r.ein.Asx = r.ein.Asy = 5.0;
+        r.ein.Ved[0] = 1.0, r.ein.mx[0] = r.ein.my[0] = 0.0;
+        const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+        d.m_hDoc = doc;
+        EXPECT_EQ(PexaCalcPosition(doc, 0, nullptr, &d), 1);
+        EXPECT_TRUE(boxes().empty()) << boxes().front();
+        EXPECT_NEAR(r.erg.dm, c.h - 4.5, 1e-9);
+        QVDOM_CloseDoc(doc);
+    }
+}
 
 TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
     kostra::testing::ForgetToldAndShown();

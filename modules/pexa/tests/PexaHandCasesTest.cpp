@@ -39,6 +39,7 @@ struct Position {
     double h = 25, cx = 4, cy = 5, B = 40, D = 40, as = 12;
     double V = 500, s = 0, rb = 0, rd = 0;
     double lx = 6, ly = 6;
+    bool noMoments = false;  // none under every code, as under EC2
 };
 
 void setUp(PexaCalcRecord& r, const Position& p) {
@@ -49,7 +50,7 @@ void setUp(PexaCalcRecord& r, const Position& p) {
     r.ein.AnzLf = 1;
     r.ein.Ved[0] = p.V;
     r.ein.Pressung[0] = p.s;
-    const bool keine = p.norm == kPexaEc2;
+    const bool keine = p.norm == kPexaEc2 || p.noMoments;
     r.ein.mx[0] = r.ein.my[0] = keine ? 0.0 : -10.0 * p.V;
     r.ein.mxy[0] = 0.0;
 }
@@ -228,9 +229,11 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     EXPECT_EQ(paragraphs(h.out, "Schubbewehrung erforderlich"), 1);
 
     // Raising the bars alone (kind 0) is not enough: stated as such, with the
-    // maximum resistance as computed and no exceeded capacity.
+    // maximum resistance as computed and no exceeded capacity; said once, by
+    // the check that does not hold, with what would help (no box besides).
     for (const DesignCode norm : {kPexaDin1045_1, kPexaEc2}) {
         SCOPED_TRACE(KernelCodeOf(norm));
+        kostra::testing::ForgetToldAndShown();
         CPexaData k;
         Position q;
         q.norm = norm, q.ibTyp = 0, q.V = norm == kPexaEc2 ? 800 : 900;
@@ -242,6 +245,11 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
                   1);
         EXPECT_EQ(paragraphs(rep.out, "Grenztragfähigkeit"), 0);
         EXPECT_TRUE(contains(k.m_record.erg.ResultText, "Nachweis nicht erbracht")) << k.m_record.erg.ResultText;
+        EXPECT_TRUE(boxes().empty()) << boxes().front();
+        EXPECT_EQ(PexaNichtErfuellt(k.m_record.ein, k.m_record.erg),
+                  std::vector<std::string>{"Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus "
+                                           "- abhelfen kann Schubbewehrung (unter \"Art der Durchstanzbewehrung\") oder "
+                                           "eine dickere Platte"});
     }
 }
 
@@ -1242,6 +1250,187 @@ TEST_F(PexaHandCases, Ec2RowsHoldTheAreaOfOnePerimeterAtTheSpacingLaid) {
     }
 }
 
+namespace {
+
+// The body rows of the report's row table: the number cells after each row
+// number ("15 @0 n" then "17 @2 value"), in order.
+std::vector<std::vector<double>> rowTable(const RecordingRtfOutput& out) {
+    std::vector<std::vector<double>> rows;
+    bool inRow = false;
+    for (const std::string& l : out.Lines()) {
+        if (l.rfind("15 @0 ", 0) == 0) {
+            rows.emplace_back();
+            inRow = true;
+        } else if (inRow && l.rfind("17 @2 ", 0) == 0) {
+            rows.back().push_back(std::stod(l.substr(6)));
+        } else {
+            inRow = false;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+// EN 1992-1-1 9.4.3 (2), (9.11): links of at least A_sw,min (1.5 sin a + cos a)
+// / (s_r s_t) >= 0.08 sqrt(f_ck) / f_yk along a perimeter u_k hold s_r u_k 0.08
+// sqrt(f_ck) / f_yk / (1.5 sin a + cos a), whatever their tangential spacing
+// s_t: an outer row's long perimeter can need more than the A_sw of one
+// perimeter at u1 (6.4.5 (1)). Neither the French nor the British annex
+// changes (9.11). Inner column 45 x 45, C35/45, f_yk 500 (f_yd 434.78 MN/m²),
+// axes 4 and 5.5 cm, a_s 5/5 cm²/m, vertical links (0.08 sqrt(35) / 500 / 1.5
+// = 6.3105e-4), beta 1.15 (Fig. 6.21N):
+// - h 80 (d = 75.25 cm), V_Ed 5000 kN: k = 1 + sqrt(200/752.5) = 1.51554, rho_l
+//   = 0.066 %: v_min = 0.035 k^1.5 sqrt(35) = 386.33 kN/m² governs (6.3N). u1 =
+//   180 + 2 pi 150.5 = 1125.62 cm, v_Ed = 5750 / (11.2562 0.7525) = 678.84
+//   kN/m². u_out = beta V / (v_Rd,c d) = 19.779 m (6.4.5 (4)) is passed at
+//   3.85 d (19.99 m; 3.80 d gives 19.77). Rows (9.4.3 (1)): 0.5 d, then
+//   int((3.35 - 1.5) / 0.75) + 1 = 3 more, 1.85 d / 3 = 46.40 cm apart; the
+//   fourth at 2.35 d = 176.84 cm, u = 1291.11 cm. f_ywd,ef = min(250 + 0.25
+//   752.5, 434.78) = 434.78 MN/m². A_sw at u1: (6.52) (678.84 - 289.75)
+//   11.2562 0.46404 / (1.5 434783) = 31.16 cm² below its minimum 6.3105e-4
+//   11.2562 0.46404 = 32.96 cm². The rows by (6.52) at their own perimeters:
+//   150.52, 63.24, 38.02 and, for the fourth (v_Ed = 591.84 kN/m²), 24.20 cm²;
+//   its own minimum 6.3105e-4 0.46404 12.9111 = 37.81 cm² governs (32.96
+//   without it).
+// - h 100 (d = 95.25 cm), V 7000: k = 1.45823, v_min = 364.62 kN/m², u1 =
+//   1376.95 cm, v_Ed = 613.78 kN/m², u_out 23.179 m passed at 3.60 d; rows
+//   0.5 d and three more 0.5333 d = 50.80 cm apart, the fourth at 2.1 d =
+//   200.03 cm, u = 1436.80 cm. A_sw at u1: the minimum 6.3105e-4 13.7695
+//   0.508 = 44.14 cm² ((6.52): 36.50); the fourth row's minimum 6.3105e-4
+//   0.508 14.3680 = 46.06 cm².
+// The French and British annexes lay the first row at 0.3 d and the others
+// (lw - 1.8 d) / 3 apart (0.68333 d = 51.42 cm; 0.6 d = 57.15 cm): A_sw by
+// (6.52) with that s_r, 34.53 (41.06) cm², stands in every row (their minimum
+// of one link leg at 0.75 d by 1.5 d does not govern) but the fourth, again at
+// 2.35 d (2.1 d), which needs its own minimum 6.3105e-4 0.51421 12.9111 =
+// 41.90 (6.3105e-4 0.5715 14.3680 = 51.82) cm²; it was left at A_sw, 18 %
+// (21 %) below (9.11). Through the position and the report's row table;
+// 0.01 cm², 0.01 cm and 0.005 m.
+TEST_F(PexaHandCases, TheOuterRowsHoldTheirOwnMinimum) {
+    struct Case {
+        const char* name;
+        DesignCode norm;
+        double h, V;
+        double sw, asw;     // cm, cm²
+        double rows[4];     // cm²
+        double l4, u4;      // the fourth row: cm, m
+    };
+    const Case cases[] = {
+        {"EC2 h 80", kPexaEc2, 80, 5000, 46.40, 32.96, {150.52, 63.24, 38.02, 37.81}, 176.84, 12.91},
+        {"EC2 h 100", kPexaEc2, 100, 7000, 50.80, 44.14, {224.74, 84.20, 51.78, 46.06}, 200.03, 14.37},
+        {"EC2 NA (F) h 80", kPexaEc2F, 80, 5000, 51.42, 34.53, {34.53, 34.53, 34.53, 41.90}, 176.84, 12.91},
+        {"EC2 NA (GB) h 80", kPexaEc2Gb, 80, 5000, 51.42, 34.53, {34.53, 34.53, 34.53, 41.90}, 176.84, 12.91},
+        {"EC2 NA (F) h 100", kPexaEc2F, 100, 7000, 57.15, 41.06, {41.06, 41.06, 41.06, 51.82}, 200.03, 14.37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPexaData d;
+        Position p;
+        p.norm = c.norm, p.beton = 5, p.h = c.h, p.cx = 4, p.cy = 5.5, p.B = p.D = 45, p.as = 5, p.V = c.V;
+        p.noMoments = true;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaCalcRecord& r = d.m_record;
+        ASSERT_DOUBLE_EQ(r.erg.fck, 35.0);
+        EXPECT_NEAR(r.erg.sw, c.sw, 0.01);
+        EXPECT_NEAR(r.erg.Asw, c.asw, 0.01);
+        ASSERT_EQ(r.erg.AnzReihen, 4);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(r.erg.AswReihe[k], c.rows[k], 0.01) << "row " << k + 1;
+        EXPECT_NEAR(r.erg.lReihe[3], c.l4, 0.01);
+        EXPECT_NEAR(r.erg.uReihe[3], c.u4, 0.005);
+        // The report's row table prints every row, the annexes' too.
+        const std::vector<std::vector<double>> table = rowTable(rep.out);
+        ASSERT_EQ(table.size(), 4u);
+        ASSERT_EQ(table[3].size(), 3u);
+        EXPECT_NEAR(table[3][0], c.l4, 0.01);
+        EXPECT_NEAR(table[3][1], c.u4, 0.005);
+        EXPECT_NEAR(table[3][2], c.rows[3], 0.01);
+    }
+}
+
+// DIN EN 1992-1-1/NA, base slabs (6.4.4 (2), NCI to 6.4.5 (1)): the rows at
+// 0.3 d and 0.8 d from the face carry beta V_Ed,red together, A_sw,1+2 =
+// beta V_Ed,red / f_ywd,ef (vertical links, (NA.6.52.1)), each row at least
+// that; further rows two thirds of it. The load less the ground pressure on
+// the area the row's perimeter encloses, over the control perimeter u1 at
+// 1.0 d (the footing 6.75 x 7.20 m is wide: no search). Inner column, h 26,
+// axes 4 and 5.5 cm (d = 21.25 cm), C35/45, f_yk 500, ground pressure 150
+// kN/m², beta 1.1 (Bild NA.6.21.1), the bars raised to the cap of 2 % (kind
+// "Erhöhung ... und Schubbewehrung"): v_Rd,c = 2 d / a 0.12 1.97014 (100 0.02
+// 35)^(1/3) = 2 974.34 = 1948.68 kN/m², v_Rd,max = 1.4 v_Rd,c = 2728.16; at the
+// outer perimeter C_Rd,c = 0.15 / 1.5: 1623.90 kN/m². f_ywd,ef = 250 + 0.25
+// 212.5 = 303.125 MN/m².
+// - Column 45 x 45, V_Ed 1650 kN: u1 = 180 + 2 pi 21.25 = 313.52 cm, the area
+//   inside 0.7269 m², v_Ed = (1650 - 109.03) 1.1 / (3.1352 0.2125) = 2544.29
+//   kN/m²; A_sw,1+2 = 1695.07 / 303125 = 55.92 cm². u_out passed at 2.05 d =
+//   43.56 cm; r = 1.75 d > 1.5 d, one more row: the rows at 0.3 d = 6.38 cm
+//   (u = 220.05 cm, v_Ed = (1650 - 150 0.21677) 1.1 / 0.66623 = 2642.57) and
+//   c1 + 0.5 d = 0.8 d = 17.00 cm (u = 286.81 cm, area 0.59929 m², v_Ed =
+//   2575.88 kN/m²), s_w 0.5 d = 10.62 cm; both 55.92 cm².
+// - Column 80 x 80, V_Ed 2600 kN: u1 = 453.52 cm, v_Ed = (2600 - 219.28) 1.1 /
+//   0.96372 = 2717.36 kN/m²; A_sw,1+2 = 2618.79 / 303125 = 86.39 cm². u_out
+//   passed at 2.65 d = 56.31 cm (2.60 d: 1625.49 > 1623.90); r = 2.35 d, two
+//   more rows (2.35 - 1.5) / 2 = 0.425 d apart: 0.3 d (u 360.06 cm, 2820.96
+//   kN/m², 86.39), 0.8 d = 17.00 cm (u 426.81 cm, 2749.39 kN/m², 86.39) and
+//   c1 + 2 0.425 d = 1.15 d = 24.44 cm (u 473.55 cm, 2692.07 kN/m², two thirds
+//   of 86.39 = 57.59 cm²), s_w 0.425 d = 9.03 cm.
+// The second row stands at c1 + 0.5 d whatever the spacing of the others
+// (with c1 + s_w it read 22.31 cm, u 3.20 m, 2535.95 kN/m² in the first case).
+// Through the position and the report's row table; 0.01.
+TEST_F(PexaHandCases, TheGermanAnnexBaseSlabsSecondRowLiesHalfADBeyondTheFirst) {
+    struct Row {
+        double l, u, vEd, asw;  // cm, m, kN/m², cm²
+    };
+    struct Case {
+        double column, V;
+        double vEd, asw12, lw, sw;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {45, 1650, 2544.29, 55.92, 43.56, 10.625, {{6.375, 2.2006, 2642.57, 55.92}, {17.0, 2.8681, 2575.88, 55.92}}},
+        {80, 2600, 2717.36, 86.39, 56.31, 9.03125,
+         {{6.375, 3.6006, 2820.96, 86.39}, {17.0, 4.2681, 2749.39, 86.39}, {24.4375, 4.7355, 2692.07, 57.59}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaEc2De, p.typ = 1, p.ibTyp = 2, p.beton = 5, p.h = 26, p.cx = 4, p.cy = 5.5, p.B = p.D = c.column,
+        p.as = 15.7, p.V = c.V, p.s = 150, p.lx = 6.75, p.ly = 7.2, p.noMoments = true;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaCalcRecord& r = d.m_record;
+        ASSERT_DOUBLE_EQ(r.erg.fck, 35.0);
+        EXPECT_NEAR(r.erg.dm, 21.25, 1e-9);
+        EXPECT_NEAR(r.erg.vRdc, 1948.68, 0.01);
+        EXPECT_NEAR(r.erg.vRdmax, 2728.16, 0.01);
+        EXPECT_NEAR(r.erg.vEd, c.vEd, 0.01);
+        EXPECT_NEAR(r.erg.Asw, c.asw12, 0.01);
+        EXPECT_NEAR(r.erg.lw, c.lw, 0.01);
+        EXPECT_NEAR(r.erg.sw, c.sw, 0.001);
+        const std::vector<std::vector<double>> table = rowTable(rep.out);
+        ASSERT_EQ(r.erg.AnzReihen, static_cast<int>(c.rows.size()));
+        ASSERT_EQ(table.size(), c.rows.size());
+        for (std::size_t k = 0; k < c.rows.size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            const Row& w = c.rows[k];
+            EXPECT_NEAR(r.erg.lReihe[k], w.l, 0.001);
+            EXPECT_NEAR(r.erg.uReihe[k], w.u, 0.0001);
+            EXPECT_NEAR(r.erg.vEdReihe[k], w.vEd, 0.01);
+            EXPECT_NEAR(r.erg.AswReihe[k], w.asw, 0.01);
+            // Distance, perimeter, v_Ed and area as the table prints them.
+            ASSERT_EQ(table[k].size(), 4u);
+            EXPECT_NEAR(table[k][0], w.l, 0.001);
+            EXPECT_NEAR(table[k][1], w.u, 0.0001);
+            EXPECT_NEAR(table[k][2], w.vEd, 0.01);
+            EXPECT_NEAR(table[k][3], w.asw, 0.01);
+        }
+    }
+}
+
 // DIN 1045-1 10.5.5: the outer perimeter u_a lies 1.5 d beyond the outermost
 // row of shear reinforcement, where v_Ed,a = beta V / u_a <= kappa_a v_Rd,ct
 // (109), kappa_a = 1 - 0.29 l_w / (3.5 d) >= 0.71 with l_w the width of the
@@ -1297,5 +1486,89 @@ TEST_F(PexaHandCases, Din10451OuterPerimeterLiesOneAndAHalfDBeyondTheLastRow) {
         EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
         // v_Rd,max = 1.5 v_Rd,ct (10.5.5), named as such.
         EXPECT_EQ(paragraphs(rep.out, "V{\\sub Rdmax} = 1.5·V{\\sub R,ct} = "), 1);
+    }
+}
+
+// SIA 262 4.3.6.2: v_Rd = k_r tau_cd d with k_r = 1 / (0.45 + 0.9 r_y) (58),
+// at least 1 / (1 + 2.2 d), and r_y = 0.15 l (m_sd / m_Rd)^1.5 the larger of
+// both directions; the report states each step, so that a k_r above 1 can be
+// followed. The design moments are the minimum moments eta V_d the module
+// takes (inner column: eta = 1/8, DIN 1045-1 10.5.6 Tab. 14); m_Rd = a_s f_sd
+// (d - 0.41 x), x = a_s f_sd / (0.81 f_cd), held to 0.5 to 4 m_sd. Inner
+// column 45 x 45, h 26, axes 4 and 5.5 cm (d = 21.25 cm), C30/37 (f_cd =
+// 20 MN/m²), f_sd = 434.78 MN/m², spans 6.75 and 7.20 m:
+// - a_s 15.7 / 14.1 cm²/m, V_d 690 kN: m_sd = 86.25 kNm/m; x = 15.7e-4
+//   434.78 / 16.2 = 4.214 cm, m_Rd,x = 682.61 (0.2125 - 0.01728) = 133.26,
+//   m_Rd,y = 120.76 kNm/m; r_y = max(1.0125 0.64723^1.5, 1.08 0.71422^1.5) =
+//   max(0.527, 0.652) m; k_r = 1 / (0.45 + 0.587) = 0.965 above 1 / (1 +
+//   0.4675) = 0.681.
+// - a_s 40 / 40, V_d 400: m_sd = 50, m_Rd = 293.02 held to 4 m_sd = 200 kNm/m;
+//   r_y = max(1.0125, 1.08) 0.25^1.5 = 0.135 m, k_r = 1 / 0.5715 = 1.750.
+// 0.005 kNm/m, 0.0005 m and 0.0005.
+TEST_F(PexaHandCases, SiaKrIsStatedWithTheMomentsItComesFrom) {
+    struct Case {
+        double asx, asy, V;
+        double ms, mRx, mRy, ryx, ryy, kr;
+        const char* lines[4];
+    };
+    const Case cases[] = {
+        {15.7, 14.1, 690, 86.25, 133.26, 120.76, 0.5272, 0.6519, 0.9646,
+         {"Biegemomente über der Stütze: m{\\sub sd,x} = 86.25, m{\\sub sd,y} = 86.25 kNm/m (Mindestmomente "
+          "η·V{\\sub d} nach der Lage der Stütze, DIN 1045-1 10.5.6 Tab. 14)",
+          "Widerstandsmomente: m{\\sub Rd,x} = 133.26, m{\\sub Rd,y} = 120.76 kNm/m",
+          ") = max(0.527; 0.652) = 0.652 m (SIA 262 4.3.6.2)",
+          "k{\\sub r} = max(1 / (0.45 + 0.9 r{\\sub y}) = 0.965; 1 / (1 + 2.2 d) = 0.681) = 0.965 (SIA 262 4.3.6.2, "
+          "(58))"}},
+        {40, 40, 400, 50.0, 200.0, 200.0, 0.1266, 0.135, 1.7498,
+         {"m{\\sub sd,x} = 50.00, m{\\sub sd,y} = 50.00 kNm/m",
+          "Widerstandsmomente: m{\\sub Rd,x} = 200.00, m{\\sub Rd,y} = 200.00 kNm/m", ") = max(0.127; 0.135) = 0.135 m",
+          "k{\\sub r} = max(1 / (0.45 + 0.9 r{\\sub y}) = 1.750; 1 / (1 + 2.2 d) = 0.681) = 1.750"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.V);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaSia262, p.h = 26, p.cx = 4, p.cy = 5.5, p.B = p.D = 45, p.as = c.asx, p.V = c.V, p.lx = 6.75,
+        p.ly = 7.2;
+        setUp(d.m_record, p);
+        d.m_record.ein.Asy = c.asy;
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaErgebnis::SiaRotation& k = d.m_record.erg.sia;
+        EXPECT_NEAR(d.m_record.erg.dm, 21.25, 1e-9);
+        EXPECT_NEAR(k.msx, c.ms, 0.005);
+        EXPECT_NEAR(k.msy, c.ms, 0.005);
+        EXPECT_NEAR(k.mRx, c.mRx, 0.005);
+        EXPECT_NEAR(k.mRy, c.mRy, 0.005);
+        EXPECT_NEAR(k.ryx, c.ryx, 0.0005);
+        EXPECT_NEAR(k.ryy, c.ryy, 0.0005);
+        EXPECT_NEAR(k.krMin, 1 / 1.4675, 0.0005);
+        EXPECT_NEAR(d.m_record.erg.kappa, c.kr, 0.0005);
+        for (const char* line : c.lines) EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+    }
+}
+
+// DIN 1045 Tab. 13: tau_011 of slabs whose tension reinforcement is not
+// staggered (line 1b) is 0.35, 0.50, 0.60, 0.70 and 0.80 MN/m² for B 15 to
+// B 55 (line 1a, staggered: 0.25, 0.35, 0.40, 0.50, 0.55); tau_02 1.2, 1.8,
+// 2.4, 2.7, 3.0. The report names the line the value is read from.
+TEST_F(PexaHandCases, Din1045NamesTheLineOfTau011) {
+    const double tau011[] = {0.35, 0.50, 0.60, 0.70, 0.80};
+    const double tau02[] = {1.2, 1.8, 2.4, 2.7, 3.0};
+    for (int beton = 0; beton < 5; ++beton) {
+        SCOPED_TRACE(beton);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045, p.beton = beton, p.V = 300;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        EXPECT_NEAR(d.m_record.erg.tau012 * 10, tau011[beton], 1e-12);
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "(τ{\\sub 011} = %.2f MN/m{\\super 2} nach DIN 1045 Tab. 13 Z. 1b, Platten mit nicht gestaffelter "
+                      "Zugbewehrung, τ{\\sub 02} = %.2f MN/m{\\super 2})",
+                      tau011[beton], tau02[beton]);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
     }
 }

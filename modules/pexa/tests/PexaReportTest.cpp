@@ -302,13 +302,15 @@ TEST_F(PexaReport, AReinforcementEnteredAsZeroIsNamedWithWhatStandsInItsPlace) {
 }
 
 TEST_F(PexaReport, ResultSectionSpecialCases) {
-    // French annex with shear reinforcement: the rows paragraph, no row table.
+    // French annex with shear reinforcement: the rows paragraph and the row
+    // table of four columns, as EC2's (a row may hold its own minimum).
     CPexaData f;
     basis(f, 12);
     f.m_record.ein.Ved[1] = 500.0;
     Reported fr(f);
     EXPECT_EQ(paragraphs(fr.out, "Bewehrung in einzelnen Schnitten"), 1);
-    EXPECT_FALSE(has(fr.out, "18 \\qc Schnittnr."));
+    EXPECT_TRUE(has(fr.out, "18 \\qc Schnittnr."));
+    EXPECT_TRUE(has(fr.out, "11 4 2.5 3.9 3.2 3.2"));
     // EC2: four columns, A_sw in the fourth.
     CPexaData e;
     basis(e, 2);

@@ -194,8 +194,9 @@ TEST_F(PexaScreen, SystemPage) {
 // "7abc" became 7, "1e400" 0.00, "abc" 0.00 saved with a child <attr
 // exp="abc"/>, "" 0, "-5" was taken, a long number was cut; each is refused
 // naming the field and the text (the editor stays in the cell, Escape
-// closes it), and the cell and the record keep 30 cm. The "Stützendicke" row
-// writes the thickness (it wrote the width).
+// closes it), and the cell and the record keep 30 cm. The "Stützenbreite" row
+// is the width d_St ("Dicke"), the "Stützendicke" row the thickness b_St
+// ("Breite"), as the report names them.
 TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     CWnd host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
@@ -204,8 +205,8 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     r.ein.Norm = kPexaDin1045_1;
     r.ein.Fall = kFallRechteckInnen;
     r.ein.Plattendicke = 25.0;
-    r.ein.Breite = 30.0;
-    r.ein.Dicke = 40.0;
+    r.ein.Breite = 40.0;
+    r.ein.Dicke = 30.0;
     r.ein.cx = r.ein.cy = 3.0;
     CPexaSysDlg page;
     page.SetData(&data);
@@ -253,7 +254,7 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
         EXPECT_EQ(text.rfind("Stützenbreite: \"" + b.typed.substr(0, 80), 0), 0u) << text;
         EXPECT_NE(text.find(b.says), std::string::npos) << text;
         EXPECT_EQ(grid.GetTextAt(1, 1), "30.00 [cm]");
-        EXPECT_EQ(r.ein.Breite.GetValue(), 30.0);
+        EXPECT_EQ(r.ein.Dicke.GetValue(), 30.0);
     }
     win::test::ResetMessageBoxes();
     clickCell(2);
@@ -261,16 +262,16 @@ TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     PressKey(grid, VK_RETURN);
     PressKey(grid, VK_ESCAPE);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
-    EXPECT_EQ(r.ein.Dicke.GetValue(), 45.0);
-    EXPECT_EQ(r.ein.Breite.GetValue(), 30.0);
+    EXPECT_EQ(r.ein.Breite.GetValue(), 45.0);
+    EXPECT_EQ(r.ein.Dicke.GetValue(), 30.0);
 
     // The saved position holds what was taken, and no formula of a refused text.
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     data.WriteData(doc);
     const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
-    EXPECT_EQ(QVDOM_GetString(system, "Breite"), "30");
-    EXPECT_EQ(QVDOM_GetString(system, "Dicke"), "45");
-    EXPECT_EQ(QVDOM_FindFirstChild(system, "Breite"), 0);
+    EXPECT_EQ(QVDOM_GetString(system, "Dicke"), "30");
+    EXPECT_EQ(QVDOM_GetString(system, "Breite"), "45");
+    EXPECT_EQ(QVDOM_FindFirstChild(system, "Dicke"), 0);
     QVDOM_CloseDoc(doc);
     page.DestroyWindow();
     host.DestroyWindow();

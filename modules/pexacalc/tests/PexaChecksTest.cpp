@@ -275,10 +275,15 @@ const Row kRows[] = {
     {"EC2 column with a head", withHead(make(2, 0, 1, 900)), 0, headCircle, Expect::Shear},
     {"EC2 base slab, searched distance", make(2, 0, 1, 2700, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25; }),
      0, rect, Expect::Shear},
-    // The outer rows of a long reinforced zone: the rows 7 and 8 take the minimum
-    // s_r u_k 0.08 sqrt(f_ck) / f_yk / (1.5 sin a + cos a) (EN 1992-1-1 9.4.3 (2),
-    // (9.11)), above what (6.52) asks of them (6.66 > 5.68 and 7.42 > 4.38 cm²).
-    {"EC2 inner, outer rows at their minimum",
+    // The outer rows of a long reinforced zone (C30/37, d = 21.25 cm, eight
+    // rows 0.6786 d = 14.42 cm apart): rows 4 to 8 hold the A_sw of one
+    // perimeter at u1, (1573.77 - 0.75 652.44) 4.4704 0.1442 / (1.5 303125) =
+    // 15.37 cm² (EN 1992-1-1 6.4.5 (1)), more than (6.52) at their own
+    // perimeters (rows 7 and 8: 5.68 and 4.38) and than their own minima
+    // s_r u_k 0.08 sqrt(f_ck) / f_yk / (1.5 sin a + cos a) (9.4.3 (2), (9.11);
+    // 6.66 and 7.42). A row at its own minimum is a hand case of its own
+    // (PexaHandCases.TheOuterRowsHoldTheirOwnMinimum).
+    {"EC2 inner, outer rows at the area of one perimeter",
      make(2, 0, 1, 1300, [](Case& c) { c.B = c.D = 45, c.h = 26, c.cy = 5.5, c.asx = 15.7, c.asy = 14.1; }), 0, rect,
      Expect::Shear},
     // German annex

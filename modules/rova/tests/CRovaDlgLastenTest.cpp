@@ -243,8 +243,8 @@ TEST_F(CRovaDlgLastenTest, CombinationsFormedAndSelected) {
     EXPECT_EQ(data().rec.view.m_nAktKollektiv, -1);
 }
 
-// A collective refused by the data object (over 100 load cases) does not
-// stay selected: its message, the entry unselected, "Aktiv" 0, no current
+// A collective refused by the data object (over 100 load cases, a formula
+// it cannot read whole) does not stay selected: its message, the entry unselected, "Aktiv" 0, no current
 // collective made current.
 TEST_F(CRovaDlgLastenTest, RefusedCollectiveIsNotSelected) {
     rova_test::Rectangle(data());
@@ -262,6 +262,18 @@ TEST_F(CRovaDlgLastenTest, RefusedCollectiveIsNotSelected) {
     EXPECT_EQ(data().rec.ein.m_Aktiv[0], 0);
     EXPECT_TRUE(data().rec.ein.m_RovaLastdaten.empty());
     EXPECT_EQ(data().rec.view.m_nAktKollektiv, current);
+
+    // A combination naming a load case without a load is refused as the
+    // calculation refuses it, naming the collective and the place: the
+    // rectangle's one load row is in load case 1.
+    win::test::ResetMessageBoxes();
+    data().rec.ein.m_nLastfaelle = 1;
+    Toggle(0, true);
+    EXPECT_EQ(Messages(), Texts{"Die Lastkombination LK[0] \"1.35*(1)+1.50*(2)\" kann nicht gebildet werden: sie "
+                                "nennt den Lastfall 2 (Zeichen 16), zu dem keine Last gehört."});
+    EXPECT_EQ(list().GetSel(0), 0);
+    EXPECT_EQ(data().rec.ein.m_Aktiv[0], 0);
+    EXPECT_TRUE(data().rec.ein.m_RovaLastdaten.empty());
 }
 
 // Picking or dropping a collective changes the input the last calculation
@@ -272,6 +284,9 @@ TEST_F(CRovaDlgLastenTest, PickingACollectiveIsAChangeOfTheInput) {
     rova_test::Rectangle(data());
     data().rec.ein.m_Belastungsart = 0;
     data().rec.ein.m_RovaLastdaten.clear();
+    CRovaData::GridLasten g2;
+    g2.Nummer = 2, g2.Lastfall = 2, g2.Vz = 40.0;
+    data().rec.ein.m_GridLastdaten.push_back(g2);
     TwoCombinations();
     Open();
     ASSERT_EQ(list().GetCount(), 2);

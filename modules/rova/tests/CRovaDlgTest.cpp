@@ -247,7 +247,7 @@ TEST_F(RovaMainDialog, DefaultEdgeBarsOfARectangle) {
 // (a rectangle's edges 1 and 3, a T-beam's 4 and 9), so that the frame's
 // Berechnen designs what the results tab would; without a load, with its
 // dimensions still open or with bars of its own, the bars are handed over
-// as they are.
+// as they are. The dialog's own data stays as typed.
 TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
     struct Case {
         const char* what;
@@ -316,6 +316,10 @@ TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
         std::vector<int> edges;
         for (const CRovaData::QData::S_Rand& r : handed.rec.ein.m_Rand) edges.push_back(r.kante);
         EXPECT_EQ(edges, c.edges);
+        // The dialog keeps what was typed: a calculation the module refuses
+        // leaves no bars behind that nobody entered.
+        EXPECT_EQ(Data().rec.ein.m_Rand.size(), position.rec.ein.m_Rand.size());
+        EXPECT_EQ(Data().rec.ein.m_SchubPX.size(), position.rec.ein.m_SchubPX.size());
         // A round section's edge is the chord 2 r sin 9° (r = 20: 6.2574 cm)
         // and its single bar is laid along it: 0.6 cm short of it.
         if (c.edges.size() == 6u) {

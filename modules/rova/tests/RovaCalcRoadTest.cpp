@@ -344,6 +344,36 @@ const Road kRoads[] = {
      0.0},
 };
 
+// A section too small for its bars, refused by the dimension before any
+// bar is placed (by hand: the room of a record is its edge distance plus its
+// bar): the T-beam's flange 3.5 cm thick under its seven Ø 10 at c = 3.0
+// (4.0 cm); its web and flange 10 cm high in all under the Ø 25 at c = 3.5
+// (6.0 cm) and the Ø 10 (4.0 cm); a ring 40 / 30 cm, its wall 5 cm, under
+// Ø 16 at c = 4.2 (5.8 cm).
+const Road kTooSmall[] = {
+    {"TBeamFlangeThinnerThanItsTopBars",
+     [](CRovaCalcData& d) {
+         rova_test::TBeam(d);
+         d.rec.ein.m_MassLiniendaten[0] = d.rec.ein.m_MassLiniendaten[11] = 3.5;
+     },
+     "Der Querschnitt ist zu klein für seine Bewehrung: hpl = 3.5 cm ist nicht größer als Randabstand c + Ø der Kante "
+     "\"Breite Platte oben\" = 4 cm.",
+     {}, "", "", {}, 0.0},
+    {"TBeamLowerThanItsBars",
+     [](CRovaCalcData& d) {
+         rova_test::TBeam(d);
+         d.rec.ein.m_MassLiniendaten[0] = d.rec.ein.m_MassLiniendaten[11] = 10.0;
+         d.rec.ein.m_MassLiniendaten[2] = 0.0;
+     },
+     "Der Querschnitt ist zu klein für seine Bewehrung: hpl + hvl + hs = 10 cm ist nicht größer als Randabstand c + Ø "
+     "der Kante \"Breite Steg unten\" + Randabstand c + Ø der Kante \"Breite Platte oben\" = 10 cm.",
+     {}, "", "", {}, 0.0},
+    {"RingWallThinnerThanItsBars", [](CRovaCalcData& d) { rova_test::Ring(d, 40.0, 30.0); },
+     "Der Querschnitt ist zu klein für seine Bewehrung: Wanddicke (Außendurchmesser − Innendurchmesser)/2 = 5 cm ist "
+     "nicht größer als Randabstand c + Ø der Kante \"Unten rechts\", Segment 1 = 5.8 cm.",
+     {}, "", "", {}, 0.0},
+};
+
 void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 
 class CrossSectionRoad : public ::testing::TestWithParam<Road> {};
@@ -392,6 +422,8 @@ TEST_P(CrossSectionRoad, CalculatesOrRefusesAsTheHandCalculationSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CrossSectionRoad, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TooSmall, CrossSectionRoad, ::testing::ValuesIn(kTooSmall),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -498,6 +530,50 @@ TEST(NewCrossSectionByHand, PlateLaysItsVLayersOnItsULayers) {
     EXPECT_NE(line.find(" 4.00\\cell"), std::string::npos) << line;
 }
 
+// A new plate ("kostra new ROVA B4", covers 3.0 cm for u and 4.0 cm for v
+// on it, Ø 10 mesh) with m_xx = 40 kNm/m: 0.2 cm thick (the 20 cm meant,
+// typed as 0,2 in the cm field) is refused before it is designed, naming
+// the thickness beside the deepest layers of both faces, 4.0 + 1.0 + 4.0 +
+// 1.0 = 10 cm (it was designed: "h = 0.00 m", "erf. = 0.00 cm²/m:
+// erfüllt"), the file as it was; 20 cm is designed. By hand (DIN 1045-1,
+// C25/30: f_cd = 0.85 x 25 / 1.5 = 14.17 MN/m²; d = 20 - 3.0 - 0.5 = 16.5
+// cm): mu = 0.040 / (0.165² x 14.17) = 0.104, zeta = 0.935 from the design
+// table, a_s = 0.040 / (0.935 x 0.165 x 434.78) = 5.96 cm²/m; the strip
+// design lands within 2 % of it (6.02).
+TEST(NewCrossSectionByHand, APlateThinnerThanItsMeshIsRefused) {
+    TempDir dir;
+    for (const double h : {0.2, 20.0}) {
+        SCOPED_TRACE(h);
+        const std::string path = NewPosition(dir, "B4", h < 1.0 ? "duenn.qvx" : "platte.qvx");
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+        SetFirst(doc, "Liniendaten", h);
+        AddDesignLoad(doc, {0, 0, 0, 0, 0, 40, 0, 0}, {0, 0, 1, 0, 0, 0});
+        ASSERT_TRUE(QVDOM_SaveDoc(doc));
+        QVDOM_CloseDoc(doc);
+        const std::string before = ReadFileBytes(path);
+        int status = -1;
+        const std::string out = Calc(path, status);
+        SCOPED_TRACE(out);
+        if (h < 1.0) {
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(out.find("Der Querschnitt ist zu klein für seine Bewehrung: Höhe = 0.2 cm ist nicht größer als "
+                               "Betondeckung unten v + Ø unten v + Betondeckung oben v + Ø oben v = 10 cm."),
+                      std::string::npos);
+            EXPECT_EQ(ReadFileBytes(path), before);
+            EXPECT_FALSE(fs::exists(dir.file("duenn.rtf")));
+            continue;
+        }
+        EXPECT_EQ(status, 0);
+        const QVDOMHANDLE saved = QVDOM_OpenDoc(path);
+        ASSERT_NE(saved, 0);
+        CRovaCalcData back;
+        back.ReadResults(saved);
+        QVDOM_CloseDoc(saved);
+        ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.rec.erg.m_Nachweis[0].m_Flae_asunten_u, 5.96, 0.02 * 5.96);
+    }
+}
+
 // A new circle ("kostra new ROVA B2") given its diameter and a load in the
 // file, its name "Durchmesser" left standing as "new" wrote it: the
 // diameter typed counts as entered; the calculation lays the bars and the
@@ -557,4 +633,7 @@ TEST(NewCrossSectionByHand, CircleDesignsWithTheBarsAndBoxItsDialogLays) {
     const std::string rtf = ReadFileBytes(dir.file("kreis.rtf"));
     EXPECT_NE(rtf.find("ma\\'dfgebende Dehnungen:"), std::string::npos);
     EXPECT_EQ(rtf.find("nicht bestimmt"), std::string::npos);
+    // Designed as the inscribed 20-gon, and said so: 10 x 25² x sin 18° =
+    // 1931.4 cm² beside the circle's pi x 25² = 1963.5 cm².
+    EXPECT_NE(rtf.find("A = 1931.4 cm\\'b2 statt 1963.5 cm\\'b2 der Kreisfl\\'e4che"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -132,13 +133,16 @@ TEST_F(CRovaDataTest, AResetRecordHoldsTheValuesOfANewPosition) {
 
 // One formula per row: the cases ParseCollectiveFormula finds and the
 // collective AddCollective builds from the load rows of cases 1, 2, 3 and 5
-// (N = 10, 20, 30, 50 and My = 1, 2, 3, 5 times 100).
+// (N = 10, 20, 30, 50 and My = 1, 2, 3, 5 times 100). A formula is read
+// whole or refused naming the collective and the place (the characters
+// counted from 1).
 TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
+    const std::string refused = "Die Lastkombination LK[1] \"";
     const struct {
         const char* formel;
         int count;
         double n, my;       // the collective's N and My; ignored when refused
-        const char* message;  // the refusal, or empty
+        const char* message;  // why it is refused, or empty
     } cases[] = {
         {"1.35*(1+2)+1.5*(3)", 3, 1.35 * 30 + 1.5 * 30, 1.35 * 300 + 1.5 * 300, ""},
         {"1,35*(1+2)", 2, 1.35 * 30, 1.35 * 300, ""},
@@ -147,16 +151,19 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
         // A "-" before a group makes its factor negative.
         {"1.35*(1)-1.5*(2)", 2, 13.5 - 30, 135 - 300, ""},
         {"-1.0*(3)", 1, -30, -300, ""},
-        // A case in two groups keeps the later factor and counts twice.
-        {"1.35*(1)+1.5*(1)", 2, 15, 150, ""},
-        {"1.35*(1+2", 0, 0, 0, ""},        // no ")": no group ends
-        {"0*(1)+1.5*(2)", 0, 0, 0, ""},    // a group of factor 0 ends the walk
         {"1.35 * ( 1 + 2 )", 2, 40.5, 405, ""},
-        {"1.0*(101)", -1, 0, 0, "Die Lastkombination nennt den Lastfall 101; erlaubt sind die Lastfälle 1 bis 100."},
-        {"1.0*(0)", -1, 0, 0, "Die Lastkombination nennt den Lastfall 0; erlaubt sind die Lastfälle 1 bis 100."},
-        {"1.0*(1-2)", -1, 0, 0, "Die Lastkombination nennt den Lastfall -2; erlaubt sind die Lastfälle 1 bis 100."},
-        {"1.0*(1.5)", -1, 0, 0, "Die Lastkombination nennt den Lastfall 1.5; erlaubt sind die Lastfälle 1 bis 100."},
-        {"1.0000000000*(1)", -1, 0, 0, "Die Zahl 1.0000000000... der Lastkombination ist länger als 11 Zeichen."},
+        // A factor 0 adds nothing and ends nothing: the cases after it count.
+        {"0*(1)+1.5*(2)", 2, 30, 300, ""},
+        {"1.35*(1)+0*(2)+1.5*(3)", 3, 13.5 + 45, 135 + 450, ""},
+        {"1.35*(1)+1.5*(1)", -1, 0, 0, "sie nennt den Lastfall 1 zweimal (Zeichen 7 und 15)."},
+        {"1.35*(1+2", -1, 0, 0, "die Formel endet nach Zeichen 9, erwartet wird \"+\" oder \")\"."},
+        {"1.0*(4)", -1, 0, 0, "sie nennt den Lastfall 4 (Zeichen 6), zu dem keine Last gehört."},
+        {"1.0*(101)", -1, 0, 0, "sie nennt den Lastfall 101 (Zeichen 6); erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0*(0)", -1, 0, 0, "sie nennt den Lastfall 0 (Zeichen 6); erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0*(1-2)", -1, 0, 0, "Zeichen 7 ist \"-\", erwartet wird \"+\" oder \")\"."},
+        {"1.0*(1.5)", -1, 0, 0, "sie nennt den Lastfall 1.5 (Zeichen 6); erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0000000000*(1)", -1, 0, 0, "die Zahl 1.0000000000 (Zeichen 1) ist länger als 11 Zeichen."},
+        {"", -1, 0, 0, "sie nennt keinen Lastfall."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formel);
@@ -177,7 +184,7 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
         if (*c.message) {
             EXPECT_EQ(index, 0);
             EXPECT_TRUE(d.rec.ein.m_RovaLastdaten.empty());
-            EXPECT_EQ(d.TakeMessages(), Texts{c.message});
+            EXPECT_EQ(d.TakeMessages(), Texts{refused + c.formel + "\" kann nicht gebildet werden: " + c.message});
             continue;
         }
         EXPECT_TRUE(d.TakeMessages().empty());
@@ -196,6 +203,7 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
 
 TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
     CRovaCalcData d;
+    for (int lf : {1, 2, 3}) d.rec.ein.m_GridLastdaten.push_back(Row(lf, 0, 0));
     double factors[100];
     int loadCases[100];
     ASSERT_EQ(d.ParseCollectiveFormula("1.35*(1+2)+1.5*(3)", factors, loadCases), 3);
@@ -209,8 +217,59 @@ TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
     while (lang.size() <= 199) lang += "+1.0*(2)";
     EXPECT_EQ(d.ParseCollectiveFormula(lang, factors, loadCases), -1);
     EXPECT_EQ(loadCases[0], 0);
-    EXPECT_EQ(d.TakeMessages(), Texts{"Die Formel der Lastkombination ist länger als 199 Zeichen:\n" + lang});
+    EXPECT_EQ(d.TakeMessages(),
+              Texts{"Die Lastkombination \"" + lang + "\" kann nicht gebildet werden: sie ist länger als 199 Zeichen."});
     EXPECT_TRUE(Messages().empty());
+}
+
+// The formulas a person or a damaged file may give, each read as a whole or
+// refused at its place, with load cases 1 and 2 defined: what the reader
+// used to take in part (an open bracket, a term without its factor, a
+// factor with a slash, an exponent, a second decimal point or comma, a
+// percent sign, a factor after the last bracket) and a load case that has
+// no load or is named twice. Nothing refused leaves a factor or case.
+TEST_F(CRovaDataTest, ACollectiveFormulaIsReadWholeOrRefusedAtItsPlace) {
+    const std::set<int> defined = {1, 2};
+    const struct {
+        const char* formel;
+        const char* message;  // empty: read as 1.35 x (1) + 1.5 x (2)
+    } cases[] = {
+        {"1.35*(1)+1.50*(2)", ""},
+        {"1,35 * (1) + 1,5 * (2)", ""},
+        {"1.35*(1)+1.50*(2", "die Formel endet nach Zeichen 16, erwartet wird \"+\" oder \")\"."},
+        {"1.35*(1)+(2)", "Zeichen 10 ist \"(\", erwartet wird eine Zahl (der Faktor)."},
+        {"1.35*(1)+0*(1)+1.50*(2)", "sie nennt den Lastfall 1 zweimal (Zeichen 7 und 13)."},
+        {"1.35*(1)+1.50*(3)", "sie nennt den Lastfall 3 (Zeichen 16), zu dem keine Last gehört."},
+        {"1.35*(1)+1.50/2*(2)", "Zeichen 14 ist \"/\", erwartet wird \"*\"."},
+        {"1e0*(1)+1.50*(2)", "Zeichen 2 ist \"e\", erwartet wird \"*\"."},
+        {"1.3.5*(1)", "Zeichen 4 ist \".\", erwartet wird \"*\"."},
+        {"1.35*(1)+1.50*(2)*2", "Zeichen 18 ist \"*\", erwartet wird \"+\", \"-\" oder das Ende der Formel."},
+        {"1.35*(1)+1.50*2", "Zeichen 15 ist \"2\", erwartet wird \"(\"."},
+        {"1.35*(1)+1,5,0*(2)", "Zeichen 13 ist \",\", erwartet wird \"*\"."},
+        {"1.35*(1)+1.5%*(2)", "Zeichen 13 ist \"%\", erwartet wird \"*\"."},
+        {"1.35*(1)+1.5*(2)+", "die Formel endet nach Zeichen 17, erwartet wird eine Zahl (der Faktor)."},
+        {"1.35·(1)+1.5*(2)", "Zeichen 5 ist \"·\", erwartet wird \"*\"."},
+        {"1.35*(1)+1.5*(2) x", "Zeichen 18 ist \"x\", erwartet wird \"+\", \"-\" oder das Ende der Formel."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formel);
+        double factors[100];
+        int loadCases[100];
+        std::string message;
+        const int count = CRovaCalcData::ReadCollectiveFormula(c.formel, factors, loadCases, message, &defined);
+        EXPECT_EQ(message, c.message);
+        if (*c.message) {
+            EXPECT_EQ(count, -1);
+            EXPECT_EQ(std::count(loadCases, loadCases + 100, 0), 100);
+            EXPECT_EQ(std::count(factors, factors + 100, 0.0), 100);
+            continue;
+        }
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(factors[0], 1.35);
+        EXPECT_EQ(factors[1], 1.5);
+        EXPECT_EQ(loadCases[0], 1);
+        EXPECT_EQ(loadCases[1], 2);
+    }
 }
 
 TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
@@ -392,13 +451,15 @@ TEST_F(CRovaDataTest, FormulaValuesUseThePositionsVariables) {
 // sums it held. By hand (EN 1990 (6.10), gamma_G 1.35, gamma_Q 1.50):
 // load case 1 My 150, load case 2 My 60: 1.35 x 150 + 1.50 x 60 = 292.5 kNm;
 // load case 1 at 300: 405 + 90 = 495 kNm; a second row of load case 1 with
-// 50 adds 1.35 x 50 = 67.5: 562.5 kNm; load case 2 moved to load case 3
-// (no longer named): 405 kNm.
+// 50 adds 1.35 x 50 = 67.5: 562.5 kNm. Load case 2 moved to load case 3:
+// the formula names a load case without a load, and is refused (it was
+// formed with load case 1 alone, 405 kNm); the collective keeps its 292.5.
 TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
     const struct {
         const char* what;
         void (*change)(CRovaCalcData&);
         double my;
+        const char* refusal = "";
     } cases[] = {
         {"as selected", [](CRovaCalcData&) {}, 292.5},
         {"load case 1 at 300", [](CRovaCalcData& d) { d.rec.ein.m_GridLastdaten[0].My = 300.0; }, 495.0},
@@ -413,7 +474,9 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
              d.rec.ein.m_GridLastdaten[0].My = 300.0;
              d.rec.ein.m_GridLastdaten[1].Lastfall = 3;
          },
-         405.0},
+         292.5,
+         "Die Lastkombination LK[0] \"1.35*(1)+1.50*(2)\" kann nicht gebildet werden: sie nennt den Lastfall 2 "
+         "(Zeichen 16), zu dem keine Last gehört."},
         // A row given as a formula of a variable: the variable changes, the collective follows.
         {"variable of the row",
          [](CRovaCalcData& d) {
@@ -443,7 +506,7 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
         EXPECT_EQ(k.Nummer, 0);
         EXPECT_EQ(k.Lasttext, "1.35*(1)+1.50*(2)");
         EXPECT_EQ(k.Nach_MN, 1);  // the check switches stay
-        EXPECT_EQ(d.FormCollectives(), "");
+        EXPECT_EQ(d.FormCollectives(), c.refusal);
     }
 }
 
@@ -470,9 +533,10 @@ TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
         const char* formula;
         const char* message;
     } refused[] = {
-        {"1.0*(101)", "Die Lastkombination LK[0] \"1.0*(101)\" kann nicht gebildet werden: Die Lastkombination nennt "
-                      "den Lastfall 101; erlaubt sind die Lastfälle 1 bis 100."},
-        {"Volllast", "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: sie nennt keinen Lastfall."},
+        {"1.0*(101)", "Die Lastkombination LK[0] \"1.0*(101)\" kann nicht gebildet werden: sie nennt den Lastfall 101 "
+                      "(Zeichen 6); erlaubt sind die Lastfälle 1 bis 100."},
+        {"Volllast", "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: Zeichen 1 ist \"V\", erwartet "
+                     "wird eine Zahl (der Faktor)."},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.formula);

@@ -401,6 +401,38 @@ TEST_F(RovaCalc, WithoutOutputNoReport) {
     EXPECT_EQ(RovaCalcFunc(0, 1, &rtf), 0);
 }
 
+// A circle or ring is designed as the kernel builds it: the circles as
+// inscribed polygons, and the report says so with both areas. By hand, a
+// regular n-gon inscribed in a circle of radius r has the area n/2 r² sin(2
+// pi/n): D = 40 cm, the 20-gon 10 x 400 x sin 18° = 1236.07 cm² beside pi x
+// 400 = 1256.64 cm² (1.6 % less); the ring 60 / 30 cm with its hole
+// inscribed likewise: 10 x (900 - 225) x sin 18° = 2085.86 cm² beside pi x
+// 675 = 2120.58 cm².
+TEST_F(RovaCalc, RoundSectionsSayTheyAreDesignedAsPolygons) {
+    const struct {
+        const char* what;
+        void (*fill)(CRovaCalcData&);
+        const char* line;
+    } cases[] = {
+        {"circle 40", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); },
+         "Bemessen wird der Kreis als eingeschriebenes 20-Eck (seine Ecken auf dem Kreis): A = 1236.1 cm² statt "
+         "1256.6 cm² der Kreisfläche (1.6 % weniger)."},
+        {"ring 60/30", [](CRovaCalcData& d) { rova_test::Ring(d, 60.0, 30.0); },
+         "Bemessen wird der Kreisring außen als eingeschriebenes 20-Eck (seine Ecken auf dem Kreis), die Öffnung als "
+         "eingeschriebenes 20-Eck: A = 2085.9 cm² statt 2120.6 cm² der Kreisringfläche (1.6 % weniger)."},
+    };
+    int n = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        c.fill(d);
+        const QVDOMHANDLE doc = Position(d, "Rund " + std::to_string(n++));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        EXPECT_EQ(LineStartingWith(rtf.Lines(), "Bemessen wird"), c.line);
+    }
+}
+
 // The shear check through the whole road: the resistances come from the web
 // b_w (EC2 6.2.1, 6.2.2, 6.2.3), the report prints the width, where it comes
 // from and the resistances the kernel computed.
@@ -775,18 +807,23 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
 // the web's centre lines, 21 x 61 cm (t_ef = 9 cm): A_k = 0.1281 m²; f_yd =
 // 500 / 1.15 = 434.78 MN/m², cot theta = 2.5 (none prescribed). EC2 6.3.2
 // (3): a_sw,T = T_Ed / (2 A_k f_yd cot theta) per leg, 12 kNm: 0.012 / (2 x
-// 0.1281 x 434.78 x 2.5) = 0.431 cm²/m; 40 kNm: 1.436 cm²/m. The minimum
-// per wall, rho_w,min t_ef = 0.08 sqrt(30) / 500 x 0.09 m = 0.789 cm²/m (EC2
-// 9.2.2 (5) eq. 9.5N), is the larger at 12 kNm: the 0.79 the report gave as
-// "erf. Torsionsbügel" without saying that the minimum, not the torque,
-// governs it.
+// 0.1281 x 434.78 x 2.5) = 0.431 cm²/m; 40 kNm: 1.436 cm²/m. EN 1992-1-1
+// 9.2.3 (2) takes the links of 9.2.2 (5) as the minimum torsion links: no
+// minimum per wall (it gave rho_w,min t_ef = 0.789 cm²/m at 12 kNm). The
+// minimum links are rho_w,min b_w over the web, with the torque as without
+// it: 0.08 sqrt(30) / 500 = 0.0008764 (eq. 9.5N) x 30 cm = 2.63 cm²/m; a
+// rectangle 40 x 60 under a torque 0.0008764 x 40 cm = 3.506 = 3.51 cm²/m
+// (it took the box's centre-line width 31 cm plus twice t_ef = 9 cm, 49 cm:
+// 4.29).
 TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
     struct Fall {
         double t;  // kNm
-        double ausT, erforderlich;
-        const char* massgebend;
+        double ausT;
+        const char* mindest;
     };
-    for (const Fall& f : {Fall{12.0, 0.431, 0.789, "Mindestwert"}, Fall{40.0, 1.436, 1.436, "aus T{\\sub Ed}"}}) {
+    const std::string tbeam = "Mindestbügel\t\t\tmin a{\\sub sw} = ρ{\\sub w,min} b{\\sub w} = 0.0008764 · 30.00 cm = "
+                              "2.63 cm²/m (EN 1992-1-1 9.2.2 (5), ρ{\\sub w,min} = 0.08 √f{\\sub ck}/f{\\sub yk} (9.5N))";
+    for (const Fall& f : {Fall{12.0, 0.431, tbeam.c_str()}, Fall{40.0, 1.436, tbeam.c_str()}}) {
         SCOPED_TRACE(f.t);
         CRovaCalcData d;
         rova_test::TBeam(d);
@@ -798,22 +835,32 @@ TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
         back.ReadResults(doc);
         ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
         const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
-        EXPECT_NEAR(e.m_Schub_AsMinTorsionB, 0.789, 0.001);
-        EXPECT_NEAR(e.m_Schub_Aswb, f.erforderlich, 0.001);
+        EXPECT_EQ(e.m_Schub_AsMinTorsionB, 0.0);
+        EXPECT_NEAR(e.m_Schub_Aswb, f.ausT, 0.001);
+        EXPECT_NEAR(e.m_Schub_AsMinBuegel, 2.63, 0.005);
 
         const Texts& lines = rtf.Lines();
         EXPECT_EQ(LineStartingWith(lines, "Torsionsbügel aus"),
                   FormatTextV("Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = "
                               "%.2f cm²/m (EC2 6.3.2 (3)), A{\\sub k} = 0.1281 m², f{\\sub yd} = 434.8 MN/m²",
                               f.ausT));
-        EXPECT_EQ(LineStartingWith(lines, "Mindestwert je Wand"),
-                  "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (EC2 9.2.2 (5), "
-                  "9.2.3), t{\\sub ef} = 9.0 cm");
+        EXPECT_EQ(LineStartingWith(lines, "Mindestwert je Wand"), "");
+        EXPECT_EQ(LineStartingWith(lines, "Mindestbügel"), f.mindest);
         const std::string erf = LineStartingWith(lines, "\\b ⇒ erf. Torsionsbügel");
         EXPECT_EQ(erf.substr(0, erf.find("\t\\b")),
-                  FormatTextV("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m je Schenkel (", f.erforderlich) +
-                      f.massgebend + ")");
+                  FormatTextV("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m je Schenkel (aus T{\\sub Ed})", f.ausT));
     }
+
+    CRovaCalcData d;
+    rova_test::Rectangle(d, 40.0, 60.0);
+    d.rec.ein.m_Rand[0].abstand = 15.5;  // three bars over 40 - 2 x 4.5 = 31 cm
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 120, 20, 180, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d, "Rechteck 40 x 60");
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    EXPECT_EQ(LineStartingWith(rtf.Lines(), "Mindestbügel"),
+              "Mindestbügel\t\t\tmin a{\\sub sw} = ρ{\\sub w,min} b{\\sub w} = 0.0008764 · 40.00 cm = 3.51 cm²/m (EN "
+              "1992-1-1 9.2.2 (5), ρ{\\sub w,min} = 0.08 √f{\\sub ck}/f{\\sub yk} (9.5N))");
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -912,8 +959,7 @@ TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
 // load case 1 at My 300 kNm and load case 2 at 60 kNm is 405 + 90 =
 // 495 kNm, where the position held the 292.5 kNm of load case 1 at 150.
 // The document and the report's load table carry 495; the ultimate check
-// finds its failure moment at 495 times its safety factor. A formula that
-// names no load case is refused. (Load case 1 belongs to the permanent
+// finds its failure moment at 495 times its safety factor. (Load case 1 belongs to the permanent
 // action 1, load case 2 to the imposed action 2.)
 TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     auto characteristic = [](CRovaCalcData& d, const std::string& formula) {
@@ -949,15 +995,34 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "17 \\qc @1 495"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "17 \\qc @1 292.5"), lines.end());
 
-    kostra::testing::ForgetToldAndShown();
-    CRovaCalcData none;
-    characteristic(none, "Volllast");
-    const QVDOMHANDLE refused = Position(none, "Pos 2");
-    EXPECT_EQ(RovaCalcFunc(refused, 1, &rtf), 0);
-    const char* const message =
-        "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: sie nennt keinen Lastfall.";
-    EXPECT_EQ(Messages(), Texts{message});
-    EXPECT_EQ(QVDOM_GetString(Result(refused), "message"), message);
+    // A formula read in part designed for 1.35 x 300 = 405 kNm alone (the
+    // open bracket, the term without a factor, the load case without a
+    // load) or for another factor (1.50/2 as 1.502): each is refused naming
+    // the collective and the place, and nothing is calculated.
+    const struct {
+        const char* formula;
+        const char* why;
+    } refusals[] = {
+        {"Volllast", "Zeichen 1 ist \"V\", erwartet wird eine Zahl (der Faktor)."},
+        {"1.35*(1)+1.50*(2", "die Formel endet nach Zeichen 16, erwartet wird \"+\" oder \")\"."},
+        {"1.35*(1)+(2)", "Zeichen 10 ist \"(\", erwartet wird eine Zahl (der Faktor)."},
+        {"1.35*(1)+1.50*(3)", "sie nennt den Lastfall 3 (Zeichen 16), zu dem keine Last gehört."},
+        {"1.35*(1)+1.50/2*(2)", "Zeichen 14 ist \"/\", erwartet wird \"*\"."},
+    };
+    int n = 2;
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.formula);
+        kostra::testing::ForgetToldAndShown();
+        CRovaCalcData none;
+        characteristic(none, r.formula);
+        const QVDOMHANDLE refused = Position(none, "Pos " + std::to_string(n++));
+        EXPECT_EQ(RovaCalcFunc(refused, 1, &rtf), 0);
+        const std::string message =
+            "Die Lastkombination LK[0] \"" + std::string(r.formula) + "\" kann nicht gebildet werden: " + r.why;
+        EXPECT_EQ(Messages(), Texts{message});
+        EXPECT_EQ(QVDOM_GetString(Result(refused), "message"), message);
+        EXPECT_EQ(QVDOM_GetInt(Result(refused), "abbruch"), 1);
+    }
 }
 
 // The torsion check of SIA 262 through the whole road with the hollow box
@@ -1698,4 +1763,79 @@ TEST_F(RovaCalc, PlateMeshIsRaisedWhereItIsAMinimumAndCheckedWhereProvided) {
         // The report says what the mesh is, where it is a minimum.
         EXPECT_EQ(LineStartingWith(rtf.Lines(), "Das Netz ist Mindestbewehrung").empty(), c.bemessen == 0);
     }
+}
+
+// The plate's layers are designed in strips 100 cm wide with the steel law
+// of the code's design: linear up to f_yd, then the horizontal branch (EN
+// 1992-1-1 3.2.7 (2) b)); the report names it and, per direction, the strip
+// and the forces it is designed for, with the tension each layer designed
+// takes. By hand, the plate 20 cm thick in pure tension n_xx = 200 kN/m: both
+// u layers at f_yd = 500 / 1.15 = 434.78 MN/m² hold 200 / 43.478 = 4.60
+// cm²/m together (B500B: the branch ends at epsilon_ud = 45 per mille; the
+// nominal 1 kNm/m the strip takes for a vanishing moment shifts the share
+// between them, not the sum; the strip design's iteration ends up to 3 %
+// above it, 4.71); the bottom u layer Ø 12 at
+// cover 3.0 cm has d = 20 - 3.0 - 0.6 = 16.40 cm, the top one Ø 10 at 3.0 cm
+// 20 - 3.0 - 0.5 = 16.50 cm.
+TEST_F(RovaCalc, PlateLayersAreDesignedOnTheHorizontalBranch) {
+    CRovaCalcData d;
+    rova_test::Plate(d);
+    d.m_moduleName = "B4";
+    d.rec.ein.m_Rand.clear();
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Zug", {0, 0, 200, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d, "Platte im Zug");
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1) << (Messages().empty() ? "" : Messages().front());
+    CRovaCalcData back;
+    back.ReadResults(doc);
+    ASSERT_EQ(back.rec.erg.m_Nachweis.size(), 1u);
+    const CRovaCalcData::RovaErg& e = back.rec.erg.m_Nachweis[0];
+    const double summe = e.m_Flae_asunten_u + e.m_Flae_asoben_u;
+    EXPECT_GE(summe, 200.0 / 43.478 - 0.005);
+    EXPECT_LE(summe, 1.03 * 200.0 / 43.478);
+    const Texts& lines = rtf.Lines();
+    EXPECT_EQ(LineStartingWith(lines, "Betonstahl der Lagen"),
+              "Betonstahl der Lagen: linear bis f{\\sub yd} = 434.8 MN/m² bei ε{\\sub yd} = 2.17 ‰, dann horizontaler "
+              "Ast bis ε{\\sub su} = 45.00 ‰ (EN 1992-1-1 3.2.7 (2) b))");
+    const std::string u = LineStartingWith(lines, "Richtung u");
+    const std::string strip = "Richtung u: Streifen 100 cm breit, h = 20.00 cm, d{\\sub unten} = 16.40 cm, d{\\sub "
+                              "oben} = 16.50 cm, bemessen für n = 200.";
+    EXPECT_EQ(u.substr(0, strip.size()), strip);
+    EXPECT_NE(u.find(FormatTextV("as unten u = %.2f cm²/m, Zugkraft a{\\sub s} f{\\sub yd} = %.1f kN/m",
+                                 e.m_Flae_asunten_u, e.m_Flae_asunten_u * 43.478)),
+              std::string::npos)
+        << u;
+}
+
+// Both shear components, Vy governing under biaxial bending: the T-beam
+// example (EC2, C30/37, B500B) with Vy = 300, Vz = 50 kN, My = 200, Mz =
+// 300 kNm, the shear check alone. Across Vy the web is the flange's 20 cm
+// and A_sl the bars the bending about z pulls (EC2 6.2.2 (1)); taking the
+// strain of the whole plane counted the bars only My pulls and gave rho_l
+// 0.0178, z 49.02 cm, V_Rd,max 357.0 kN, 5.71 cm²/m. The values are those
+// of the checking engineer's case; by hand from the lever arm z = 50.37 cm
+// of the bending (its plane is the kernel's): V_Ed = sqrt(300² + 50²) =
+// 304.1 kN; cot theta = 2.5 (none prescribed); V_Rd,max = nu f_cd b_w z /
+// (cot + tan) = 0.528 x 20 x 0.20 x 0.5037 / 2.9 = 366.8 kN (EC2 6.2.3 (3),
+// nu = 0.6 (1 - 30/250)); a_sw = V_Ed / (z f_yd cot theta) = 0.3041 /
+// (0.5037 x 434.78 x 2.5) = 5.56 cm²/m (EC2 6.2.3 (3) eq. 6.8).
+TEST_F(RovaCalc, ShearAcrossVyUnderBiaxialBendingTakesTheBarsMzPulls) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Vy", {0, 300, 50, 0, 200, 300, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    RecordingRtfOutput rtf;
+    const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+    EXPECT_NEAR(e.m_HebelZ, 50.37, 0.005);
+    EXPECT_NEAR(e.m_Schub_Vrdmax, 366.8, 0.05);
+    EXPECT_NEAR(e.m_Schub_Asw, 5.56, 0.005);
+    const Texts& lines = rtf.Lines();
+    EXPECT_EQ(LineStartingWith(lines, "Stegbreite"), "Stegbreite\t\t\tb{\\sub w}  = 20.00 cm (kleinste Breite der Zugzone)");
+    EXPECT_EQ(LineStartingWith(lines, "Längsbewehrungsgrad"),
+              "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0167 (A{\\sub sl}: die Stäbe, die die Biegung um z zu V{\\sub y} "
+              "zieht)");
+    EXPECT_EQ(LineStartingWith(lines, "Bemessungsquerkraft"), "Bemessungsquerkraft\t\tV{\\sub Ed}  = 304.1 kN");
+    const std::string druckstrebe = LineStartingWith(lines, "Querkrafttragfähigkeit");
+    EXPECT_NE(druckstrebe.find("V{\\sub Rd,max}  = 366.8 kN"), std::string::npos) << druckstrebe;
+    EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung"), "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 5.56 cm²/m");
+    EXPECT_TRUE(Messages().empty());
 }

@@ -16,8 +16,10 @@
 #include "Golden.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "kernel/CMquer.h"
+#include "rovacalc/RovaBarRoom.h"
 #include "rovacalc/RovaRecord.h"
 #include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaStartReinforcement.h"
 
 using kostra::testing::MatchesGolden;
 
@@ -325,6 +327,99 @@ TEST(RovaKernelInput, InputTheKernelCannotTake) {
     EXPECT_EQ(RovaCheckInput(tbeam), "");
 }
 
+// A section whose covers and bars take more room than its dimensions is
+// refused by the dimension, on both sides of each bound (by hand: the room
+// of a record is its edge distance c plus its bar, taken twice along an
+// edge whose bars stand at both ends):
+// - rectangle: three Ø 20 at the bottom, c = 3.5 (5.5 cm), two Ø 12 at the
+//   top corners, c = 3.9 (5.1 cm): Höhe needs 5.5 + 5.1 = 10.6 cm, Breite
+//   2 x 5.5 = 11 cm along the bottom;
+// - plate: Ø 12 below (u at 3.0, v at 4.2 cm), Ø 10 above (u at 3.0, v at
+//   4.0 cm): the v layers govern, 4.2 + 1.2 + 4.0 + 1.0 = 10.4 cm;
+// - T-beam: four Ø 25 under the web (c = 3.5: 6.0 cm), seven Ø 10 spread
+//   over the flange (c = 3.0: 4.0 cm): height 6.0 + 4.0 = 10 cm, web
+//   2 x 6.0 = 12 cm, the flange's ends hpl and hpr 4.0 cm each;
+// - circle and ring: a Ø 16 on every segment, c = 4.2 (5.8 cm): the
+//   diameter 2 x 5.8 = 11.6 cm, the ring's wall 5.8 cm.
+TEST(RovaKernelInput, ASectionTooSmallForItsBarsIsRefusedByItsDimension) {
+    auto plate = [](CRovaCalcData& d, double h) {
+        rova_test::Plate(d);
+        d.rec.ein.m_MassLiniendaten[0] = h;
+        d.rec.ein.m_durch_unten_u = d.rec.ein.m_durch_unten_v = 3;  // 12 mm
+        d.rec.ein.m_durch_oben_u = d.rec.ein.m_durch_oben_v = 2;    // 10 mm
+        d.rec.ein.m_deck_unten_u = 3.0;
+        d.rec.ein.m_deck_unten_v = 4.2;
+        d.rec.ein.m_deck_oben_u = 3.0;
+        d.rec.ein.m_deck_oben_v = 4.0;
+    };
+    auto tBeam = [](CRovaCalcData& d, double flange, double web, double bs) {
+        rova_test::TBeam(d);
+        d.rec.ein.m_MassLiniendaten[0] = d.rec.ein.m_MassLiniendaten[11] = flange;
+        d.rec.ein.m_MassLiniendaten[2] = web;
+        d.rec.ein.m_MassLiniendaten[6] = bs;
+    };
+    const std::string tooSmall = "Der Querschnitt ist zu klein für seine Bewehrung: ";
+    const struct {
+        const char* what;
+        std::function<void(CRovaCalcData&)> fill;
+        const char* message;  // after tooSmall; empty: there is room
+    } cases[] = {
+        {"rectangle 10.6 high", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 10.6); },
+         "Höhe = 10.6 cm ist nicht größer als Randabstand c + Ø der Kante \"Breite unten\" + Randabstand c + Ø der "
+         "Kante \"Breite oben\" = 10.6 cm."},
+        {"rectangle 10.7 high", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 10.7); }, ""},
+        {"rectangle 11 wide", [](CRovaCalcData& d) { rova_test::Rectangle(d, 11.0, 50.0); },
+         "Breite = 11 cm ist nicht größer als 2 × (Randabstand c + Ø der Kante \"Breite unten\") = 11 cm."},
+        {"rectangle 11.1 wide", [](CRovaCalcData& d) { rova_test::Rectangle(d, 11.1, 50.0); }, ""},
+        {"plate 0.2 thick", [&](CRovaCalcData& d) { plate(d, 0.2); },
+         "Höhe = 0.2 cm ist nicht größer als Betondeckung unten v + Ø unten v + Betondeckung oben v + Ø oben v = "
+         "10.4 cm."},
+        {"plate 10.4 thick", [&](CRovaCalcData& d) { plate(d, 10.4); },
+         "Höhe = 10.4 cm ist nicht größer als Betondeckung unten v + Ø unten v + Betondeckung oben v + Ø oben v = "
+         "10.4 cm."},
+        {"plate 10.5 thick", [&](CRovaCalcData& d) { plate(d, 10.5); }, ""},
+        {"T-beam 10 high", [&](CRovaCalcData& d) { tBeam(d, 10.0, 0.0, 30.0); },
+         "hpl + hvl + hs = 10 cm ist nicht größer als Randabstand c + Ø der Kante \"Breite Steg unten\" + "
+         "Randabstand c + Ø der Kante \"Breite Platte oben\" = 10 cm."},
+        {"T-beam 10.1 high", [&](CRovaCalcData& d) { tBeam(d, 10.0, 0.1, 30.0); }, ""},
+        {"T-beam web 12", [&](CRovaCalcData& d) { tBeam(d, 20.0, 50.0, 12.0); },
+         "bs = 12 cm ist nicht größer als 2 × (Randabstand c + Ø der Kante \"Breite Steg unten\") = 12 cm."},
+        {"T-beam web 12.1", [&](CRovaCalcData& d) { tBeam(d, 20.0, 50.0, 12.1); }, ""},
+        {"T-beam flange 3.5", [&](CRovaCalcData& d) { tBeam(d, 3.5, 50.0, 30.0); },
+         "hpl = 3.5 cm ist nicht größer als Randabstand c + Ø der Kante \"Breite Platte oben\" = 4 cm."},
+        {"T-beam flange 4.1", [&](CRovaCalcData& d) { tBeam(d, 4.1, 50.0, 30.0); }, ""},
+        {"circle 11", [](CRovaCalcData& d) { rova_test::Circle(d, 11.0); },
+         "Durchmesser = 11 cm ist nicht größer als 2 × (Randabstand c + Ø der Kante \"Unten rechts\", Segment 1) = "
+         "11.6 cm."},
+        {"circle 11.7", [](CRovaCalcData& d) { rova_test::Circle(d, 11.7); }, ""},
+        {"ring 40/30", [](CRovaCalcData& d) { rova_test::Ring(d, 40.0, 30.0); },
+         "Wanddicke (Außendurchmesser − Innendurchmesser)/2 = 5 cm ist nicht größer als Randabstand c + Ø der Kante "
+         "\"Unten rechts\", Segment 1 = 5.8 cm."},
+        {"ring 40/28", [](CRovaCalcData& d) { rova_test::Ring(d, 40.0, 28.0); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        c.fill(d);
+        EXPECT_EQ(RovaBarRoomMessage(d.rec.ein), *c.message ? tooSmall + c.message : std::string());
+    }
+
+    // A new rectangle typed 0,3 x 0,6 cm gets the default bars (2 Ø 6 at
+    // the top and at the bottom, c = 3.0 cm: 3.6 cm each) and is refused as
+    // too small for them, before any bar's spacing is reckoned with.
+    CRovaCalcData klein;
+    rova_test::Rectangle(klein, 0.3, 0.6);
+    klein.rec.ein.m_Rand.clear();
+    klein.rec.ein.m_SchubPX.clear();
+    klein.rec.ein.m_SchubPY.clear();
+    klein.rec.ein.m_Liniendaten = {0.6, 0.3, 0.6, 0.3};
+    ASSERT_FALSE(RovaLayStartReinforcement(klein.rec.ein, klein.rec.kept).empty());
+    ASSERT_EQ(klein.rec.ein.m_Rand.size(), 2u);
+    EXPECT_EQ(RovaCheckInput(klein), tooSmall +
+                                         "Höhe = 0.6 cm ist nicht größer als Randabstand c + Ø der Kante \"Breite oben\" "
+                                         "+ Randabstand c + Ø der Kante \"Breite unten\" = 7.2 cm.");
+}
+
 namespace {
 
 // The record the edge dialog wrote before it refused anything: the
@@ -419,10 +514,11 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          },
          "Die Kantenlängen des Querschnitts passen nicht zu seinen Abmessungen: 9 Kanten mit einer Länge über 0, der "
          "Umriss hat 8. Bitte den Querschnitt in der Vorschau neu zeichnen lassen und die Kantenbewehrung prüfen."},
-        // 51 cm above the bottom of a 50 cm section.
+        // 51 cm above the bottom of a 50 cm section: the section is too
+        // small for its bars, 52 + 5.1 cm of covers and bars.
         {"bars above the section", [&](CRovaCalcData& d) { bottom(d).c = 50.0; },
-         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = 50.00 cm nicht ganz im "
-         "Querschnitt."},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Höhe = 50 cm ist nicht größer als Randabstand c + Ø der "
+         "Kante \"Breite unten\" + Randabstand c + Ø der Kante \"Breite oben\" = 57.1 cm."},
         // The bar's centre on the surface: half of it outside.
         {"negative edge distance", [&](CRovaCalcData& d) { bottom(d).c = -1.0; },
          "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = -1.00 cm nicht ganz im "
@@ -434,10 +530,11 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         {"bars closer than their diameter", [&](CRovaCalcData& d) { bottom(d).abstand = 1.5; },
          "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
          "Stabdurchmesser."},
-        // Corner bars 12 mm at c = 14.2 on the 30 cm top: a = 14.8, 0.4 cm apart.
+        // Corner bars 12 mm at c = 14.2 on the 30 cm top: a = 14.8, 0.4 cm
+        // apart; the width holds 2 x (14.2 + 1.2) = 30.8 cm of them.
         {"corner bars on one another", [](CRovaCalcData& d) { d.rec.ein.m_Rand[1].c = 14.2; },
-         "Die Stäbe Ø 12 mm der Kante \"Breite oben\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
-         "Stabdurchmesser."},
+         "Der Querschnitt ist zu klein für seine Bewehrung: Breite = 30 cm ist nicht größer als 2 × (Randabstand c + "
+         "Ø der Kante \"Breite oben\") = 30.8 cm."},
         // The web narrowed under the record the T-beam example holds (four
         // 25 mm bars counted as one, 19.63 cm²), its hollow box inside the
         // web: the kernel laid one bar of 19.63 cm² at y = 2.75 cm and the
@@ -502,13 +599,17 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
+        // The wall of 15 cm holds 13.3 + 1.6 = 14.9 cm, but the outline is
+        // the inscribed 20-gon (its sides 30 cos 9° = 29.63 cm from the
+        // centre): the bar's centre 29.63 - 14.1 = 15.53 cm from the
+        // centre, 0.53 cm clear of the hole, less than its radius.
         {"ring bar in the hole",
          [](CRovaCalcData& d) {
              rova_test::Ring(d, 60, 30);
-             d.rec.ein.m_Rand[0].c = 16.0;
+             d.rec.ein.m_Rand[0].c = 13.3;
              d.rec.ein.m_Rand[0].verteilung = 1;
          },
-         "Die Stäbe Ø 16 mm der Kante \"Unten rechts\", Segment 1 liegen mit dem Randabstand c = 16.00 cm nicht ganz "
+         "Die Stäbe Ø 16 mm der Kante \"Unten rechts\", Segment 1 liegen mit dem Randabstand c = 13.30 cm nicht ganz "
          "im Querschnitt."},
     };
     for (const auto& c : cases) {
@@ -658,5 +759,56 @@ TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
             ASSERT_TRUE(s.has_value());
             EXPECT_NEAR(*s, c.expected, 0.001);
         }
+    }
+}
+
+// The bars and box the calculation lays on a section without them are the
+// program's: dropping them loses nothing a person made. A record of the
+// person's (another bar, cover or edge) or a box of their own is theirs.
+TEST(RovaKernelInput, StartReinforcementIsTheProgramsOwn) {
+    auto laid = [](CRovaCalcData& d) {
+        d.rec.ein.m_Rand.clear();
+        d.rec.ein.m_SchubPX.clear();
+        d.rec.ein.m_SchubPY.clear();
+        RovaLayStartReinforcement(d.rec.ein, d.rec.kept);
+    };
+    const struct {
+        const char* what;
+        void (*fill)(CRovaCalcData&);
+        void (*change)(CRovaCalcData&);
+        bool own;
+    } cases[] = {
+        {"rectangle as laid", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); }, [](CRovaCalcData&) {}, true},
+        {"T-beam as laid", [](CRovaCalcData& d) { rova_test::TBeam(d); }, [](CRovaCalcData&) {}, true},
+        {"circle as laid",
+         [](CRovaCalcData& d) {
+             rova_test::Circle(d, 50.0);
+             d.rec.ein.m_Namen = {""};  // the diameter entered
+         },
+         [](CRovaCalcData&) {}, true},
+        {"bars only, no box",
+         [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) {
+             d.rec.ein.m_SchubPX.clear();
+             d.rec.ein.m_SchubPY.clear();
+         },
+         true},
+        {"a cover typed", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_Rand[0].c = 3.5; }, false},
+        {"a bar typed", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_Rand[1] = rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.0); }, false},
+        {"a third record", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_Rand.push_back(rova_test::Edge(0, 0, 3, 2, 10, 1.57, 3.0, 0.0)); }, false},
+        {"a box of its own", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 60.0); },
+         [](CRovaCalcData& d) { d.rec.ein.m_SchubTeff = 7.0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        c.fill(d);
+        laid(d);
+        ASSERT_FALSE(d.rec.ein.m_Rand.empty());
+        c.change(d);
+        EXPECT_EQ(RovaHoldsStartReinforcementOnly(d.rec.ein), c.own);
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -464,6 +465,15 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
     // The tension reinforcement rho_l takes, and which bars it counts.
     const std::string rho =
         "Längsbewehrungsgrad\t\tρ{\\sub l}    = 0.0063 (A{\\sub sl}: die Stäbe, die die Biegung um y zu V{\\sub z} zieht)";
+    // The minimum links with their rule and width: EC2 (9.5N) 0.08 sqrt(30)
+    // / 500 = 0.0008764 x 30 cm = 2.63 cm²/m; DIN 1045-1 Table 29, C30/37:
+    // 0.93 per mille x 30 cm = 2.79 cm²/m.
+    const std::string mindestEc2 =
+        "Mindestbügel\t\t\tmin a{\\sub sw} = ρ{\\sub w,min} b{\\sub w} = 0.0008764 · 30.00 cm = 2.63 cm²/m (EN 1992-1-1 "
+        "9.2.2 (5), ρ{\\sub w,min} = 0.08 √f{\\sub ck}/f{\\sub yk} (9.5N))";
+    const std::string mindestDin =
+        "Mindestbügel\t\t\tmin a{\\sub sw} = ρ{\\sub w,min} b{\\sub w} = 0.0009300 · 30.00 cm = 2.79 cm²/m (DIN 1045-1 "
+        "13.2.3 (5), ρ{\\sub w,min} nach Tabelle 29)";
     const Fall faelle[] = {
         {"EC2, stirrups needed",
          false, 230.0, 640.0, 0.0, 0.0, 0.45,
@@ -471,7 +481,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 230.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
           "\t\t\t\tcot θ   = 1.75",
-          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m", mindestEc2,
           "V{\\sub Ed} = 230.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
           "V{\\sub Ed} = 230.0 kN ≤ V{\\sub Rd,max} = 640.0 kN: Druckstrebe erfüllt", "\\b Nachweis erfüllt"}},
         {"EC2, strut exceeded",
@@ -480,7 +490,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 700.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
           "\t\t\t\tcot θ   = 1.75",
-          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m", mindestEc2,
           "V{\\sub Ed} = 700.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
           "\\cf6 V{\\sub Ed} = 700.0 kN > V{\\sub Rd,max} = 640.0 kN: Druckstrebe nicht erfüllt",
           "\\cf6 \\b Nachweis nicht erfüllt"}},
@@ -490,7 +500,7 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 100.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
           "\t\t\t\tcot θ   = 1.75",
-          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m", mindestDin,
           "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,ct} = 120.0 kN: keine Querkraftbewehrung erforderlich (Mindestbewehrung)",
           "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
           "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
@@ -509,14 +519,14 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "Bemessungsquerkraft\t\tV{\\sub Ed}  = 300.0 kN",
           "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
           "\t\t\t\tcot θ   = 1.75",
-          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m", mindestEc2,
           "V{\\sub Ed} = 300.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
           "V{\\sub Ed} = 300.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
           "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
           "Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = 1.20 cm²/m "
           "(EC2 6.3.2 (3)), A{\\sub k} = 0.2500 m², f{\\sub yd} = 434.8 MN/m²",
-          "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (EC2 9.2.2 (5), 9.2.3), "
-          "t{\\sub ef} = 8.0 cm",
+          // EN 1992-1-1 9.2.3 (2): the links of 9.2.2 (5) are the minimum
+          // torsion links; no minimum per wall is printed.
           "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m je Schenkel (aus T{\\sub Ed})\t\\b erf. "
           "Torsionslängsbewehrung A{\\sub sl,T} = 4.40 cm²",
           // EC2 6.3.2 (4) eq. 6.29: 30 / 40 + 300 / 400 = 1.50.
@@ -545,7 +555,10 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
         r.m_SchubErg[20] = 4.4;
         r.m_SchubErg[21] = f.trdmax;
         r.m_SchubErg[25] = f.z;
-        r.m_SchubErg[27] = 2.63;
+        r.m_Norm = f.din ? 1 : 2;
+        r.m_SchubErg[27] = f.din ? 2.79 : 2.63;
+        r.m_Kern.m_rhowMin = f.din ? 0.00093 : 0.08 * std::sqrt(30.0) / 500.0;
+        r.m_Kern.m_bwMin = 0.30;
         r.m_SchubErg[12] = 0.0063;  // rho_l
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
