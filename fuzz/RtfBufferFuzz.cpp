@@ -121,12 +121,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CQVIParser parser;
         EvaluateFormulas(page, kFormulaColor, formulas, 0, nullptr, &parser, nullptr);
         FUZZ_CHECK(page.GetBlockCount() == 1);
-        std::size_t faulty = 0;
-        for (const CFormula& f : formulas) faulty += !f.message.empty() && f.warningCode != 1;
+        std::size_t faulty = 0, failed = 0;
+        for (const CFormula& f : formulas) {
+            faulty += !f.message.empty() && f.warningCode != 1;
+            failed += !f.failedCheck.empty();
+        }
         FUZZ_CHECK(FormulaPassErrors(formulas).size() == faulty);
+        // Every check that does not hold is the page's verdict.
+        FUZZ_CHECK(FailedChecks(formulas).size() == failed);
         CuVEXSubData sub;
         sub.m_rtf.SetText(text);
         sub.PageErrors();
+        // A page that shows text is never taken as empty, whatever its flag.
+        if (text.find_first_not_of(" \t\r\n{}") != std::string::npos && !sub.m_rtf.GetText().empty() &&
+            text.find("\\") == std::string::npos)
+            FUZZ_CHECK(!sub.IsEmpty());
     }
 
     // An empty buffer and an empty block read as an empty document.

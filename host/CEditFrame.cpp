@@ -500,14 +500,15 @@ std::array<unsigned char, 16> CEditFrame::CurrentDigest() {
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
     // What the person can change: the position without what a calculation
     // leaves (results, exported values, the report's pictures, the
-    // fingerprints). A calculation made by looking at the results is no
-    // change to ask about; the next look calculates it again.
+    // fingerprints, the header's count of the checks that do not hold). A
+    // calculation made by looking at the results is no change to ask about;
+    // the next look calculates it again.
     const QVDOMHANDLE copy = QVDOM_CreateDoc("");
     const QVDOMHANDLE root = QVDOM_GetRootElement(copy);
     QVDOM_CloneElementTree(QVDOM_GetRootElement(m_doc), root);
     for (const char* derived : {"result", "results", "exports", "rtfFiles"}) QVDOM_DeleteAllElements(root, derived);
     if (const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info"))
-        for (const char* fingerprint : {"input_fingerprint", "output_fingerprint"}) QVDOM_DeleteAttr(info, fingerprint);
+        for (const char* derived : {"input_fingerprint", "output_fingerprint", "errors"}) QVDOM_DeleteAttr(info, derived);
     const auto digest = digestOf(root);
     QVDOM_CloseDoc(copy);
     return digest;

@@ -125,7 +125,7 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     if (const QVDOMHANDLE uvex = QVDOM_FindFirstChild(input, "uVEX")) m_uVEXData.Load(uvex);
 
     if (m_progName != "uVEX" && m_progName != "HUKT" && regInt("buVEX") && m_varDef.GetCount() > 0 &&
-        m_uVEXData.m_bIsEmpty && m_uVEXData.m_pPage)
+        m_uVEXData.IsEmpty() && m_uVEXData.m_pPage)
         m_varDef.CopyToRichText(m_uVEXData);
 
     // The flag gates the load combinations alone: takeovers, results and
@@ -445,7 +445,7 @@ std::string CBaseData::GetVarTableTitle() const {
 }
 
 BOOL CBaseData::HasPrefaceContent() const {
-    if (regInt("buVEX")) return m_uVEXData.m_bIsEmpty ? FALSE : TRUE;
+    if (regInt("buVEX")) return m_uVEXData.IsEmpty() ? FALSE : TRUE;
     return m_varDef.GetCount() > 0 ? TRUE : FALSE;
 }
 

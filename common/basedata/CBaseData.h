@@ -154,10 +154,16 @@ public:
     virtual CalcOutcome SilentCalc();
     // Why the position is not calculated when the calculation document
     // calculated with it (the setting "buVEX") cannot be (a macro that could
-    // not be loaded or ended with an error, a text that is no whole RTF) or
-    // has lines that gave no value in its last formula pass: one line each,
-    // then that the position is not calculated; empty otherwise.
+    // not be loaded or ended with an error, a text that is no whole RTF, a
+    // colour table that does not tell its formulas) or has lines that gave
+    // no value in its last formula pass, or when a page that is not empty
+    // meets a setting "buVEX" that cannot be read: one line each, then that
+    // the position is not calculated; empty otherwise.
     std::string CalculationDocumentErrorsMessage() const;
+    // Whether the position's calculation document is calculated with it and
+    // printed before its report: the setting "buVEX" on, a page that is not
+    // empty, a position that is no page of its own ("uVEX", "HUKT").
+    bool CalculatesItsPage() const;
     // Calls the position's calculation routine on the road, with the output
     // flag: the routine the program record names. A module whose data object
     // calculates its own record in this process calls its calculation instead.
@@ -383,6 +389,7 @@ private:
     void runRoutine(CalcRoad& road, const ReportSnapshot& reportBefore, CalcResult& result, UserDialogue& dialogue);
     void finishRoad(const CalcRoad& road, BOOL bRedraw, bool saveAlways, const CalcResult& result,
                     UserDialogue& dialogue);
+    void storeVerdict();
     void saveDocument(UserDialogue& dialogue);
     // One element of the result tree: an item is appended to m_results;
     // true for a group, whose children are read next under path.

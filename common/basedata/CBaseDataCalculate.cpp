@@ -138,7 +138,7 @@ void CBaseData::StoreVarTableRtf() {
         std::remove(win::ToNativePath(file).c_str());
     };
     if (regFlag("buVEX") && m_progName != "HUKT") {
-        if (m_uVEXData.m_bIsEmpty || m_uVEXData.m_rtf.GetBlockCount() != 1) return;
+        if (m_uVEXData.IsEmpty() || m_uVEXData.m_rtf.GetBlockCount() != 1) return;
         const COLORREF formulaColor = RGB(7, 13, 255);
         m_uVEXData.Recalculate(m_uVEXData.m_rtf, &formulaColor, &m_uVEXData);
         // The file keeps the case of the position's path; a failed output was
@@ -253,6 +253,10 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw, UserDialo
         return outcomeOnly(0, CalcOutcome::Refused, why);
     }
     const bool saveAlways = regFlag("bSaveAlways");
+    // The page's verdict and its lines without value are those of a pass
+    // over the page as it stands: a page read and not yet calculated is
+    // calculated now.
+    if (CalculatesItsPage() && !m_uVEXData.Calculated()) UpdateVariables();
     WriteData(m_hDoc);
     // A formula that gives no value (an undefined variable, a division by
     // zero) is never calculated with the value it held before, nor as 0.
@@ -439,6 +443,7 @@ void CBaseData::runRoutine(CalcRoad& road, const ReportSnapshot& reportBefore, C
     switch (result.outcome) {
         case CalcOutcome::Calculated:
             result.calcFinished = 1;
+            storeVerdict();
             StoreInputFingerprint();
             break;
         case CalcOutcome::Stopped:
@@ -457,6 +462,25 @@ void CBaseData::runRoutine(CalcRoad& road, const ReportSnapshot& reportBefore, C
             road.callOutputRoutine = false;
             break;
     }
+}
+
+// The checks of the calculation page that do not hold join those of the
+// module's routine in the stored verdict, which the frame's line, its box,
+// the results page and the host's exit status read; the header's error
+// count is their number.
+void CBaseData::storeVerdict() {
+    const QVDOMHANDLE r = root();
+    std::vector<UnsatisfiedCheck> checks = StoredUnsatisfiedChecks(r);
+    if (CalculatesItsPage()) {
+        for (const std::string& check : m_uVEXData.UnsatisfiedChecks()) checks.emplace_back(check);
+        // A routine that wrote no "result" (its results in "results") gets
+        // one for the page's verdict.
+        if (!m_uVEXData.UnsatisfiedChecks().empty() && !QVDOM_FindFirstChild(r, "result"))
+            QVDOM_SetInt(QVDOM_AddChildElement(r, "result"), "abbruch", 0);
+        StoreUnsatisfiedChecks(r, checks);
+    }
+    m_errors = static_cast<int>(checks.size());
+    if (const QVDOMHANDLE header = info()) QVDOM_SetInt(header, "errors", m_errors);
 }
 
 // The output routine where the program has one of its own, the
@@ -492,9 +516,21 @@ bool CBaseData::MayWriteReportPicture(const std::string& file) {
     return false;
 }
 
+bool CBaseData::CalculatesItsPage() const {
+    return regFlag("buVEX") && m_progName != "uVEX" && m_progName != "HUKT" && !m_uVEXData.IsEmpty();
+}
+
 std::string CBaseData::CalculationDocumentErrorsMessage() const {
+    if (m_progName == "uVEX" || m_progName == "HUKT" || m_uVEXData.IsEmpty()) return {};
+    // Whether the page is calculated with the position is the setting's: one
+    // that cannot be read ("ja", "1,5", given twice) read as 0 and left the
+    // page and its checks out in silence.
+    if (const std::string setting = g_RegSettings.IntSettingFault("", "buVEX"); !setting.empty())
+        return setting + "\n" +
+               translate("Ob die Rechenseite der Position mit ihr gerechnet wird, ist damit nicht bekannt.") + "\n" +
+               translate("Die Position wird nicht gerechnet.");
     // Only a page that takes the variable table's place is calculated with the position.
-    if (!regFlag("buVEX") || m_progName == "uVEX" || m_progName == "HUKT" || m_uVEXData.m_bIsEmpty) return {};
+    if (!CalculatesItsPage()) return {};
     const std::vector<std::string> page = m_uVEXData.PageErrors();
     const std::vector<std::string>& errors = m_uVEXData.FormulaErrors();
     if (page.empty() && errors.empty()) return {};

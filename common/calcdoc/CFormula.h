@@ -42,6 +42,10 @@ public:
     int symbolFont = -1;           // index of the font table's first Symbol
     int warningCode = 0;           // the formula parser's code; 0 for a script error
     std::string message;           // text of the line's warning or error
+    // The verdict of a check of the line ("@checkmax", "@checkmin") that does
+    // not hold, as the line shows it ("[<1.00 Nicht erfüllt!]", UTF-8); empty
+    // when every check of the line holds or it has none.
+    std::string failedCheck;
     BOOL inSumBlock = FALSE;       // the line lies in a range marked "/*S+*/" ... "/*S-*/"
     // Why the page's sum ranges cannot be told (a range not closed, opened
     // twice, closed before it opens); empty when each "/*S+*/" has its

@@ -1,6 +1,7 @@
 // The calculation document's data and its "uVEX" element.
 #include "calcdoc/CuVEXSubData.h"
 
+#include <cctype>
 #include <string>
 
 #include "qvscript/qvscript.h"
@@ -17,6 +18,57 @@ std::size_t countOf(long n) { return n > 0 && n <= 100000 ? static_cast<std::siz
 std::string unreadText(QVDOMHANDLE element, const char* name) {
     const std::string text = QVDOM_GetString(element, name);
     return text.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : text;
+}
+
+// Whether an RTF text shows anything: a character outside its header groups
+// (the font, colour and style tables, "{\info" and "{\*..." groups) that is
+// neither a blank nor a line break, an escaped character ("\'e4", "\u8364",
+// "\~", "\{") or a text that is no RTF at all. A page the editor left with
+// only its final paragraph mark shows nothing.
+bool showsText(const std::string& text) {
+    static const char* const kHidden[] = {"fonttbl", "colortbl", "stylesheet", "info", "*"};
+    int depth = 0;
+    int hiddenFrom = 0;  // the depth of the header group being skipped; 0: none
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        const char c = text[i];
+        if (c == '{') {
+            ++depth;
+            if (hiddenFrom == 0 && i + 1 < text.size() && text[i + 1] == '\\')
+                for (const char* word : kHidden)
+                    if (text.compare(i + 2, std::char_traits<char>::length(word), word) == 0) hiddenFrom = depth;
+            continue;
+        }
+        if (c == '}') {
+            if (depth == hiddenFrom) hiddenFrom = 0;
+            --depth;
+            continue;
+        }
+        if (c == '\\') {
+            if (i + 1 >= text.size()) break;
+            const char next = text[i + 1];
+            if (!std::isalpha(static_cast<unsigned char>(next))) {
+                // An escaped character or a control symbol: "\'e4", "\~", "\{"
+                // show a character; "\-" (a hyphen shown only at a break),
+                // "\*" and the line breaks of "\<CR>" do not.
+                if (hiddenFrom == 0 && next != '-' && next != '*' && next != '\r' && next != '\n') return true;
+                ++i;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+            const bool unicode = j == i + 2 && text[i + 1] == 'u';
+            if (j < text.size() && (text[j] == '-' || std::isdigit(static_cast<unsigned char>(text[j])))) {
+                if (unicode && hiddenFrom == 0) return true;  // "\u8364"
+                ++j;
+                while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            }
+            if (j < text.size() && text[j] == ' ') ++j;
+            i = j - 1;
+            continue;
+        }
+        if (hiddenFrom == 0 && c != ' ' && c != '\r' && c != '\n' && c != '\t') return true;
+    }
+    return false;
 }
 
 // Deletes the element's children of that name and adds a new one.
@@ -71,6 +123,11 @@ CuVEXSubData::CuVEXSubData() : m_macroSession(QVSCRIPT_StartSession()) {}
 
 CuVEXSubData::~CuVEXSubData() { QVSCRIPT_EndSession(m_macroSession); }
 
+bool CuVEXSubData::IsEmpty() const {
+    if (!m_bIsEmpty) return false;
+    return m_rtf.GetBlockCount() == 0 || !showsText(m_rtf.GetText());
+}
+
 void CuVEXSubData::Reset() {
     m_exportValues.clear();
     m_inputValues.clear();
@@ -82,12 +139,15 @@ void CuVEXSubData::Reset() {
     m_unreadScript.clear();
     m_nPage = 1;
     m_formulaErrors.clear();
+    m_failedChecks.clear();
+    m_calculated = false;
     m_macroLoadErrors.clear();
     m_macroRunErrors.clear();
 }
 
 void CuVEXSubData::Load(QVDOMHANDLE uvex) {
     if (!uvex) return;
+    m_calculated = false;
     m_nPage = QVDOM_GetInt32WithDefault(uvex, "iPage", 1);
     const std::vector<unsigned char> rtf = QVDOM_GetBinDataVector(uvex, "rtfData");
     m_rtf.AppendBlock(reinterpret_cast<const char*>(rtf.data()), static_cast<int>(rtf.size()));

@@ -151,6 +151,16 @@ public:
     // (FormulaPassErrors), or why the pass could not be made; empty when
     // every line has its value (or no pass ran since the page was read).
     const std::vector<std::string>& FormulaErrors() const { return m_formulaErrors; }
+    // The checks of the page ("@checkmax", "@checkmin") that did not hold in
+    // its last formula pass, one sentence each naming the line and its
+    // verdict (FailedChecks); empty when each held or no pass ran.
+    const std::vector<std::string>& UnsatisfiedChecks() const { return m_failedChecks; }
+    // Whether a formula pass ran over the page since it was read or reset.
+    bool Calculated() const { return m_calculated; }
+    // Whether the page holds nothing to calculate or print: marked empty
+    // ("isEmpty") and showing no text. A page marked empty that shows text
+    // (a damaged flag) is taken as the page it shows, never left out.
+    bool IsEmpty() const;
 
     CRtfBuffer m_rtf;            // "rtfData"
     TableProp m_tableProp;       // "tableProp"
@@ -186,6 +196,8 @@ private:
 
     std::int64_t m_macroSession = 0;
     std::vector<std::string> m_formulaErrors;
+    std::vector<std::string> m_failedChecks;
+    bool m_calculated = false;
     std::vector<std::string> m_macroLoadErrors;  // of the last LoadMacros
     std::vector<std::string> m_macroRunErrors;   // of the last recalculation
 };

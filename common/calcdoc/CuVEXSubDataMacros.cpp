@@ -110,9 +110,11 @@ std::string rgbText(COLORREF c) {
 
 // Why the page's colours do not tell its formulas: a colour component
 // beyond 255, a colour number the table lacks ("\cf2" in a table of two
-// entries is the automatic colour), or a table without the formula colour
-// while text of another colour reads as a formula with a shown result. The
-// formulas were then left uncalculated and their stored results printed.
+// entries is the automatic colour), or no formula in the formula colour
+// (the table lacks it, or no line is written in it: a table with its entries
+// swapped) while text of another colour reads as a formula with a shown
+// result. The formulas were then left uncalculated and their stored results
+// printed as if they were.
 std::string colourFault(const CRtfBuffer& rtf) {
     const std::string text = rtf.GetText();
     if (const std::size_t at = text.find("\\colortbl"); at != std::string::npos) {
@@ -139,18 +141,31 @@ std::string colourFault(const CRtfBuffer& rtf) {
                                          "Einträge."),
                                lineAt(text, p), number, static_cast<long>(colors.size()));
     }
-    if (HasColor(rtf, kFormulaColor)) return {};
+    const bool tableHasIt = HasColor(rtf, kFormulaColor);
+    if (tableHasIt) {
+        std::vector<CFormula> lines;
+        ScanFormulas(rtf, lines, kFormulaColor);
+        for (CFormula& line : lines)
+            if (SplitFormula(line) != CFormula::kNone) return {};
+    }
     for (std::size_t c = 1; c < colors.size(); ++c) {
+        if (colors[c] == kFormulaColor) continue;
         std::vector<CFormula> lines;
         ScanFormulas(rtf, lines, colors[c]);
         for (CFormula& line : lines) {
             const int kind = SplitFormula(line);
-            if (kind == CFormula::kExpression || kind == CFormula::kDefinitionWithResult ||
-                (kind == CFormula::kDefinition && line.resultPos >= 0))
+            if (!(kind == CFormula::kExpression || kind == CFormula::kDefinitionWithResult ||
+                  (kind == CFormula::kDefinition && line.resultPos >= 0)))
+                continue;
+            const std::string shown = TextBeginning(Cp1252ToUtf8(trimmedText(line.plain)), 80);
+            if (!tableHasIt)
                 return FormatTextV(translate("die Farbtabelle enthält die Formelfarbe (%s) nicht; die Zeile \"%s\" in "
                                              "%s würde nicht berechnet."),
-                                   rgbText(kFormulaColor), TextBeginning(Cp1252ToUtf8(trimmedText(line.plain)), 80),
-                                   rgbText(colors[c]));
+                                   rgbText(kFormulaColor), shown, rgbText(colors[c]));
+            return FormatTextV(translate("keine Zeile steht in der Formelfarbe (%s, Eintrag %ld der Farbtabelle); die "
+                                         "Zeile \"%s\" steht in Eintrag %ld (%s) und würde nicht berechnet."),
+                               rgbText(kFormulaColor), static_cast<long>(GetColorIndex(rtf, kFormulaColor)), shown,
+                               static_cast<long>(c), rgbText(colors[c]));
         }
     }
     return {};
@@ -258,7 +273,11 @@ void CuVEXSubData::UpdateVariables(BOOL suppressFormulaPass) {
         updateVariables(suppressFormulaPass);
     } catch (const std::exception& e) {
         const std::string why = FormatTextV(translate("Das Rechenblatt kann nicht berechnet werden: %s"), e.what());
-        if (!suppressFormulaPass) m_formulaErrors = {why};
+        if (!suppressFormulaPass) {
+            m_formulaErrors = {why};
+            m_failedChecks.clear();
+            m_calculated = true;
+        }
         tell(why);
     }
 }
@@ -274,6 +293,8 @@ void CuVEXSubData::updateVariables(BOOL suppressFormulaPass) {
     std::vector<CFormula> formulas;
     EvaluateFormulas(m_rtf, kFormulaColor, formulas, m_macroSession, nullptr, &parser, nullptr);
     m_formulaErrors = FormulaPassErrors(formulas);
+    m_failedChecks = FailedChecks(formulas);
+    m_calculated = true;
 }
 
 void CuVEXSubData::RefreshAndUpdate() {
@@ -288,6 +309,8 @@ void CuVEXSubData::Recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
     } catch (const std::exception& e) {
         const std::string why = FormatTextV(translate("Das Rechenblatt kann nicht berechnet werden: %s"), e.what());
         m_formulaErrors = {why};
+        m_failedChecks.clear();
+        m_calculated = true;
         tell(why);
     }
 }
@@ -305,10 +328,15 @@ void CuVEXSubData::recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
     EvaluateFormulas(rtf, formulaColor ? *formulaColor : kFormulaColor, formulas, m_macroSession, nullptr, &parser,
                      nullptr);
     m_formulaErrors = FormulaPassErrors(formulas);
+    m_failedChecks = FailedChecks(formulas);
+    m_calculated = true;
     if (std::string error = runCalculationMacro(4); !error.empty()) m_macroRunErrors.push_back(std::move(error));
 
     // An export whose variable is no longer defined goes; other warnings
-    // (a division by zero in the last run, say) leave it with its value.
+    // (a division by zero in the last run, say) leave it with its value. A
+    // page whose formulas could not all be told (its colours, its groups)
+    // may still define a variable the pass did not see: its exports stay.
+    if (!PageErrors().empty()) return;
     std::vector<CVariableDef>& exports = (page ? page : this)->m_exportValues;
     for (std::size_t i = 0; i < exports.size();) {
         CDouble value(0.0, &parser);

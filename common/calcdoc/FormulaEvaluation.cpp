@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "helpers/CDouble.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
+#include "qvdom/qvdom.h"
 #include "qvscript/qvscript.h"
 #include "system/FormatText.h"
 
@@ -41,21 +43,36 @@ long cutToLong(double value) {
     return static_cast<long>(value);
 }
 
-// A sum item's value: its shown number (before the message a marked line
-// appends), read whole; nothing for a text, an empty result or a number
-// followed by more ("1.000,5" is no number).
-std::optional<double> itemValue(const CFormula& f) {
-    std::string text = f.result.substr(0, f.result.find("[("));
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return std::nullopt;
-    const std::size_t e = text.find_last_not_of(' ');
-    text = text.substr(b, e - b + 1);
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v) || text.find_first_of("xXpPnNiI") != std::string::npos)
-        return std::nullopt;
+// A number of the page's texts (a shown result, a macro's text) read as
+// every number of a position is read (QVDOM_ParseNumber: blanks around it, a
+// decimal comma for the point, wholly a number or none); nothing for an empty
+// text, one that is no number ("1.000,5", "0x10", "inf") or one beyond a double.
+std::optional<double> numberOf(std::string_view text) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+    double v = 0;
+    if (!QVDOM_ParseNumber(text, v)) return std::nullopt;
     return v;
+}
+
+// A sum item's value: its shown number (before the message a marked line
+// appends), read whole.
+std::optional<double> itemValue(const CFormula& f) { return numberOf(f.result.substr(0, f.result.find("[("))); }
+
+// A value as text that reads back as the same double ("126.5625", "5.88e-08"):
+// the shortest that does. "%lf" and "%lg" cut what went into the next
+// formula or macro (5.88e-8 became 0, 126.5625 became 126.562).
+std::string exactText(double value) {
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, r.ptr);
+}
+
+// The same as an operand put into an expression in place of a call or a
+// sum: a negative value in brackets, so that no operator before it takes
+// its sign ("2^@f()" with f = -1 is 2^(-1)).
+std::string operandText(double value) {
+    const std::string text = exactText(value);
+    return text[0] == '-' ? "(" + text + ")" : text;
 }
 
 // A line's text for a message: trimmed, the page's Windows-1252 as UTF-8,
@@ -126,11 +143,11 @@ void putLineMessage(CFormula& f, const std::string& message) {
     f.text.insert(open, message);
 }
 
-// A translated message text with "%.*lf" written with the precision.
+// A translated message text with "%.*lf" written with the precision (UTF-8).
 std::string checkMessage(const char* german, int precision, double limit) {
     std::string format = translate(german);
     if (const std::size_t p = format.find("%.*lf"); p != std::string::npos) format.replace(p, 5, "%s");
-    return RtfEscapeNonAscii(FormatTextV(format, fixed(limit, precision)));
+    return FormatTextV(format, fixed(limit, precision));
 }
 
 // The diameter sign: character 198 of the Symbol font.
@@ -228,11 +245,12 @@ void expandSums(std::vector<CFormula>& formulas, int index) {
             const std::size_t close = f.expression.find(')', at);
             length = close == std::string::npos ? f.expression.size() - at : close - at + 1;
         }
-        f.expression.replace(at, length, printed("%lf", sum));
+        f.expression.replace(at, length, operandText(sum));
     }
 }
 
-// A call with its arguments evaluated and written "%lg".
+// A call with its arguments evaluated, each also written as the text that
+// reads back as its value.
 struct EvaluatedCall {
     std::string name;   // as written
     std::string lower;  // compared without case
@@ -264,13 +282,14 @@ std::string checkLimit(CFormula& f, const EvaluatedCall& c) {
     const double value = c.values[0];
     const double limit = c.values.size() >= 2 ? c.values[1] : 1.0;
     const double tolerance = 0.5 * std::pow(10.0, -f.precision);
-    if (c.lower == "checkmax")
-        putLineMessage(f, value < limit + tolerance ? checkMessage("[<%.*lf]", f.precision, limit)
-                                                    : checkMessage("[<%.*lf Nicht erfüllt!]", f.precision, limit));
-    else
-        putLineMessage(f, value > limit - tolerance ? checkMessage("[>%.*lf]", f.precision, limit)
-                                                    : checkMessage("[>%.*lf Nicht erfüllt!]", f.precision, limit));
-    return c.written[0];
+    const bool max = c.lower == "checkmax";
+    const bool holds = max ? value < limit + tolerance : value > limit - tolerance;
+    const char* verdict = max ? (holds ? "[<%.*lf]" : "[<%.*lf Nicht erfüllt!]")
+                              : (holds ? "[>%.*lf]" : "[>%.*lf Nicht erfüllt!]");
+    putLineMessage(f, RtfEscapeNonAscii(checkMessage(verdict, f.precision, limit)));
+    // The position's verdict takes a check that does not hold.
+    if (!holds && f.failedCheck.empty()) f.failedCheck = checkMessage(verdict, f.precision, limit);
+    return operandText(value);
 }
 
 // The nominal diameters of ribbed bars, DIN 488-2:2009-08 Tabelle 2 (mm):
@@ -339,7 +358,7 @@ std::string chooseBars(CFormula& f, const EvaluatedCall& c) {
                                       spacing);
     }
     putLineMessage(f, RtfEscapeNonAscii(message));
-    return printed("%lg", area);
+    return operandText(area);
 }
 
 // "max" and "min" of the values; nothing without values.
@@ -348,44 +367,40 @@ std::string extreme(const EvaluatedCall& c) {
     const bool max = c.lower == "max";
     double e = max ? -1e10 : 1e10;
     for (double v : c.values) e = max ? std::max(e, v) : std::min(e, v);
-    return printed("%lg", e);
+    return operandText(e);
 }
 
 // A function of the macro session, called as "Foo( 1.5, 2)"; a text result
-// is the line message, an error the line's message.
+// is the line message, an error the line's message. The value goes into
+// the line whole: the double the macro gave, or the number its text reads as.
 std::string callMacro(CFormula& f, const EvaluatedCall& c, std::int64_t macroSession) {
     // Only a plain name goes into script code.
     if (!isPlainName(c.name)) return refuse(f, "Ungültiger Funktionsname: @%s", c.name);
     std::string code = c.name;
     for (std::size_t i = 0; i < c.written.size(); ++i) code += (i == 0 ? "( " : ", ") + c.written[i];
     if (!c.written.empty()) code += ")";
-    const std::string result = printed("%lf", QVSCRIPT_Execute(macroSession, code));
+    const double number = QVSCRIPT_Execute(macroSession, code);
     f.warningCode = 0;
     f.message = QVSCRIPT_GetLastError(macroSession, nullptr, nullptr);
     // Only a number is a value: True counted as -1, and an empty result (a
     // result name misspelt), Null, an array or a text as 0.
     const std::string type = QVSCRIPT_GetResultType(macroSession);
     const std::string text = QVSCRIPT_GetStrResult(macroSession);
-    if (!f.message.empty() || type == "Double") {
+    if (!f.message.empty()) {
         if (!text.empty()) putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
-        return result;
+        return "0";
     }
+    if (type == "Double" && std::isfinite(number)) return operandText(number);
     if (type == "String") {
-        std::string number = text;
-        const std::size_t b = number.find_first_not_of(' '), e = number.find_last_not_of(' ');
-        number = b == std::string::npos ? std::string() : number.substr(b, e - b + 1);
-        char* end = nullptr;
-        const double v = std::strtod(number.c_str(), &end);
-        if (!number.empty() && end == number.c_str() + number.size() && std::isfinite(v) &&
-            number.find_first_of("xXpPnNiI") == std::string::npos) {
+        if (const std::optional<double> v = numberOf(text)) {
             putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
-            return result;
+            return operandText(*v);
         }
         f.message = FormatTextV(translate("Die Funktion @%s gibt den Text \"%s\" zurück, keine Zahl."), c.name,
                                 TextBeginning(text, 80));
     } else if (type == "Boolean") {
         f.message = FormatTextV(translate("Die Funktion @%s gibt einen Wahrheitswert (%s) zurück, keine Zahl."), c.name,
-                                std::string(result.rfind("-", 0) == 0 ? "True" : "False"));
+                                std::string(number < 0 ? "True" : "False"));
     } else if (type == "Empty") {
         f.message = FormatTextV(translate("Die Funktion @%s gibt keinen Wert zurück (ist ihr Ergebnis unter ihrem "
                                           "Namen zugewiesen?)."),
@@ -508,7 +523,7 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
             CDouble value(0.0, parser);
             value.SetText(argument.c_str());
             c.values.push_back(value.GetValue());
-            c.written.push_back(printed("%lg", c.values.back()));
+            c.written.push_back(exactText(c.values.back()));
             // An empty argument ("@max()") stays the 0 it always was for
             // "max", "min" and the macros; a check or a choice of bars is
             // refused below.
@@ -560,6 +575,7 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
     CFormula& f = formulas[static_cast<std::size_t>(index)];
     f.message.clear();
     f.warningCode = 0;
+    f.failedCheck.clear();
     // A line read in part is not evaluated in part: its calls are not made.
     if (const std::string unread = unreadPart(f); !unread.empty())
         f.message = unread;
@@ -661,6 +677,22 @@ std::vector<std::string> FormulaPassErrors(const std::vector<CFormula>& formulas
         errors.push_back("\"" + quotedLine(f.plain) + "\": " + f.message);
     }
     return errors;
+}
+
+std::vector<std::string> FailedChecks(const std::vector<CFormula>& formulas) {
+    std::vector<std::string> checks;
+    for (const CFormula& f : formulas) {
+        if (f.failedCheck.empty()) continue;
+        // The line up to its last "=" as typed, then the result it shows now;
+        // a line that shows no result as typed.
+        const std::size_t eq = f.plain.rfind('=');
+        const std::string line =
+            f.resultPos < 0 || eq == std::string::npos
+                ? quotedLine(f.plain)
+                : quotedLine(f.plain.substr(0, eq + 1) + " " + f.result.substr(0, f.result.find("[(")));
+        checks.push_back(FormatTextV(translate("Rechenseite: \"%s\" %s"), line, f.failedCheck));
+    }
+    return checks;
 }
 
 void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CFormula>& formulas) {

@@ -35,5 +35,9 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
 // evaluated, a call that could not be made); a variable defined anew (warning
 // 1) is none of them.
 std::vector<std::string> FormulaPassErrors(const std::vector<CFormula>& formulas);
+// The checks of a formula pass that do not hold, one per line: the line as
+// it reads after the pass, up to its shown result, and the verdict it shows
+// ("Rechenseite: \"@checkmax(As/Asv) = 1.46\" [<1.00 Nicht erfüllt!]").
+std::vector<std::string> FailedChecks(const std::vector<CFormula>& formulas);
 // Writes the text of every record back into block 0 (one NUL-terminated block).
 void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CFormula>& formulas);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -63,6 +64,29 @@ bool startsControlWord(std::string_view s, std::size_t i) {
     return s[i] == '\\' && (i + 1 >= s.size() || s[i + 1] != '\\');
 }
 
+// What a control symbol at i ("\~", "\-", "\_", "\:", "\|", "\*", a
+// backslash before a line break) shows: a backslash and one character that
+// is no letter, ended by that character, with no delimiter of its own (read
+// as a word, "6\~000" swallowed "000" and read as 6). Its text: "\~" the
+// non-breaking space (Windows-1252 0xA0); "\-" (a hyphen shown only at a
+// line break), "\*" and the line breaks nothing; the others no character of
+// a formula, so they stand as written ("\_"). Nothing when no control
+// symbol starts at i.
+std::optional<std::string_view> controlSymbol(std::string_view s, std::size_t i) {
+    if (s[i] != '\\' || i + 1 >= s.size()) return std::nullopt;
+    switch (s[i + 1]) {
+        case '~': return std::string_view("\xA0");
+        case '-':
+        case '*':
+        case '\r':
+        case '\n': return std::string_view();
+        case '_':
+        case ':':
+        case '|': return s.substr(i, 2);
+        default: return std::nullopt;
+    }
+}
+
 // Index of the first font switch at or after the position, or the list's size.
 std::size_t switchAtOrAfter(const std::vector<int>& switches, std::size_t from, long position) {
     while (from < switches.size() && std::abs(static_cast<long>(switches[from])) < position) ++from;
@@ -118,6 +142,12 @@ void MaskRtfControls(std::string& out, std::string_view rtf) {
     bool inControl = false, inBracket = false;
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
+        if (!inBracket && controlSymbol(rtf, i)) {
+            out[i] = out[i + 1] = ' ';
+            inControl = false;
+            ++i;
+            continue;
+        }
         if (!inBracket && startsControlWord(rtf, i)) {
             out[i] = ' ';
             inControl = true;
@@ -169,11 +199,18 @@ void RtfToPlainText(std::string& out, std::string_view rtf, int startPos, const 
                 inControl = false;
                 continue;
             }
-            if (c != '{') continue;
-            inControl = false;  // "{" ends the word and counts as text
+            // "{" ends the word and counts as text; a backslash ends it and
+            // starts the next ("\cf2\~").
+            if (c != '{' && c != '\\') continue;
+            inControl = false;
         }
         if (inBracket) {
             if (c == ']') inBracket = false;
+            continue;
+        }
+        if (const std::optional<std::string_view> symbol = controlSymbol(text, i)) {
+            out += *symbol;
+            ++i;
             continue;
         }
         if (startsControlWord(text, i)) {

@@ -264,19 +264,66 @@ void CRegSettings::Save() {
     setOutputSetting("Vorlage", Vorlage);
 }
 
+namespace {
+
+// An integer setting's text read as the positions' numbers are, whole:
+// "12abc", "1,5", an empty text or a number beyond an int is none.
+std::optional<int> wholeInt(const std::string& text) {
+    double v = 0.0;
+    if (text.find_first_not_of(" \t") == std::string::npos || !QVDOM_ParseNumber(text, v) || v != std::trunc(v) ||
+        v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
 void CRegSettings::GetRegInt(const std::string& subKey, const std::string& name, int& value, int def) {
     value = def;
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
     std::string text;
-    // Read as the positions' numbers are, whole: "12abc", "1,5" or a number
-    // beyond an int leaves the default.
-    double v = 0.0;
-    if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text) &&
-        text.find_first_not_of(" \t") != std::string::npos && QVDOM_ParseNumber(text, v) && v == std::trunc(v) &&
-        v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-        value = static_cast<int>(v);
+    if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text))
+        value = wholeInt(text).value_or(def);
     reg.Close();
+}
+
+std::string CRegSettings::IntSettingFault(const std::string& subKey, const std::string& name) {
+    CRegistry reg;
+    reg.Connect(HKEY_CURRENT_USER);
+    if (!reg.Open((productKey + "\\" + subKey).c_str(), KEY_READ)) return {};
+    // The value and any further one of that name the settings file gave,
+    // each as its text (or what it is when it is no text).
+    std::vector<std::string> shown;
+    bool readable = false;
+    const auto query = [&](DWORD i, DWORD& type, BYTE* data, DWORD& size) {
+        return i == 0 ? reg.QueryValue(name.c_str(), type, data, size)
+                      : reg.QueryDoubledValue(name.c_str(), i - 1, type, data, size);
+    };
+    for (DWORD i = 0;; ++i) {
+        DWORD type = 0;
+        DWORD size = 0;
+        if (!query(i, type, nullptr, size)) break;
+        std::vector<BYTE> data(static_cast<std::size_t>(size) + 1);
+        size = static_cast<DWORD>(data.size());
+        if (!query(i, type, data.data(), size)) break;
+        if (type != REG_SZ && type != REG_EXPAND_SZ) {
+            shown.push_back(FormatTextV(translate("(kein Text, Typ %ld)"), static_cast<long>(type)));
+            continue;
+        }
+        const std::string text(data.begin(),
+                               std::find(data.begin(), data.begin() + std::min<std::size_t>(size, data.size()), BYTE{0}));
+        if (i == 0) readable = wholeInt(text).has_value();
+        shown.push_back("\"" + text + "\"");
+    }
+    reg.Close();
+    if (shown.empty() || (shown.size() == 1 && readable)) return {};
+    std::string values;
+    for (const std::string& v : shown) values += (values.empty() ? "" : ", ") + v;
+    if (shown.size() > 1)
+        return FormatTextV(translate("Die Einstellung \"%s\" steht %ld-mal (%s); gelesen würde nur die erste."), name,
+                           static_cast<long>(shown.size()), values);
+    return FormatTextV(translate("Die Einstellung \"%s\" hat den Wert %s, keine ganze Zahl."), name, values);
 }
 
 void CRegSettings::GetRegDouble(const std::string& subKey, const std::string& name, double& value, double def) {

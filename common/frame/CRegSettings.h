@@ -25,6 +25,12 @@ public:
     // are stored as text ("%ld", "%lg"); a value that cannot be read, or does
     // not begin with a number, gives the default.
     void GetRegInt(const std::string& subKey, const std::string& name, int& value, int def);
+    // Why an integer setting there cannot be read as it stands (GetRegInt
+    // then gives its default): a value that is no whole number of an int
+    // ("ja", "1,5", an empty text, a value of another type) or a name given
+    // more than once; one sentence naming the setting and its values. Empty
+    // when the setting is missing or reads as it stands.
+    std::string IntSettingFault(const std::string& subKey, const std::string& name);
     void SetRegInt(const std::string& subKey, const std::string& name, int value);
     void GetRegDouble(const std::string& subKey, const std::string& name, double& value, double def);
     void SetRegDouble(const std::string& subKey, const std::string& name, double value);

@@ -252,6 +252,14 @@ bool CRegistry::QueryValue(const char* name, DWORD& type, BYTE* data, DWORD& siz
     return store(code);
 }
 
+bool CRegistry::QueryDoubledValue(const char* name, DWORD index, DWORD& type, BYTE* data, DWORD& size) {
+    if (!name) return invalid();
+    DWORD t = type;
+    const LONG code = RegQueryDoubledValueA(m_key, name, index, &t, data, &size);
+    if (code == ERROR_SUCCESS) type = t;
+    return store(code);
+}
+
 bool CRegistry::ReplaceKey(const char* subKey, const char* newFile, const char* oldFile) {
     if (!subKey || !newFile || !oldFile) return invalid();
     return store(RegReplaceKeyA(m_key, subKey, newFile, oldFile));

@@ -61,6 +61,9 @@ public:
     virtual bool Open(const char* subKey, REGSAM access = KEY_READ);
     virtual bool QueryInfo();
     virtual bool QueryValue(const char* name, DWORD& type, BYTE* data, DWORD& size);
+    // The index-th further value of the name where the settings file gave it
+    // more than once (RegQueryDoubledValueA); false after the last.
+    virtual bool QueryDoubledValue(const char* name, DWORD index, DWORD& type, BYTE* data, DWORD& size);
     virtual bool ReplaceKey(const char* subKey, const char* newFile, const char* oldFile);
     virtual bool RestoreKey(const char* file, DWORD flags = 0);
     virtual bool SaveKey(const char* file, const void* security = nullptr);

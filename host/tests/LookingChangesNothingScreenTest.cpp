@@ -70,7 +70,8 @@ std::string sameNumber(const std::string& text) {
 // Every attribute of an element and of those below it, one "path@name=value"
 // line each, in document order: what a failure names when a document changed.
 // What a calculation leaves (results, exported values, the report's
-// pictures, the fingerprints) is left out: it is no person's change.
+// pictures, the fingerprints, the header's count of the checks that do not
+// hold) is left out: it is no person's change.
 void listAttributes(QVDOMHANDLE e, const std::string& path, std::vector<std::string>& lines) {
     if (!e) return;
     const std::string here = path + "/" + QVDOM_GetElementName(e);
@@ -79,7 +80,7 @@ void listAttributes(QVDOMHANDLE e, const std::string& path, std::vector<std::str
     lines.push_back(here);
     for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a)) {
         const std::string name = QVDOM_GetAttrNameByHandle(a);
-        if (here == "/root/info" && name.find("_fingerprint") != std::string::npos) continue;
+        if (here == "/root/info" && (name.find("_fingerprint") != std::string::npos || name == "errors")) continue;
         lines.push_back(here + "@" + name + "=" + sameNumber(QVDOM_GetStringByHandle(a)));
     }
     for (QVDOMHANDLE c = QVDOM_GetFirstChild(e); c; c = QVDOM_GetNextChild(c)) listAttributes(c, here, lines);

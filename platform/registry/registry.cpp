@@ -35,6 +35,10 @@ struct Key {
     std::string className;
     std::vector<std::unique_ptr<Key>> subkeys;  // sorted by name without regard to case
     std::vector<Value> values;                  // in order of creation
+    // Further values of a name the file gave more than once, as it gave
+    // them: the first is the value; these are kept (and written back) so
+    // that a reader can tell the setting was given twice.
+    std::vector<Value> doubled;
     FILETIME lastWrite;
     std::string hiveFile;  // set on the top key of a loaded hive
 };
@@ -161,7 +165,11 @@ void indent(std::string& out, std::size_t depth) { out.append(std::min(depth, kM
 // The key's values and subkeys, one element a line at the depth given.
 // Strings are written readably; everything else as base64.
 void writeKey(const Key& k, std::string& out, std::size_t depth, bool skipHives) {
-    for (const Value& v : k.values) {
+    std::vector<const Value*> all;
+    for (const Value& v : k.values) all.push_back(&v);
+    for (const Value& v : k.doubled) all.push_back(&v);
+    for (const Value* value : all) {
+        const Value& v = *value;
         indent(out, depth);
         out += "<value";
         appendAttribute(out, "name", v.name);
@@ -211,7 +219,10 @@ void readKey(Key& k, const pugi::xml_node& n) {
         } else {
             v.data = fromBase64(e.attribute("data").value());
         }
-        if (!findValue(&k, v.name.c_str())) k.values.push_back(std::move(v));
+        if (findValue(&k, v.name.c_str()))
+            k.doubled.push_back(std::move(v));
+        else
+            k.values.push_back(std::move(v));
     }
     for (const pugi::xml_node& c : n.children("key")) {
         const std::string name = c.attribute("name").value();
@@ -488,6 +499,12 @@ LSTATUS copyText(const std::string& text, char* out, DWORD* size) {
     return ERROR_SUCCESS;
 }
 
+void forgetDoubles(Key& k, const char* name) {
+    k.doubled.erase(std::remove_if(k.doubled.begin(), k.doubled.end(),
+                                   [name](const Value& v) { return sameName(v.name, name); }),
+                    k.doubled.end());
+}
+
 LSTATUS copyData(const Value& v, DWORD* type, BYTE* data, DWORD* size) {
     if (type) *type = v.type;
     if (data) {
@@ -603,6 +620,7 @@ LSTATUS RegDeleteValueA(HKEY key, const char* name) {
                            [n](const Value& v) { return sameName(v.name, n); });
     if (it == r.key->values.end()) return ERROR_FILE_NOT_FOUND;
     r.key->values.erase(it);
+    forgetDoubles(*r.key, n);
     r.key->lastWrite = now();
     persist(s, r.root, r.path);
     changed(r.root, r.path, REG_NOTIFY_CHANGE_LAST_SET);
@@ -618,11 +636,27 @@ LSTATUS RegQueryValueExA(HKEY key, const char* name, DWORD*, DWORD* type, BYTE* 
     return copyData(*v, type, data, size);
 }
 
+LSTATUS RegQueryDoubledValueA(HKEY key, const char* name, DWORD index, DWORD* type, BYTE* data, DWORD* size) {
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    const char* n = name ? name : "";
+    for (const Value& v : r.key->doubled)
+        if (sameName(v.name, n) && index-- == 0) return copyData(v, type, data, size);
+    return ERROR_NO_MORE_ITEMS;
+}
+
 LSTATUS RegSetValueExA(HKEY key, const char* name, DWORD, DWORD type, const BYTE* data, DWORD size) {
     if (!data && size) return ERROR_INVALID_PARAMETER;
     State& s = current();
     Resolved r = resolve(s, key);
     if (!r.key) return r.error;
+    // A value set is the one value of its name.
+    if (!r.key->doubled.empty()) {
+        const std::size_t before = r.key->doubled.size();
+        forgetDoubles(*r.key, name ? name : "");
+        if (r.key->doubled.size() != before) persist(s, r.root, r.path);
+    }
     Value* v = findValue(r.key, name);
     // Setting what is already there writes no file; as on Windows, it still
     // counts as a write of the key for its time and for a waiting call.
@@ -740,6 +774,7 @@ LSTATUS RegRestoreKeyA(HKEY key, const char* file, DWORD) {
     if (loadTree(loaded, win::ToNativePath(file)) != Loaded::Read) return ERROR_FILE_NOT_FOUND;
     r.key->className = loaded.className;
     r.key->values = std::move(loaded.values);
+    r.key->doubled = std::move(loaded.doubled);
     r.key->subkeys = std::move(loaded.subkeys);
     r.key->lastWrite = now();
     persist(s, r.root, r.path);
@@ -800,6 +835,7 @@ LSTATUS RegReplaceKeyA(HKEY key, const char* subKey, const char* newFile, const 
     if (!saveTree(*k, alt, false)) return ERROR_CANTWRITE;
     k->className = neu.className;
     k->values = std::move(neu.values);
+    k->doubled = std::move(neu.doubled);
     k->subkeys = std::move(neu.subkeys);
     k->lastWrite = now();
     persist(s, r.root, r.path);

@@ -47,6 +47,14 @@ REGISTRY_API LSTATUS RegDeleteKeyA(HKEY key, const char* subKey);  // only a key
 REGISTRY_API LSTATUS RegDeleteValueA(HKEY key, const char* name);
 REGISTRY_API LSTATUS RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
                                       DWORD* size);
+// A settings file may give a value's name more than once (a person's edit):
+// the first is the value every call reads; the others are kept as the file
+// gave them, written back with it, and dropped when the value is set or
+// deleted. This gives the index-th of them (from 0) as RegQueryValueExA
+// gives a value; ERROR_NO_MORE_ITEMS after the last (at once for a name
+// given once).
+REGISTRY_API LSTATUS RegQueryDoubledValueA(HKEY key, const char* name, DWORD index, DWORD* type, BYTE* data,
+                                           DWORD* size);
 REGISTRY_API LSTATUS RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
                                     DWORD size);
 REGISTRY_API LSTATUS RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved,

@@ -330,5 +330,71 @@ TYPED_TEST_P(ModuleExamplesCases, AFailingCheckOfAnEditedExampleIsNamed) {
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+// The module's first example with the calculation page of examples/uvex
+// beside its input, its check failing, calculated with the page (the
+// setting "buVEX" on): a page is common to every module, and its failing
+// check was read "fehlerfrei", exit 0, errors="0". The run names the page's
+// line after the module's own checks, exits 3, and stores both in the
+// verdict and the header's error count. Hand values (the page, its macro
+// written as its formula): M = 28.125 · 6² / 8 = 126.5625 kNm, As = M /
+// (0.9 · 0.55 · 43.5) = 5.878 cm²; 2 Ø 16 = 4.021 cm²; 5.878 / 4.021 = 1.46.
+TYPED_TEST_P(ModuleExamplesCases, AFailingCheckOfItsCalculationPageIsNamed) {
+    using Module = TypeParam;
+    namespace kt = kostra::testing;
+    const kt::BundledExample e = Module::Examples().front();
+    kt::TempDir dir, settings;
+    const std::string pos = dir.file(std::string(e.name) + ".qvx");
+    std::filesystem::copy_file(this->example(e.name), pos);
+    {
+        const QVDOMHANDLE page = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/uvex/traeger.qvx");
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        ASSERT_NE(page, 0);
+        ASSERT_NE(doc, 0);
+        const QVDOMHANDLE from = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(page), "input"), "uVEX");
+        const QVDOMHANDLE uvex = QVDOM_AddChildElement(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "uVEX");
+        QVDOM_CloneElementTree(from, uvex);
+        const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(uvex, "rtfData");
+        std::string text(bytes.begin(), bytes.end());
+        for (const auto& [before, after] : {std::pair<std::string, std::string>{"@druckeas(3; 16)", "@druckeas(2; 16)"},
+                                            {"@AsErf(M; d; fyd)", "M/(0,9*d*fyd/10)"}}) {
+            ASSERT_NE(text.find(before), std::string::npos) << before;
+            text.replace(text.find(before), before.size(), after);
+        }
+        QVDOM_SetBinData(uvex, "rtfData", static_cast<long>(text.size()), text.data(), 1);
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+        QVDOM_CloseDoc(page);
+    }
+    settings.write("registry/HKEY_CURRENT_USER.xml",
+                   "<registry>\n<key name=\"software\"><key name=\"QVI\"><key name=\"Kostra2005\">\n"
+                   "<value name=\"buVEX\" type=\"1\" string=\"1\" />\n</key></key></key>\n</registry>\n");
+    int status = -1;
+    const std::string out =
+        kt::RunCommand("KOSTRA_SETTINGS='" + settings.path() + "' " + this->bin() + "/kostra calc '" + pos + "'", &status);
+    const std::string check = "Rechenseite: \"@checkmax(As/Asv) = 1.46\" [<1.00 Nicht erfüllt!]";
+    EXPECT_EQ(status, 3) << out;
+    std::string named = pos + ": gerechnet - nicht erfüllt:\n";
+    for (const std::string& c : e.unsatisfied) named += "  " + c + "\n";
+    EXPECT_NE(out.find(named + "  " + check + "\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fehlerfrei"), std::string::npos) << out;
+
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    std::vector<std::string> stored;
+    const QVDOMHANDLE list = QVDOM_FindFirstChild(QVDOM_FindFirstChild(root, "result"), "nichtErfuellt");
+    for (QVDOMHANDLE n = QVDOM_FindFirstChild(list, "nachweis"); n; n = QVDOM_FindNextChild(n, "nachweis"))
+        stored.push_back(QVDOM_GetString(n, "text"));
+    EXPECT_EQ(QVDOM_GetInt32(QVDOM_FindFirstChild(root, "info"), "errors"), static_cast<int>(e.unsatisfied.size()) + 1);
+    QVDOM_CloseDoc(doc);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.back(), check);
+    EXPECT_EQ(stored.size(), e.unsatisfied.size() + 1);
+    // The page is printed before the module's report, its verdict with it.
+    EXPECT_NE(kt::ReadFileBytes(dir.file(std::string(e.name) + ".rtf")).find("@checkmax(As/Asv) = 1.46 [<1.00 Nicht erf\\'fcllt!]"),
+              std::string::npos);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModuleExamplesCases, EachExampleCalculatesThroughTheHost, ASecondRunGivesTheSameResults,
-                            ARefusedExampleStopsWithItsMessage, AFailingCheckOfAnEditedExampleIsNamed);
+                            ARefusedExampleStopsWithItsMessage, AFailingCheckOfAnEditedExampleIsNamed,
+                            AFailingCheckOfItsCalculationPageIsNamed);

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,10 +20,12 @@
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
 #include "frame/CRegSettings.h"
+#include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "qvscript/qvscript.h"
 #include "rtf/qvirtfx.h"
 #include "win/msgbox.h"
+#include "winsys/module.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::ReadFileBytes;
@@ -72,6 +76,13 @@ protected:
         qvirtfx::test::RecordCalls(false);
     }
 
+    // The test module as every run finds it: loaded, its settings read (a
+    // module reads them once, when it is loaded, so that only the first run
+    // of a process would log those reads).
+    static void loadModule() {
+        static const HMODULE kept = LoadLibrary(std::string(KOSTRA_BIN_DIR) + "/DlgKostraTest.so");
+        ASSERT_NE(kept, nullptr);
+    }
     // "SilentCalc" of the test module on the position, then saved.
     void calculate() {
         CProgInfo module;
@@ -108,6 +119,7 @@ protected:
 }  // namespace
 
 TEST_F(CalculationDocument, TheExampleIsRecalculatedExportedAndReported) {
+    loadModule();
     qvscript::test::ResetCallLog();
     qvirtfx::test::ResetCallLog();
     qvirtfx::test::RecordCalls(true);
@@ -265,6 +277,10 @@ TEST_F(CalculationDocument, APageWithoutValueRefusesThePosition) {
              "keiner Zahl und keiner Formel gehört."),
         line("a percent sign", "l = 6,00", "l = 6%", "hinter \"6\" steht \"%\" (Zeichen U+0025)"),
         line("a non-breaking space", "l = 6,00", "l = 6\\'a0000", "hinter \"6\" steht \"\xC2\xA0" "000\" (Zeichen U+00A0)"),
+        // The same space as the control symbol a viewer shows as "6 000": it was read as 6.
+        line("a non-breaking space as a control symbol", "l = 6,00", "l = 6\\~000",
+             "\"l = 6\xC2\xA0" "000\": Die Zeile wird nicht gelesen: hinter \"6\" steht \"\xC2\xA0" "000\" (Zeichen "
+             "U+00A0)"),
         // The range summed 0.00 and exported it.
         line("a range not closed", "/*S-*/\\par\r\n", "",
              "\"A = SUMME = 0.00\": SUMME summiert keinen Bereich: die Summenbereiche der Seite sind nicht je mit "
@@ -296,6 +312,13 @@ TEST_F(CalculationDocument, APageWithoutValueRefusesThePosition) {
         line("the formula colour's entry gone", "\\red7\\green13\\blue255;", "",
              "Die Formeln der Rechenseite sind nicht zu erkennen: Zeile 5 der RTF-Daten verwendet die Farbe 2, die "
              "Farbtabelle hat nur 2 Einträge."),
+        // No line calculated, the stored zeros printed, "Auflagerkraft A"
+        // gone from the saved exports.
+        line("the colour table's entries swapped", ";\\red0\\green0\\blue0;\\red7\\green13\\blue255;",
+             ";\\red7\\green13\\blue255;\\red0\\green0\\blue0;",
+             "Die Formeln der Rechenseite sind nicht zu erkennen: keine Zeile steht in der Formelfarbe (RGB 7, 13, 255, "
+             "Eintrag 1 der Farbtabelle); die Zeile \"l = 6,00\" steht in Eintrag 2 (RGB 0, 0, 0) und würde nicht "
+             "berechnet."),
         line("no RTF", "{\\rtf1", "{\\rtx1", "Die Rechenseite ist kein RTF-Text: sie beginnt nicht mit \"{\\rtf\"."),
         // The page's function took the macro file's place in silence.
         startMacro("a function defined twice", "    nLauf = nLauf + 1\r\nEnd Sub\r\nFunction AsErf(M, d, fyd)\r\n"
@@ -329,5 +352,175 @@ TEST_F(CalculationDocument, APageWithoutValueRefusesThePosition) {
         EXPECT_EQ(out.find("fehlerfrei"), std::string::npos) << out.substr(0, 3000);
         EXPECT_EQ(ReadFileBytes(m_position), before);
         EXPECT_FALSE(std::filesystem::exists(m_report));
+    }
+}
+
+namespace {
+
+// A page as the editor leaves it with nothing typed: its final paragraph mark.
+const std::string kEmptyPage =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+    "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\r\n"
+    "{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\\pard\\lang1031\\f0\\fs20\\par\r\n}\r\n";
+
+// The example with changes to its page: each a part ("rtfData", "VBScript")
+// and a text replaced.
+struct PageChange {
+    const char* part;
+    std::string from, to;
+};
+
+// The page's own macro functions, added to its "VBScript".
+PageChange macros(const std::string& functions) {
+    return {"VBScript", "Sub OnEndCalculation", functions + "Sub OnEndCalculation"};
+}
+
+// The example's position with the changes, and "isEmpty" as given.
+void changeExample(const std::string& position, const std::vector<PageChange>& changes, int isEmpty) {
+    std::filesystem::remove(position);
+    std::filesystem::copy_file(kExample + "traeger.qvx", position);
+    for (const PageChange& c : changes) withPagePart(position, c.part, c.from, c.to);
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    QVDOM_SetInt(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "uVEX"), "isEmpty",
+                 isEmpty);
+    EXPECT_EQ(QVDOM_SaveDoc(doc), 1);
+    QVDOM_CloseDoc(doc);
+}
+
+// The checks the saved position says do not hold, and its error count.
+std::vector<std::string> storedVerdict(const std::string& position, int* errors) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    std::vector<std::string> checks = UnsatisfiedChecks(root);
+    *errors = QVDOM_GetInt32(QVDOM_FindFirstChild(root, "info"), "errors");
+    QVDOM_CloseDoc(doc);
+    return checks;
+}
+
+}  // namespace
+
+// A check of the page that fails is the position's verdict: "@druckeas(2;
+// 16)" printed "[<1.00 Nicht erfüllt!]" on the page while the run said
+// "Berechnung fehlerfrei", exit 0, errors="0". The failing check now makes
+// the run "nicht erfüllt" naming the page's line, exit 3, in the stored
+// verdict the results page and the frame read and in the header's error
+// count. Hand values (the example): gd = 28.125 kN/m, M = 126.5625 kNm,
+// As = 126.5625 / (0.9 · 0.55 · 43.5) = 5.878 cm²; 2 Ø 16: 2 · 0.8² · π
+// = 4.021 cm², As/Asv = 1.462; 3 Ø 16: 6.032 cm², 0.974.
+TEST_F(CalculationDocument, AFailingCheckOfThePageIsThePositionsVerdict) {
+    const std::string failing = "Rechenseite: \"@checkmax(As/Asv) = 1.46\" [<1.00 Nicht erfüllt!]";
+    const PageChange twoBars{"rtfData", "@druckeas(3; 16)", "@druckeas(2; 16)"};
+    // As in m² from the macro: 5.878e-8 went in as 0 ("%lf") and the check passed.
+    const PageChange small = macros("Function AsKlein(M, d, fyd)\r\n    AsKlein = AsErf(M, d, fyd) / 1E8\r\nEnd Function\r\n");
+    const PageChange useSmall{"rtfData", "@AsErf(M; d; fyd)", "@AsKlein(M; d; fyd)*1e8"};
+    // A text that reads as a number: 1000 / 6.032 = 165.79.
+    const PageChange text = macros("Function AsText(M, d, fyd)\r\n    AsText = \"1e3\"\r\nEnd Function\r\n");
+    const PageChange useText{"rtfData", "@AsErf(M; d; fyd)", "@AsText(M; d; fyd)"};
+    const struct {
+        const char* what;
+        std::vector<PageChange> changes;
+        int isEmpty;
+        int status;
+        std::vector<std::string> verdict;
+        std::vector<std::string> pageLines;
+    } cases[] = {
+        {"the example", {}, 0, 0, {}, {"As = @AsErf(M; d; fyd) = 5.88", "@checkmax(As/Asv) = 0.97 [<1.00]"}},
+        {"two bars", {twoBars}, 0, 3, {failing},
+         {"Asv = @druckeas(2; 16) = 4.02", "@checkmax(As/Asv) = 1.46 [<1.00 Nicht erf\\'fcllt!]"}},
+        {"a macro's small value, three bars", {small, useSmall}, 0, 0, {},
+         {"As = @AsKlein(M; d; fyd)*1e8 = 5.88", "@checkmax(As/Asv) = 0.97 [<1.00]"}},
+        {"a macro's small value, two bars", {small, useSmall, twoBars}, 0, 3, {failing},
+         {"As = @AsKlein(M; d; fyd)*1e8 = 5.88"}},
+        {"a macro's text \"1e3\"", {text, useText}, 0, 3,
+         {"Rechenseite: \"@checkmax(As/Asv) = 165.79\" [<1.00 Nicht erfüllt!]"},
+         {"As = @AsText(M; d; fyd) = 1000.00 [1e3]"}},
+        // Marked empty beside its text (a damaged flag): left out before,
+        // its check with it. The page it shows is calculated.
+        {"marked empty, three bars", {}, 1, 0, {}, {"A = SUMME = 109.38 [kN]", "@checkmax(As/Asv) = 0.97 [<1.00]"}},
+        {"marked empty, two bars", {twoBars}, 1, 3, {failing}, {"@checkmax(As/Asv) = 1.46"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        changeExample(m_position, c.changes, c.isEmpty);
+        std::filesystem::remove(m_report);
+        int status = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
+        EXPECT_EQ(status, c.status) << out;
+        EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
+        int errors = -1;
+        EXPECT_EQ(storedVerdict(m_position, &errors), c.verdict);
+        EXPECT_EQ(errors, static_cast<int>(c.verdict.size()));
+        const std::string page = pageOf(m_position);
+        const std::string report = ReadFileBytes(m_report);
+        for (const std::string& line : c.pageLines) {
+            EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+            EXPECT_NE(report.find(line), std::string::npos) << line;
+        }
+        if (c.verdict.empty()) {
+            EXPECT_NE(out.find(": gerechnet - Berechnung fehlerfrei"), std::string::npos) << out;
+        } else {
+            EXPECT_NE(out.find(": gerechnet - nicht erfüllt:\n  " + c.verdict[0] + "\n"), std::string::npos) << out;
+            EXPECT_EQ(out.find("fehlerfrei"), std::string::npos) << out;
+        }
+    }
+}
+
+// Whether the page is calculated with the position is the setting "buVEX":
+// one that is no whole number ("yes", "ja", "on", "true", "1abc", "0x1",
+// "1,5", an empty text) or stands twice read as 0 and left the page out,
+// its failing check with it, "fehlerfrei". With a page to calculate the
+// position is refused naming the setting and its value; without one the
+// setting decides nothing.
+TEST_F(CalculationDocument, ASettingThatCannotBeReadRefusesAPositionWithAPage) {
+    const std::string settings = std::string(std::getenv("KOSTRA_SETTINGS")) + "/registry/HKEY_CURRENT_USER.xml";
+    const struct {
+        const char* value;
+        bool twice;  // the value, then a second "1" beside it
+        int isEmpty;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"yes", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"yes\", keine ganze Zahl."},
+        {"ja", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"ja\", keine ganze Zahl."},
+        {"on", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"on\", keine ganze Zahl."},
+        {"true", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"true\", keine ganze Zahl."},
+        {"1abc", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"1abc\", keine ganze Zahl."},
+        {"0x1", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"0x1\", keine ganze Zahl."},
+        {"1,5", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"1,5\", keine ganze Zahl."},
+        {"", false, 0, 1, "Die Einstellung \"buVEX\" hat den Wert \"\", keine ganze Zahl."},
+        {"0", true, 0, 1, "Die Einstellung \"buVEX\" steht 2-mal (\"0\", \"1\"); gelesen würde nur die erste."},
+        // Read as it stands.
+        {" 1 ", false, 0, 0, "gerechnet - Berechnung fehlerfrei"},
+        // An empty page: nothing is left out.
+        {"ja", false, 1, 0, "gerechnet - Berechnung fehlerfrei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + (c.twice ? " twice" : "") + (c.isEmpty ? ", empty page" : ""));
+        std::filesystem::remove(m_position);
+        std::filesystem::remove(m_report);
+        if (c.isEmpty)
+            changeExample(m_position, {{"rtfData", pageOf(kExample + "traeger.qvx"), kEmptyPage}}, 1);
+        else
+            std::filesystem::copy_file(kExample + "traeger.qvx", m_position);
+        const std::string before = ReadFileBytes(m_position);
+        g_RegSettings.SetRegString("", "buVEX", c.value);
+        if (c.twice) {
+            // A second value of the name, as a person's edit of the file leaves it.
+            std::string xml = ReadFileBytes(settings);
+            const std::string first = "<value name=\"buVEX\" type=\"1\" string=\"" + std::string(c.value) + "\" />";
+            ASSERT_NE(xml.find(first), std::string::npos) << xml;
+            xml.insert(xml.find(first) + first.size(), "<value name=\"buVEX\" type=\"1\" string=\"1\" />");
+            std::ofstream(settings, std::ios::binary) << xml;
+        }
+        int status = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
+        g_RegSettings.SetRegInt("", "buVEX", 1);
+        EXPECT_EQ(status, c.status) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        if (c.status == 1) {
+            EXPECT_NE(out.find("Die Position wird nicht gerechnet."), std::string::npos) << out;
+            EXPECT_EQ(ReadFileBytes(m_position), before);
+            EXPECT_FALSE(std::filesystem::exists(m_report));
+        }
     }
 }

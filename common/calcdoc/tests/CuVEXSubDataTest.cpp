@@ -476,6 +476,15 @@ TEST_F(UVexPage, APageWhoseFormulasCannotBeToldIsThePagesError) {
         // Text of another colour without a shown result is no formula gone astray.
         {"no formulas", CalcPage({"#Auflager:", "Hinweis: l = 2*a"}).replace(whole.find("\\blue255"), 8, "\\blue250"),
          ""},
+        // The entries swapped: the lines read "l = 6,00" are black, the
+        // text around them in the formula colour; no line was calculated.
+        {"the colour table's entries swapped",
+         damaged(";\\red0\\green0\\blue0;\\red7\\green13\\blue255;", ";\\red7\\green13\\blue255;\\red0\\green0\\blue0;"),
+         lines + "keine Zeile steht in der Formelfarbe (RGB 7, 13, 255, Eintrag 1 der Farbtabelle); die Zeile "
+                 "\"l = 6,00\" steht in Eintrag 2 (RGB 0, 0, 0) und würde nicht berechnet."},
+        // A formula in the formula colour tells the page's formulas: other
+        // text with an "=" is text.
+        {"a formula beside black text", CalcPage({"#Beispiel: x = 2 = 2,00", "l = 6,00 [m]"}), ""},
         {"no RTF", "Auflager: l = 6,00 [m]", "Die Rechenseite ist kein RTF-Text: sie beginnt nicht mit \"{\\rtf\"."},
         {"RTF after blank lines", "\r\n  " + whole, ""},
     };
@@ -490,6 +499,53 @@ TEST_F(UVexPage, APageWhoseFormulasCannotBeToldIsThePagesError) {
         }
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0], c.error);
+    }
+}
+
+// A page whose formulas cannot be told keeps its exports: the pass did not
+// see the line that defines them ("Auflagerkraft A" went from the file when
+// the colour table's entries were swapped).
+TEST_F(UVexPage, APageItCannotReadKeepsItsExports) {
+    TestOwner owner;
+    CuVEXSubData page;
+    page.m_pOwner = &owner;
+    std::string rtf = CalcPage({"l = 6,00 [m]", "A = 2*l = 0.00 [kN]"});
+    const std::string table = ";\\red0\\green0\\blue0;\\red7\\green13\\blue255;";
+    rtf.replace(rtf.find(table), table.size(), ";\\red7\\green13\\blue255;\\red0\\green0\\blue0;");
+    page.m_rtf.SetText(rtf);
+    page.m_exportValues = {{"Auflagerkraft A", "A", "kN", 12}};
+    page.Recalculate(page.m_rtf, nullptr, nullptr);
+    ASSERT_EQ(page.m_exportValues.size(), 1u);
+    EXPECT_EQ(page.m_exportValues[0].desc, "Auflagerkraft A");
+    EXPECT_DOUBLE_EQ(page.m_exportValues[0].val, 12);
+}
+
+// The flag "isEmpty" says the editor left only its final paragraph mark; a
+// page marked empty that shows text (a damaged flag) was left out of the
+// calculation, its checks with it. What the page shows decides.
+TEST_F(UVexPage, IsEmptyOnlyWhenItShowsNothing) {
+    const std::string header = kostra::testing::kPageHeader;
+    const struct {
+        const char* what;
+        std::string rtf;
+        int flag;
+        bool empty;
+    } cases[] = {
+        {"the editor's empty page", header + "\\par\r\n}\r\n", 1, true},
+        {"no text at all", "", 1, true},
+        {"tables and groups only", header + "{\\*\\bkmkstart x}{\\info{\\title T}}\\par\\par\r\n}", 1, true},
+        {"a page with lines", CalcPage({"l = 6,00 [m]"}), 1, false},
+        {"one escaped character", header + "\\'e4\\par}", 1, false},
+        {"one non-breaking space", header + "\\~\\par}", 1, false},
+        {"no RTF", "l = 6,00", 1, false},
+        {"not marked", header + "\\par\r\n}\r\n", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CuVEXSubData page;
+        if (!c.rtf.empty()) page.m_rtf.SetText(c.rtf);
+        page.m_bIsEmpty = c.flag;
+        EXPECT_EQ(page.IsEmpty(), c.empty);
     }
 }
 

@@ -95,6 +95,23 @@ TEST_F(FormulaPass, ChecksLimitsWithinTheShownPrecision) {
     EXPECT_EQ(m_formulas[3].text, "\\cf2 @checkmin(2,96; 3) = 3.0 [>3.0]");
 }
 
+// The checks that do not hold are the page's verdict: each names its line
+// as it reads after the pass and the verdict it shows.
+TEST_F(FormulaPass, ListsTheChecksThatDoNotHold) {
+    // 2 bars of 16 mm: 2 · 0.8² · 3.1415927 = 4.02 cm²; 5.88 / 4.02 = 1.46.
+    run({"As = 5,88 [cm²]", "Asv = @druckeas(2; 16) = 0.00 [cm²]", "@checkmax(As/Asv) = 0.00 [-]",
+         "@checkmax(As/Asv; 1,5) = 0.00 [-]", "@checkmin(Asv; 5) = 0.0 [cm²]", "ok = @checkmax(0,5)"});
+    EXPECT_EQ(FailedChecks(m_formulas),
+              (std::vector<std::string>{"Rechenseite: \"@checkmax(As/Asv) = 1.46\" [<1.00 Nicht erfüllt!]",
+                                        "Rechenseite: \"@checkmin(Asv; 5) = 4.0\" [>5.0 Nicht erfüllt!]"}));
+    EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());  // a check that fails is a verdict, not a line without value
+    // A check without shown result is named as typed.
+    run({"x = @checkmax(2)"});
+    EXPECT_EQ(FailedChecks(m_formulas), (std::vector<std::string>{"Rechenseite: \"x = @checkmax(2)\" [<1.00 Nicht erfüllt!]"}));
+    run({"@checkmax(1) = 0.00"});
+    EXPECT_TRUE(FailedChecks(m_formulas).empty());
+}
+
 TEST_F(FormulaPass, ChoosesReinforcementBars) {
     // 3 bars of 12 mm: 3 · π · 0.6² = 3.39 cm²; 2 legs of 10 mm every 15 cm:
     // 2 · π · 0.5² · 100 / 15 = 10.47 cm²/m.
@@ -104,7 +121,9 @@ TEST_F(FormulaPass, ChoosesReinforcementBars) {
               "\\cf2 asw = @druckeasb(2; 10; 15) = 10.47 [2-schnittig, \\f1 \\'c6\\f0  10 alle 15.0 cm]");
     double as = 0;
     ASSERT_TRUE(m_parser.Evaluate("As", &as));
-    EXPECT_NEAR(as, 3.39292, 1e-12);  // the area goes into the formula with six digits ("%lg")
+    // The area goes into the formula whole: 3 · 0.6² · 3.1415927 = 3.392920116
+    // cm² (six digits, 3.39292, cut 1.2e-7 off).
+    EXPECT_NEAR(as, 3.392920116, 1e-9);
 
     // A page without the Symbol font gets the sign the editor puts in later.
     std::string rtf = CalcPage({"As = @druckeas(2; 16) = 0.00 [cm²]"});
@@ -395,6 +414,37 @@ TEST_F(FormulaPass, RefusesASumItCannotMakeWhole) {
     run({"#/*S+*/", "a = 1,00", "a = 2,00", "#/*S-*/", "SUMME = 0.00"});
     EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
     EXPECT_EQ(m_formulas[2].result, "3.00");
+}
+
+// A macro's value went into the line as "%lf" text and its arguments as
+// "%lg": 5.88e-8 became 0 (and a check of it passed), 1.27e-5 became 1.3e-5
+// and 126.5625 went in as 126.562. Values travel whole both ways.
+TEST_F(FormulaPass, TakesAMacrosValueWhole) {
+    QVSCRIPT_AddMacro(m_session,
+                      "Function Wert(a)\nWert = a\nEnd Function\n"
+                      "Function Tausend(a)\nTausend = \"1e3\"\nEnd Function\n"
+                      "Function Komma(a)\nKomma = \"1,5\"\nEnd Function\n");
+    const struct {
+        const char* line;
+        const char* result;
+    } cases[] = {
+        {"k = @Wert(5,88e-8)*1e8 = 0.00", "5.88"},           // was 0.00
+        {"k = @Wert(1,27e-5)*1e5 = 0.000", "1.270"},         // was 1.300
+        {"k = @Wert(126,5625)*1e4 = 0", "1265625"},          // was 1265620 through "%lg"
+        {"k = 2^@Wert(-1) = 0.00", "0.50"},                  // a negative value keeps its sign in the power
+        {"k = @Tausend(1) = 0.00", "1000.00"},               // a text that reads as a number is that number
+        {"k = @Komma(1)*2 = 0.00", "3.00"},                  // read as every number of a position is read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        run({c.line});
+        EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+        EXPECT_EQ(m_formulas[0].result.substr(0, m_formulas[0].result.find('[')), c.result);
+    }
+    qvscript::test::ResetCallLog();
+    run({"k = @Wert(126,5625) = 0.00"});
+    EXPECT_EQ(qvscript::test::CallLog().at(0).substr(0, std::string("Execute(").size()), "Execute(");
+    EXPECT_NE(qvscript::test::CallLog().at(0).find("\"Wert( 126.5625)\""), std::string::npos);
 }
 
 // A macro function that gives no number counted as 0 (True as -1): each is

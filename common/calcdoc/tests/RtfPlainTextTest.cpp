@@ -40,6 +40,31 @@ TEST(RtfToPlainText, DropsControlWordsBracketsAndMarkers) {
     }
 }
 
+// A control symbol is a backslash and one character that is no letter; it
+// takes no delimiter. Read as a word, "6\~000" (a non-breaking space, which
+// a viewer shows as "6 000") lost "000" and the page calculated with 6.
+TEST(RtfToPlainText, ReadsControlSymbolsAsTheCharacterTheyShow) {
+    struct Case {
+        const char* rtf;
+        const char* plain;
+        const char* mask;
+    };
+    const Case cases[] = {
+        {"6\\~000", "6\xA0" "000", "6  000"},  // the non-breaking space, Windows-1252 0xA0
+        {"6\\-000", "6000", "6  000"},         // a hyphen shown only at a line break: nothing
+        {"a\\_b", "a\\_b", "a  b"},            // a non-breaking hyphen is no minus: it stands as written
+        {"\\cf2\\~x", "\xA0x", "      x"},     // a control word ends at the next backslash
+        {"\\*x", "x", "  x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(plain(c.rtf), c.plain);
+        std::string mask;
+        MaskRtfControls(mask, c.rtf);
+        EXPECT_EQ(mask, c.mask);
+    }
+}
+
 TEST(RtfToPlainText, NamesSymbolFontLettersByTheirGreekNames) {
     // "\f1" (Symbol) switches at 3, "\f0" back at 8; the text ends at 12.
     const std::string rtf = "\\f1 s\\f0  = 2";

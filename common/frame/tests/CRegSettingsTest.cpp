@@ -231,6 +231,45 @@ TEST_F(CRegSettingsTest, TypedHelpersKeepNumbersAsText) {
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
 
+// An integer setting that cannot be read gives its default in silence
+// (the setting "buVEX" then left a calculation page out): what it holds is
+// told, naming the setting and its value.
+TEST_F(CRegSettingsTest, SaysWhyAnIntegerSettingCannotBeRead) {
+    CRegSettings s;
+    const struct {
+        const char* stored;
+        std::string fault;  // empty: none
+    } cases[] = {
+        {"1", ""}, {" 1 ", ""}, {"-3", ""}, {"2.0", ""},
+        {"yes", "Die Einstellung \"v\" hat den Wert \"yes\", keine ganze Zahl."},
+        {"1abc", "Die Einstellung \"v\" hat den Wert \"1abc\", keine ganze Zahl."},
+        {"0x1", "Die Einstellung \"v\" hat den Wert \"0x1\", keine ganze Zahl."},
+        {"1,5", "Die Einstellung \"v\" hat den Wert \"1,5\", keine ganze Zahl."},
+        {"", "Die Einstellung \"v\" hat den Wert \"\", keine ganze Zahl."},
+        {"3e9", "Die Einstellung \"v\" hat den Wert \"3e9\", keine ganze Zahl."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        put(kProduct, "v", c.stored);
+        EXPECT_EQ(s.IntSettingFault("", "v"), c.fault);
+    }
+    EXPECT_EQ(s.IntSettingFault("", "fehlt"), "");
+    EXPECT_EQ(s.IntSettingFault("keinSchluessel", "v"), "");
+    putNumber(kProduct, "n", 1);
+    EXPECT_EQ(s.IntSettingFault("", "n"), "Die Einstellung \"n\" hat den Wert (kein Text, Typ 4), keine ganze Zahl.");
+
+    // Given twice in the file: the first would be read.
+    const std::string file = m_settings.file("registry/HKEY_CURRENT_USER.xml");
+    std::string xml = ReadFileBytes(file);
+    const std::string first = "<value name=\"v\" type=\"1\" string=\"3e9\" />";
+    ASSERT_NE(xml.find(first), std::string::npos) << xml;
+    xml.replace(xml.find(first), first.size(), "<value name=\"v\" type=\"1\" string=\"0\" /><value name=\"V\" type=\"1\" string=\"1\" />");
+    std::ofstream(file, std::ios::binary) << xml;
+    registry::test::Reload();
+    EXPECT_EQ(s.IntSettingFault("", "v"),
+              "Die Einstellung \"v\" steht 2-mal (\"0\", \"1\"); gelesen würde nur die erste.");
+}
+
 TEST_F(CRegSettingsTest, ExpandsTheFirstRegistryMacro) {
     {
         CRegistry reg;

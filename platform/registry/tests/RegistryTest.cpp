@@ -357,6 +357,58 @@ TEST_F(Registry, ADamagedSettingsFileIsKeptAndTheRunTakesTheDefaults) {
     }
 }
 
+// A value whose name a person's edit of the file gave twice: the first is
+// the value, as before; the second was dropped, and with it what would tell
+// a reader that the setting says two things. It is kept, written back as it
+// stood, and goes when the value is set anew or deleted.
+TEST_F(Registry, AValueGivenTwiceKeepsItsSecondForThoseWhoAsk) {
+    std::filesystem::create_directories(m_dir.file("registry"));
+    m_dir.write("registry/HKEY_CURRENT_USER.xml",
+                "<registry>\n\t<key name=\"Kostra2005\">\n"
+                "\t\t<value name=\"buVEX\" type=\"1\" string=\"0\" />\n"
+                "\t\t<value name=\"andere\" type=\"1\" string=\"x\" />\n"
+                "\t\t<value name=\"BUVEX\" type=\"1\" string=\"1\" />\n\t</key>\n</registry>\n");
+    registry::test::Reload();
+    HKEY k = create("Kostra2005");
+    EXPECT_EQ(readString(k, "buVEX"), "0");
+    char buf[16] = {};
+    DWORD size = sizeof buf, type = 0;
+    ASSERT_EQ(RegQueryDoubledValueA(k, "buvex", 0, &type, reinterpret_cast<BYTE*>(buf), &size), 0);
+    EXPECT_EQ(std::string(buf), "1");
+    EXPECT_EQ(type, REG_SZ);
+    size = sizeof buf;
+    EXPECT_EQ(RegQueryDoubledValueA(k, "buVEX", 1, &type, reinterpret_cast<BYTE*>(buf), &size), ERROR_NO_MORE_ITEMS);
+    EXPECT_EQ(RegQueryDoubledValueA(k, "andere", 0, &type, nullptr, &size), ERROR_NO_MORE_ITEMS);
+    // An enumeration lists each name once.
+    DWORD values = 0;
+    ASSERT_EQ(RegQueryInfoKeyA(k, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                               nullptr, nullptr),
+              0);
+    EXPECT_EQ(values, 2u);
+
+    // Written back with the file when another value changes.
+    const char y[] = "y";
+    ASSERT_EQ(RegSetValueExA(k, "andere", 0, REG_SZ, reinterpret_cast<const BYTE*>(y), sizeof y), 0);
+    registry::test::Reload();
+    RegCloseKey(k);
+    k = create("Kostra2005");
+    size = sizeof buf;
+    EXPECT_EQ(RegQueryDoubledValueA(k, "buVEX", 0, &type, reinterpret_cast<BYTE*>(buf), &size), 0);
+
+    // Set anew, the value is the only one of its name, in the file too.
+    const char one[] = "1";
+    ASSERT_EQ(RegSetValueExA(k, "buVEX", 0, REG_SZ, reinterpret_cast<const BYTE*>(one), sizeof one), 0);
+    size = sizeof buf;
+    EXPECT_EQ(RegQueryDoubledValueA(k, "buVEX", 0, &type, reinterpret_cast<BYTE*>(buf), &size), ERROR_NO_MORE_ITEMS);
+    RegCloseKey(k);
+    registry::test::Reload();
+    k = create("Kostra2005");
+    EXPECT_EQ(readString(k, "buVEX"), "1");
+    size = sizeof buf;
+    EXPECT_EQ(RegQueryDoubledValueA(k, "buVEX", 0, &type, reinterpret_cast<BYTE*>(buf), &size), ERROR_NO_MORE_ITEMS);
+    RegCloseKey(k);
+}
+
 // The file keeps the form people and scripts write: one element a line,
 // indented by tabs. Indentation stops at 16 levels, so that keys nested as
 // deep as keys may be (512 levels) are written back at about their size,
