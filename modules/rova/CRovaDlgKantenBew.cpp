@@ -40,9 +40,13 @@ double ReadDouble(const std::string& text, double previous) {
     return ReadTypedNumber(text, v) ? v : previous;
 }
 
+// A whole number read as every number field reads it ("3abc" and "2,5"
+// none); a text that cannot be read leaves the value as it was (OnOK
+// refuses it by its field).
 int ReadInt(const std::string& text, int previous) {
-    int v = previous;
-    return std::sscanf(text.c_str(), "%d", &v) == 1 ? v : previous;
+    double v = 0.0;
+    if (!ReadTypedNumber(text, v) || v != std::floor(v) || std::fabs(v) > 1e6) return previous;
+    return static_cast<int>(v);
 }
 
 const char* const kCircleBars[] = {"6", "8", "10", "12", "16", "20"};
@@ -418,6 +422,19 @@ void CRovaDlgKantenBew::OnOK() {
         double value = 0.0;
         CWnd* edit = GetDlgItem(id);
         if (edit && edit->IsWindowVisible() && !ReadNumberField(*this, id, T(field), value)) return;
+    }
+    // The number of bars is a whole number from 1 (one bar spread over an
+    // edge is laid as two, as Recalculate lays it).
+    if (CWnd* count = GetDlgItem(kAnzahl); count && count->IsWindowVisible() && count->IsWindowEnabled()) {
+        double value = 0.0;
+        if (!ReadNumberField(*this, kAnzahl, T("Anzahl Eisen"), value)) return;
+        if (value != std::floor(value) || value < 1.0 || value > 1e6) {
+            AfxMessageBox(FormatTextV(T("Anzahl Eisen: \"%s\" ist keine ganze Zahl ab 1."), count->GetWindowText().c_str()),
+                          MB_OK | MB_ICONEXCLAMATION);
+            count->SetFocus();
+            count->SendMessage(EM_SETSEL, 0, -1);
+            return;
+        }
     }
     const bool evenly = m_bGleichmaessig && IsRound();
     // Bars the calculation would refuse are not stored: the dialog stays

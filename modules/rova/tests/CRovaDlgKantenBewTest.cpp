@@ -180,6 +180,41 @@ TEST_F(CRovaDlgKantenBewTest, SetAsWithOneBarSpreadUsesTwo) {
     EXPECT_NEAR(data.rec.ein.m_Rand[0].abstand, 22.0, 1e-9);
 }
 
+// The number of bars is read as every number field reads it: "3abc" is no
+// number (it once became 3 through %d), "2,5" and "0" are no count of bars;
+// each is refused by the field's name, the dialog stays and stores nothing,
+// and the count typed next is the one stored.
+TEST_F(CRovaDlgKantenBewTest, ANumberOfBarsThatIsNoWholeNumberIsRefusedByItsName) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    const struct {
+        const char* typed;
+        const char* box;
+    } cases[] = {
+        {"3abc", "Anzahl Eisen: \"3abc\" ist keine Zahl."},
+        {"2,5", "Anzahl Eisen: \"2,5\" ist keine ganze Zahl ab 1."},
+        {"0", "Anzahl Eisen: \"0\" ist keine ganze Zahl ab 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        data.rec.ein.m_Rand.clear();
+        win::test::ResetMessageBoxes();
+        Open(3, [&](User& u) {
+            u.Click(C::kSetzeAs);
+            u.Type(C::kAs, "5.00");
+            u.Type(C::kAnzahl, c.typed);
+            win::test::ResetMessageBoxes();
+            u.Click(IDOK);
+            EXPECT_EQ(Messages(), Texts{c.box});
+            EXPECT_TRUE(data.rec.ein.m_Rand.empty());
+            u.Type(C::kAnzahl, "3");
+            u.Click(IDOK);
+        });
+        ASSERT_EQ(data.rec.ein.m_Rand.size(), 1u);
+        EXPECT_EQ(data.rec.ein.m_Rand[0].anzahl, 3);
+        EXPECT_NEAR(data.rec.ein.m_Rand[0].as, 5.0, 1e-9);
+    }
+}
+
 // A circle with "Eisen gleichmäßig auf Querschnitt verteilen" and "8" writes
 // the segments 1, 3, 6, 8, 11, 13, 16, 18, each one 10 mm bar (0.785 cm²,
 // shown and stored as 0.79).
