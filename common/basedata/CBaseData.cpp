@@ -156,41 +156,15 @@ namespace {
 constexpr std::string_view kFrameInput[] = {"nPage",  "freeText",          "posDesc",        "dickeLinie", "vardef",
                                             "uVEX",   "lastUeberlagerung", "lastUebernahme", "annotations"};
 
-// What "input" holds that neither the frame nor the module writes, copied
-// aside while "input" is written anew, then put back in its order.
-class ForeignInput {
-public:
-    ForeignInput(QVDOMHANDLE input, std::initializer_list<std::string_view> moduleElements)
-        : m_copy(QVDOM_CreateDoc("")) {
-        const auto foreign = [moduleElements](const std::string& name) {
-            for (std::string_view own : kFrameInput)
-                if (name == own) return false;
-            for (std::string_view own : moduleElements)
-                if (name == own) return false;
-            return true;
-        };
-        for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(input); a; a = QVDOM_GetNextAttrHandle(a))
-            if (const std::string name = QVDOM_GetAttrNameByHandle(a); foreign(name))
-                m_attributes.emplace_back(name, QVDOM_GetStringByHandle(a));
-        const QVDOMHANDLE holder = QVDOM_GetRootElement(m_copy);
-        for (QVDOMHANDLE c = QVDOM_GetFirstChild(input); c; c = QVDOM_GetNextChild(c))
-            if (const std::string name = QVDOM_GetElementName(c); foreign(name))
-                QVDOM_CloneElementTree(c, QVDOM_AddChildElement(holder, name));
-    }
-    ~ForeignInput() { QVDOM_CloseDoc(m_copy); }
-    ForeignInput(const ForeignInput&) = delete;
-    ForeignInput& operator=(const ForeignInput&) = delete;
-
-    void PutBack(QVDOMHANDLE input) const {
-        for (const auto& [name, value] : m_attributes) QVDOM_SetString(input, name, value);
-        for (QVDOMHANDLE c = QVDOM_GetFirstChild(QVDOM_GetRootElement(m_copy)); c; c = QVDOM_GetNextChild(c))
-            QVDOM_CloneElementTree(c, QVDOM_AddChildElement(input, QVDOM_GetElementName(c)));
-    }
-
-private:
-    QVDOMHANDLE m_copy;
-    std::vector<std::pair<std::string, std::string>> m_attributes;
-};
+// Whether an element or attribute of "input" is written by neither the
+// frame nor the module.
+bool IsForeignInput(std::string_view name, std::initializer_list<std::string_view> moduleElements) {
+    for (std::string_view own : kFrameInput)
+        if (name == own) return false;
+    for (std::string_view own : moduleElements)
+        if (name == own) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -198,16 +172,19 @@ QVDOMHANDLE CBaseData::WriteFrame(QVDOMHANDLE doc, Input input, std::initializer
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return 0;
     const QVDOMHANDLE before = QVDOM_FindFirstChild(root, "input");
-    std::unique_ptr<ForeignInput> foreign;
-    // A fresh "input" where the old one stood, keeping what is not written.
+    // A fresh "input": every element the frame or the module writes goes and
+    // is written anew; what neither writes (an attribute, an element of
+    // another program) stays where it stands, and so do the comments.
     if (input == Input::Fresh && before) {
-        foreign = std::make_unique<ForeignInput>(before, moduleElements);
-        EmptiedChild(root, "input");
+        std::vector<std::string> own;
+        for (QVDOMHANDLE c = QVDOM_GetFirstChild(before); c; c = QVDOM_GetNextChild(c))
+            if (std::string name = QVDOM_GetElementName(c); !IsForeignInput(name, moduleElements))
+                own.push_back(std::move(name));
+        for (const std::string& name : own) QVDOM_DeleteAllElements(before, name);
     }
     CBaseData::WriteData(doc);
     QVDOMHANDLE written = QVDOM_FindFirstChild(root, "input");
     if (!written) written = QVDOM_AddChildElement(root, "input");
-    if (foreign) foreign->PutBack(written);
     return written;
 }
 

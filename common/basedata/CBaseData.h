@@ -191,10 +191,11 @@ public:
     // into, found where it stands or added; null for a document without root,
     // when nothing is written. What "input" held before: a module whose every
     // key under "input" comes from its record (the corbel, the stairs) has it
-    // emptied first (Input::Fresh), so that no key it no longer writes stays
-    // behind to be read again; what neither the frame nor the module writes
-    // (the module names its elements: an attribute or element of another
-    // program or version) is kept, after the frame's. A module that keeps in
+    // its elements removed first (Input::Fresh), so that no key it no longer
+    // writes stays behind to be read again; what neither the frame nor the
+    // module writes (the module names its elements: an attribute or element
+    // of another program or version) stays where it stands, and so do the
+    // comments. A module that keeps in
     // place what it does not write over (the cross-section refuses to write
     // over two "system" elements and names them; the punching and watertight
     // modules rewrite their "system" whole and leave the rest) writes into it

@@ -90,8 +90,14 @@ TEST_F(BoxesInOrder, NoProgramForTheReportIsSaidAfterTheVerdictAndClicksAreTaken
         // Only now does the opener decide.
         decide();
     };
-    // Once the verdict box has gone.
-    WhenReady(frame(), [&] { return boxes->size() == 1 && ActiveOtherThan(frame()) == nullptr; }, clickPreview);
+    // Once the verdict box has gone and the line has its two rows (the
+    // opener cannot have decided yet: it waits for the click).
+    WhenReady(frame(),
+              [&] {
+                  return boxes->size() == 1 && ActiveOtherThan(frame()) == nullptr &&
+                         m_frame->StatusLine().find("\r\nAusgabe: ") != std::string::npos;
+              },
+              clickPreview);
     press(CEditFrame::kCalculate);
     const std::string report = m_dir.file("podest_a30.rtf");
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_dir.file("opener-done")) &&

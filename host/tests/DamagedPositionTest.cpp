@@ -529,7 +529,7 @@ const Edit kEdits[] = {
     // "690;0" (as "690,0" was saved) designed the inner column for 0 kN.
     {"FormulaListOfAPunchingLoad", "pexa/innenstuetze.qvx",
      [](const std::string& x) { return withFormula(x, "Belastung", "Ved", "690;0"); },
-     "Die Formel \"690;0\" von \"Ved\" in \"input\\Belastung\" ergibt keinen Wert: Eine Liste, wo eine Zahl "
+     "Die Formel \"690;0\" von \"Ved\" in \"input\\system\\Belastung\" ergibt keinen Wert: Eine Liste, wo eine Zahl "
      "gemeint ist: \"690\" bliebe ohne Wirkung."},
     {"FormulaListOfANameAndANumber", "rova/plattenbalken.qvx",
      [](const std::string& x) { return withFormula(x, "RovaLastdaten", "My", "v,0"); },

@@ -397,6 +397,7 @@ TEST_F(EditOnScreen, WithoutAListerTheDesktopOpensTheReportOrTheLineSaysItCannot
         SCOPED_TRACE(c.path);
         fs::remove(m_opened);
         fs::remove(go);
+        fs::remove(report);  // so that each case calculates anew, as the first does
         ::setenv("PATH", c.path.c_str(), 1);
         open();
         win::test::ResetMessageBoxes();

@@ -400,7 +400,9 @@ TEST_F(KostraCalc, AnUnknownDesignCodeIsShownAndNotCalculated) {
 }
 
 // Infinity and "not a number" never reach a stored result: an input that is
-// not finite is no number, and a result that overflows is a failure.
+// not finite is no number, and sides whose area would overflow lie beyond
+// the test module's bounds and are refused by name before anything is
+// calculated (a result that overflows is a failure: CalcRoutineTest).
 TEST_F(KostraCalc, NonFiniteNumbersAreNeverCalculatedOrStored) {
     setInput("b", "inf");
     std::string before = kostra::testing::ReadFileBytes(m_pos);
@@ -415,7 +417,8 @@ TEST_F(KostraCalc, NonFiniteNumbersAreNeverCalculatedOrStored) {
     before = kostra::testing::ReadFileBytes(m_pos);
     out = calc(&status);
     EXPECT_EQ(status, 1) << out;
-    EXPECT_NE(out.find("Die Berechnung hat kein endliches Ergebnis geliefert (A = inf)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Breite b = 1e+200 m liegt nicht zwischen 0.01 und 100 m."), std::string::npos) << out;
+    EXPECT_NE(out.find("Höhe h = 1e+200 m liegt nicht zwischen 0.01 und 100 m."), std::string::npos) << out;
     EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
 }
 

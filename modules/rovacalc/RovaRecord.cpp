@@ -235,15 +235,19 @@ void CRovaCalcData::UpdateVariables() {
 // kernel lays as recorded; the rest is checked by the calculation, which
 // says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
-    if (!rec.ein.m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
-    const std::vector<std::string> fehlend = rec.ein.m_readFaults.Lines();
-    messages.insert(messages.end(), fehlend.begin(), fehlend.end());
-    if (std::string rand = missingEdgeBarsMessage(); !rand.empty()) messages.push_back(std::move(rand));
-    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(rec.ein, m_lkData);
-    messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
-    const std::vector<std::string> bereich = RovaRangeMessages(rec.ein, rec.kept);
-    messages.insert(messages.end(), bereich.begin(), bereich.end());
-    if (std::string rand = RovaSectionBarsMessage(rec.ein); !rand.empty()) messages.push_back(std::move(rand));
+    // Each fault is listed once, though two checks may come upon it (a
+    // damaged material database is named by the range check and again by
+    // the check of the bars).
+    const auto add = [&messages](const std::string& message) {
+        if (!message.empty() && std::find(messages.begin(), messages.end(), message) == messages.end())
+            messages.push_back(message);
+    };
+    if (!rec.ein.m_Lesefehler.empty()) add(ReadFaultMessage());
+    for (const std::string& m : rec.ein.m_readFaults.Lines()) add(m);
+    add(missingEdgeBarsMessage());
+    for (const std::string& m : RovaLoadCaseMessages(rec.ein, m_lkData)) add(m);
+    for (const std::string& m : RovaRangeMessages(rec.ein, rec.kept)) add(m);
+    add(RovaSectionBarsMessage(rec.ein));
     return messages.empty();
 }
 
