@@ -13,6 +13,7 @@
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
+#include "EmfPlayer.h"
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
@@ -51,6 +52,36 @@ protected:
     CTabCtrl* previewTabs() const {
         return static_cast<CTabCtrl*>(m_frame->Preview()->GetDlgItem(kPreviewTabs));
     }
+    // The 2D graph control the preview shows; null without one.
+    CQuorvis2D* shownGraph() const {
+        std::vector<HWND> below{m_frame->Preview()->m_hWnd};
+        while (!below.empty()) {
+            const HWND h = below.back();
+            below.pop_back();
+            for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+                if (!::IsWindowVisible(c)) continue;
+                if (auto* g = dynamic_cast<CQuorvis2D*>(CWnd::FromHandle(c)); g && g->GetControl()) return g;
+                below.push_back(c);
+            }
+        }
+        return nullptr;
+    }
+    // The preview's 2D tab shown and kept as the picture; every dimension
+    // number on it stands whole in the view, clear of every other text,
+    // of every line and edge and of every arrowhead.
+    void expectSketchLegible(const std::string& picture) {
+        clickTab(previewTabs(), 1);
+        ASSERT_EQ(previewTabs()->GetCurSel(), 1);
+        keep(picture.c_str());
+        CQuorvis2D* graph = shownGraph();
+        ASSERT_NE(graph, nullptr);
+        const draw::Recording& shown = graph->GetControl()->Screen();
+        SCOPED_TRACE(std::to_string(shown.Width()) + " x " + std::to_string(shown.Height()));
+        const draw::Box area{0, 0, double(shown.Width()), double(shown.Height())};
+        EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(shown, area)), "");
+        EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
+        EXPECT_EQ(kostra::testing::TextsOnArrowheads(shown), std::vector<std::string>{});
+    }
 };
 
 }  // namespace
@@ -81,9 +112,7 @@ TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
         keep(names[tab]);
     }
     // The preview's 2D view; its output tab is shown after Berechnen.
-    clickTab(previewTabs(), 1);
-    EXPECT_EQ(previewTabs()->GetCurSel(), 1);
-    keep("preview_2d.png");
+    expectSketchLegible("preview_2d_" + screenName() + ".png");
 
     // On the loads tab: the permanent vertical load typed anew.
     clickTab(tabs(), 3);
@@ -243,6 +272,7 @@ TEST_F(BralEditOnScreen, ANotchedBeamShowsNoColumnLoads) {
     EXPECT_FALSE(columnLoads->IsWindowVisible());
     EXPECT_TRUE(findBelow(m_frame->MainDialog(), kLoadGrid)->IsWindowVisible());
     keep(("beam_end_loads_" + screenName() + ".png").c_str());
+    expectSketchLegible("beam_end_2d_" + screenName() + ".png");
 }
 
 // The results of the notched beam end of the examples, its tension ties
@@ -273,17 +303,7 @@ TEST_F(BralEditOnScreen, TheNotchedBeamsTieLabelsShowTheirVerdict) {
     ASSERT_EQ(tree->GetSelectedItem(), ties);
     keep(("beam_end_ties_" + screenName() + ".png").c_str());
     // The preview's result view: the graph control it shows.
-    CQuorvis2D* graph = nullptr;
-    std::vector<HWND> below{m_frame->Preview()->m_hWnd};
-    while (!graph && !below.empty()) {
-        const HWND h = below.back();
-        below.pop_back();
-        for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-            if (!::IsWindowVisible(c)) continue;
-            if (auto* g = dynamic_cast<CQuorvis2D*>(CWnd::FromHandle(c)); g && g->GetControl()) graph = g;
-            below.push_back(c);
-        }
-    }
+    CQuorvis2D* graph = shownGraph();
     ASSERT_NE(graph, nullptr);
     // Each label with the pen it is written in.
     std::string pen;

@@ -102,6 +102,18 @@ void line(graph2d::Canvas* g, double x1, double y1, double x2, double y2) { Draw
 // object that is no dimension reports 0, which selects no input.
 void numberFollowing(graph2d::Canvas* g, int item) { g->SetTextBackground(item, 0); }
 
+// Where a dimension's number stands: beside its line, above a horizontal
+// line or left of a vertical one (kAbove), below it or right of it
+// (kBelow), on the side where no body, line or other number is; or on the
+// line's course beyond its second point (kBeyond), for the last of a chain
+// whose number is wider than its room between the ticks. A number on the
+// line itself would be struck through by it.
+constexpr short kAbove = 1;
+constexpr short kLeft = kAbove;
+constexpr short kBelow = -1;
+constexpr short kRight = kBelow;
+constexpr short kBeyond = 0;
+
 // One numbered dimension whose line lies on its two points, drawn as the
 // drawing style draws a dimension (its highlight colour, half the text
 // height as arrow size, a line |dx| to the left drawn through points moved
@@ -109,7 +121,8 @@ void numberFollowing(graph2d::Canvas* g, int item) { g->SetTextBackground(item, 
 // when picked instead of as a text background: a background of the colour
 // value 1 to 17 would hide the label in a black box, and the pick would
 // report the drawing order.
-void dimension(CDrawStyle& style, graph2d::Canvas* g, XY from, XY to, const SketchEntry& entry, int item) {
+void dimension(CDrawStyle& style, graph2d::Canvas* g, XY from, XY to, const SketchEntry& entry, int item,
+               short side) {
     if (from.x == to.x && from.y == to.y) return;
     const bool horizontal = from.y == to.y;
     double x1 = from.x, x2 = to.x, dx = horizontal ? 0.0 : -kOnPoints;
@@ -124,7 +137,7 @@ void dimension(CDrawStyle& style, graph2d::Canvas* g, XY from, XY to, const Sket
     numberFollowing(g, item);
     style.SetColourAndLineStyle(g, style.current.highlightColour, kSolid);
     g->DrawDimension(x1, from.y, x2, to.y, dx, dy, style.current.textHeight, style.current.textHeight * 0.5,
-                     entry.label, kDimensionKind, FALSE, 0);
+                     entry.label, kDimensionKind, FALSE, side);
     numberFollowing(g, 0);
     style.RestoreStyle(g);
 }
@@ -141,6 +154,18 @@ struct Sketch2D {
     const SketchPointTable& p;
     const SketchDimensions& dims;
     const SketchPlaces& s;
+
+    // The beam's lengths stand two offsets above its top (the bearing's
+    // distance one offset above it, below them), or level with the column's
+    // top where that is higher; the captions stand above them.
+    double beamLengthLevel() const { return std::max(s.H, s.yTop + 2 * s.d); }
+    // The drawing with the room its dimensions' numbers take beside their
+    // lines: one offset beyond the lowest and the outermost lines on the
+    // left and the right, the captions above the beam's lengths.
+    XY frameMin() const { return MakeXY(p[kFrameMin].x - s.d, p[kFrameMin].y - s.d); }
+    XY frameMax() const {
+        return MakeXY(p[kFrameMax].x + s.d, p[kFrameMax].y + beamLengthLevel() - std::max(s.H, s.yTop));
+    }
 };
 
 // Reads the frame points and the lettering scale; writes the view (text
@@ -148,30 +173,29 @@ struct Sketch2D {
 // window, the sketch menu. Returns the text height.
 double prepareView2D(const Sketch2D& k, const SketchOptions& options) {
     graph2d::Canvas* const g = k.g;
-    const SketchPointTable& p = k.p;
     double h = 0;
     const double percent = options.fontScale2D * 4;
-    k.style.PrepareView(g, p[kFrameMin], p[kFrameMax], percent, &h, true, true);
+    const XY lo = k.frameMin(), hi = k.frameMax();
+    k.style.PrepareView(g, lo, hi, percent, &h, true, true);
     // The text height follows the view's height, which a tall, narrow
     // window (the preview beside the dialog) makes far larger than the
     // drawing: texts three times the height of a report picture's stood on
     // the outlines. It is the height it has in a window of 4:3 (the report's
     // picture) at most.
-    const double frameWidth = p[kFrameMax].x - p[kFrameMin].x, frameHeight = p[kFrameMax].y - p[kFrameMin].y;
+    const double frameWidth = hi.x - lo.x, frameHeight = hi.y - lo.y;
     const double largest = percent * 0.01 * std::max(frameHeight, 0.75 * frameWidth);
     if (h > largest) {
         h = largest;
         k.style.SetTextSize(g, static_cast<float>(h), 16);
     }
-    k.style.ClearAndFit(g, p[kFrameMin], MakeXY(p[kFrameMax].x, p[kFrameMax].y + h), kWhite);
+    k.style.ClearAndFit(g, lo, MakeXY(hi.x, hi.y + h), kWhite);
     g->SetViewFlag(TRUE);
     // From here on a picked object reports 0 and a dimension its item: the
     // control numbers by drawing order until a call names a number other
     // than 0, so one is named before 0.
     numberFollowing(g, 1);
     numberFollowing(g, 0);
-    g->DrawDimension(p[kFrameMin].x, p[kFrameMin].y, p[kFrameMin].x, p[kFrameMin].y, 0, 0, 0, 0, " ", kDimensionKind,
-                     FALSE, 0);
+    g->DrawDimension(lo.x, lo.y, lo.x, lo.y, 0, 0, 0, 0, " ", kDimensionKind, FALSE, 0);
     if (options.menu2D) options.menu2D(*g);
     return h;
 }
@@ -253,15 +277,19 @@ void dimensionSideCorbel(const Sketch2D& k) {
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value, d = s.d;
-    dimension(style, g, {0, -d}, {bxs, -d}, dims.bxs, 1);
-    dimension(style, g, {bxs, -d}, {bxs + lk, -d}, dims.lk, 2);
-    dimension(style, g, {s.xC - dims.bxl.value / 2, 0}, {s.xC + dims.bxl.value / 2, 0}, dims.bxl, 3);
-    dimension(style, g, {bxs, s.H}, {s.xC, s.H}, dims.ac, 4);
-    dimension(style, g, {-d, s.yB}, {-d, s.yT}, dims.hc, 5);
-    dimension(style, g, {bxs + lk + d, s.yT - hv}, {bxs + lk + d, s.yT}, dims.hv, 6);
+    dimension(style, g, {0, -d}, {bxs, -d}, dims.bxs, 1, kBelow);
+    // The corbel's length one offset further down: in one chain with the
+    // column's width, a number wider than its room stood on its neighbour's line.
+    dimension(style, g, {bxs, -2 * d}, {bxs + lk, -2 * d}, dims.lk, 2, kBelow);
+    dimension(style, g, {s.xC - dims.bxl.value / 2, 0}, {s.xC + dims.bxl.value / 2, 0}, dims.bxl, 3, kAbove);
+    dimension(style, g, {bxs, s.H}, {s.xC, s.H}, dims.ac, 4, kAbove);
+    dimension(style, g, {-d, s.yB}, {-d, s.yT}, dims.hc, 5, kLeft);
+    // The haunch's number between its line and the end face: right of the
+    // line stands the plate's height, or the beam.
+    dimension(style, g, {bxs + lk + d, s.yT - hv}, {bxs + lk + d, s.yT}, dims.hv, 6, kLeft);
     // The plate's height one offset further out: a thin plate's value
     // would stand on the haunch's below it.
-    dimension(style, g, {bxs + lk + 2 * d, s.yT}, {bxs + lk + 2 * d, s.yT + hl}, dims.hl, 7);
+    dimension(style, g, {bxs + lk + 2 * d, s.yT}, {bxs + lk + 2 * d, s.yT + hl}, dims.hl, 7, kRight);
 }
 
 // Reads the side view's beam places; writes its numbered dimensions.
@@ -271,13 +299,23 @@ void dimensionSideBeam(const Sketch2D& k) {
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, d = s.d;
-    dimension(style, g, {s.xN + la - aa, s.yM()}, {s.xN + la, s.yM()}, dims.aa, 16);
-    dimension(style, g, {s.xN, s.yD()}, {s.xN + la, s.yD()}, dims.la, 8);
-    dimension(style, g, {s.xN + la, s.yD()}, {s.xN + la + lv, s.yD()}, dims.lv, 9);
+    // The bearing's distance above the nib (in the nib, half its height
+    // leaves no room for a number beside the line), its number below the
+    // line: above it, a number wider than the distance reached the tick of
+    // the nib's length.
+    dimension(style, g, {s.xN + la - aa, s.yTop + d}, {s.xN + la, s.yTop + d}, dims.aa, 16, kBelow);
+    const double y = k.beamLengthLevel();
+    dimension(style, g, {s.xN, y}, {s.xN + la, y}, dims.la, 8, kAbove);
+    // The haunch's length, the last of the chain, is often shorter than
+    // its number: the number then follows the line beyond its end.
+    const bool roomy = style.MeasureText(g, dims.lv.label) <= lv - 1.2 * style.current.textHeight;
+    dimension(style, g, {s.xN + la, y}, {s.xN + la + lv, y}, dims.lv, 9, roomy ? kAbove : kBeyond);
     // The notch's height beside the nib's end face, where the notch is:
-    // at the beam's cut end no edge marks its underside.
-    dimension(style, g, {s.xN - d, s.yN}, {s.xN - d, s.yTop}, dims.ha, 10);
-    dimension(style, g, {s.xE + d, s.yBot}, {s.xE + d, s.yTop}, dims.hb, 11);
+    // at the beam's cut end no edge marks its underside. Its number
+    // between the line and the face: left of the line stand the corbel's
+    // load arrows.
+    dimension(style, g, {s.xN - d, s.yN}, {s.xN - d, s.yTop}, dims.ha, 10, kRight);
+    dimension(style, g, {s.xE + d, s.yBot}, {s.xE + d, s.yTop}, dims.hb, 11, kRight);
 }
 
 // Reads the front view's column, corbel and plate points; writes the filled
@@ -329,13 +367,16 @@ void dimensionFrontCorbel(const Sketch2D& k) {
     graph2d::Canvas* const g = k.g;
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
-    const double hv = dims.hv.value, bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, d = s.d;
-    dimension(style, g, {s.xK, -d}, {s.xK + byk, -d}, dims.byk, 13);
-    dimension(style, g, {s.x0, -2 * d}, {s.x0 + bys, -2 * d}, dims.bys, 14);
-    dimension(style, g, {s.x0 - d, s.yT - hv}, {s.x0 - d, s.yT}, dims.hv, 6);
-    dimension(style, g, {s.x0 - 2 * d, s.yB}, {s.x0 - 2 * d, s.yT}, dims.hc, 5);
-    if (dims.dy.value > 0) dimension(style, g, {s.x0, s.H + 0.2 * d}, {s.xK, s.H + 0.2 * d}, dims.dy, 12);
-    dimension(style, g, {s.xL, s.yT - hv / 2}, {s.xL + byl, s.yT - hv / 2}, dims.byl, 17);
+    const double hv = dims.hv.value, hl = dims.hl.value, bys = dims.bys.value, byk = dims.byk.value;
+    const double byl = dims.byl.value, d = s.d;
+    dimension(style, g, {s.xK, -d}, {s.xK + byk, -d}, dims.byk, 13, kBelow);
+    dimension(style, g, {s.x0, -2 * d}, {s.x0 + bys, -2 * d}, dims.bys, 14, kBelow);
+    dimension(style, g, {s.x0 - d, s.yT - hv}, {s.x0 - d, s.yT}, dims.hv, 6, kLeft);
+    dimension(style, g, {s.x0 - 2 * d, s.yB}, {s.x0 - 2 * d, s.yT}, dims.hc, 5, kLeft);
+    if (dims.dy.value > 0) dimension(style, g, {s.x0, s.H + 0.2 * d}, {s.xK, s.H + 0.2 * d}, dims.dy, 12, kAbove);
+    // The plate's width on its top, the number above it on the column:
+    // across the corbel's face it stood on the column's edge.
+    dimension(style, g, {s.xL, s.yT + hl}, {s.xL + byl, s.yT + hl}, dims.byl, 17, kAbove);
 }
 
 // Reads the beam section's places; writes its numbered dimensions.
@@ -345,9 +386,11 @@ void dimensionBeamSection(const Sketch2D& k) {
     const SketchDimensions& dims = k.dims;
     const SketchPlaces& s = k.s;
     const double byb = dims.byb.value, d = s.d;
-    dimension(style, g, {s.xB, s.yBot - d}, {s.xB + byb, s.yBot - d}, dims.byb, 15);
-    dimension(style, g, {s.xB + byb + d, s.yN}, {s.xB + byb + d, s.yTop}, dims.ha, 10);
-    dimension(style, g, {s.xB + byb + 2 * d, s.yBot}, {s.xB + byb + 2 * d, s.yTop}, dims.hb, 11);
+    dimension(style, g, {s.xB, s.yBot - d}, {s.xB + byb, s.yBot - d}, dims.byb, 15, kBelow);
+    // The notch's number between the section and its line: right of it,
+    // it reached the ticks of the beam's height at the same top.
+    dimension(style, g, {s.xB + byb + d, s.yN}, {s.xB + byb + d, s.yTop}, dims.ha, 10, kLeft);
+    dimension(style, g, {s.xB + byb + 2 * d, s.yBot}, {s.xB + byb + 2 * d, s.yTop}, dims.hb, 11, kRight);
 }
 
 // Reads the places and the text height h; writes the two views' captions
@@ -363,12 +406,12 @@ void drawViewCaptions(const Sketch2D& k, double h) {
     const std::string front = draftText("Frontansicht (YZ-Ebene)");
     const double gap = h;
     const double sideLeft = -k.dims.stdb, frontLeft = k.s.x0 - 2 * k.s.d;
-    const double sideRoom = frontLeft - gap - sideLeft, frontRoom = k.p[kFrameMax].x - frontLeft;
+    const double sideRoom = frontLeft - gap - sideLeft, frontRoom = k.frameMax().x - frontLeft;
     // Widths grow with the text height.
     double height = 1.1 * h;
     for (const auto& [text, room] : {std::pair{side, sideRoom}, std::pair{front, frontRoom}})
         if (const double w = style.MeasureText(g, text); w > 0 && room > 0) height = std::min(height, h * room / w);
-    const XY a{sideLeft, k.s.H + k.dims.captionOffset};
+    const XY a{sideLeft, k.beamLengthLevel() + k.dims.captionOffset};
     const XY b{frontLeft, a.y};
     style.SetTextSize(g, static_cast<float>(height), 16);
     style.SetColourAndLineStyle(g, kBlack, kSolid);

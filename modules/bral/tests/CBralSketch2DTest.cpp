@@ -8,6 +8,7 @@
 #include <map>
 
 #include "BralDialogs.h"
+#include "EmfPlayer.h"
 #include "RecordingMainDialog.h"
 #include "bral/CBralData.h"
 #include "win/Screen.h"
@@ -21,7 +22,7 @@ struct Geometry {
     double value;
 };
 
-void enter(CBralData& data, std::initializer_list<Geometry> values) {
+void enter(CBralData& data, const std::vector<Geometry>& values) {
     const std::map<std::string, CDouble CBralData::BralGeom::*> keys = {
         {"breite_s", &CBralData::BralGeom::breite_s}, {"dicke_s", &CBralData::BralGeom::dicke_s},
         {"delta_s", &CBralData::BralGeom::delta_s},   {"breite_l", &CBralData::BralGeom::breite_l},
@@ -231,12 +232,14 @@ TEST(CBralSketch2D, MembersAndTitleFollowTheFlags) {
         EXPECT_EQ(dlg.View2D().GetControl()->GetCaption().size, 25);
         EXPECT_EQ(static_cast<int>(bodies(calls).size()), c.bodies);
         EXPECT_EQ(static_cast<int>(Named(calls, "DrawDimension").size()), c.dimensions);
-        // The empty dimension at the frame's corner comes first, before any body.
+        // The empty dimension at the drawn frame's corner comes first, before
+        // any body: the points' frame (-16.5, -33) one offset (16.5) wider
+        // for the numbers beside the outermost dimension lines.
         const auto dims = Named(calls, "DrawDimension");
         ASSERT_FALSE(dims.empty());
         EXPECT_EQ(Texts(dims[0]), std::vector<std::string>{" "});
-        EXPECT_NEAR(Numbers(dims[0])[0], -16.5, 1e-4);
-        EXPECT_NEAR(Numbers(dims[0])[1], -33, 1e-4);
+        EXPECT_NEAR(Numbers(dims[0])[0], -33, 1e-4);
+        EXPECT_NEAR(Numbers(dims[0])[1], -49.5, 1e-4);
         const bool captions = c.konsole || c.balken;
         // The two view captions and the axis symbols' four labels.
         EXPECT_EQ(Named(calls, "DrawText").size(), captions ? 6u : 0u);
@@ -251,6 +254,51 @@ TEST(CBralSketch2D, MembersAndTitleFollowTheFlags) {
             EXPECT_TRUE(dimensionsLabelled(calls, "bxS").empty());
         }
         EXPECT_EQ(dlg.View2D().GetControl()->RefreshCount() - refreshes, 1);
+    }
+}
+
+// What a person reads of the 2D sketch in the preview at 1280 x 1024 (its
+// view 453 x 832 pixels) and at 1600 x 1000 (773 x 808): the corbel and the
+// notched beam of the examples, and each member with nothing entered yet
+// (drawn in proportion, labelled by symbols). Every dimension's number
+// stands whole in the view, clear of every other text, of every line and
+// edge (its own dimension line too) and of every arrowhead.
+TEST(CBralSketch2D, DimensionNumbersStandClearOfLinesAndOneAnother) {
+    struct Member {
+        const char* name;
+        int konsole, balken;
+        std::vector<Geometry> geometry;
+    };
+    const Member members[] = {
+        {"corbel of the examples",
+         1,
+         0,
+         {{"breite_s", 40}, {"dicke_s", 40}, {"hoehea_k", 55}, {"hoehev_k", 35}, {"dicke_k", 40}, {"ausk_k", 40},
+          {"dicke_l", 25}, {"breite_l", 20}, {"hoehe_l", 2}, {"a_k", 20}}},
+        {"notched beam of the examples",
+         0,
+         1,
+         {{"a_b", 12}, {"breite_b", 30}, {"hoehe_t", 80}, {"hoehe_b", 40}, {"ausk_b", 30}, {"voute_b", 10}}},
+        {"corbel offset on its column", 1, 0, {{"breite_s", 40}, {"dicke_s", 30}, {"delta_s", 5}, {"dicke_k", 25}}},
+        {"new corbel", 1, 0, {}},
+        {"new notched beam", 0, 1, {}},
+    };
+    for (const CSize view : {CSize(453, 832), CSize(773, 808)}) {
+        for (const Member& m : members) {
+            SCOPED_TRACE(std::string(m.name) + " at " + std::to_string(view.cx) + " x " + std::to_string(view.cy));
+            BralDialogs dlg;
+            ASSERT_TRUE(dlg.Made());
+            dlg.View2D().MoveWindow(0, 0, view.cx, view.cy);
+            dlg.Data().geom.mitkonsole = m.konsole;
+            dlg.Data().geom.mitbalken = m.balken;
+            enter(dlg.Data(), m.geometry);
+            dlg.Data().Draw2D(0);
+            const draw::Recording& shown = dlg.View2D().GetControl()->Screen();
+            const draw::Box area{0, 0, double(shown.Width()), double(shown.Height())};
+            EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(shown, area)), "");
+            EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
+            EXPECT_EQ(kostra::testing::TextsOnArrowheads(shown), std::vector<std::string>{});
+        }
     }
 }
 
