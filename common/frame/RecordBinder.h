@@ -37,18 +37,6 @@
 #include "helpers/FieldRange.h"
 #include "qvdom/qvdom.h"
 
-// The first child of that name emptied of its attributes and children where
-// it stands (added when there is none), so that rewriting a record keeps the
-// document's order.
-inline QVDOMHANDLE EmptiedChild(QVDOMHANDLE parent, std::string_view name) {
-    QVDOMHANDLE child = QVDOM_FindFirstChild(parent, name);
-    if (!child) return QVDOM_AddChildElement(parent, name);
-    const QVDOMHANDLE empty = QVDOM_CreateDoc("");
-    QVDOM_CloneElementTree(QVDOM_GetRootElement(empty), child);
-    QVDOM_CloseDoc(empty);
-    return child;
-}
-
 // The keys of a table's fields (those the filter wants) whose value the
 // element does not hold.
 template <class Fields>
